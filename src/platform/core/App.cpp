@@ -1,0 +1,127 @@
+#include "platform/core/App.h"
+
+#include <chrono>
+
+#include "platform/core/Singleton.h"
+
+namespace platform {
+
+App& App::instance() { return Singleton<App>::getInstance(); }
+bool App::exists() { return Singleton<App>::exists(); }
+
+App::App()
+    : clock_(std::make_shared<RealClock>()), timers_(clock_.get()), loopThread_(std::this_thread::get_id()) {}
+
+App::~App() = default;
+
+void App::setClock(std::shared_ptr<Clock> clock) {
+  clock_ = std::move(clock);
+  manual_ = dynamic_cast<ManualClock*>(clock_.get());
+  timers_.setClock(clock_.get());
+  lastTurn_ = clock_->appMs();
+}
+
+ManualClock& App::useManualClock() {
+  if (!manual_) setClock(std::make_shared<ManualClock>());
+  return *manual_;
+}
+
+int App::addHook(Phase phase, std::function<void()> fn) {
+  int id = nextHook_++;
+  hooks_.push_back({id, phase, std::move(fn)});
+  return id;
+}
+
+void App::removeHook(int id) {
+  for (auto it = hooks_.begin(); it != hooks_.end(); ++it) {
+    if (it->id == id) {
+      hooks_.erase(it);
+      return;
+    }
+  }
+}
+
+void App::post(std::function<void()> fn) {
+  std::lock_guard<std::mutex> lock(postMutex_);
+  posted_.push_back(std::move(fn));
+}
+
+void App::runPhase(Phase phase) {
+  // Hooks may add or remove hooks; run the ones present at the start that are still registered.
+  std::vector<int> ids;
+  for (auto& h : hooks_)
+    if (h.phase == phase) ids.push_back(h.id);
+  for (int id : ids) {
+    for (auto& h : hooks_) {
+      if (h.id == id) {
+        auto fn = h.fn;
+        fn();
+        break;
+      }
+    }
+  }
+}
+
+void App::runOnce() {
+  if (fixedStep_ > 0 && manual_) manual_->advance(fixedStep_);
+  ++frames_;
+  runPhase(Phase::Input);
+  runPhase(Phase::Io);
+  std::vector<std::function<void()>> posted;
+  {
+    std::lock_guard<std::mutex> lock(postMutex_);
+    posted.swap(posted_);
+  }
+  for (auto& fn : posted) fn();
+  timers_.runDue();
+  int64_t now = clock_->appMs();
+  int64_t elapsed = now - lastTurn_;
+  lastTurn_ = now;
+  runtime_.dispatchEventWith(ENTER_FRAME, false, elapsed);
+  runPhase(Phase::DisplayFrame);
+  runPhase(Phase::Render);
+}
+
+int App::run() {
+  quit_ = false;
+  loopThread_ = std::this_thread::get_id();
+  auto next = std::chrono::steady_clock::now();
+  while (!quit_) {
+    runOnce();
+    if (quit_) break;
+    if (fixedStep_ > 0) {
+      std::this_thread::yield();
+      continue;
+    }
+    if (frameMs_ > 0) {
+      next += std::chrono::microseconds(static_cast<int64_t>(frameMs_ * 1000));
+      auto now = std::chrono::steady_clock::now();
+      if (next < now) next = now;
+      else std::this_thread::sleep_until(next);
+    }
+  }
+  return exitCode_;
+}
+
+void App::quit(int code) {
+  quit_ = true;
+  exitCode_ = code;
+}
+
+void App::setFixedStep(int64_t ms) {
+  fixedStep_ = ms > 0 ? ms : 0;
+  if (fixedStep_ > 0) useManualClock();
+}
+
+void App::advance(int64_t ms, int64_t frameMs) {
+  ManualClock& c = useManualClock();
+  if (frameMs <= 0) frameMs = 16;
+  while (ms > 0) {
+    int64_t step = std::min(ms, frameMs);
+    c.advance(step);
+    ms -= step;
+    runOnce();
+  }
+}
+
+}  // namespace platform
