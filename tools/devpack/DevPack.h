@@ -1,0 +1,12 @@
+#pragma once
+#include <filesystem>
+
+namespace devpack {
+
+// Each part of the development pack writes its files under the pack's root folder.
+// Returns false (after printing why) when something could not be written.
+bool writeArt(const std::filesystem::path& root);     // placeholder textures, atlases, layout XML, sounds
+bool writeTables(const std::filesystem::path& root);  // "res/csv/csv_config.zip" from tools/devpack/tables
+bool writeServerFiles(const std::filesystem::path& root);  // "ver.xml", "serverlist.xml", "config.xml" ...
+
+}  // namespace devpack
