@@ -1,0 +1,29 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace platform::media {
+
+enum class ImageType { Unknown, Png, Jpeg, Gif, Atf };
+
+// Decoded pixels, 8-bit RGBA, rows top to bottom, not premultiplied.
+struct Image {
+  int width = 0;
+  int height = 0;
+  std::vector<uint8_t> rgba;
+  bool empty() const { return width <= 0 || height <= 0; }
+};
+
+// The content type from the leading bytes, whatever the file name says.
+ImageType sniffImageType(const uint8_t* data, size_t size);
+
+// PNG, JPEG or GIF (first frame). nullopt with a reason for anything else, ".atf" included
+// (compressed GPU textures are not supported here; callers fall back to the PNG of the same name).
+std::optional<Image> decodeImage(const uint8_t* data, size_t size, std::string* error = nullptr);
+std::optional<Image> decodeImage(const std::vector<uint8_t>& bytes, std::string* error = nullptr);
+
+std::vector<uint8_t> encodePng(const Image& image);
+
+}  // namespace platform::media
