@@ -17,5 +17,6 @@ int main(int argc, char** argv) {
   bool ok = devpack::writeArt(root);
   ok = devpack::writeTables(root) && ok;
   ok = devpack::writeServerFiles(root) && ok;
+  ok = devpack::writeShellFiles(root) && ok;
   return ok ? 0 : 1;
 }
