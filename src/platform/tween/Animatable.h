@@ -8,6 +8,8 @@ class Animatable {
  public:
   virtual ~Animatable() = default;
   virtual void advanceTime(double seconds) = 0;
+  // A juggler drops an object once it reports complete (after the advance that completed it).
+  virtual bool isComplete() const { return false; }
 };
 
 // An object whose numeric properties tweens can read and write by name ("x", "alpha", "scaleX" ...).

@@ -2,18 +2,23 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/tween/Animatable.h"
+#include "platform/tween/Ease.h"
+#include "platform/tween/Tween.h"
 
 namespace platform {
 
-class Tween;
 class DelayedCall;
 
 // The per-frame scheduler of the display tree. The display runtime advances main() once per display frame
 // (so it stops while the tree is stopped); features may own jugglers of their own and add them to it.
 // Objects added or removed during advanceTime take effect safely: an object removed is not advanced again.
+// An object added during advanceTime is first advanced on the next frame. Objects that report isComplete()
+// after an advance are dropped (a completed tween's nextTween is added in its place).
 class Juggler : public Animatable {
  public:
   static Juggler& main();
@@ -29,14 +34,31 @@ class Juggler : public Animatable {
   // Removes every tween whose target is target (and every delayed call whose owner key is target).
   void removeTweens(const void* target);
   bool containsTweens(const void* target) const;
+  template <class T>
+  void removeTweens(const T* target) {
+    removeTweens(tweenKey(target));
+  }
+  template <class T>
+  bool containsTweens(const T* target) const {
+    return containsTweens(tweenKey(target));
+  }
 
-  // Calls fn after seconds of juggler time; the returned handle cancels it (remove(handle.get())).
+  // Calls fn after seconds of juggler time; the returned handle cancels it (remove(handle.get()) or cancel()).
   std::shared_ptr<DelayedCall> delayedCall(std::function<void()> fn, double seconds, const void* owner = nullptr);
+  template <class T>
+  std::shared_ptr<DelayedCall> delayedCall(std::function<void()> fn, double seconds, const T* owner) {
+    return delayedCall(std::move(fn), seconds, tweenKey(owner));
+  }
+
+  // Creates a tween of the named properties to their end values, adds it and returns it (set delay,
+  // callbacks and repeats on it before the next frame).
+  std::shared_ptr<Tween> tween(std::shared_ptr<TweenTarget> target, double seconds,
+                               const std::vector<std::pair<std::string, double>>& properties, Ease ease = Ease::Linear);
 
   void advanceTime(double seconds) override;
   double elapsedTime() const { return elapsed_; }
   // Scales the time given to advanceTime (e.g. battle speed levels).
-  void setTimeScale(double s) { timeScale_ = s; }
+  void setTimeScale(double s) { timeScale_ = s > 0 && s < 1e9 ? s : 0; }
   double timeScale() const { return timeScale_; }
 
  private:
@@ -44,6 +66,8 @@ class Juggler : public Animatable {
   std::vector<std::shared_ptr<Item>> items_;
   double elapsed_ = 0;
   double timeScale_ = 1;
+  // Cleared when the juggler dies, so an advance whose callback destroyed it stops touching it.
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 }  // namespace platform
