@@ -55,6 +55,8 @@ class ZipWriter {
 
 // Text conversion through iconv. nullopt when the bytes are not valid in the source encoding.
 std::optional<std::string> gb2312ToUtf8(const std::string& bytes);
+// As above, but every byte that starts no valid character becomes U+FFFD, so the rest of the text survives.
+std::string gb2312ToUtf8Lenient(const std::string& bytes);
 std::optional<std::string> utf8ToGb2312(const std::string& text);
 
 }  // namespace platform::codec

@@ -11,5 +11,6 @@ std::optional<std::vector<uint8_t>> inflate(const uint8_t* data, size_t size, si
 std::vector<uint8_t> deflate(const uint8_t* data, size_t size, int level = 6);
 // Raw deflate (RFC 1951, as inside zip entries).
 std::optional<std::vector<uint8_t>> inflateRaw(const uint8_t* data, size_t size, size_t maxOutput = 64u << 20);
+std::vector<uint8_t> deflateRaw(const uint8_t* data, size_t size, int level = 6);
 
 }  // namespace platform::codec
