@@ -1,0 +1,254 @@
+#include "platform/display/DisplayObjectContainer.h"
+
+#include <algorithm>
+
+#include "platform/core/Log.h"
+#include "platform/display/FragmentFilter.h"
+#include "platform/display/Stage.h"
+#include "platform/render/RenderSupport.h"
+
+namespace platform {
+
+namespace {
+
+void collectSubtree(const DisplayObjectPtr& o, std::vector<DisplayObjectPtr>& out) {
+  out.push_back(o);
+  if (auto* c = dynamic_cast<DisplayObjectContainer*>(o.get()))
+    for (const auto& ch : c->children()) collectSubtree(ch, out);
+}
+
+// Raises a non-bubbling event on the object and every descendant (the list is fixed first).
+void broadcastSubtree(const DisplayObjectPtr& o, const char* type) {
+  std::vector<DisplayObjectPtr> all;
+  collectSubtree(o, all);
+  for (auto& obj : all) obj->dispatchEventWith(type);
+}
+
+}  // namespace
+
+DisplayObjectContainer::DisplayObjectContainer() = default;
+
+DisplayObjectContainer::~DisplayObjectContainer() {
+  for (auto& c : children_)
+    if (c) c->setParent(nullptr);
+}
+
+DisplayObjectPtr DisplayObjectContainer::addChild(DisplayObjectPtr child) {
+  int index = numChildren() - (child && child->parent_ == this ? 1 : 0);
+  return addChildAt(std::move(child), index);
+}
+
+DisplayObjectPtr DisplayObjectContainer::addChildAt(DisplayObjectPtr child, int index) {
+  if (!child) {
+    log::warn("display: addChild of nothing ignored");
+    return nullptr;
+  }
+  if (child.get() == this) {
+    log::error("display: an object cannot be added to itself");
+    return child;
+  }
+  if (auto* asContainer = dynamic_cast<DisplayObjectContainer*>(child.get()); asContainer && asContainer->contains(this)) {
+    log::error("display: an object cannot be added to its own descendant");
+    return child;
+  }
+  if (child->parent_ == this) {
+    setChildIndex(child.get(), index);
+    return child;
+  }
+  if (index < 0 || index > numChildren()) {
+    log::warn("display: child index {} out of 0..{}; clamped", index, numChildren());
+    index = std::clamp(index, 0, numChildren());
+  }
+  if (child->parent_) {
+    child->parent_->removeChild(child.get());
+    index = std::min(index, numChildren());
+  }
+  children_.insert(children_.begin() + index, child);
+  child->setParent(this);
+  child->dispatchEventWith(DisplayEvents::ADDED, true);
+  if (stage() && child->parent_ == this) broadcastSubtree(child, DisplayEvents::ADDED_TO_STAGE);
+  return child;
+}
+
+DisplayObjectPtr DisplayObjectContainer::removeChild(const DisplayObject* child, bool dispose) {
+  int i = getChildIndex(child);
+  if (i < 0) return nullptr;
+  return removeChildAt(i, dispose);
+}
+
+DisplayObjectPtr DisplayObjectContainer::removeChildAt(int index, bool dispose) {
+  if (index < 0 || index >= numChildren()) {
+    log::warn("display: removeChildAt({}) out of 0..{}", index, numChildren() - 1);
+    return nullptr;
+  }
+  DisplayObjectPtr child = children_[index];
+  child->dispatchEventWith(DisplayEvents::REMOVED, true);
+  if (stage()) broadcastSubtree(child, DisplayEvents::REMOVED_FROM_STAGE);
+  // Listeners may have moved it already.
+  auto it = std::find(children_.begin(), children_.end(), child);
+  if (it != children_.end()) {
+    children_.erase(it);
+    child->setParent(nullptr);
+  }
+  if (dispose) child->dispose();
+  return child;
+}
+
+void DisplayObjectContainer::removeChildren(int beginIndex, int endIndex, bool dispose) {
+  if (endIndex < 0 || endIndex >= numChildren()) endIndex = numChildren() - 1;
+  if (beginIndex < 0) beginIndex = 0;
+  for (int i = beginIndex; i <= endIndex && beginIndex < numChildren(); ++i) removeChildAt(beginIndex, dispose);
+}
+
+DisplayObjectPtr DisplayObjectContainer::getChildAt(int index) const {
+  int n = numChildren();
+  if (index < 0) index += n;
+  if (index < 0 || index >= n) return nullptr;
+  return children_[index];
+}
+
+DisplayObjectPtr DisplayObjectContainer::getChildByName(const std::string& name) const {
+  for (const auto& c : children_)
+    if (c->name() == name) return c;
+  return nullptr;
+}
+
+int DisplayObjectContainer::getChildIndex(const DisplayObject* child) const {
+  for (size_t i = 0; i < children_.size(); ++i)
+    if (children_[i].get() == child) return static_cast<int>(i);
+  return -1;
+}
+
+void DisplayObjectContainer::setChildIndex(const DisplayObject* child, int index) {
+  int old = getChildIndex(child);
+  if (old < 0) {
+    log::warn("display: setChildIndex of an object that is not a child");
+    return;
+  }
+  if (index < 0 || index >= numChildren()) {
+    log::warn("display: child index {} out of 0..{}; clamped", index, numChildren() - 1);
+    index = std::clamp(index, 0, numChildren() - 1);
+  }
+  if (old == index) return;
+  DisplayObjectPtr c = children_[old];
+  children_.erase(children_.begin() + old);
+  children_.insert(children_.begin() + index, c);
+}
+
+void DisplayObjectContainer::swapChildren(const DisplayObject* a, const DisplayObject* b) {
+  int i = getChildIndex(a), j = getChildIndex(b);
+  if (i < 0 || j < 0) {
+    log::warn("display: swapChildren of an object that is not a child");
+    return;
+  }
+  std::swap(children_[i], children_[j]);
+}
+
+void DisplayObjectContainer::swapChildrenAt(int a, int b) {
+  if (a < 0 || b < 0 || a >= numChildren() || b >= numChildren()) {
+    log::warn("display: swapChildrenAt({}, {}) out of range", a, b);
+    return;
+  }
+  std::swap(children_[a], children_[b]);
+}
+
+void DisplayObjectContainer::sortChildren(
+    const std::function<bool(const DisplayObject&, const DisplayObject&)>& less) {
+  std::stable_sort(children_.begin(), children_.end(),
+                   [&](const DisplayObjectPtr& x, const DisplayObjectPtr& y) { return less(*x, *y); });
+}
+
+bool DisplayObjectContainer::contains(const DisplayObject* object) const {
+  for (const DisplayObject* o = object; o; o = o->parent())
+    if (o == this) return true;
+  return false;
+}
+
+Rectangle DisplayObjectContainer::boundsIn(const Matrix& toSpace) const {
+  Rectangle r;
+  bool any = false;
+  for (const auto& c : children_) {
+    Rectangle b = c->boundsIn(c->transformationMatrix().then(toSpace));
+    if (!any) {
+      r = b;
+      any = true;
+    } else {
+      double l = std::min(r.x, b.x), t = std::min(r.y, b.y);
+      r = {l, t, std::max(r.right(), b.right()) - l, std::max(r.bottom(), b.bottom()) - t};
+    }
+  }
+  if (!any) {
+    Point o = toSpace.transformPoint(0, 0);
+    r = {o.x, o.y, 0, 0};
+  }
+  if (clipRect_) r = r.intersection(toSpace.transformRect(*clipRect_));
+  return r;
+}
+
+DisplayObject* DisplayObjectContainer::hitTest(Point local) {
+  if (!visible() || !touchable()) return nullptr;
+  if (clipRect_ && !clipRect_->contains(local)) return nullptr;
+  for (int i = numChildren() - 1; i >= 0; --i) {
+    DisplayObject* c = children_[i].get();
+    Matrix inv = c->transformationMatrix();
+    if (!inv.invert()) continue;
+    if (DisplayObject* hit = c->hitTest(inv.transformPoint(local))) return hit;
+  }
+  return nullptr;
+}
+
+void DisplayObjectContainer::render(RenderSupport& support, float parentAlpha) {
+  float a = parentAlpha * static_cast<float>(alpha());
+  bool clipped = false;
+  if (clipRect_) {
+    Rectangle r = support.modelViewMatrix().transformRect(*clipRect_);
+    if (const Rectangle* outer = support.clipRect()) r = r.intersection(*outer);
+    if (r.isEmpty()) return;  // nothing of it can show
+    support.pushClipRect(r);
+    clipped = true;
+  }
+  for (size_t i = 0; i < children_.size(); ++i) {
+    DisplayObject* c = children_[i].get();
+    if (!c->hasVisibleArea()) continue;
+    support.pushState(c->transformationMatrix(), c->blendMode());
+    if (c->filter()) c->filter()->renderObject(*c, support, a);
+    else c->render(support, a);
+    support.popState();
+  }
+  if (clipped) support.popClipRect();
+}
+
+void DisplayObjectContainer::dispose() {
+  for (auto& c : children_) c->dispose();
+  DisplayObject::dispose();
+}
+
+void DisplayObjectContainer::collectListeners(const std::string& type, std::vector<DisplayObjectPtr>& out) {
+  if (hasEventListener(type)) {
+    if (auto self = handle()) out.push_back(std::move(self));
+  }
+  for (auto& c : children_) {
+    if (auto* cc = dynamic_cast<DisplayObjectContainer*>(c.get())) cc->collectListeners(type, out);
+    else if (c->hasEventListener(type)) out.push_back(c);
+  }
+}
+
+void DisplayObjectContainer::broadcastEventWith(const std::string& type, std::any data) {
+  std::vector<DisplayObjectPtr> targets;
+  collectListeners(type, targets);
+  for (auto& t : targets) {
+    Event e(type, false, data);
+    t->dispatchEvent(e);
+  }
+}
+
+void DisplayObjectContainer::broadcastEvent(Event& event) {
+  std::vector<DisplayObjectPtr> targets;
+  collectListeners(event.type(), targets);
+  for (auto& t : targets) {
+    Event e(event.type(), false, event.data());
+    t->dispatchEvent(e);
+  }
+}
+
+}  // namespace platform

@@ -1,0 +1,70 @@
+#pragma once
+// An object with ordered children (index 0 is drawn first, at the bottom), and an optional clip rectangle in
+// local coordinates that limits both drawing and hit tests.
+//   auto box = std::make_shared<Sprite>();
+//   box->addChild(bg); box->addChildAt(icon, 0); box->swapChildren(bg, icon);
+//   box->setClipRect(Rectangle{0, 0, 620, 25});
+//   box->removeChildren(0, -1, /*dispose=*/true);
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "platform/display/DisplayObject.h"
+
+namespace platform {
+
+class DisplayObjectContainer : public DisplayObject {
+ public:
+  DisplayObjectContainer();
+  ~DisplayObjectContainer() override;
+
+  // Adds on top; a child of another parent moves here, a child already here moves to the top.
+  // Adding nullptr, this, or an ancestor of this is refused with a log line. Returns the child.
+  DisplayObjectPtr addChild(DisplayObjectPtr child);
+  // Index is clamped to 0..numChildren (with a log line when out of range).
+  DisplayObjectPtr addChildAt(DisplayObjectPtr child, int index);
+  // Not a child: nothing happens, nullptr returned.
+  DisplayObjectPtr removeChild(const DisplayObject* child, bool dispose = false);
+  DisplayObjectPtr removeChildAt(int index, bool dispose = false);
+  // Removes children beginIndex..endIndex inclusive; endIndex < 0 means up to the last.
+  void removeChildren(int beginIndex = 0, int endIndex = -1, bool dispose = false);
+
+  // nullptr when out of range. Negative indices count from the end (-1 is the topmost).
+  DisplayObjectPtr getChildAt(int index) const;
+  DisplayObjectPtr getChildByName(const std::string& name) const;
+  // -1 when not a child.
+  int getChildIndex(const DisplayObject* child) const;
+  void setChildIndex(const DisplayObject* child, int index);
+  void swapChildren(const DisplayObject* a, const DisplayObject* b);
+  void swapChildrenAt(int a, int b);
+  // Stable sort by `less`.
+  void sortChildren(const std::function<bool(const DisplayObject&, const DisplayObject&)>& less);
+  int numChildren() const { return static_cast<int>(children_.size()); }
+  // True for the object itself and any descendant.
+  bool contains(const DisplayObject* object) const;
+  const std::vector<DisplayObjectPtr>& children() const { return children_; }
+
+  const std::optional<Rectangle>& clipRect() const { return clipRect_; }
+  void setClipRect(std::optional<Rectangle> r) { clipRect_ = r; }
+
+  Rectangle boundsIn(const Matrix& toSpace) const override;
+  DisplayObject* hitTest(Point local) override;
+  void render(RenderSupport& support, float parentAlpha) override;
+  // Disposes every child too.
+  void dispose() override;
+
+  // Dispatches to every descendant that listens for the type (enterFrame); the list is fixed first, so
+  // listeners may change the tree.
+  void broadcastEventWith(const std::string& type, std::any data = {});
+
+ protected:
+  void broadcastEvent(Event& event) override;
+
+ private:
+  void collectListeners(const std::string& type, std::vector<DisplayObjectPtr>& out);
+  std::vector<DisplayObjectPtr> children_;
+  std::optional<Rectangle> clipRect_;
+};
+
+}  // namespace platform

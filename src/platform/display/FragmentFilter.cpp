@@ -1,0 +1,281 @@
+#include "platform/display/FragmentFilter.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/display/DisplayObject.h"
+#include "platform/render/RenderSupport.h"
+
+namespace platform {
+
+namespace {
+
+constexpr int kMaxTaps = 32;
+
+QuadVertices rectQuad(double x, double y, double w, double h, float alpha = 1.f) {
+  QuadVertices q;
+  Rgba c{255, 255, 255, static_cast<uint8_t>(std::clamp(alpha, 0.f, 1.f) * 255.f + 0.5f)};
+  q[0] = {float(x), float(y), 0, 0, c};
+  q[1] = {float(x + w), float(y), 1, 0, c};
+  q[2] = {float(x), float(y + h), 0, 1, c};
+  q[3] = {float(x + w), float(y + h), 1, 1, c};
+  return q;
+}
+
+}  // namespace
+
+FragmentFilter::~FragmentFilter() = default;
+
+void FragmentFilter::renderObject(DisplayObject& object, RenderSupport& support, float parentAlpha) {
+  const platform::Matrix mv = support.modelViewMatrix();
+  Rectangle b = object.boundsIn(mv);
+  double s = std::sqrt(std::abs(mv.determinant()));
+  double pad = padding() * (s > 0 ? s : 1);
+  b = {b.x - pad, b.y - pad, b.width + 2 * pad, b.height + 2 * pad};
+  const Rectangle& region = support.targetRegion();
+  b = b.intersection({region.x - pad, region.y - pad, region.width + 2 * pad, region.height + 2 * pad});
+  if (b.isEmpty()) return;
+
+  double scale = support.targetScale() * resolution_;
+  int maxSide = support.renderer().maxTextureSize();
+  double longest = std::max(b.width, b.height) * scale;
+  if (longest > maxSide) scale *= maxSide / longest;
+  int w = std::max(1, static_cast<int>(std::ceil(b.width * scale)));
+  int h = std::max(1, static_cast<int>(std::ceil(b.height * scale)));
+  // The offscreen covers whole pixels: widen the region to match them exactly.
+  b.width = w / scale;
+  b.height = h / scale;
+  passScale_ = scale;
+
+  auto input = support.acquireTarget(w, h);
+  support.pushRenderTarget(input.get(), b, true);
+  support.setModelViewMatrix(mv);
+  object.render(support, 1.f);
+  support.popRenderTarget();
+
+  auto out = process(support, input, w, h);
+  if (out) {
+    BatchState st;
+    st.texture = out.get();
+    st.blend = support.blendMode();
+    st.smoothing = true;
+    st.effect = compositeEffect();
+    support.drawQuadRaw(rectQuad(b.x, b.y, b.width, b.height, parentAlpha), st);
+    // The scratch targets go back to the pool: draw now, before another filter reuses them.
+    support.flush();
+  }
+  if (out && out != input) support.releaseTarget(out);
+  support.releaseTarget(input);
+}
+
+void FragmentFilter::pass(RenderSupport& support, TextureData* src, TextureData* dst, int width, int height,
+                          const Effect& effect, BlendMode blend, bool clear, double dx, double dy) {
+  support.pushRenderTarget(dst, {0, 0, double(width), double(height)}, clear);
+  BatchState st;
+  st.texture = src;
+  st.blend = blend;
+  st.smoothing = true;
+  st.effect = effect;
+  support.drawQuadRaw(rectQuad(dx, dy, width, height), st);
+  support.popRenderTarget();
+}
+
+std::shared_ptr<TextureData> FragmentFilter::blur(RenderSupport& support, TextureData* src, int width, int height,
+                                                  double blurX, double blurY) {
+  // Blur amounts are logical pixels; sigma is half of that in pixels, spread over at most kMaxTaps taps.
+  auto makeEffect = [&](double amount, bool horizontal) {
+    Effect e;
+    e.kind = Effect::Kind::Blur;
+    double sigma = std::max(0.5, amount * passScale_ / 2);
+    double step = std::max(1.0, sigma * 2.5 / kMaxTaps);
+    e.sigma = static_cast<float>(sigma / step);
+    (horizontal ? e.dirX : e.dirY) = static_cast<float>(step);
+    return e;
+  };
+  TextureData* cur = src;
+  std::shared_ptr<TextureData> a, b;
+  if (blurX > 0) {
+    a = support.acquireTarget(width, height);
+    pass(support, cur, a.get(), width, height, makeEffect(blurX, true));
+    cur = a.get();
+  }
+  if (blurY > 0) {
+    b = support.acquireTarget(width, height);
+    pass(support, cur, b.get(), width, height, makeEffect(blurY, false));
+    cur = b.get();
+  }
+  if (b) {
+    if (a) support.releaseTarget(a);
+    return b;
+  }
+  if (a) return a;
+  // No blur at all: a plain copy so the caller owns a separate target.
+  auto c = support.acquireTarget(width, height);
+  pass(support, src, c.get(), width, height, Effect{});
+  return c;
+}
+
+// --- colour matrix ---------------------------------------------------------------------------------------------
+
+ColorMatrixFilter::ColorMatrixFilter() : m_(identity()) {}
+ColorMatrixFilter::ColorMatrixFilter(const Matrix& m) : m_(m) {}
+
+ColorMatrixFilter::Matrix ColorMatrixFilter::identity() {
+  return {1, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 1, 0};
+}
+
+ColorMatrixFilter::Matrix ColorMatrixFilter::grayscale() {
+  const float r = 0.299f, g = 0.587f, b = 0.114f;
+  return {r, g, b, 0, 0, r, g, b, 0, 0, r, g, b, 0, 0, 0, 0, 0, 1, 0};
+}
+
+ColorMatrixFilter::Matrix ColorMatrixFilter::brightness(double amount) {
+  float o = static_cast<float>(std::clamp(amount, -1.0, 1.0) * 255);
+  Matrix m = identity();
+  m[4] = m[9] = m[14] = o;
+  return m;
+}
+
+ColorMatrixFilter::Matrix ColorMatrixFilter::contrast(double amount) {
+  float s = static_cast<float>(std::clamp(amount, -1.0, 1.0) + 1);
+  float o = 128 * (1 - s);
+  return {s, 0, 0, 0, o, 0, s, 0, 0, o, 0, 0, s, 0, o, 0, 0, 0, 1, 0};
+}
+
+ColorMatrixFilter::Matrix ColorMatrixFilter::saturation(double amount) {
+  float s = static_cast<float>(std::clamp(amount, -1.0, 1.0) + 1);
+  float i = 1 - s;
+  float r = 0.299f * i, g = 0.587f * i, b = 0.114f * i;
+  return {r + s, g, b, 0, 0, r, g + s, b, 0, 0, r, g, b + s, 0, 0, 0, 0, 0, 1, 0};
+}
+
+ColorMatrixFilter::Matrix ColorMatrixFilter::hue(double radians) {
+  float c = static_cast<float>(std::cos(radians)), s = static_cast<float>(std::sin(radians));
+  const float lr = 0.213f, lg = 0.715f, lb = 0.072f;
+  return {lr + c * (1 - lr) + s * -lr,
+          lg + c * -lg + s * -lg,
+          lb + c * -lb + s * (1 - lb),
+          0,
+          0,
+          lr + c * -lr + s * 0.143f,
+          lg + c * (1 - lg) + s * 0.140f,
+          lb + c * -lb + s * -0.283f,
+          0,
+          0,
+          lr + c * -lr + s * -(1 - lr),
+          lg + c * -lg + s * lg,
+          lb + c * (1 - lb) + s * lb,
+          0,
+          0,
+          0,
+          0,
+          0,
+          1,
+          0};
+}
+
+ColorMatrixFilter::Matrix ColorMatrixFilter::tint(uint32_t rgb, double amount) {
+  float t = static_cast<float>(std::clamp(amount, 0.0, 1.0));
+  float q = 1 - t;
+  float r = ((rgb >> 16) & 0xFF) / 255.f, g = ((rgb >> 8) & 0xFF) / 255.f, b = (rgb & 0xFF) / 255.f;
+  const float lr = 0.299f, lg = 0.587f, lb = 0.114f;
+  return {q + t * r * lr, t * r * lg, t * r * lb, 0, 0, t * g * lr, q + t * g * lg, t * g * lb, 0, 0,
+          t * b * lr,     t * b * lg, q + t * b * lb, 0, 0, 0, 0, 0, 1, 0};
+}
+
+ColorMatrixFilter::Matrix ColorMatrixFilter::invert() {
+  return {-1, 0, 0, 0, 255, 0, -1, 0, 0, 255, 0, 0, -1, 0, 255, 0, 0, 0, 1, 0};
+}
+
+ColorMatrixFilter::Matrix ColorMatrixFilter::concat(const Matrix& a, const Matrix& b) {
+  // Result = b applied to the output of a.
+  Matrix r{};
+  for (int row = 0; row < 4; ++row) {
+    for (int col = 0; col < 5; ++col) {
+      float v = 0;
+      for (int k = 0; k < 4; ++k) v += b[row * 5 + k] * a[k * 5 + col];
+      if (col == 4) v += b[row * 5 + 4];
+      r[row * 5 + col] = v;
+    }
+  }
+  return r;
+}
+
+Effect ColorMatrixFilter::effect() const {
+  Effect e;
+  e.kind = Effect::Kind::ColorMatrix;
+  for (int i = 0; i < 20; ++i) e.matrix[i] = (i % 5 == 4) ? m_[i] / 255.f : m_[i];
+  return e;
+}
+
+std::shared_ptr<TextureData> ColorMatrixFilter::process(RenderSupport&, const std::shared_ptr<TextureData>& input,
+                                                        int, int) {
+  return input;
+}
+
+// --- blur ------------------------------------------------------------------------------------------------------
+
+BlurFilter::BlurFilter(double blurX, double blurY) : bx_(std::max(0.0, blurX)), by_(std::max(0.0, blurY)) {}
+
+void BlurFilter::setBlur(double x, double y) {
+  bx_ = std::max(0.0, x);
+  by_ = std::max(0.0, y);
+}
+
+double BlurFilter::padding() const { return std::max(bx_, by_) * 1.5; }
+
+std::shared_ptr<TextureData> BlurFilter::process(RenderSupport& support, const std::shared_ptr<TextureData>& input,
+                                                 int width, int height) {
+  if (bx_ <= 0 && by_ <= 0) return input;
+  return blur(support, input.get(), width, height, bx_, by_);
+}
+
+// --- glow and drop shadow --------------------------------------------------------------------------------------
+
+GlowFilter::GlowFilter(uint32_t color, double alpha, double blur, double strength)
+    : color_(color), alpha_(std::clamp(alpha, 0.0, 1.0)), blur_(std::max(0.0, blur)), strength_(std::max(0.0, strength)) {}
+
+double GlowFilter::padding() const { return blur_ * 1.5 + std::max(std::abs(offsetX_), std::abs(offsetY_)); }
+
+std::shared_ptr<TextureData> GlowFilter::process(RenderSupport& support, const std::shared_ptr<TextureData>& input,
+                                                 int width, int height) {
+  auto shape = FragmentFilter::blur(support, input.get(), width, height, blur_, blur_);
+  auto out = support.acquireTarget(width, height);
+  Effect fill;
+  fill.kind = Effect::Kind::Fill;
+  fill.r = ((color_ >> 16) & 0xFF) / 255.f;
+  fill.g = ((color_ >> 8) & 0xFF) / 255.f;
+  fill.b = (color_ & 0xFF) / 255.f;
+  fill.a = static_cast<float>(alpha_);
+  fill.strength = static_cast<float>(strength_);
+  pass(support, shape.get(), out.get(), width, height, fill, BlendMode::Normal, true, offsetX_ * passScale(),
+       offsetY_ * passScale());
+  pass(support, input.get(), out.get(), width, height, Effect{}, BlendMode::Normal, false);
+  support.releaseTarget(shape);
+  return out;
+}
+
+DropShadowFilter::DropShadowFilter(double distance, double angle, uint32_t color, double alpha, double blur,
+                                   double strength)
+    : GlowFilter(color, alpha, blur, strength), distance_(distance), angle_(angle) {
+  updateOffset();
+}
+
+void DropShadowFilter::setDistance(double d) {
+  distance_ = d;
+  updateOffset();
+}
+
+void DropShadowFilter::setAngle(double radians) {
+  angle_ = radians;
+  updateOffset();
+}
+
+double DropShadowFilter::padding() const { return GlowFilter::padding(); }
+
+void DropShadowFilter::updateOffset() {
+  offsetX_ = std::cos(angle_) * distance_;
+  offsetY_ = std::sin(angle_) * distance_;
+}
+
+}  // namespace platform

@@ -1,0 +1,68 @@
+#include "platform/display/Image.h"
+
+#include "platform/core/Log.h"
+#include "platform/render/RenderSupport.h"
+
+namespace platform {
+
+Image::Image(std::shared_ptr<Texture> texture)
+    : Quad(texture ? texture->width() : 0, texture ? texture->height() : 0), texture_(std::move(texture)) {}
+
+void Image::setTexture(std::shared_ptr<Texture> texture) {
+  bool adopt = w_ == 0 && h_ == 0;
+  texture_ = std::move(texture);
+  uvDirty_ = true;
+  if (adopt) readjustSize();
+}
+
+void Image::readjustSize() {
+  if (texture_) setQuadSize(texture_->width(), texture_->height());
+  else setQuadSize(0, 0);
+}
+
+void Image::setTexCoords(int corner, float u, float v) {
+  if (corner < 0 || corner > 3) {
+    log::warn("display: image corner {} out of 0..3", corner);
+    return;
+  }
+  uv_[corner * 2] = u;
+  uv_[corner * 2 + 1] = v;
+  uvDirty_ = true;
+}
+
+Point Image::texCoords(int corner) const {
+  if (corner < 0 || corner > 3) return {};
+  return {uv_[corner * 2], uv_[corner * 2 + 1]};
+}
+
+void Image::resetTexCoords() {
+  uv_ = {0, 0, 1, 0, 0, 1, 1, 1};
+  uvDirty_ = true;
+}
+
+Rectangle Image::localRect() const {
+  if (!texture_ || !texture_->frame()) return {0, 0, w_, h_};
+  // A trimmed texture: the content sits inside the frame, scaled with the image.
+  const Rectangle& f = *texture_->frame();
+  double sx = f.width > 0 ? w_ / f.width : 1, sy = f.height > 0 ? h_ / f.height : 1;
+  const Rectangle& r = texture_->region();
+  double cw = texture_->rotated() ? r.height : r.width, ch = texture_->rotated() ? r.width : r.height;
+  return {-f.x * sx, -f.y * sy, cw * sx, ch * sy};
+}
+
+void Image::render(RenderSupport& support, float parentAlpha) {
+  if (!texture_) return;
+  TextureData* root = texture_->root();
+  if (!root || root->disposed()) return;
+  if (uvDirty_ || mappedW_ != root->width() || mappedH_ != root->height()) {
+    for (int i = 0; i < 4; ++i) texture_->mapUv(uv_[i * 2], uv_[i * 2 + 1], mapped_[i * 2], mapped_[i * 2 + 1]);
+    mappedW_ = root->width();
+    mappedH_ = root->height();
+    uvDirty_ = false;
+  }
+  Rectangle r = texture_->frame() ? localRect() : Rectangle{0, 0, w_, h_};
+  support.drawRect(float(r.x), float(r.y), float(r.x + r.width), float(r.y + r.height), mapped_.data(),
+                   colors_.data(), root, smoothing_, parentAlpha * static_cast<float>(alpha()));
+}
+
+}  // namespace platform

@@ -1,0 +1,58 @@
+#pragma once
+// A quad showing a texture. An image without a texture draws nothing (but keeps its size and can be hit).
+//   auto img = std::make_shared<Image>(atlas->getTexture("icon"));
+//   img->setColor(0xFF8080);            // tint
+//   img->setSmoothing(false);           // nearest-neighbour sampling
+//   img->setBlendMode(BlendMode::None); // opaque background
+//   img->setTexCoords(1, 0.5f, 0);      // corner 1 (top right) samples half-way: cropped gauge
+#include <memory>
+
+#include "platform/display/Quad.h"
+#include "platform/display/Texture.h"
+
+namespace platform {
+
+class Image : public Quad {
+ public:
+  explicit Image(std::shared_ptr<Texture> texture = nullptr);
+
+  const std::shared_ptr<Texture>& texture() const { return texture_; }
+  // Keeps the current size (call readjustSize() to take the new texture's), except that an image of size 0 x 0,
+  // such as one made without a texture, takes the texture's size.
+  void setTexture(std::shared_ptr<Texture> texture);
+  // The texture's logical size (0 x 0 without a texture).
+  void readjustSize();
+
+  bool smoothing() const { return smoothing_; }
+  void setSmoothing(bool on) { smoothing_ = on; }
+
+  // Texture coordinates per corner, 0..1 over the texture (default the four corners).
+  void setTexCoords(int corner, float u, float v);
+  Point texCoords(int corner) const;
+  void resetTexCoords();
+
+  void render(RenderSupport& support, float parentAlpha) override;
+
+ protected:
+  Rectangle localRect() const override;
+  // Swaps the texture without touching the size (frame changes of clips).
+  void assignTexture(std::shared_ptr<Texture> t) {
+    texture_ = std::move(t);
+    uvDirty_ = true;
+  }
+  std::shared_ptr<Texture> texture_;
+  bool smoothing_ = true;
+
+ private:
+  // Root coordinates of the corners, worked out once per texture or coordinate change.
+  bool uvDirty_ = true;
+  int mappedW_ = -1, mappedH_ = -1;
+  std::array<float, 8> mapped_{};
+
+ protected:
+  std::array<float, 8> uv_{0, 0, 1, 0, 0, 1, 1, 1};
+};
+
+using ImagePtr = std::shared_ptr<Image>;
+
+}  // namespace platform

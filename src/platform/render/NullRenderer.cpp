@@ -1,0 +1,42 @@
+#include "platform/render/NullRenderer.h"
+
+namespace platform {
+
+void NullRenderer::beginFrame(int, int) {
+  calls_.clear();
+  stats_.reset();
+  target_ = nullptr;
+  scissor_.reset();
+}
+
+void NullRenderer::setTarget(TextureData* target) {
+  if (target != target_) ++stats_.targetSwitches;
+  target_ = target;
+}
+
+void NullRenderer::setProjection(const Rectangle& region, const Rectangle& viewport) {
+  region_ = region;
+  viewport_ = viewport;
+}
+
+void NullRenderer::clear(Rgba, const Rectangle*) { ++stats_.clears; }
+
+void NullRenderer::setScissor(const Rectangle* pixels) {
+  if (pixels) scissor_ = *pixels;
+  else scissor_.reset();
+}
+
+void NullRenderer::drawQuads(const BatchState& state, const Vertex* vertices, size_t quadCount) {
+  ++stats_.drawCalls;
+  stats_.quads += quadCount;
+  if (!recordCalls_) return;
+  DrawCall call;
+  call.state = state;
+  call.target = target_;
+  call.scissor = scissor_;
+  call.quads = quadCount;
+  if (recordVertices_) call.vertices.assign(vertices, vertices + quadCount * 4);
+  calls_.push_back(std::move(call));
+}
+
+}  // namespace platform

@@ -1,0 +1,140 @@
+#include "platform/render/TextureData.h"
+
+#include <unordered_set>
+
+#include "platform/core/Log.h"
+
+namespace platform {
+
+namespace {
+
+struct Registry {
+  std::unordered_set<TextureData*> live;
+  std::string nextName;
+};
+
+// Never destroyed: textures held by other statics may outlive any ordinary static.
+Registry& registry() {
+  static Registry* r = new Registry;
+  return *r;
+}
+
+bool validImage(const media::Image& img) {
+  return img.width > 0 && img.height > 0 &&
+         img.rgba.size() == static_cast<size_t>(img.width) * static_cast<size_t>(img.height) * 4;
+}
+
+}  // namespace
+
+std::shared_ptr<TextureData> TextureData::fromImage(media::Image image, std::string name) {
+  std::shared_ptr<TextureData> t(new TextureData());
+  auto& reg = registry();
+  if (name.empty() && !reg.nextName.empty()) name = std::move(reg.nextName);
+  reg.nextName.clear();
+  t->name_ = std::move(name);
+  if (validImage(image)) {
+    t->width_ = image.width;
+    t->height_ = image.height;
+    t->image_ = std::move(image);
+  } else if (!image.empty() || !image.rgba.empty()) {
+    log::warn("texture '{}': pixel buffer does not match {}x{}; texture left empty", t->name_, image.width,
+              image.height);
+  }
+  reg.live.insert(t.get());
+  return t;
+}
+
+std::shared_ptr<TextureData> TextureData::renderTarget(int width, int height, std::string name) {
+  std::shared_ptr<TextureData> t(new TextureData());
+  t->name_ = std::move(name);
+  t->renderTarget_ = true;
+  t->width_ = width > 0 ? width : 0;
+  t->height_ = height > 0 ? height : 0;
+  registry().live.insert(t.get());
+  return t;
+}
+
+TextureData::~TextureData() {
+  backend_.reset();
+  registry().live.erase(this);
+}
+
+void TextureData::setPixels(media::Image image) {
+  if (renderTarget_) {
+    log::warn("texture '{}': a render target takes no pixels", name_);
+    return;
+  }
+  if (!validImage(image)) {
+    log::warn("texture '{}': pixel buffer does not match {}x{}; ignored", name_, image.width, image.height);
+    return;
+  }
+  width_ = image.width;
+  height_ = image.height;
+  image_ = std::move(image);
+  disposed_ = false;
+  ++version_;
+}
+
+void TextureData::dropPixels() {
+  if (!restorer_) return;
+  image_.rgba.clear();
+  image_.rgba.shrink_to_fit();
+}
+
+bool TextureData::restorePixels() {
+  if (disposed_) return false;
+  if (hasPixels()) return true;
+  if (!restorer_) return false;
+  auto img = restorer_();
+  if (!img || !validImage(*img)) {
+    log::warn("Texture restoration failed: no pixels for '{}'", name_);
+    return false;
+  }
+  width_ = img->width;
+  height_ = img->height;
+  image_ = std::move(*img);
+  ++version_;
+  return true;
+}
+
+void TextureData::dispose() {
+  disposed_ = true;
+  image_ = {};
+  restorer_ = nullptr;
+  backend_.reset();
+}
+
+size_t TextureData::byteSize() const {
+  if (disposed_) return 0;
+  return static_cast<size_t>(width_) * static_cast<size_t>(height_) * 4;
+}
+
+namespace TextureRegistry {
+
+std::vector<Entry> entries() {
+  std::vector<Entry> out;
+  for (auto* t : registry().live) {
+    if (t->disposed()) continue;
+    out.push_back({t->name(), t->width(), t->height(), t->byteSize(), t->isRenderTarget()});
+  }
+  return out;
+}
+
+size_t count() {
+  size_t n = 0;
+  for (auto* t : registry().live)
+    if (!t->disposed()) ++n;
+  return n;
+}
+
+size_t totalBytes() {
+  size_t n = 0;
+  for (auto* t : registry().live) n += t->byteSize();
+  return n;
+}
+
+void setNextName(std::string name) { registry().nextName = std::move(name); }
+
+}  // namespace TextureRegistry
+
+}  // namespace platform

@@ -1,0 +1,97 @@
+#pragma once
+// The pixels behind a texture: kept on the CPU so that any backend (or none) can use them, uploaded lazily by
+// a GPU backend and uploaded again after a lost context. Display code uses platform::Texture (display/Texture.h);
+// this is the root storage that textures and sub-textures share.
+//   auto data = TextureData::fromImage(std::move(img), "logo");
+//   TextureRegistry::totalBytes();  // bytes of every live texture, for memory reports
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/media/Image.h"
+
+namespace platform {
+
+// Whatever a backend keeps for a texture (a GL name, an FBO). Destroyed with the texture.
+class BackendTexture {
+ public:
+  virtual ~BackendTexture() = default;
+};
+
+class TextureData {
+ public:
+  // Pixels are straight (not premultiplied) RGBA, as decoded.
+  static std::shared_ptr<TextureData> fromImage(media::Image image, std::string name = {});
+  // A texture whose content is drawn by the renderer (render textures, filter passes). No CPU pixels.
+  static std::shared_ptr<TextureData> renderTarget(int width, int height, std::string name = {});
+  ~TextureData();
+  TextureData(const TextureData&) = delete;
+  TextureData& operator=(const TextureData&) = delete;
+
+  int width() const { return width_; }
+  int height() const { return height_; }
+  const std::string& name() const { return name_; }
+  void setName(std::string n) { name_ = std::move(n); }
+  bool isRenderTarget() const { return renderTarget_; }
+  bool disposed() const { return disposed_; }
+
+  // CPU pixels (empty for render targets, after dispose, or after a restorable upload dropped them).
+  const media::Image& image() const { return image_; }
+  bool hasPixels() const { return !image_.rgba.empty(); }
+  // Replaces the pixels (same or new size); the backend uploads them again before the next draw.
+  void setPixels(media::Image image);
+  // Bumped whenever the pixels change; backends compare it with what they uploaded.
+  uint64_t version() const { return version_; }
+
+  // With a restorer set, a GPU backend may free the CPU pixels once uploaded and call the restorer to get
+  // them back after a lost context (e.g. by reading the file again). nullopt leaves the texture empty.
+  void setRestorer(std::function<std::optional<media::Image>()> restorer) { restorer_ = std::move(restorer); }
+  bool canDropPixels() const { return static_cast<bool>(restorer_); }
+  void dropPixels();
+  // Gets the pixels back for a re-upload: the kept ones, or the restorer's. False when none can be had.
+  bool restorePixels();
+
+  // Frees pixels and the backend's copy; the texture then draws nothing.
+  void dispose();
+
+  BackendTexture* backend() const { return backend_.get(); }
+  void setBackend(std::unique_ptr<BackendTexture> b) { backend_ = std::move(b); }
+  void resetBackend() { backend_.reset(); }
+
+  // Bytes the texture holds on the GPU side (width x height x 4), 0 once disposed.
+  size_t byteSize() const;
+
+ private:
+  TextureData() = default;
+  int width_ = 0;
+  int height_ = 0;
+  std::string name_;
+  bool renderTarget_ = false;
+  bool disposed_ = false;
+  media::Image image_;
+  uint64_t version_ = 1;
+  std::function<std::optional<media::Image>()> restorer_;
+  std::unique_ptr<BackendTexture> backend_;
+};
+
+// Every live root texture, by name and size, for memory reports and leak hunting. Not a cache: it never keeps a
+// texture alive.
+namespace TextureRegistry {
+struct Entry {
+  std::string name;
+  int width = 0;
+  int height = 0;
+  size_t bytes = 0;
+  bool renderTarget = false;
+};
+std::vector<Entry> entries();
+size_t count();
+size_t totalBytes();
+// The name given to the next unnamed texture made from pixels (the loader names a file before decoding it).
+void setNextName(std::string name);
+}  // namespace TextureRegistry
+
+}  // namespace platform

@@ -1,0 +1,72 @@
+#pragma once
+#include <any>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/codec/Xml.h"
+#include "shell/resources/AssetFile.h"
+
+namespace game {
+
+// One load queue: files are read one at a time, last enqueued first, each started from a 1 ms timeout, and
+// decoded by extension and content into the registry (Assets). Atlases and bitmap fonts are built from their
+// descriptions when the queue is empty, before the completion call.
+class ResAssetManager : public std::enable_shared_from_this<ResAssetManager> {
+ public:
+  using ProgressFn = std::function<void(double)>;
+  using CompleteFn = std::function<void(const std::any& param)>;
+
+  // Process-wide settings, fixed once at start by the root (third argument true).
+  static inline double mScaleFactor = 1;
+  static inline bool mUseMipMaps = false;
+  static inline bool mCheckPolicyFile = false;
+  static inline bool verbose = false;
+
+  explicit ResAssetManager(double scaleFactor = -1, bool useMipmaps = false, bool setGlobals = false);
+
+  void setRefresh(bool on) { _isprefresh = on; }
+  bool refresh() const { return _isprefresh; }
+
+  void enqueue(const AssetItem& item);
+  // Appends one entry; the name defaults to the one getName derives. Returns the name (empty when none).
+  std::string enqueueWithName(const std::string& source, std::string name = {});
+  void loadQueue(ProgressFn progress = {}, CompleteFn complete = {}, std::any param = {});
+  size_t pending() const { return mRawAssets.size(); }
+
+  // The file name without folder and extension (an extension is a dot and one to four letters, digits or
+  // underscores); "%20" reads as a blank and a query after "?" is dropped. nullopt when there is no extension.
+  static std::optional<std::string> getName(const std::string& source);
+
+ private:
+  struct Entry {
+    std::string name;
+    std::string url;
+  };
+  struct Deferred {
+    std::string name;
+    std::string text;
+    bool font = false;
+  };
+  void enqueueItem(const AssetItem& item, int depth);
+  void enqueueFile(const AssetFile& file, int depth);
+  void resume();
+  void loadNext();
+  void finish();
+  void decodeBytes(const std::string& name, const std::string& url, std::vector<uint8_t> bytes);
+  void decodeXml(const std::string& name, std::string text);
+  void buildDeferred();
+  void trace(const std::string& message) const;
+
+  std::vector<Entry> mRawAssets;
+  bool _isprefresh = true;
+  size_t total_ = 0;
+  ProgressFn progress_;
+  CompleteFn complete_;
+  std::any param_;
+  std::vector<Deferred> deferred_;
+};
+
+}  // namespace game

@@ -1,0 +1,43 @@
+#pragma once
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/display/Texture.h"
+
+namespace game {
+
+// A set of GPU pages of a fixed size, each cut into fixed-size tiles that are filled from picture files of one
+// folder on demand. Many card heads share a few pages; a tile, once filled, stays for the run.
+class TileTexture {
+ public:
+  // folder: below "res/", looked up storage first; extension without the dot.
+  TileTexture(int pageWidth, int pageHeight, int tileWidth, int tileHeight, std::string folder, std::string extension);
+
+  // The tile of a picture name, filled from its file on first use; the placeholder when the file is missing
+  // or unreadable.
+  platform::TexturePtr getTexture(const std::string& name);
+  // Stands in for a head until it is set.
+  const platform::TexturePtr& defaultTexture() const { return placeholder_; }
+  // True for the placeholder and every tile: textures that images share and nobody may dispose.
+  bool owns(const platform::Texture* texture) const;
+
+  int tileWidth() const { return tileW_; }
+  int tileHeight() const { return tileH_; }
+  size_t pageCount() const { return pages_.size(); }
+  size_t tileCount() const { return tiles_.size(); }
+
+ private:
+  platform::TexturePtr allocate();
+  int pageW_, pageH_, tileW_, tileH_;
+  std::string folder_;
+  std::string extension_;
+  std::vector<platform::TexturePtr> pages_;
+  int usedInLastPage_ = 0;
+  std::map<std::string, platform::TexturePtr> tiles_;
+  std::map<std::string, bool> missing_;
+  platform::TexturePtr placeholder_;
+};
+
+}  // namespace game

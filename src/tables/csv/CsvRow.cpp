@@ -1,0 +1,236 @@
+#include "tables/csv/CsvRow.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace game {
+
+namespace {
+
+// Cheap and good enough for column names, which mostly differ in length or in their ends.
+uint64_t nameHash(std::string_view s) {
+  uint64_t head = 0;
+  uint64_t tail = 0;
+  size_t n = std::min<size_t>(8, s.size());
+  std::memcpy(&tail, s.data() + s.size() - n, n);
+  if (s.size() > 4) std::memcpy(&head, s.data() + 4, std::min<size_t>(8, s.size() - 4));  // past "Csv_"
+  uint64_t h = (s.size() + 1) * 0x9E3779B97F4A7C15ull ^ tail * 0xff51afd7ed558ccdull ^ head * 0xc4ceb9fe1a85ec53ull;
+  return h ^ (h >> 31);
+}
+
+}  // namespace
+
+void RowLayout::addColumn(std::string name, int8_t type, uint32_t offset) {
+  int previous = find(name);
+  int field = static_cast<int>(names_.size());
+  types.push_back(type);
+  offsets.push_back(offset);
+  shadowed.push_back(false);
+  names_.push_back(std::move(name));
+  if (previous >= 0) {
+    shadowed[static_cast<size_t>(previous)] = true;
+    for (auto& s : slots_)
+      if (s == previous) s = field;  // the later column of a name wins
+    return;
+  }
+  insert(field);
+}
+
+void RowLayout::grow() {
+  size_t capacity = std::max<size_t>(16, slots_.size() * 2);
+  slots_.assign(capacity, -1);
+  for (size_t f = 0; f < names_.size(); ++f) {
+    if (f < shadowed.size() && shadowed[f]) continue;
+    size_t mask = slots_.size() - 1;
+    size_t at = nameHash(names_[f]) & mask;
+    while (slots_[at] >= 0) at = (at + 1) & mask;
+    slots_[at] = static_cast<int32_t>(f);
+  }
+}
+
+void RowLayout::insert(int field) {
+  if ((names_.size()) * 2 > slots_.size()) {
+    grow();  // places every name, this one included
+    return;
+  }
+  size_t mask = slots_.size() - 1;
+  size_t at = nameHash(names_[static_cast<size_t>(field)]) & mask;
+  while (slots_[at] >= 0) at = (at + 1) & mask;
+  slots_[at] = field;
+}
+
+int RowLayout::find(std::string_view name) const {
+  if (slots_.empty()) return -1;
+  size_t mask = slots_.size() - 1;
+  for (size_t at = nameHash(name) & mask;; at = (at + 1) & mask) {
+    int32_t f = slots_[at];
+    if (f < 0) return -1;
+    if (names_[static_cast<size_t>(f)] == name) return f;
+  }
+}
+
+int RowLayout::intern(std::string_view name) {
+  int f = find(name);
+  if (f >= 0) return f;
+  f = static_cast<int>(names_.size());
+  names_.emplace_back(name);
+  insert(f);
+  return f;
+}
+
+CsvValue RowLayout::read(uint32_t record, int field) const {
+  if (isText(types[field])) return std::string(readPoolText(record, field));
+  return readRaw(record, field);
+}
+
+const CsvValue* CsvRow::stored(int field) const {
+  for (const auto& [f, v] : fields_)
+    if (f == field) return &v;
+  return nullptr;
+}
+
+const CsvValue* CsvRow::own(std::string_view name) const {
+  for (const auto& [n, v] : own_)
+    if (n == name) return &v;
+  return nullptr;
+}
+
+bool CsvRow::has(std::string_view name) const {
+  if (!layout_) return own(name) != nullptr;
+  int field = layout_->find(name);
+  return isColumn(field) || (field >= 0 && stored(field));
+}
+
+CsvValue CsvRow::get(std::string_view name) const {
+  if (!layout_) {
+    const CsvValue* v = own(name);
+    return v ? *v : CsvValue{};
+  }
+  int field = layout_->find(name);
+  if (field < 0) return {};
+  if (const CsvValue* v = stored(field)) return *v;
+  if (isColumn(field)) return layout_->read(byteArrPointer, field);
+  return {};
+}
+
+void CsvRow::set(std::string_view name, CsvValue value) {
+  if (!layout_) {
+    for (auto& [n, v] : own_) {
+      if (n == name) {
+        v = std::move(value);
+        return;
+      }
+    }
+    own_.emplace_back(std::string(name), std::move(value));
+    return;
+  }
+  int field = layout_->intern(name);
+  for (auto& [f, v] : fields_) {
+    if (f == field) {
+      v = std::move(value);
+      return;
+    }
+  }
+  if (fields_.empty()) fields_.reserve(8);
+  fields_.emplace_back(field, std::move(value));
+}
+
+double CsvRow::getNumber(std::string_view name, double def) const {
+  if (!layout_) {
+    const CsvValue* v = own(name);
+    return !v || v->index() == 0 ? def : csv::toNumber(*v);
+  }
+  int field = layout_->find(name);
+  if (field < 0) return def;
+  if (const CsvValue* v = stored(field)) return v->index() == 0 ? def : csv::toNumber(*v);
+  if (!isColumn(field)) return def;
+  if (RowLayout::isText(layout_->types[field])) return csv::textToNumber(layout_->readPoolText(byteArrPointer, field));
+  return static_cast<double>(layout_->readRaw(byteArrPointer, field));
+}
+
+int64_t CsvRow::getInt(std::string_view name, int64_t def) const {
+  double d = getNumber(name, static_cast<double>(def));
+  if (!std::isfinite(d)) return 0;
+  return static_cast<int64_t>(std::trunc(d));
+}
+
+int32_t CsvRow::getInt32(std::string_view name) const { return csv::toInt32(getNumber(name)); }
+
+std::string CsvRow::getString(std::string_view name) const {
+  if (!layout_) {
+    const CsvValue* v = own(name);
+    return v ? csv::toText(*v) : std::string();
+  }
+  int field = layout_->find(name);
+  if (field < 0) return {};
+  if (const CsvValue* v = stored(field)) return csv::toText(*v);
+  if (!isColumn(field)) return {};
+  if (RowLayout::isText(layout_->types[field])) return std::string(layout_->readPoolText(byteArrPointer, field));
+  return std::to_string(layout_->readRaw(byteArrPointer, field));
+}
+
+std::string_view CsvRow::getText(std::string_view name) const {
+  const CsvValue* v = nullptr;
+  int field = -1;
+  if (!layout_) {
+    v = own(name);
+  } else {
+    field = layout_->find(name);
+    if (field >= 0) v = stored(field);
+  }
+  if (v) {
+    if (auto* s = std::get_if<std::string>(v)) return *s;
+    return {};
+  }
+  if (!layout_ || !isColumn(field) || !RowLayout::isText(layout_->types[field])) return {};
+  return layout_->readPoolText(byteArrPointer, field);
+}
+
+TextList CsvRow::getList(std::string_view name) const {
+  const CsvValue* v = nullptr;
+  int field = -1;
+  if (!layout_) {
+    v = own(name);
+  } else {
+    field = layout_->find(name);
+    if (field >= 0) v = stored(field);
+  }
+  if (v) {
+    if (auto* l = std::get_if<TextList>(v)) return *l;
+    if (v->index() == 0) return {};
+    return csv::splitPipe(csv::toText(*v));
+  }
+  if (!layout_ || !isColumn(field)) return {};
+  if (RowLayout::isText(layout_->types[field])) return csv::splitPipe(layout_->readPoolText(byteArrPointer, field));
+  return {std::to_string(layout_->readRaw(byteArrPointer, field))};
+}
+
+IntPoint CsvRow::getPoint(std::string_view name) const {
+  CsvValue v = get(name);
+  if (auto* p = std::get_if<IntPoint>(&v)) return *p;
+  return {};
+}
+
+std::string_view CsvRow::viewText(std::string_view name, std::string& scratch) const {
+  const CsvValue* v = nullptr;
+  int field = -1;
+  if (!layout_) {
+    v = own(name);
+  } else {
+    field = layout_->find(name);
+    if (field >= 0) v = stored(field);
+  }
+  if (v) {
+    if (auto* t = std::get_if<std::string>(v)) return *t;
+    scratch = csv::toText(*v);
+    return scratch;
+  }
+  if (!layout_ || !isColumn(field)) return {};
+  if (RowLayout::isText(layout_->types[static_cast<size_t>(field)]))
+    return layout_->readPoolText(byteArrPointer, field);
+  scratch = std::to_string(layout_->readRaw(byteArrPointer, field));
+  return scratch;
+}
+
+}  // namespace game

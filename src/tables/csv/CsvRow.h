@@ -1,0 +1,135 @@
+#pragma once
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "tables/csv/CsvValue.h"
+
+namespace game {
+
+// How the records of one binary table lay out their fields; one per table, shared by its rows.
+// The entry's bytes stay here so that a row's columns are read from them when asked for. Names that
+// hooks and readers add to rows are kept here too, after the columns, so rows store values by number.
+class RowLayout {
+ public:
+  std::vector<uint8_t> bytes;     // the whole table entry
+  std::vector<int8_t> types;      // one type code per column
+  std::vector<uint32_t> offsets;  // of each column from the start of a record
+  std::vector<bool> shadowed;     // a later column has the same name
+  size_t poolStart = 0;
+
+  void addColumn(std::string name, int8_t type, uint32_t offset);
+  size_t columns() const { return offsets.size(); }
+  const std::string& name(int field) const { return names_[static_cast<size_t>(field)]; }
+  // The last column of that name, or an added name's number (at least columns()), or -1.
+  int find(std::string_view name) const;
+  // find(), adding the name when it is new.
+  int intern(std::string_view name);
+  size_t names() const { return names_.size(); }
+
+  static bool isText(int8_t type) { return (type >= 4 && type <= 10) || type == 13; }
+  static int width(int8_t type) { return type == 0 ? 1 : type == 1 ? 2 : 4; }
+  // The raw number of a column (for text columns, its pool offset).
+  int64_t readRaw(uint32_t record, int field) const {
+    const int8_t type = types[static_cast<size_t>(field)];
+    const size_t at = static_cast<size_t>(record) + offsets[static_cast<size_t>(field)];
+    const int w = width(type);
+    if (at + w > bytes.size()) return 0;  // the parser checked every record; this only guards misuse
+    const uint8_t* p = bytes.data() + at;
+    if (w == 1) return static_cast<int8_t>(p[0]);
+    if (w == 2) return static_cast<int64_t>(p[0] | (p[1] << 8));
+    return static_cast<int64_t>(uint32_t(p[0]) | (uint32_t(p[1]) << 8) | (uint32_t(p[2]) << 16) |
+                                (uint32_t(p[3]) << 24));
+  }
+  // The pool text a text column points at, untranslated.
+  std::string_view readPoolText(uint32_t record, int field) const {
+    const size_t at = poolStart + static_cast<size_t>(readRaw(record, field));
+    if (at + 2 > bytes.size()) return {};
+    const size_t n = bytes[at] | (bytes[at + 1] << 8);
+    if (at + 2 + n > bytes.size()) return {};
+    return {reinterpret_cast<const char*>(bytes.data() + at + 2), n};
+  }
+  CsvValue read(uint32_t record, int field) const;
+
+ private:
+  void insert(int field);
+  void grow();
+  std::deque<std::string> names_;  // stable: callers may hold a name while others are added
+  std::vector<int32_t> slots_;     // open addressing over names_, -1 for free
+};
+
+// One row of a table: shared by every reader of its key, who may add values of their own.
+// Columns read as "Csv_" + column name; hooks and readers may replace them or add others.
+class CsvRow {
+ public:
+  CsvRow() = default;
+  CsvRow(RowLayout* layout, uint32_t pointer) : byteArrPointer(pointer), layout_(layout) {}
+
+  bool isParse = false;         // decoded (and hooked) yet
+  uint32_t byteArrPointer = 0;  // offset of the row's record in the table's bytes
+
+  bool has(std::string_view name) const;
+  CsvValue get(std::string_view name) const;
+  void set(std::string_view name, CsvValue value);
+
+  // Typed reads; an absent value gives the default.
+  double getNumber(std::string_view name, double def = 0) const;  // NaN for text that is no number
+  int64_t getInt(std::string_view name, int64_t def = 0) const;   // fraction dropped; NaN gives 0
+  int32_t getInt32(std::string_view name) const;                  // wrapped to 32 bits (4294967295 gives -1)
+  std::string getString(std::string_view name) const;             // any value as text
+  // A text value without copying: valid while the row lives and the value is not replaced.
+  // Empty for values that are not texts.
+  std::string_view getText(std::string_view name) const;
+  // A list value, or a text value split at "|"; empty when absent.
+  TextList getList(std::string_view name) const;
+  IntPoint getPoint(std::string_view name) const;
+  bool getBool(std::string_view name) const { return csv::truthy(get(name)); }
+
+  // Every value in column order, then the added ones in the order they were added, as
+  // fn(std::string_view name, const CsvValue& value); fn must not change the row.
+  template <class F>
+  void forEach(F&& fn) const {
+    if (layout_) {
+      // Two scratch values, so that walking a row reuses their storage instead of allocating per field.
+      CsvValue text{std::string()};
+      CsvValue number{int64_t{0}};
+      const int columns = static_cast<int>(layout_->columns());
+      for (int f = 0; f < columns; ++f) {
+        if (layout_->shadowed[static_cast<size_t>(f)]) continue;  // a later column of the same name wins
+        const std::string& name = layout_->name(f);
+        if (const CsvValue* v = fields_.empty() ? nullptr : stored(f)) {
+          fn(std::string_view(name), *v);
+        } else if (RowLayout::isText(layout_->types[static_cast<size_t>(f)])) {
+          std::get<std::string>(text).assign(layout_->readPoolText(byteArrPointer, f));
+          fn(std::string_view(name), static_cast<const CsvValue&>(text));
+        } else {
+          std::get<int64_t>(number) = layout_->readRaw(byteArrPointer, f);
+          fn(std::string_view(name), static_cast<const CsvValue&>(number));
+        }
+      }
+      for (const auto& [f, v] : fields_)
+        if (f >= columns) fn(std::string_view(layout_->name(f)), v);
+    }
+    for (const auto& [n, v] : own_) fn(std::string_view(n), v);
+  }
+  // A text value as a view, or any other value written into `scratch` and viewed there.
+  std::string_view viewText(std::string_view name, std::string& scratch) const;
+
+ private:
+  // The value stored under a field number, or null.
+  const CsvValue* stored(int field) const;
+  const CsvValue* own(std::string_view name) const;
+  bool isColumn(int field) const { return field >= 0 && static_cast<size_t>(field) < layout_->columns(); }
+
+  RowLayout* layout_ = nullptr;
+  std::vector<std::pair<int, CsvValue>> fields_;       // replaced columns and added values, by field number
+  std::vector<std::pair<std::string, CsvValue>> own_;  // values of a row without a table
+};
+
+using CsvRowPtr = std::shared_ptr<CsvRow>;
+
+}  // namespace game

@@ -1,0 +1,1 @@
+target_link_libraries(game_tables PUBLIC PkgConfig::RE2)

@@ -1,0 +1,47 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "platform/core/ByteArray.h"
+#include "tables/utils/Int64.h"
+
+namespace game {
+
+// Shared helpers for numbers, time and identifiers in message bodies.
+class Utils {
+ public:
+  struct Point {
+    double x = 0;
+    double y = 0;
+  };
+  // Scratch point for coordinate conversions; fill and read it at once, never keep it across calls.
+  static Point HELPER_POINT;
+
+  // n as the player reads it: above 10000 the whole ten-thousands with the thousands digit and "万"
+  // (15000 gives "1.5万", 20500 "2万"); up to 10000 the number itself.
+  static std::string getValueFormat(double n);
+  // "2014-07-02 10:00:00" gives "2014/07/02 10:00:00 GMT", a text the date parser reads as UTC.
+  static std::string convertDateStr(std::string_view date);
+  // Hours (not split into days), minutes and seconds of t seconds, two digits each (hours at least two).
+  static std::string formToTimeString(double t, std::string_view daySep = ":", std::string_view hourSep = ":",
+                                      std::string_view minuteSep = ":", std::string_view secondSep = "",
+                                      bool showHour = true, bool showMinute = true, bool showSecond = true);
+  // The wall-clock second at which secondsLeft run out.
+  static double getEndTime(double secondsLeft);
+  // The server's clock in seconds: the device clock minus the offset from the time sync.
+  static double getServerTime();
+  // Where the offset (device clock minus server clock, in seconds) is read; the settings hand it over.
+  static void setClockOffsetSource(std::function<double()> source);
+  static double clockOffset();
+
+  // The identifier as an int32 (fraction dropped, wrapped to 32 bits) and an int32 0.
+  static platform::ByteArray& writeGuid(platform::ByteArray& body, double guid);
+  // An int32 identifier; the next four bytes are skipped whatever they hold. Reads past the end throw.
+  static double readerGuid(platform::ByteArray& body);
+  static Int64 readerInt64(platform::ByteArray& body);
+  static bool isEqual(const Int64& a, const Int64& b) { return a.equal(b); }
+};
+
+}  // namespace game

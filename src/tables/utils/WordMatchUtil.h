@@ -1,0 +1,46 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace game {
+
+// Turns "{card}id{/card}", "{item}id{/item}", "{gift}id{/gift}" and "{equip}id{/equip}" in rich texts into
+// links named and coloured after the table row of the id.
+class WordMatchUtil {
+ public:
+  static constexpr std::string_view CARD = "CARD";
+  static constexpr std::string_view ITEM = "item";
+  static constexpr std::string_view GIFT = "gift";
+  static constexpr std::string_view EUQIP = "equip";
+
+  // What a link needs of a row: the key written into the link (the item id for items, else the row id),
+  // the name and the quality.
+  struct LinkRow {
+    int64_t key = 0;
+    std::string name;
+    int quality = 0;
+  };
+  using Lookup = std::function<std::optional<LinkRow>(int32_t id)>;
+  // The row lookups of the four kinds (card collection, item bag, gift shop, equipment); a kind without
+  // one expands nothing.
+  struct Lookups {
+    Lookup card;
+    Lookup item;
+    Lookup gift;
+    Lookup equip;
+  };
+  static void setLookups(Lookups lookups);
+
+  // Every tag pair of the four kinds expanded, kind by kind (card, item, gift, equipment).
+  static std::string matchTxt(std::string_view text);
+  // One pass of one kind; the text unchanged when it expands nothing.
+  static std::string matchCard(std::string_view text);
+  static std::string matchItem(std::string_view text);
+  static std::string matchGift(std::string_view text);
+  static std::string matchEquiptment(std::string_view text);
+};
+
+}  // namespace game

@@ -1,0 +1,190 @@
+#include <gtest/gtest.h>
+
+#include "DisplayTestUtil.h"
+#include "platform/display/FragmentFilter.h"
+#include "platform/display/Image.h"
+#include "platform/display/Quad.h"
+#include "platform/display/RenderTexture.h"
+#include "platform/display/Scale9Image.h"
+#include "platform/display/Sprite.h"
+
+using namespace platform;
+using displaytest::DisplayFixture;
+using displaytest::gridAtlas;
+
+namespace {
+
+class BatchingTest : public DisplayFixture {
+ protected:
+  size_t frame() {
+    runtime->render();
+    return renderer->calls().size();
+  }
+  std::shared_ptr<Image> imageAt(const std::shared_ptr<TextureAtlas>& atlas, int i, DisplayObjectContainer& into) {
+    auto img = std::make_shared<Image>(atlas->getTexture("t" + std::to_string(i % 100)));
+    img->setPosition(i % 50 * 18, i / 50 * 18);
+    into.addChild(img);
+    return img;
+  }
+};
+
+}  // namespace
+
+TEST_F(BatchingTest, OneAtlasIsOneDrawCall) {
+  auto atlas = gridAtlas("t", 100);
+  auto layer = std::make_shared<Sprite>();
+  auto nested = std::make_shared<Sprite>();
+  nested->setPosition(5, 5);
+  nested->setRotation(0.3);
+  layer->addChild(nested);
+  stage().addChild(layer);
+  for (int i = 0; i < 100; ++i) imageAt(atlas, i, i % 2 ? *nested : *layer);
+  ASSERT_EQ(frame(), 1u);
+  EXPECT_EQ(renderer->calls()[0].quads, 100u);
+  EXPECT_EQ(renderer->calls()[0].state.texture, atlas->texture()->root());
+  EXPECT_EQ(runtime->lastDrawCount(), 1u);
+}
+
+TEST_F(BatchingTest, StateChangesSplitBatches) {
+  auto a = gridAtlas("t", 100, 0xFF0000), b = gridAtlas("t", 100, 0x00FF00);
+  for (int i = 0; i < 100; ++i) imageAt(i % 2 ? b : a, i, stage());
+  EXPECT_EQ(frame(), 100u);
+
+  stage().removeChildren();
+  for (int i = 0; i < 10; ++i) imageAt(a, i, stage());
+  stage().getChildAt(5)->setBlendMode(BlendMode::Add);
+  EXPECT_EQ(frame(), 3u);
+  EXPECT_EQ(renderer->calls()[1].state.blend, BlendMode::Add);
+  std::static_pointer_cast<Image>(stage().getChildAt(5))->setBlendMode(BlendMode::Auto);
+  std::static_pointer_cast<Image>(stage().getChildAt(6))->setSmoothing(false);
+  EXPECT_EQ(frame(), 3u);
+  std::static_pointer_cast<Image>(stage().getChildAt(6))->setSmoothing(true);
+  stage().addChildAt(std::make_shared<Quad>(5, 5), 3);  // flat colour in between
+  EXPECT_EQ(frame(), 3u);
+  EXPECT_EQ(renderer->calls()[1].state.texture, nullptr);
+}
+
+TEST_F(BatchingTest, HiddenAndEmptyObjectsDrawNothing) {
+  auto atlas = gridAtlas("t", 4);
+  auto shown = imageAt(atlas, 0, stage());
+  imageAt(atlas, 1, stage())->setVisible(false);
+  imageAt(atlas, 2, stage())->setAlpha(0);
+  imageAt(atlas, 3, stage())->setScaleX(0);
+  stage().addChild(std::make_shared<Image>());  // no texture
+  auto gone = displaytest::colorTexture(4, 4, 0xFFFFFF);
+  stage().addChild(std::make_shared<Image>(gone));
+  gone->dispose();
+  ASSERT_EQ(frame(), 1u);
+  EXPECT_EQ(renderer->calls()[0].quads, 1u);
+}
+
+TEST_F(BatchingTest, VertexPositionsColoursAndAlpha) {
+  auto tex = displaytest::colorTexture(32, 16, 0xFFFFFF);
+  auto parent = std::make_shared<Sprite>();
+  parent->setPosition(10, 20);
+  parent->setAlpha(0.5);
+  auto img = std::make_shared<Image>(tex);
+  img->setScale(2);
+  img->setColor(0x336699);
+  img->setTexCoords(1, 0.5f, 0);
+  img->setTexCoords(3, 0.5f, 1);
+  parent->addChild(img);
+  stage().addChild(parent);
+  ASSERT_EQ(frame(), 1u);
+  const auto& v = renderer->calls()[0].vertices;
+  ASSERT_EQ(v.size(), 4u);
+  EXPECT_FLOAT_EQ(v[0].x, 10);
+  EXPECT_FLOAT_EQ(v[0].y, 20);
+  EXPECT_FLOAT_EQ(v[3].x, 74);
+  EXPECT_FLOAT_EQ(v[3].y, 52);
+  EXPECT_FLOAT_EQ(v[1].u, 0.5f);
+  EXPECT_FLOAT_EQ(v[3].v, 1.f);
+  EXPECT_EQ(v[0].color.r, 0x33);
+  EXPECT_EQ(v[0].color.b, 0x99);
+  EXPECT_EQ(v[0].color.a, 128);
+}
+
+TEST_F(BatchingTest, ClipRectsBecomeScissorsInDevicePixels) {
+  runtime->setDeviceSize(1920, 1280);  // twice the stage
+  auto atlas = gridAtlas("t", 4);
+  auto box = std::make_shared<Sprite>();
+  box->setPosition(100, 50);
+  box->setClipRect(Rectangle{0, 0, 40, 30});
+  imageAt(atlas, 0, stage());
+  imageAt(atlas, 1, *box);
+  stage().addChild(box);
+  imageAt(atlas, 2, stage());
+  ASSERT_EQ(frame(), 3u);
+  const auto& calls = renderer->calls();
+  ASSERT_TRUE(calls[1].scissor.has_value());
+  EXPECT_EQ(*calls[1].scissor, (Rectangle{200, 100, 80, 60}));
+  // Outside the clip, the stage's own rectangle limits drawing (no bars are painted).
+  ASSERT_TRUE(calls[2].scissor.has_value());
+  EXPECT_EQ(*calls[2].scissor, (Rectangle{0, 0, 1920, 1280}));
+
+  // A clip entirely outside the enclosing one draws nothing at all.
+  box->setClipRect(Rectangle{2000, 0, 10, 10});
+  EXPECT_EQ(frame(), 1u);
+}
+
+TEST_F(BatchingTest, NineSliceDrawsItsCellsInOneBatch) {
+  auto atlas = gridAtlas("t", 4);
+  auto nine = std::make_shared<Scale9Image>(atlas->getTexture("t0"), Rectangle{4, 4, 8, 8});
+  nine->setWidth(100);
+  nine->setHeight(50);
+  stage().addChild(nine);
+  ASSERT_EQ(frame(), 1u);
+  EXPECT_EQ(renderer->calls()[0].quads, 9u);
+  const auto& v = renderer->calls()[0].vertices;
+  // Top-right corner cell keeps its 4 px and samples the texture's last 4 px.
+  EXPECT_FLOAT_EQ(v[2 * 4 + 0].x, 96);
+  EXPECT_FLOAT_EQ(v[2 * 4 + 1].x, 100);
+  EXPECT_FLOAT_EQ(v[2 * 4 + 1].u, 16.f / 256.f);
+  EXPECT_FLOAT_EQ(v[2 * 4 + 0].u, 12.f / 256.f);
+  // Below the corners' size the corners shrink and the middle vanishes.
+  nine->setWidth(4);
+  frame();
+  EXPECT_EQ(renderer->calls()[0].quads, 6u);
+}
+
+TEST_F(BatchingTest, FiltersRunThroughOffscreenTargets) {
+  auto atlas = gridAtlas("t", 4);
+  imageAt(atlas, 0, stage());
+  auto filtered = imageAt(atlas, 1, stage());
+  imageAt(atlas, 2, stage());
+  filtered->setFilter(std::make_shared<ColorMatrixFilter>(ColorMatrixFilter::grayscale()));
+  ASSERT_EQ(frame(), 4u);
+  const auto& c = renderer->calls();
+  // The object into its target, then the result with the matrix, between the two plain images.
+  EXPECT_NE(c[1].target, nullptr);
+  EXPECT_EQ(c[1].state.texture, atlas->texture()->root());
+  EXPECT_EQ(c[2].target, nullptr);
+  EXPECT_EQ(c[2].state.effect.kind, Effect::Kind::ColorMatrix);
+  EXPECT_EQ(c[2].state.texture, c[1].target);
+
+  // A glow: object, two blur passes, the coloured shape, the object again, then the result.
+  filtered->setFilter(std::make_shared<GlowFilter>(0xFFFF00, 1, 4, 2));
+  EXPECT_EQ(frame(), 2u + 6u);
+  // A filtered container filters its children together.
+  auto box = std::make_shared<Sprite>();
+  for (int i = 0; i < 3; ++i) imageAt(atlas, i, *box);
+  box->setFilter(std::make_shared<BlurFilter>(3, 0));
+  stage().removeChildren();
+  stage().addChild(box);
+  EXPECT_EQ(frame(), 3u);
+}
+
+TEST_F(BatchingTest, RenderTextureDrawsThroughTheRunningRenderer) {
+  auto rt = RenderTexture::create(64, 64);
+  auto q = std::make_shared<Quad>(10, 10, 0xFF0000);
+  renderer->clearCalls();
+  rt->draw(*q);
+  ASSERT_EQ(renderer->calls().size(), 1u);
+  EXPECT_EQ(renderer->calls()[0].target, rt->root());
+  EXPECT_FALSE(rt->readPixels().has_value());  // the null backend keeps no pixels
+  auto shown = std::make_shared<Image>(rt);
+  stage().addChild(shown);
+  ASSERT_EQ(frame(), 1u);
+  EXPECT_EQ(renderer->calls()[0].state.texture, rt->root());
+  EXPECT_EQ(RenderTexture::create(0, 99999)->root()->width(), 1);  // clamped, not refused
+}

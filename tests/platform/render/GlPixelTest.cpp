@@ -1,0 +1,231 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "platform/display/DisplayRuntime.h"
+#include "platform/display/FragmentFilter.h"
+#include "platform/display/Image.h"
+#include "platform/display/Quad.h"
+#include "platform/display/RenderTexture.h"
+#include "platform/display/Scale9Image.h"
+#include "platform/display/Sprite.h"
+#include "platform/display/TextureAtlas.h"
+#include "platform/render/GlRenderer.h"
+#include "platform/render/Window.h"
+#include "support/AppFixture.h"
+
+using namespace platform;
+
+namespace {
+
+struct Px {
+  int r, g, b, a;
+};
+
+Px at(const media::Image& img, int x, int y) {
+  const uint8_t* p = &img.rgba[(static_cast<size_t>(y) * img.width + x) * 4];
+  return {p[0], p[1], p[2], p[3]};
+}
+
+::testing::AssertionResult near(const media::Image& img, int x, int y, Px want, int tol = 3) {
+  Px got = at(img, x, y);
+  if (std::abs(got.r - want.r) <= tol && std::abs(got.g - want.g) <= tol && std::abs(got.b - want.b) <= tol &&
+      std::abs(got.a - want.a) <= tol)
+    return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << "pixel " << x << "," << y << " is " << got.r << "," << got.g << ","
+                                       << got.b << "," << got.a << " not " << want.r << "," << want.g << ","
+                                       << want.b << "," << want.a;
+}
+
+// Pixels of a sheet: four 16 x 16 cells (red, green, blue, white) with a 1 px black border in the white cell.
+std::shared_ptr<Texture> sheet() {
+  media::Image img;
+  img.width = 64;
+  img.height = 16;
+  img.rgba.resize(64 * 16 * 4);
+  for (int y = 0; y < 16; ++y)
+    for (int x = 0; x < 64; ++x) {
+      uint8_t* p = &img.rgba[(y * 64 + x) * 4];
+      int cell = x / 16;
+      bool border = cell == 3 && (x % 16 == 0 || x % 16 == 15 || y == 0 || y == 15);
+      p[0] = cell == 0 || cell == 3 ? 255 : 0;
+      p[1] = cell == 1 || cell == 3 ? 255 : 0;
+      p[2] = cell == 2 || cell == 3 ? 255 : 0;
+      if (border) p[0] = p[1] = p[2] = 0;
+      p[3] = 255;
+    }
+  return Texture::fromImage(std::move(img), "sheet");
+}
+
+// An offscreen window and GL renderer, or a skip with the reason.
+class GlTest : public testsupport::AppFixture {
+ protected:
+  void SetUp() override {
+    AppFixture::SetUp();
+    WindowOptions o;
+    o.videoDriver = "offscreen";
+    o.hidden = true;
+    o.vsync = false;
+    o.width = 480;
+    o.height = 320;
+    std::string why;
+    window = Window::create(o, &why);
+    if (!window) GTEST_SKIP() << "no offscreen GL window here: " << why;
+    gl = GlRenderer::create(&why);
+    if (!gl) GTEST_SKIP() << "no usable GL 3.3 context here: " << why;
+    DisplayRuntime::Options ro;
+    ro.stageWidth = 240;
+    ro.stageHeight = 160;
+    ro.deviceWidth = window->drawableWidth();
+    ro.deviceHeight = window->drawableHeight();
+    runtime = std::make_unique<DisplayRuntime>(gl, ro);
+    runtime->stage()->setColor(0x000000);
+  }
+  void TearDown() override {
+    runtime.reset();
+    gl.reset();
+    window.reset();
+    AppFixture::TearDown();
+  }
+  media::Image shot() {
+    auto img = runtime->screenshotStage();
+    EXPECT_TRUE(img.has_value());
+    return img ? *img : media::Image{};
+  }
+  std::unique_ptr<Window> window;
+  std::shared_ptr<GlRenderer> gl;
+  std::unique_ptr<DisplayRuntime> runtime;
+};
+
+}  // namespace
+
+TEST_F(GlTest, SceneOfAtlasNineSliceFilterAndClip) {
+  auto atlas = std::make_shared<TextureAtlas>(sheet());
+  atlas->addRegion("red", {0, 0, 16, 16});
+  atlas->addRegion("green", {16, 0, 16, 16});
+  atlas->addRegion("framed", {48, 0, 16, 16});
+  Stage& stage = *runtime->stage();
+
+  // An atlas image, doubled.
+  auto green = std::make_shared<Image>(atlas->getTexture("green"));
+  green->setPosition(10, 10);
+  green->setScale(2);
+  stage.addChild(green);
+
+  // A nine-slice of the bordered cell stretched to 60 x 30: a 1 px border, white inside.
+  auto nine = std::make_shared<Scale9Image>(atlas->getTexture("framed"), Rectangle{2, 2, 12, 12});
+  nine->setPosition(60, 10);
+  nine->setSize(60, 30);
+  nine->setSmoothing(false);
+  stage.addChild(nine);
+
+  // A pure red quad through a grey colour matrix.
+  auto red = std::make_shared<Quad>(20, 20, 0xFF0000);
+  red->setPosition(130, 10);
+  red->setFilter(std::make_shared<ColorMatrixFilter>(ColorMatrixFilter::grayscale()));
+  stage.addChild(red);
+
+  // A clipped box: a 40 x 40 blue quad of which only the left 10 columns show.
+  auto box = std::make_shared<Sprite>();
+  box->setPosition(170, 10);
+  box->setClipRect(Rectangle{0, 0, 10, 40});
+  box->addChild(std::make_shared<Quad>(40, 40, 0x0000FF));
+  stage.addChild(box);
+
+  auto img = shot();
+  ASSERT_EQ(img.width, 240);
+  ASSERT_EQ(img.height, 160);
+  EXPECT_TRUE(near(img, 25, 25, {0, 255, 0, 255}));
+  EXPECT_TRUE(near(img, 9, 9, {0, 0, 0, 255}));
+  EXPECT_TRUE(near(img, 60, 20, {0, 0, 0, 255}));      // left border column
+  EXPECT_TRUE(near(img, 90, 25, {255, 255, 255, 255}));  // stretched middle
+  EXPECT_TRUE(near(img, 119, 25, {0, 0, 0, 255}));     // right border column
+  EXPECT_TRUE(near(img, 90, 39, {0, 0, 0, 255}));      // bottom border row
+  int grey = static_cast<int>(0.299 * 255 + 0.5);
+  EXPECT_TRUE(near(img, 140, 20, {grey, grey, grey, 255}));
+  EXPECT_TRUE(near(img, 175, 30, {0, 0, 255, 255}));
+  EXPECT_TRUE(near(img, 185, 30, {0, 0, 0, 255}));  // clipped away
+}
+
+TEST_F(GlTest, BlendModesAlphaAndTint) {
+  Stage& stage = *runtime->stage();
+  stage.setColor(0x808080);
+  // Half-transparent white over grey.
+  auto half = std::make_shared<Quad>(20, 20, 0xFFFFFF);
+  half->setAlpha(0.5);
+  stage.addChild(half);
+  // "none" ignores the texture's alpha: a transparent texture shows black.
+  auto clear = std::make_shared<Image>(Texture::fromColor(20, 20, 0xFFFFFF, 0.f));
+  clear->setX(30);
+  clear->setBlendMode(BlendMode::None);
+  stage.addChild(clear);
+  // Additive red over grey, and a tinted white image.
+  auto add = std::make_shared<Quad>(20, 20, 0x400000);
+  add->setX(60);
+  add->setBlendMode(BlendMode::Add);
+  stage.addChild(add);
+  auto tinted = std::make_shared<Image>(Texture::fromColor(20, 20, 0xFFFFFF));
+  tinted->setX(90);
+  tinted->setColor(0x00FF00);
+  stage.addChild(tinted);
+
+  auto img = shot();
+  EXPECT_TRUE(near(img, 10, 10, {192, 192, 192, 255}));
+  EXPECT_TRUE(near(img, 40, 10, {0, 0, 0, 0}));
+  EXPECT_TRUE(near(img, 70, 10, {192, 128, 128, 255}));
+  EXPECT_TRUE(near(img, 100, 10, {0, 255, 0, 255}));
+  EXPECT_TRUE(near(img, 150, 100, {128, 128, 128, 255}));
+}
+
+TEST_F(GlTest, GlowRenderTextureAndLetterbox) {
+  Stage& stage = *runtime->stage();
+  auto q = std::make_shared<Quad>(20, 20, 0xFFFFFF);
+  q->setPosition(100, 60);
+  q->setFilter(std::make_shared<GlowFilter>(0xFF0000, 1, 4, 2));
+  stage.addChild(q);
+
+  auto rt = RenderTexture::create(32, 32);
+  auto blue = std::make_shared<Quad>(16, 16, 0x0000FF);
+  blue->setPosition(8, 8);
+  rt->draw(*blue);
+  auto pixels = rt->readPixels();
+  ASSERT_TRUE(pixels.has_value());
+  EXPECT_TRUE(near(*pixels, 16, 16, {0, 0, 255, 255}));
+  EXPECT_TRUE(near(*pixels, 2, 2, {0, 0, 0, 0}));
+  auto shown = std::make_shared<Image>(rt);
+  shown->setPosition(10, 100);
+  stage.addChild(shown);
+
+  auto img = shot();
+  EXPECT_TRUE(near(img, 110, 70, {255, 255, 255, 255}));  // the object over its glow
+  Px halo = at(img, 98, 70);                              // just outside: red glow
+  EXPECT_GT(halo.r, 60);
+  EXPECT_LT(halo.g, 20);
+  EXPECT_TRUE(near(img, 60, 70, {0, 0, 0, 255}));  // far away: nothing
+  EXPECT_TRUE(near(img, 26, 116, {0, 0, 255, 255}));
+
+  // The back buffer: a 480 x 320 window shows the 240 x 160 stage doubled; a wider one gets bars.
+  runtime->setDeviceSize(window->drawableWidth(), window->drawableHeight());
+  runtime->render();
+  auto back = runtime->readBackBuffer();
+  ASSERT_TRUE(back.has_value());
+  EXPECT_TRUE(near(*back, 220, 140, {255, 255, 255, 255}));
+  EXPECT_TRUE(near(*back, 52, 232, {0, 0, 255, 255}));
+}
+
+TEST_F(GlTest, TexturesUploadAgainAfterALostContext) {
+  auto img = std::make_shared<Image>(Texture::fromColor(8, 8, 0xFFAA00));
+  img->setScale(4);
+  runtime->stage()->addChild(img);
+  EXPECT_TRUE(near(shot(), 10, 10, {255, 170, 0, 255}));
+  gl->onContextLost();
+  EXPECT_TRUE(near(shot(), 10, 10, {255, 170, 0, 255}));
+  // New pixels on the same texture show at the next frame.
+  media::Image px;
+  px.width = px.height = 8;
+  px.rgba.assign(8 * 8 * 4, 255);
+  img->texture()->root()->setPixels(px);
+  EXPECT_TRUE(near(shot(), 10, 10, {255, 255, 255, 255}));
+}

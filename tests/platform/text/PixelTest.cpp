@@ -1,0 +1,118 @@
+#include <dlfcn.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "platform/display/DisplayHost.h"
+#include "platform/display/FragmentFilter.h"
+#include "platform/text/TextField.h"
+#include "support/AppFixture.h"
+
+namespace platform {
+namespace {
+
+// Rich text drawn by the real GL backend offscreen, checked pixel by pixel.
+class TextPixels : public testsupport::AppFixture {
+ protected:
+  void SetUp() override {
+    AppFixture::SetUp();
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    // Mesa unloads its driver with the context; leaks it keeps would then show without a module name, out of
+    // reach of the leak suppressions. Keeping it loaded lets them match.
+    dlopen("/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so", RTLD_NOW | RTLD_NODELETE);
+    DisplayHost::Options o;
+    o.video = DisplayHost::Video::Offscreen;
+    std::string error;
+    host = DisplayHost::create(app(), o, &error);
+    if (!host) GTEST_SKIP() << "no offscreen GL: " << error;
+  }
+  void TearDown() override {
+    host.reset();
+    AppFixture::TearDown();
+  }
+
+  struct Count {
+    int red = 0, white = 0, dark = 0;
+    int reddish = 0;  // red blended with the grey background at a glyph's edge
+    int foreign = 0;  // anything else that is not grey
+  };
+  // Classifies the pixels of a rectangle of the screenshot.
+  static Count count(const media::Image& img, const Rectangle& r) {
+    Count c;
+    for (int y = std::max(0, int(r.y)); y < std::min(img.height, int(std::ceil(r.bottom()))); ++y)
+      for (int x = std::max(0, int(r.x)); x < std::min(img.width, int(std::ceil(r.right()))); ++x) {
+        const uint8_t* p = &img.rgba[(size_t(y) * img.width + x) * 4];
+        const int r = p[0], g = p[1], b = p[2];
+        const bool grey = std::abs(r - g) <= 2 && std::abs(g - b) <= 2;
+        if (r > 200 && g < 70 && b < 70) ++c.red;
+        if (grey && r > 200) ++c.white;
+        if (grey && r < 40) ++c.dark;
+        if (!grey && r > g && std::abs(g - b) <= 2) {
+          ++c.reddish;
+        } else if (!grey) {
+          ++c.foreign;
+        }
+      }
+    return c;
+  }
+  static Rectangle charBox(const TextField& tf, int from, int to) {
+    Rectangle r;
+    for (int i = from; i < to; ++i) r = r.unite(tf.getCharBoundaries(i));
+    r.x += tf.x();
+    r.y += tf.y();
+    return r;
+  }
+
+  std::unique_ptr<DisplayHost> host;
+};
+
+TEST_F(TextPixels, ColouredChineseAndLatinSpans) {
+  auto stage = host->runtime().stage();
+  stage->setColor(0x808080);
+  TextFormat f;
+  f.size = 40;
+  f.color = 0xFFFFFF;
+  auto tf = std::make_shared<TextField>(600, 60, "", f);
+  tf->setHtmlText("<font color='#ff0000'>红色国</font>White");
+  tf->setPosition(20, 20);
+  stage->addChild(tf);
+
+  auto shadowed = std::make_shared<TextField>(200, 60, "国", f);
+  shadowed->setPosition(20, 120);
+  shadowed->setFilter(std::make_shared<DropShadowFilter>(0, 0.785398, 0x000000, 1, 2, 200));
+  stage->addChild(shadowed);
+
+  auto shot = host->runtime().screenshotStage();
+  ASSERT_TRUE(shot);
+  ASSERT_EQ(shot->width, 960);
+
+  const Count redSpan = count(*shot, charBox(*tf, 0, 3));
+  EXPECT_GT(redSpan.red, 150);  // solid strokes of three dense ideographs
+  EXPECT_EQ(redSpan.white, 0);
+  const Count latin = count(*shot, charBox(*tf, 3, 8));
+  EXPECT_GT(latin.white, 80);
+  EXPECT_EQ(latin.red, 0);
+  EXPECT_EQ(redSpan.foreign, 0);
+  EXPECT_EQ(latin.reddish + latin.foreign, 0);  // white text over grey stays grey
+
+  // Where there is no text the stage colour shows unchanged.
+  const Rectangle afterText{20 + tf->textWidth() + 10, 20, 100, 60};
+  const Count empty = count(*shot, afterText);
+  EXPECT_EQ(empty.white + empty.dark + empty.reddish + empty.foreign, 0);
+  const uint8_t* bg = &shot->rgba[(size_t(600) * 960 + 900) * 4];
+  EXPECT_EQ(bg[0], 0x80);
+  EXPECT_EQ(bg[1], 0x80);
+  EXPECT_EQ(bg[2], 0x80);
+
+  // The filter draws a dark outline around the white glyph.
+  const Rectangle g = charBox(*shadowed, 0, 1);
+  const Count outlined = count(*shot, {g.x - 4, g.y - 4, g.width + 8, g.height + 8});
+  EXPECT_GT(outlined.white, 100);
+  EXPECT_GT(outlined.dark, 100);
+}
+
+}  // namespace
+}  // namespace platform

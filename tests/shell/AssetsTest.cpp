@@ -1,0 +1,255 @@
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "ResourceFiles.h"
+#include "ShellFixture.h"
+#include "platform/display/Image.h"
+#include "platform/display/Quad.h"
+#include "shell/resources/Assets.h"
+#include "shell/resources/ResAssetManager.h"
+#include "shell/resources/TileTexture.h"
+
+namespace {
+
+using game::AssetItem;
+using game::Assets;
+using game::ResAssetManager;
+
+class AssetsTest : public shelltest::ShellFixture {
+ protected:
+  // Loads items to completion; returns the progress reports, with -1 standing for the completion call.
+  std::vector<double> load(std::vector<AssetItem> items, bool refresh = false) {
+    std::vector<double> reports;
+    bool done = false;
+    Assets::enqueue([&](double r) { reports.push_back(r); },
+                    [&](const std::any&) {
+                      reports.push_back(-1);
+                      done = true;
+                    },
+                    {}, refresh, std::move(items));
+    for (int i = 0; i < 200 && !done; ++i) advance(1, 1);
+    EXPECT_TRUE(done);
+    return reports;
+  }
+};
+
+TEST_F(AssetsTest, StorageCopyWinsOverThePackagedOne) {
+  put(appDir, "res/xml/a.xml", "<a/>");
+  put(storageDir, "res/xml/a.xml", "<patched/>");
+  put(appDir, "res/xml/b.xml", "<b/>");
+  put(appDir, "ver.xml", "{}");
+  put(storageDir, "serverlist.xml", "{}");
+
+  auto a = Assets::getResFile("xml/a.xml");
+  ASSERT_TRUE(a);
+  EXPECT_EQ(a->root, platform::Files::Root::Storage);
+  auto b = Assets::getResFile("xml/b.xml");
+  ASSERT_TRUE(b);
+  EXPECT_EQ(b->root, platform::Files::Root::App);
+  EXPECT_FALSE(Assets::getResFile("xml/c.xml"));
+  EXPECT_EQ(Assets::getResFile("ver.xml", false)->root, platform::Files::Root::App);
+  EXPECT_EQ(Assets::getResFile("serverlist.xml", false)->root, platform::Files::Root::Storage);
+  EXPECT_FALSE(Assets::getResFile("../outside.xml"));
+
+  // The folder listing takes the patched file once and every other packaged file.
+  auto listed = Assets::getAllResByDir({"xml"});
+  std::multiset<std::string> names;
+  for (const auto& f : listed) names.insert(f.fileName() + (f.root == platform::Files::Root::Storage ? "@s" : "@a"));
+  EXPECT_EQ(names, (std::multiset<std::string>{"a.xml@s", "b.xml@a"}));
+}
+
+TEST_F(AssetsTest, QueueRunsLastInFirstOutAndReportsProgress) {
+  for (const char* n : {"A", "B", "C"}) put(appDir, std::string("res/") + n + ".bin", n);
+  std::vector<AssetItem> items;
+  for (const char* n : {"A", "B", "C"}) items.emplace_back(Assets::getResFile(std::string(n) + ".bin"));
+  std::vector<std::string> seen;
+  std::vector<double> reports;
+  Assets::enqueue(
+      [&](double r) {
+        reports.push_back(r);
+        std::string have;
+        for (const char* n : {"A", "B", "C"})
+          if (Assets::getByteArray(n)) have += n;
+        seen.push_back(have);
+      },
+      [&](const std::any&) { reports.push_back(-1); }, {}, true, items);
+  advance(20, 1);
+  ASSERT_EQ(reports.size(), 5u);
+  EXPECT_EQ(reports[0], 0);
+  EXPECT_NEAR(reports[1], 1.0 / 3, 1e-9);
+  EXPECT_NEAR(reports[2], 2.0 / 3, 1e-9);
+  EXPECT_EQ(reports[3], -1);  // completion before the final report
+  EXPECT_EQ(reports[4], 1);
+  EXPECT_EQ(seen, (std::vector<std::string>{"", "C", "BC", "ABC"}));
+}
+
+TEST_F(AssetsTest, NothingToLoadCompletesBeforeEnqueueReturns) {
+  put(appDir, "res/xml/a.xml", "<a/>");
+  std::vector<double> reports;
+  auto run = [&](bool refresh) {
+    reports.clear();
+    Assets::enqueue([&](double r) { reports.push_back(r); },
+                    [&](const std::any& p) { reports.push_back(std::any_cast<int>(p)); }, 0, refresh,
+                    {Assets::getResFile("xml/a.xml")});
+  };
+  Assets::enqueue({}, {}, {}, false, {std::monostate{}});
+  Assets::markRes("a.xml");
+  run(false);
+  EXPECT_EQ(reports, (std::vector<double>{0, 1}));  // completion with the param 0, then progress 1
+  run(true);
+  EXPECT_EQ(reports, (std::vector<double>{0}));  // refresh reads it again
+  advance(5, 1);
+  EXPECT_EQ(reports, (std::vector<double>{0, 0, 1}));
+}
+
+TEST_F(AssetsTest, DecodingByExtensionAndContent) {
+  put(appDir, "res/xml/data_filter.xml", "<words>a|b</words>");
+  put(appDir, "res/xml/bom.xml", "\xEF\xBB\xBF \r\n<config><v>1</v></config>");
+  put(appDir, "res/data/obj.json", "\n  {\"k\": [1, 2]}");
+  put(appDir, "res/data/broken.json", "{\"k\": ");
+  put(appDir, "res/csv/csv_config.zip", std::string("PK\x03\x04", 4) + "rest");
+  put(appDir, "res/cache/tower.Bg.png", shelltest::pngBytes(4, 2));
+  put(appDir, "res/cache/broken.png", "not a png");
+  put(appDir, "res/data/noextension", "x");
+  put(appDir, "res/data/.hidden.xml", "<h/>");
+  load({Assets::getAllResByDir({"xml", "data", "csv", "cache"})});
+
+  EXPECT_TRUE(Assets::getByteArray("data_filter"));
+  EXPECT_FALSE(Assets::getXml("data_filter"));
+  auto bom = Assets::getXml("bom");
+  ASSERT_TRUE(bom);
+  EXPECT_STREQ(bom->document_element().name(), "config");
+  auto obj = Assets::getObject("obj");
+  ASSERT_TRUE(obj);
+  EXPECT_EQ((*obj)["k"][1], 2);
+  EXPECT_FALSE(Assets::getObject("broken"));
+  auto zip = Assets::getByteArray("csv_config");
+  ASSERT_TRUE(zip);
+  EXPECT_EQ(zip->length(), 8u);
+  auto tower = Assets::getTexture("tower.Bg");
+  ASSERT_TRUE(tower);
+  EXPECT_EQ(tower->width(), 4);
+  EXPECT_FALSE(Assets::getTexture("broken"));
+  EXPECT_FALSE(Assets::getXml("noextension"));
+  EXPECT_FALSE(Assets::getXml(".hidden"));
+}
+
+TEST_F(AssetsTest, NamesFromPaths) {
+  struct Case {
+    const char* source;
+    const char* name;
+  };
+  const Case cases[] = {{"textures/1x/game/cardInfo/card_info_spritesheet.png", "card_info_spritesheet"},
+                        {"tower.Bg.png", "tower.Bg"},
+                        {"a\\b\\c.xml", "c"},
+                        {"app:/res/my%20file.mp3?v=1.2", "my file"},
+                        {"res/x.jpeg", "x"},
+                        {"noextension", nullptr},
+                        {"res/x.toolong", nullptr},
+                        {"res/.png", nullptr}};
+  for (const auto& c : cases) {
+    auto n = ResAssetManager::getName(c.source);
+    if (c.name)
+      EXPECT_EQ(n.value_or("<none>"), c.name) << c.source;
+    else
+      EXPECT_FALSE(n) << c.source;
+  }
+}
+
+TEST_F(AssetsTest, LayoutPositions) {
+  put(appDir, "res/ScreensPos.xml",
+      "<ScreenList><Screen name=\"main\"><Item name=\"level\" x=\"350\" y=\"25\" width=\"80\" height=\"30\"/>"
+      "<Group><Item name=\"deep\" x=\"6.3\" y=\"2 \"width=\"10\"/></Group>"
+      "<Item name=\"sizeOnly\" width=\"50\" height=\"20\"/><Item name=\"zeroWidth\" x=\"1\" width=\"0\" height=\"9\"/>"
+      "<Item name=\"bad\" x=\"abc\"/></Screen></ScreenList>");
+  load({Assets::getResFile("ScreensPos.xml")});
+  ASSERT_TRUE(Assets::getXml("ScreensPos"));
+  EXPECT_EQ(Assets::getPosition("main", "level"), (platform::Rectangle{350, 25, 80, 30}));
+  EXPECT_EQ(Assets::getPosition("main", "deep"), (platform::Rectangle{6.3, 2, 10, 0}));
+  EXPECT_EQ(Assets::getPosition("main", "bad"), (platform::Rectangle{0, 0, 0, 0}));
+
+  platform::Quad q(7, 7);
+  q.setPosition(5, 5);
+  Assets::positionDisplay(&q, "main", "sizeOnly");
+  EXPECT_EQ(q.x(), 0);
+  EXPECT_EQ(q.y(), 0);
+  EXPECT_EQ(q.width(), 50);
+  EXPECT_EQ(q.height(), 20);
+  Assets::positionDisplay(&q, "main", "zeroWidth");
+  EXPECT_EQ(q.x(), 1);
+  EXPECT_EQ(q.width(), 50);
+  EXPECT_EQ(q.height(), 9);
+  Assets::positionDisplay(&q, "main", "missing");
+  Assets::positionDisplay(nullptr, "main", "level");
+  EXPECT_EQ(q.x(), 1);
+}
+
+TEST_F(AssetsTest, AtlasesAreBuiltAtTheEndUnderTheirSheetName) {
+  put(appDir, "res/ui/sheet.png", shelltest::pngBytes(16, 16));
+  put(appDir, "res/ui/sheet.xml",
+      shelltest::atlasXml("sheet.png",
+                          "<SubTexture name=\"btn\" x=\"0\" y=\"0\" width=\"8\" height=\"8\"/>"
+                          "<SubTexture name=\"loose\" x=\"8\" y=\"0\" width=\"8\" height=\"8\"/>"));
+  put(appDir, "res/other/orphan.xml", shelltest::atlasXml("nosheet.png", ""));
+  put(appDir, "res/other/loose.png", shelltest::pngBytes(3, 3));
+  load({Assets::getResFile("ui/sheet.xml"), Assets::getResFile("ui/sheet.png"), Assets::getResFile("other/orphan.xml"),
+        Assets::getResFile("other/loose.png")});
+
+  ASSERT_TRUE(Assets::getTextureAtlas("sheet"));
+  EXPECT_FALSE(Assets::getTextureAtlas("nosheet"));
+  EXPECT_FALSE(Assets::getTextureAtlas("orphan"));
+  auto names = Assets::textureNames();
+  EXPECT_EQ(std::count(names.begin(), names.end(), "sheet"), 0);  // the sheet left the loose textures
+  EXPECT_EQ(Assets::getTexture("btn")->width(), 8);
+  EXPECT_EQ(Assets::getTexture("btn", "sheet")->width(), 8);
+  EXPECT_FALSE(Assets::getTexture("btn", "other"));
+  // A loose texture wins, even when an atlas is named.
+  EXPECT_EQ(Assets::getTexture("loose", "sheet")->width(), 3);
+  EXPECT_EQ(Assets::getTexture("loose", std::vector<std::string>{"sheet"})->width(), 3);
+  EXPECT_EQ(Assets::getTextures("sheet", "").size(), 2u);
+
+  // The sheet's marks were cleared, its description's was not.
+  EXPECT_FALSE(Assets::hasRes("sheet.png"));
+  EXPECT_TRUE(Assets::hasRes("sheet.xml"));
+
+  // Released by name together with its marks.
+  auto sheetTexture = Assets::getTextureAtlas("sheet")->texture();
+  Assets::removeSubT("sheet");
+  EXPECT_FALSE(Assets::getTextureAtlas("sheet"));
+  EXPECT_TRUE(sheetTexture->disposed());
+  EXPECT_FALSE(Assets::hasRes("sheet.xml"));
+}
+
+TEST_F(AssetsTest, TexturesByPrefixSortIgnoringCase) {
+  for (const char* n : {"walk_2", "walk_10", "Walk_1", "run_1"})
+    Assets::addTexture(n, platform::Texture::fromColor(1, 1, 0, 1.f, n));
+  auto names = [](const std::vector<platform::TexturePtr>& list) {
+    std::vector<std::string> out;
+    for (auto& t : list) out.push_back(t->name());
+    return out;
+  };
+  // "10" sorts before "2"; the prefix itself is matched with its case.
+  EXPECT_EQ(names(Assets::getTextures("", "walk_")), (std::vector<std::string>{"walk_10", "walk_2"}));
+  EXPECT_EQ(names(Assets::getTextures("", "")), (std::vector<std::string>{"run_1", "Walk_1", "walk_10", "walk_2"}));
+}
+
+TEST_F(AssetsTest, SmallCardHeadsShareTilesAndThePlaceholderSurvives) {
+  put(appDir, "res/textures/1x/cache/smallCardAvatar/part_small_goldbox.png", shelltest::pngBytes(99, 100));
+  auto& set = Assets::getTileTextureSmall();
+  auto placeholder = set.defaultTexture();
+  platform::Image a(placeholder), b(placeholder);
+  Assets::setSmallCardHead(a, "part_goldbox");
+  Assets::setSmallCardHead(b, "part_goldbox_extra");
+  EXPECT_FALSE(placeholder->disposed());
+  EXPECT_EQ(a.texture(), b.texture());
+  EXPECT_NE(a.texture(), placeholder);
+  EXPECT_EQ(a.texture()->width(), 99);
+  EXPECT_EQ(set.pageCount(), 1u);
+  // A missing head keeps the placeholder.
+  Assets::setSmallCardHead(a, "nohead");
+  EXPECT_EQ(a.texture(), placeholder);
+  EXPECT_FALSE(b.texture()->disposed());
+}
+
+}  // namespace
