@@ -8,6 +8,8 @@ namespace devpack {
 bool writeArt(const std::filesystem::path& root);     // placeholder textures, atlases, layout XML, sounds
 bool writeTables(const std::filesystem::path& root);  // "res/csv/csv_config.zip" from tools/devpack/tables
 bool writeServerFiles(const std::filesystem::path& root);  // "ver.xml", "serverlist.xml", "config.xml" ...
-bool writeShellFiles(const std::filesystem::path& root);   // "ScreensPos.xml", "xml/ResourceConfig.xml", "xml/Animotion.xml", sounds
+bool writeShellFiles(const std::filesystem::path& root);
+bool writeUiKitFiles(const std::filesystem::path& root);  // widget textures, portrait layouts, effect sheets
+   // "ScreensPos.xml", "xml/ResourceConfig.xml", "xml/Animotion.xml", sounds
 
 }  // namespace devpack

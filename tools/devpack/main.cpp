@@ -18,5 +18,6 @@ int main(int argc, char** argv) {
   ok = devpack::writeTables(root) && ok;
   ok = devpack::writeServerFiles(root) && ok;
   ok = devpack::writeShellFiles(root) && ok;
+  ok = devpack::writeUiKitFiles(root) && ok;
   return ok ? 0 : 1;
 }
