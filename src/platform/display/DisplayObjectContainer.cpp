@@ -207,8 +207,16 @@ void DisplayObjectContainer::render(RenderSupport& support, float parentAlpha) {
     support.pushClipRect(r);
     clipped = true;
   }
-  for (size_t i = 0; i < children_.size(); ++i) {
+  const size_t n = children_.size();
+  for (size_t i = 0; i < n; ++i) {
     DisplayObject* c = children_[i].get();
+    // Children are scattered on the heap: ask for the next one's fields while this one is drawn.
+    if (i + 4 < n) {
+      const char* next = reinterpret_cast<const char*>(&children_[i + 4]->matrix_);
+      __builtin_prefetch(next - 64);
+      __builtin_prefetch(next);
+      __builtin_prefetch(next + 64);
+    }
     if (!c->hasVisibleArea()) continue;
     support.pushState(c->transformationMatrix(), c->blendMode());
     if (c->filter()) c->filter()->renderObject(*c, support, a);

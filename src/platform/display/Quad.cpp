@@ -16,9 +16,10 @@ bool badCorner(int corner) {
 }
 }  // namespace
 
-Quad::Quad(double width, double height, uint32_t color) : w_(std::max(0.0, width)), h_(std::max(0.0, height)) {
-  colors_.fill(Rgba::fromRgb(color));
-}
+Quad::Quad(double width, double height, uint32_t color)
+    : colors_{Rgba::fromRgb(color), Rgba::fromRgb(color), Rgba::fromRgb(color), Rgba::fromRgb(color)},
+      w_(std::max(0.0, width)),
+      h_(std::max(0.0, height)) {}
 
 void Quad::setColor(uint32_t rgb) {
   for (auto& c : colors_) {

@@ -58,16 +58,7 @@ void RenderSupport::setBackBufferProjection(const Rectangle& region, const Recta
   }
 }
 
-void RenderSupport::pushState(const Matrix& local, BlendMode blend) {
-  const State& cur = states_.back();
-  states_.push_back({local.then(cur.matrix), blend == BlendMode::Auto ? cur.blend : blend});
-}
-
-void RenderSupport::popState() {
-  if (states_.size() > 1) states_.pop_back();
-}
-
-Vertex* RenderSupport::beginQuad(const TextureData* texture, bool smoothing) {
+inline Vertex* RenderSupport::beginQuad(const TextureData* texture, bool smoothing) {
   BlendMode blend = states_.back().blend;
   if (batchQuads_ > 0 &&
       (batchState_.texture != texture || batchState_.blend != blend || (texture && batchState_.smoothing != smoothing) ||

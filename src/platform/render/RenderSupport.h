@@ -39,8 +39,14 @@ class RenderSupport {
   const Matrix& modelViewMatrix() const { return states_.back().matrix; }
   BlendMode blendMode() const { return states_.back().blend; }
   // Prepends `local` to the current matrix; Auto keeps the current blend mode.
-  void pushState(const Matrix& local, BlendMode blend = BlendMode::Auto);
-  void popState();
+  void pushState(const Matrix& local, BlendMode blend = BlendMode::Auto) {
+    const State& cur = states_.back();
+    State next{local.then(cur.matrix), blend == BlendMode::Auto ? cur.blend : blend};
+    states_.push_back(next);
+  }
+  void popState() {
+    if (states_.size() > 1) states_.pop_back();
+  }
   // Replaces the current matrix (filters draw their result in target space).
   void setModelViewMatrix(const Matrix& m) { states_.back().matrix = m; }
 

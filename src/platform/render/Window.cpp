@@ -54,13 +54,13 @@ std::unique_ptr<Window> Window::create(const WindowOptions& o, std::string* erro
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return fail(std::string("cannot start SDL video: ") + SDL_GetError());
     w->ownsVideo_ = true;
   }
-  // Keep the GL driver loaded for the life of the process: unloading it with the last window makes its
-  // allocations unattributable (and the driver would be loaded again for the next window anyway).
+  // Keep the GL driver loaded while SDL video runs: unloading it with the last window makes its allocations
+  // unattributable in leak reports (and the next window would load it again anyway).
   if (SDL_GL_LoadLibrary(nullptr) != 0) return fail(std::string("cannot load OpenGL: ") + SDL_GetError());
   SDL_GL_ResetAttributes();
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, o.openGlEs ? 0 : 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, o.openGlEs ? SDL_GL_CONTEXT_PROFILE_ES : SDL_GL_CONTEXT_PROFILE_CORE);
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
   SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
   SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
@@ -80,7 +80,10 @@ std::unique_ptr<Window> Window::create(const WindowOptions& o, std::string* erro
   if (!sw) return fail(std::string("cannot create the window: ") + SDL_GetError());
   w->window_ = sw;
   SDL_GLContext ctx = SDL_GL_CreateContext(sw);
-  if (!ctx) return fail(std::string("cannot create an OpenGL 3.3 core context: ") + SDL_GetError());
+  if (!ctx)
+    return fail(std::string(o.openGlEs ? "cannot create an OpenGL ES 3.0 context: "
+                                       : "cannot create an OpenGL 3.3 core context: ") +
+                SDL_GetError());
   w->context_ = ctx;
   SDL_GL_MakeCurrent(sw, ctx);
   SDL_GL_SetSwapInterval(o.vsync ? 1 : 0);

@@ -38,6 +38,8 @@ struct WindowOptions {
   // Set as SDL_VIDEODRIVER before SDL's video starts when not empty ("offscreen", "x11", "wayland").
   std::string videoDriver;
   bool vsync = true;
+  // An OpenGL ES 3.0 context instead of desktop 3.3 core (the renderer's shaders serve both).
+  bool openGlEs = false;
 };
 
 class Window {

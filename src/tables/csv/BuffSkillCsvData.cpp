@@ -6,10 +6,11 @@ namespace {
 
 // A count stored in a 32-bit column arrives unsigned: its upper half holds the negative values.
 void clampCount(CsvRow& row, std::string_view column) {
-  if (!row.has(column)) return;
-  double v = row.getNumber(column);
+  int f = row.field(column);
+  if (!row.hasAt(f)) return;
+  double v = row.getNumberAt(f);
   if (v > 2147483647.0 && v <= 4294967295.0) v -= 4294967296.0;
-  if (v < 0) row.set(column, int64_t{0});
+  if (v < 0) row.setAt(f, int64_t{0});
 }
 
 }  // namespace
@@ -17,9 +18,10 @@ void clampCount(CsvRow& row, std::string_view column) {
 void BuffSkillCsvData::parseItem(CsvRow& row) {
   clampCount(row, "Csv_MyEffectTimes");
   clampCount(row, "Csv_MyEndEffectTimes");
-  if (row.has("Csv_MatrixBuffId")) {
+  int matrix = row.field("Csv_MatrixBuffId");
+  if (row.hasAt(matrix)) {
     std::string scratch;
-    row.set("Csv_MatrixBuffId", csv::splitPipe(row.viewText("Csv_MatrixBuffId", scratch)));
+    row.setAt(matrix, csv::splitPipe(row.viewTextAt(matrix, scratch)));
   }
 }
 

@@ -7,8 +7,9 @@ void CardCsvData::parseItem(CsvRow& row) {
   // Empty text stays empty: readers test for it (or for more than one part).
   for (const char* column :
        {"Csv_EvolveNeedCardList", "Csv_EvolveNeedItemList", "Csv_TEvolveNeedItemList", "Csv_SEvolveNeedHonour"}) {
-    std::string_view text = row.viewText(column, scratch);
-    if (!text.empty()) row.set(column, csv::splitPipe(text));
+    int f = row.field(column);
+    std::string_view text = row.viewTextAt(f, scratch);
+    if (!text.empty()) row.setAt(f, csv::splitPipe(text));
   }
   row.set("Csv_BuffSkill", csv::splitPipe(row.viewText("Csv_BuffSkill", scratch)));
 }

@@ -29,7 +29,7 @@ void CsvKey::setText(std::string text) {
     index_ = static_cast<uint32_t>(v);
     return;
   }
-  minusOne_ = csv::textToNumber(text) == -1;
+  minusOne_ = text.find('-') != std::string::npos && csv::textToNumber(text) == -1;
   text_ = std::move(text);
 }
 

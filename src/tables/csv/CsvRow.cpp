@@ -23,71 +23,62 @@ uint64_t nameHash(std::string_view s) {
 
 void RowLayout::addColumn(std::string name, int8_t type, uint32_t offset) {
   int previous = find(name);
-  int field = static_cast<int>(names_.size());
-  types.push_back(type);
-  offsets.push_back(offset);
-  shadowed.push_back(false);
-  names_.push_back(std::move(name));
+  int field = static_cast<int>(cols_.size());
+  cols_.push_back({offset, type, static_cast<uint8_t>(width(type)), isText(type), false});
+  colNames_.push_back(std::move(name));
   if (previous >= 0) {
-    shadowed[static_cast<size_t>(previous)] = true;
+    cols_[static_cast<size_t>(previous)].shadowed = true;
     for (auto& s : slots_)
       if (s == previous) s = field;  // the later column of a name wins
     return;
   }
-  insert(field);
+  place(field);
 }
 
 void RowLayout::grow() {
-  size_t capacity = std::max<size_t>(16, slots_.size() * 2);
-  slots_.assign(capacity, -1);
-  for (size_t f = 0; f < names_.size(); ++f) {
-    if (f < shadowed.size() && shadowed[f]) continue;
-    size_t mask = slots_.size() - 1;
-    size_t at = nameHash(names_[f]) & mask;
+  slots_.assign(std::max<size_t>(16, slots_.size() * 2), -1);
+  const size_t mask = slots_.size() - 1;
+  for (size_t f = 0; f < names(); ++f) {
+    if (f < cols_.size() && cols_[f].shadowed) continue;
+    size_t at = nameHash(name(static_cast<int>(f))) & mask;
     while (slots_[at] >= 0) at = (at + 1) & mask;
     slots_[at] = static_cast<int32_t>(f);
   }
 }
 
-void RowLayout::insert(int field) {
-  if ((names_.size()) * 2 > slots_.size()) {
+void RowLayout::place(int field) {
+  if (names() * 2 > slots_.size()) {
     grow();  // places every name, this one included
     return;
   }
-  size_t mask = slots_.size() - 1;
-  size_t at = nameHash(names_[static_cast<size_t>(field)]) & mask;
+  const size_t mask = slots_.size() - 1;
+  size_t at = nameHash(name(field)) & mask;
   while (slots_[at] >= 0) at = (at + 1) & mask;
   slots_[at] = field;
 }
 
-int RowLayout::find(std::string_view name) const {
+int RowLayout::find(std::string_view wanted) const {
   if (slots_.empty()) return -1;
-  size_t mask = slots_.size() - 1;
-  for (size_t at = nameHash(name) & mask;; at = (at + 1) & mask) {
+  const size_t mask = slots_.size() - 1;
+  for (size_t at = nameHash(wanted) & mask;; at = (at + 1) & mask) {
     int32_t f = slots_[at];
     if (f < 0) return -1;
-    if (names_[static_cast<size_t>(f)] == name) return f;
+    if (name(f) == wanted) return f;
   }
 }
 
-int RowLayout::intern(std::string_view name) {
-  int f = find(name);
+int RowLayout::intern(std::string_view wanted) {
+  int f = find(wanted);
   if (f >= 0) return f;
-  f = static_cast<int>(names_.size());
-  names_.emplace_back(name);
-  insert(f);
+  f = static_cast<int>(names());
+  extraNames_.emplace_back(wanted);
+  place(f);
   return f;
 }
 
 CsvValue RowLayout::read(uint32_t record, int field) const {
-  if (isText(types[field])) return std::string(readPoolText(record, field));
+  if (column(field).text) return std::string(readPoolText(record, field));
   return readRaw(record, field);
-}
-
-const CsvValue* CsvRow::stored(int field) const {
-  for (const auto& [f, v] : fields_)
-    if (f == field) return &v;
-  return nullptr;
 }
 
 const CsvValue* CsvRow::own(std::string_view name) const {
@@ -125,15 +116,43 @@ void CsvRow::set(std::string_view name, CsvValue value) {
     own_.emplace_back(std::string(name), std::move(value));
     return;
   }
-  int field = layout_->intern(name);
-  for (auto& [f, v] : fields_) {
-    if (f == field) {
-      v = std::move(value);
-      return;
+  setAt(layout_->intern(name), std::move(value));
+}
+
+void CsvRow::setAt(int field, CsvValue value) {
+  if (field < 0) return;
+  if (replaced(field)) {
+    for (auto& [f, v] : fields_) {
+      if (f == field) {
+        v = std::move(value);
+        return;
+      }
     }
   }
   if (fields_.empty()) fields_.reserve(8);
   fields_.emplace_back(field, std::move(value));
+  if (field < 64) replaced_ |= uint64_t{1} << field;
+}
+
+double CsvRow::getNumberAt(int field, double def) const {
+  if (field < 0) return def;
+  if (const CsvValue* v = stored(field)) return v->index() == 0 ? def : csv::toNumber(*v);
+  if (!isColumn(field)) return def;
+  if (layout_->column(field).text) return csv::textToNumber(layout_->readPoolText(byteArrPointer, field));
+  return static_cast<double>(layout_->readRaw(byteArrPointer, field));
+}
+
+std::string_view CsvRow::viewTextAt(int field, std::string& scratch) const {
+  if (field < 0) return {};
+  if (const CsvValue* v = stored(field)) {
+    if (auto* t = std::get_if<std::string>(v)) return *t;
+    scratch = csv::toText(*v);
+    return scratch;
+  }
+  if (!isColumn(field)) return {};
+  if (layout_->column(field).text) return layout_->readPoolText(byteArrPointer, field);
+  scratch = std::to_string(layout_->readRaw(byteArrPointer, field));
+  return scratch;
 }
 
 double CsvRow::getNumber(std::string_view name, double def) const {
@@ -141,12 +160,7 @@ double CsvRow::getNumber(std::string_view name, double def) const {
     const CsvValue* v = own(name);
     return !v || v->index() == 0 ? def : csv::toNumber(*v);
   }
-  int field = layout_->find(name);
-  if (field < 0) return def;
-  if (const CsvValue* v = stored(field)) return v->index() == 0 ? def : csv::toNumber(*v);
-  if (!isColumn(field)) return def;
-  if (RowLayout::isText(layout_->types[field])) return csv::textToNumber(layout_->readPoolText(byteArrPointer, field));
-  return static_cast<double>(layout_->readRaw(byteArrPointer, field));
+  return getNumberAt(layout_->find(name), def);
 }
 
 int64_t CsvRow::getInt(std::string_view name, int64_t def) const {
@@ -166,7 +180,7 @@ std::string CsvRow::getString(std::string_view name) const {
   if (field < 0) return {};
   if (const CsvValue* v = stored(field)) return csv::toText(*v);
   if (!isColumn(field)) return {};
-  if (RowLayout::isText(layout_->types[field])) return std::string(layout_->readPoolText(byteArrPointer, field));
+  if (RowLayout::isText(layout_->type(field))) return std::string(layout_->readPoolText(byteArrPointer, field));
   return std::to_string(layout_->readRaw(byteArrPointer, field));
 }
 
@@ -183,7 +197,7 @@ std::string_view CsvRow::getText(std::string_view name) const {
     if (auto* s = std::get_if<std::string>(v)) return *s;
     return {};
   }
-  if (!layout_ || !isColumn(field) || !RowLayout::isText(layout_->types[field])) return {};
+  if (!layout_ || !isColumn(field) || !RowLayout::isText(layout_->type(field))) return {};
   return layout_->readPoolText(byteArrPointer, field);
 }
 
@@ -202,7 +216,7 @@ TextList CsvRow::getList(std::string_view name) const {
     return csv::splitPipe(csv::toText(*v));
   }
   if (!layout_ || !isColumn(field)) return {};
-  if (RowLayout::isText(layout_->types[field])) return csv::splitPipe(layout_->readPoolText(byteArrPointer, field));
+  if (RowLayout::isText(layout_->type(field))) return csv::splitPipe(layout_->readPoolText(byteArrPointer, field));
   return {std::to_string(layout_->readRaw(byteArrPointer, field))};
 }
 
@@ -213,24 +227,14 @@ IntPoint CsvRow::getPoint(std::string_view name) const {
 }
 
 std::string_view CsvRow::viewText(std::string_view name, std::string& scratch) const {
-  const CsvValue* v = nullptr;
-  int field = -1;
   if (!layout_) {
-    v = own(name);
-  } else {
-    field = layout_->find(name);
-    if (field >= 0) v = stored(field);
-  }
-  if (v) {
+    const CsvValue* v = own(name);
+    if (!v) return {};
     if (auto* t = std::get_if<std::string>(v)) return *t;
     scratch = csv::toText(*v);
     return scratch;
   }
-  if (!layout_ || !isColumn(field)) return {};
-  if (RowLayout::isText(layout_->types[static_cast<size_t>(field)]))
-    return layout_->readPoolText(byteArrPointer, field);
-  scratch = std::to_string(layout_->readRaw(byteArrPointer, field));
-  return scratch;
+  return viewTextAt(layout_->find(name), scratch);
 }
 
 }  // namespace game

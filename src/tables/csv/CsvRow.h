@@ -13,35 +13,44 @@ namespace game {
 
 // How the records of one binary table lay out their fields; one per table, shared by its rows.
 // The entry's bytes stay here so that a row's columns are read from them when asked for. Names that
-// hooks and readers add to rows are kept here too, after the columns, so rows store values by number.
+// hooks and readers add to rows are kept here too, numbered after the columns, so rows store values
+// by number.
 class RowLayout {
  public:
-  std::vector<uint8_t> bytes;     // the whole table entry
-  std::vector<int8_t> types;      // one type code per column
-  std::vector<uint32_t> offsets;  // of each column from the start of a record
-  std::vector<bool> shadowed;     // a later column has the same name
+  struct Column {
+    uint32_t offset = 0;  // from the start of a record
+    int8_t type = 0;
+    uint8_t width = 4;
+    bool text = false;
+    bool shadowed = false;  // a later column has the same name
+  };
+
+  std::vector<uint8_t> bytes;  // the whole table entry
   size_t poolStart = 0;
 
   void addColumn(std::string name, int8_t type, uint32_t offset);
-  size_t columns() const { return offsets.size(); }
-  const std::string& name(int field) const { return names_[static_cast<size_t>(field)]; }
+  size_t columns() const { return cols_.size(); }
+  const Column& column(int field) const { return cols_[static_cast<size_t>(field)]; }
+  int8_t type(int field) const { return cols_[static_cast<size_t>(field)].type; }
+  const std::string& name(int field) const {
+    size_t f = static_cast<size_t>(field);
+    return f < colNames_.size() ? colNames_[f] : extraNames_[f - colNames_.size()];
+  }
   // The last column of that name, or an added name's number (at least columns()), or -1.
   int find(std::string_view name) const;
   // find(), adding the name when it is new.
   int intern(std::string_view name);
-  size_t names() const { return names_.size(); }
 
   static bool isText(int8_t type) { return (type >= 4 && type <= 10) || type == 13; }
   static int width(int8_t type) { return type == 0 ? 1 : type == 1 ? 2 : 4; }
   // The raw number of a column (for text columns, its pool offset).
   int64_t readRaw(uint32_t record, int field) const {
-    const int8_t type = types[static_cast<size_t>(field)];
-    const size_t at = static_cast<size_t>(record) + offsets[static_cast<size_t>(field)];
-    const int w = width(type);
-    if (at + w > bytes.size()) return 0;  // the parser checked every record; this only guards misuse
+    const Column& c = cols_[static_cast<size_t>(field)];
+    const size_t at = static_cast<size_t>(record) + c.offset;
+    if (at + c.width > bytes.size()) return 0;  // the parser checked every record; this only guards misuse
     const uint8_t* p = bytes.data() + at;
-    if (w == 1) return static_cast<int8_t>(p[0]);
-    if (w == 2) return static_cast<int64_t>(p[0] | (p[1] << 8));
+    if (c.width == 1) return static_cast<int8_t>(p[0]);
+    if (c.width == 2) return static_cast<int64_t>(p[0] | (p[1] << 8));
     return static_cast<int64_t>(uint32_t(p[0]) | (uint32_t(p[1]) << 8) | (uint32_t(p[2]) << 16) |
                                 (uint32_t(p[3]) << 24));
   }
@@ -56,10 +65,13 @@ class RowLayout {
   CsvValue read(uint32_t record, int field) const;
 
  private:
-  void insert(int field);
+  void place(int field);
   void grow();
-  std::deque<std::string> names_;  // stable: callers may hold a name while others are added
-  std::vector<int32_t> slots_;     // open addressing over names_, -1 for free
+  size_t names() const { return colNames_.size() + extraNames_.size(); }
+  std::vector<Column> cols_;
+  std::vector<std::string> colNames_;
+  std::deque<std::string> extraNames_;  // stable: callers may hold a name while others are added
+  std::vector<int32_t> slots_;          // open addressing over all names, -1 for free
 };
 
 // One row of a table: shared by every reader of its key, who may add values of their own.
@@ -99,11 +111,12 @@ class CsvRow {
       CsvValue number{int64_t{0}};
       const int columns = static_cast<int>(layout_->columns());
       for (int f = 0; f < columns; ++f) {
-        if (layout_->shadowed[static_cast<size_t>(f)]) continue;  // a later column of the same name wins
+        const RowLayout::Column& c = layout_->column(f);
+        if (c.shadowed) continue;  // a later column of the same name wins
         const std::string& name = layout_->name(f);
-        if (const CsvValue* v = fields_.empty() ? nullptr : stored(f)) {
+        if (const CsvValue* v = replaced(f) ? stored(f) : nullptr) {
           fn(std::string_view(name), *v);
-        } else if (RowLayout::isText(layout_->types[static_cast<size_t>(f)])) {
+        } else if (c.text) {
           std::get<std::string>(text).assign(layout_->readPoolText(byteArrPointer, f));
           fn(std::string_view(name), static_cast<const CsvValue&>(text));
         } else {
@@ -116,16 +129,33 @@ class CsvRow {
     }
     for (const auto& [n, v] : own_) fn(std::string_view(n), v);
   }
-  // A text value as a view, or any other value written into `scratch` and viewed there.
+  // A text value as a view, or any other value written into `scratch` and viewed there; empty when absent.
   std::string_view viewText(std::string_view name, std::string& scratch) const;
+
+  // The same by field number, for hooks that touch many values of every row: field() gives the number
+  // of a name (-1 when the row has no such value), addField() makes one for a new name.
+  int field(std::string_view name) const { return layout_ ? layout_->find(name) : -1; }
+  int addField(std::string_view name) { return layout_ ? layout_->intern(name) : -1; }
+  bool hasAt(int field) const { return field >= 0 && (isColumn(field) || stored(field)); }
+  double getNumberAt(int field, double def = 0) const;
+  std::string_view viewTextAt(int field, std::string& scratch) const;
+  void setAt(int field, CsvValue value);
 
  private:
   // The value stored under a field number, or null.
-  const CsvValue* stored(int field) const;
+  const CsvValue* stored(int field) const {
+    if (!replaced(field)) return nullptr;
+    for (const auto& [f, v] : fields_)
+      if (f == field) return &v;
+    return nullptr;
+  }
+  // Whether a value may be stored under the field: one bit per column for the first 64.
+  bool replaced(int field) const { return field < 64 ? (replaced_ >> field) & 1 : !fields_.empty(); }
   const CsvValue* own(std::string_view name) const;
   bool isColumn(int field) const { return field >= 0 && static_cast<size_t>(field) < layout_->columns(); }
 
   RowLayout* layout_ = nullptr;
+  uint64_t replaced_ = 0;
   std::vector<std::pair<int, CsvValue>> fields_;       // replaced columns and added values, by field number
   std::vector<std::pair<std::string, CsvValue>> own_;  // values of a row without a table
 };

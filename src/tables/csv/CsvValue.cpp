@@ -31,6 +31,18 @@ double textToNumber(std::string_view text) {
     body.remove_prefix(1);
   }
   if (body.empty()) return kNaN;
+  if (body.size() <= 15) {  // plain whole numbers, the common case, without the general reader
+    int64_t v = 0;
+    bool digits = true;
+    for (char ch : body) {
+      if (ch < '0' || ch > '9') {
+        digits = false;
+        break;
+      }
+      v = v * 10 + (ch - '0');
+    }
+    if (digits) return negative ? -static_cast<double>(v) : static_cast<double>(v);
+  }
   if (body.size() > 2 && body[0] == '0' && (body[1] == 'x' || body[1] == 'X')) {
     uint64_t v = 0;
     auto [p, ec] = std::from_chars(body.data() + 2, body.data() + body.size(), v, 16);

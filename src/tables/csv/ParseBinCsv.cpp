@@ -30,9 +30,11 @@ std::string_view poolString(platform::ByteArray& ba, size_t poolStart, uint64_t 
 
 }  // namespace
 
-const std::vector<int8_t>& ParseBinCsv::fieldsType() const {
-  static const std::vector<int8_t> none;
-  return block_ ? block_->layout.types : none;
+std::vector<int8_t> ParseBinCsv::fieldsType() const {
+  std::vector<int8_t> types;
+  if (block_)
+    for (size_t f = 0; f < block_->layout.columns(); ++f) types.push_back(block_->layout.type(static_cast<int>(f)));
+  return types;
 }
 
 std::vector<std::string> ParseBinCsv::fieldsName() const {
@@ -117,7 +119,7 @@ std::optional<CsvParseResult> ParseBinCsv::parseList(platform::ByteArray data) {
   auto list = std::make_shared<CsvRowList>(block);
   list->reserve(block->rows.size());
   if (!block->rows.empty()) {
-    const int8_t keyType = layout.types[0];
+    const int8_t keyType = layout.type(0);
     const bool textKey = RowLayout::isText(keyType);
     for (CsvRow& row : block->rows) {
       if (textKey) {

@@ -44,7 +44,7 @@ class ParseBinCsv : public IParseCsv {
   void parseItem(CsvRow& dataItem) override;
 
   const Header& header() const { return header_; }
-  const std::vector<int8_t>& fieldsType() const;
+  std::vector<int8_t> fieldsType() const;
   std::vector<std::string> fieldsName() const;
   uint64_t recordTotalSize() const { return uint64_t(header_.records) * header_.recordSize; }
   size_t strBeginOffset() const;

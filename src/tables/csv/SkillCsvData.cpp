@@ -4,7 +4,7 @@ namespace game {
 
 namespace {
 
-// The first two parts of "x|y" as integers; 0, 0 with fewer than two parts.
+// The first two parts of "x|y" as integers; 0, 0 with fewer than two parts (or no such column).
 IntPoint offsetPair(const CsvRow& row, std::string_view column, std::string& scratch) {
   std::string_view text = row.viewText(column, scratch);
   size_t bar = text.find('|');
@@ -26,7 +26,8 @@ void SkillCsvData::parseItem(CsvRow& row) {
   std::string scratch;
   // Readers test for empty text to skip an effect.
   for (const char* effect : {"Csv_MyEffect", "Csv_MiddleEffect", "Csv_StruckEffect", "Csv_RangeEffect"}) {
-    if (row.viewText(effect, scratch) == "0") row.set(effect, std::string());
+    int f = row.field(effect);
+    if (row.viewTextAt(f, scratch) == "0") row.setAt(f, std::string());
   }
   std::string_view magic = row.viewText("Csv_MagicType", scratch);
   if (magic.empty() || magic == "0") row.set("Csv_MagicType", std::string("skill_type_fire"));

@@ -181,6 +181,7 @@ TEST_F(GlTest, BlendModesAlphaAndTint) {
 
 TEST_F(GlTest, GlowRenderTextureAndLetterbox) {
   Stage& stage = *runtime->stage();
+  stage.setColor(0x202020);
   auto q = std::make_shared<Quad>(20, 20, 0xFFFFFF);
   q->setPosition(100, 60);
   q->setFilter(std::make_shared<GlowFilter>(0xFF0000, 1, 4, 2));
@@ -203,7 +204,7 @@ TEST_F(GlTest, GlowRenderTextureAndLetterbox) {
   Px halo = at(img, 98, 70);                              // just outside: red glow
   EXPECT_GT(halo.r, 60);
   EXPECT_LT(halo.g, 20);
-  EXPECT_TRUE(near(img, 60, 70, {0, 0, 0, 255}));  // far away: nothing
+  EXPECT_TRUE(near(img, 60, 70, {32, 32, 32, 255}));  // far away: the stage's colour
   EXPECT_TRUE(near(img, 26, 116, {0, 0, 255, 255}));
 
   // The back buffer: a 480 x 320 window shows the 240 x 160 stage doubled; a wider one gets bars.
@@ -213,6 +214,13 @@ TEST_F(GlTest, GlowRenderTextureAndLetterbox) {
   ASSERT_TRUE(back.has_value());
   EXPECT_TRUE(near(*back, 220, 140, {255, 255, 255, 255}));
   EXPECT_TRUE(near(*back, 52, 232, {0, 0, 255, 255}));
+  runtime->setDeviceSize(480, 200);  // 300 x 200 at x 90
+  runtime->render();
+  back = runtime->readBackBuffer();
+  ASSERT_TRUE(back.has_value());
+  EXPECT_TRUE(near(*back, 40, 100, {0, 0, 0, 255}));     // bar
+  EXPECT_TRUE(near(*back, 100, 20, {32, 32, 32, 255}));  // stage background
+  EXPECT_TRUE(near(*back, 228, 88, {255, 255, 255, 255}));
 }
 
 TEST_F(GlTest, TexturesUploadAgainAfterALostContext) {
@@ -228,4 +236,38 @@ TEST_F(GlTest, TexturesUploadAgainAfterALostContext) {
   px.rgba.assign(8 * 8 * 4, 255);
   img->texture()->root()->setPixels(px);
   EXPECT_TRUE(near(shot(), 10, 10, {255, 255, 255, 255}));
+}
+
+// The same shaders serve phones: an ES 3.0 context (Mesa offers one through EGL) draws the same pixels.
+TEST(GlEs, ShadersCompileAndDrawOnGlEs3) {
+  platform::resetSingletonsForTests();
+  WindowOptions o;
+  o.videoDriver = "offscreen";
+  o.hidden = true;
+  o.vsync = false;
+  o.width = 64;
+  o.height = 64;
+  o.openGlEs = true;
+  std::string why;
+  auto window = Window::create(o, &why);
+  if (!window) GTEST_SKIP() << "no GL ES 3.0 context here: " << why;
+  auto gl = GlRenderer::create(&why);
+  ASSERT_TRUE(gl) << why;
+  {
+    DisplayRuntime::Options ro;
+    ro.stageWidth = ro.stageHeight = 64;
+    ro.deviceWidth = window->drawableWidth();
+    ro.deviceHeight = window->drawableHeight();
+    DisplayRuntime rt(gl, ro);
+    auto q = std::make_shared<Quad>(32, 32, 0x00FF00);
+    q->setFilter(std::make_shared<ColorMatrixFilter>(ColorMatrixFilter::invert()));
+    rt.stage()->addChild(q);
+    auto img = rt.screenshotStage();
+    ASSERT_TRUE(img.has_value());
+    EXPECT_TRUE(near(*img, 10, 10, {255, 0, 255, 255}));
+    EXPECT_TRUE(near(*img, 50, 50, {0, 0, 0, 255}));
+  }
+  gl.reset();
+  window.reset();
+  platform::resetSingletonsForTests();
 }
