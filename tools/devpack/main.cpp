@@ -16,8 +16,9 @@ int main(int argc, char** argv) {
   }
   bool ok = devpack::writeArt(root);
   ok = devpack::writeTables(root) && ok;
-  ok = devpack::writeServerFiles(root) && ok;
   ok = devpack::writeShellFiles(root) && ok;
   ok = devpack::writeUiKitFiles(root) && ok;
+  // Last: its file list records the size and MD5 of everything written above.
+  ok = devpack::writeServerFiles(root) && ok;
   return ok ? 0 : 1;
 }

@@ -191,7 +191,8 @@ void HttpClient::cancel(HttpRequest& req) {
 void HttpClient::fail(const std::shared_ptr<HttpRequest>& req, const char* event, std::string error) {
   detach(*req);
   req->error_ = error;
-  log::warn("HTTP {}: {}", req->url_, error);
+  // Queries can carry credentials and session ids: never log them.
+  log::warn("HTTP {}: {}", req->url_.substr(0, req->url_.find_first_of("?#")), error);
   req->dispatchEventWith(event, false, std::move(error));
 }
 
