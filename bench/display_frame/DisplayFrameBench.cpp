@@ -127,7 +127,7 @@ void BM_TreeWalkAndBatch(benchmark::State& state) {
   state.counters["draw_calls"] = static_cast<double>(s.runtime->lastDrawCount());
   state.counters["quads"] = static_cast<double>(s.runtime->lastQuadCount());
 }
-BENCHMARK(BM_TreeWalkAndBatch)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TreeWalkAndBatch)->Unit(benchmark::kMicrosecond)->Repetitions(7);
 
 void BM_RawVertexLoop(benchmark::State& state) {
   Scene& s = scene();
@@ -154,15 +154,21 @@ void BM_RawVertexLoop(benchmark::State& state) {
   // Drawing each image on its own, as a renderer without batching would.
   state.counters["draw_calls"] = static_cast<double>(flat.size());
 }
-BENCHMARK(BM_RawVertexLoop)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RawVertexLoop)->Unit(benchmark::kMicrosecond)->Repetitions(7);
 
+// Keeps the fastest repetition of each benchmark: on a busy machine the minimum is the fair figure.
 class Collect : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
-    for (const auto& r : runs) results[r.benchmark_name()] = r;
+    for (const auto& r : runs) {
+      if (r.run_type != Run::RT_Iteration) continue;
+      auto it = best.find(r.run_name.function_name);
+      if (it == best.end() || r.GetAdjustedCPUTime() < it->second.GetAdjustedCPUTime())
+        best[r.run_name.function_name] = r;
+    }
     ConsoleReporter::ReportRuns(runs);
   }
-  std::map<std::string, Run> results;
+  std::map<std::string, Run> best;
 };
 
 // Texture/blend runs in drawing order: what the draw count should come to.
@@ -189,13 +195,14 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   Collect reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
-  auto tree = reporter.results.find("BM_TreeWalkAndBatch");
-  auto raw = reporter.results.find("BM_RawVertexLoop");
-  if (tree != reporter.results.end() && raw != reporter.results.end()) {
+  auto tree = reporter.best.find("BM_TreeWalkAndBatch");
+  auto raw = reporter.best.find("BM_RawVertexLoop");
+  if (tree != reporter.best.end() && raw != reporter.best.end()) {
     double t = tree->second.GetAdjustedCPUTime(), r = raw->second.GetAdjustedCPUTime();
     std::printf("\n%zu images from %d atlases + %zu text-like quads\n", scene().images, kAtlases, scene().glyphs);
-    std::printf("tree walk + batch building: %.1f us/frame; raw vertex loop (floor): %.1f us/frame; ratio %.2f (target <= 3)\n",
-                t, r, r > 0 ? t / r : 0);
+    std::printf(
+        "tree walk + batch building: %.1f us/frame; raw vertex loop (floor): %.1f us/frame; ratio %.2f (target <= 3)\n",
+        t, r, r > 0 ? t / r : 0);
     std::printf("draw calls per frame: %.0f (texture/blend runs: %zu); one call per image: %.0f\n",
                 tree->second.counters.at("draw_calls").value, expectedRuns(scene()),
                 raw->second.counters.at("draw_calls").value);

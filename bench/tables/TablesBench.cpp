@@ -4,11 +4,13 @@
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <iostream>
 #include <iterator>
-#include <map>
 
 #include "platform/codec/Zip.h"
 #include "tables/csv/CsvManager.h"
@@ -22,84 +24,106 @@ std::vector<uint8_t>& archive() {
 }
 
 // The floor: open the archive and inflate every entry.
+size_t inflateArchive() {
+  size_t total = 0;
+  auto zip = platform::codec::ZipArchive::open(archive());
+  for (const auto& e : zip->entries()) {
+    auto data = zip->read(e.name);
+    total += data ? data->size() : 0;
+  }
+  return total;
+}
+
 void BM_InflateArchive(benchmark::State& state) {
   size_t total = 0;
   for (auto _ : state) {
-    auto zip = platform::codec::ZipArchive::open(archive());
-    for (const auto& e : zip->entries()) {
-      auto data = zip->read(e.name);
-      total += data ? data->size() : 0;
-    }
+    total += inflateArchive();
     benchmark::DoNotOptimize(total);
   }
   state.SetBytesProcessed(static_cast<int64_t>(total));
 }
 
-// Every value of every row.
+// Every value of a row, as a reader that walks rows sees them (texts without copies).
 uint64_t readRow(const game::CsvRow& row) {
   uint64_t sum = 0;
-  row.forEach([&](std::string_view, const game::CsvValue& v) {
+  row.forEachView([&](std::string_view, const game::CsvView& v, const game::CsvValue*) {
     if (auto* n = std::get_if<int64_t>(&v)) sum += static_cast<uint64_t>(*n);
-    if (auto* s = std::get_if<std::string>(&v)) sum += s->size();
+    if (auto* s = std::get_if<std::string_view>(&v)) sum += s->size();
+    if (auto* l = std::get_if<const game::TextList*>(&v)) sum += (*l)->size();
   });
   return sum;
 }
 
-// A fresh registry each time: hand it the archive, then decode every row of every table and read every
-// value of each row.
+// A fresh registry: hand it the archive, then decode every row of every table and read every value of
+// each row. Returns the number of rows.
+size_t readEveryRow(uint64_t& sum) {
+  size_t rows = 0;
+  game::CsvManager mgr;
+  platform::ByteArray bytes(archive());
+  mgr.configData(bytes);
+  for (const auto& name : game::CsvManager::tableNames()) {
+    game::CsvData* table = mgr.tableByName(name);
+    if (auto* dic = dynamic_cast<game::DicCsvData*>(table)) {
+      rows += dic->list.size();
+      continue;
+    }
+    if (!table->csvList()) continue;
+    for (auto key : table->csvList()->keys()) {
+      sum += readRow(*table->getRecord(key));
+      ++rows;
+    }
+    for (const auto& key : table->csvList()->textKeys()) {
+      sum += readRow(*table->getRecord(key));
+      ++rows;
+    }
+  }
+  return rows;
+}
+
 void BM_ReadEveryRow(benchmark::State& state) {
   uint64_t sum = 0;
   size_t rows = 0;
   for (auto _ : state) {
-    game::CsvManager mgr;
-    platform::ByteArray bytes(archive());
-    mgr.configData(bytes);
-    for (const auto& name : game::CsvManager::tableNames()) {
-      game::CsvData* table = mgr.tableByName(name);
-      if (auto* dic = dynamic_cast<game::DicCsvData*>(table)) {
-        rows += dic->list.size();
-        continue;
-      }
-      if (!table->csvList()) continue;
-      for (auto key : table->csvList()->keys()) {
-        sum += readRow(*table->getRecord(key));
-        ++rows;
-      }
-      for (const auto& key : table->csvList()->textKeys()) {
-        sum += readRow(*table->getRecord(key));
-        ++rows;
-      }
-    }
+    rows = readEveryRow(sum);
     benchmark::DoNotOptimize(sum);
   }
-  state.counters["rows"] = static_cast<double>(rows) / static_cast<double>(state.iterations());
+  state.counters["rows"] = static_cast<double>(rows);
+}
+
+// The two, one after the other, many times: the fastest of each is the figure least disturbed by
+// whatever else the machine is doing, and both were measured under the same conditions.
+void interleaved() {
+  using Clock = std::chrono::steady_clock;
+  std::vector<double> floor;
+  std::vector<double> read;
+  uint64_t sum = 0;
+  auto end = Clock::now() + std::chrono::seconds(2);
+  while (Clock::now() < end || floor.size() < 20) {
+    auto t0 = Clock::now();
+    sum += inflateArchive();
+    auto t1 = Clock::now();
+    readEveryRow(sum);
+    auto t2 = Clock::now();
+    floor.push_back(std::chrono::duration<double, std::micro>(t1 - t0).count());
+    read.push_back(std::chrono::duration<double, std::micro>(t2 - t1).count());
+  }
+  benchmark::DoNotOptimize(sum);
+  auto figure = [](std::vector<double> v, double q) {
+    std::sort(v.begin(), v.end());
+    return v[static_cast<size_t>(q * static_cast<double>(v.size() - 1))];
+  };
+  for (auto [label, q] : {std::pair{"fastest", 0.0}, std::pair{"median", 0.5}}) {
+    double f = figure(floor, q);
+    double r = figure(read, q);
+    std::printf(
+        "%s of %zu pairs: every row of every table %.1f us; inflating the archive alone (floor) %.1f us; "
+        "ratio %.2f (target <= 1.5)\n",
+        label, floor.size(), r, f, r / f);
+  }
 }
 
 BENCHMARK(BM_InflateArchive)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ReadEveryRow)->Unit(benchmark::kMicrosecond);
-
-// Prints the two times side by side with their ratio once both have run.
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
-    for (const auto& r : runs) {
-      if (r.run_type != Run::RT_Iteration || r.iterations == 0) continue;
-      times_[r.benchmark_name()] = r.real_accumulated_time / static_cast<double>(r.iterations);
-    }
-  }
-  void Finalize() override {
-    ConsoleReporter::Finalize();
-    auto inflate = times_.find("BM_InflateArchive");
-    auto read = times_.find("BM_ReadEveryRow");
-    if (inflate == times_.end() || read == times_.end()) return;
-    std::cout << "every row of every table: " << read->second * 1e6 << " us; inflating the archive alone (floor): "
-              << inflate->second * 1e6 << " us; ratio " << read->second / inflate->second << " (target <= 1.5)\n";
-  }
-
- private:
-  std::map<std::string, double> times_;
-};
 
 }  // namespace
 
@@ -131,8 +155,8 @@ int main(int argc, char** argv) {
   }
   int n = static_cast<int>(args.size());
   benchmark::Initialize(&n, args.data());
-  RatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
+  benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
+  interleaved();
   return 0;
 }

@@ -50,9 +50,12 @@ bool parse(int argc, char** argv, Args& a, std::string& why) {
     std::string v;
     if (arg == "--video") {
       if (!value(v)) return false;
-      if (v == "window") a.video = platform::DisplayHost::Video::Window;
-      else if (v == "offscreen") a.video = platform::DisplayHost::Video::Offscreen;
-      else return why = "unknown video mode '" + v + "'", false;
+      if (v == "window")
+        a.video = platform::DisplayHost::Video::Window;
+      else if (v == "offscreen")
+        a.video = platform::DisplayHost::Video::Offscreen;
+      else
+        return why = "unknown video mode '" + v + "'", false;
     } else if (arg == "--screenshot") {
       if (!value(a.screenshot)) return false;
     } else if (arg == "--frames") {

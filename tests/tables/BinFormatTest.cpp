@@ -15,21 +15,21 @@ class BinFormat : public tabletest::TableTest {};
 
 TEST_F(BinFormat, WriterLaysOutTheExactBytes) {
   auto bytes = binTable({{"Id", 0}, {"Name", 8}}, {{"5", "ab"}});
-  const std::vector<uint8_t> expected = {
-      'B', 'I', 'N', 0,  1, 0, 0, 0, 2, 0, 0, 0, 5, 0, 0, 0, 14, 0, 0, 0,  // header: R 1, F 2, S 5, pool 14
-      0,   8,                                                             // type codes
-      0,   0, 0, 0,  4,   0, 0, 0,                                        // name offsets
-      5,   10, 0, 0, 0,                                                   // the record
-      2,   0, 'I', 'd', 4, 0, 'N', 'a', 'm', 'e', 2, 0, 'a', 'b'};        // the pool
+  const std::vector<uint8_t> expected = {'B', 'I', 'N', 0,   1, 0, 0,   0,   2,   0,   0, 0, 5,   0,
+                                         0,   0,   14,  0,   0, 0,          // header: R 1, F 2, S 5, pool 14
+                                         0,   8,                            // type codes
+                                         0,   0,   0,   0,   4, 0, 0,   0,  // name offsets
+                                         5,   10,  0,   0,   0,             // the record
+                                         2,   0,   'I', 'd', 4, 0, 'N', 'a', 'm', 'e', 2, 0, 'a', 'b'};  // the pool
   EXPECT_EQ(bytes, expected);
 }
 
 TEST_F(BinFormat, TypeCodesDeliverTheirValues) {
-  auto t = parsed(binTable(
-      "Id,A,B,C,D,E,F,G,H,I,J,K,L\n"
-      "key,i8,i16,i32,f32,str,i32a,remark,map,20,-3,idx,i8a\n"
-      "1,-1,65535,4294967295,1.5,text,1115|1116|1117,note,m,7,-1,9,1|2\n"
-      "2,127,0,-1,0,,,,,0xFFFFFFFF,0,0,\n"));
+  auto t =
+      parsed(binTable("Id,A,B,C,D,E,F,G,H,I,J,K,L\n"
+                      "key,i8,i16,i32,f32,str,i32a,remark,map,20,-3,idx,i8a\n"
+                      "1,-1,65535,4294967295,1.5,text,1115|1116|1117,note,m,7,-1,9,1|2\n"
+                      "2,127,0,-1,0,,,,,0xFFFFFFFF,0,0,\n"));
   auto row = t->getRecord(1);
   ASSERT_TRUE(row);
   EXPECT_EQ(row->get("Csv_Id"), CsvValue(int64_t{1}));
@@ -100,6 +100,12 @@ TEST_F(BinFormat, SparseKeysAndEmptyTables) {
   EXPECT_FALSE(t->getRecord(3));
   EXPECT_EQ(t->csvList()->keys(), (std::vector<uint32_t>{1, 2, 5}));
 
+  auto offset = parsed(binTable("Id\nkey\n1001\n1002\n1005\n"));  // looked up from the first key on
+  EXPECT_EQ(offset->csvList()->length(), 1006);
+  for (int absent : {0, 3, 1000, 1003, 1006, 5000}) EXPECT_FALSE(offset->getRecord(absent)) << absent;
+  EXPECT_TRUE(offset->getRecord(1005));
+  EXPECT_EQ(offset->csvList()->keys(), (std::vector<uint32_t>{1001, 1002, 1005}));
+
   auto empty = parsed(binTable("Id,Name\nkey,str\n"));
   ASSERT_TRUE(empty->csvList());
   EXPECT_EQ(empty->csvList()->length(), 0);
@@ -134,17 +140,17 @@ TEST_F(BinFormat, LaterColumnOfTheSameNameWins) {
 }
 
 TEST_F(BinFormat, FindRowByIndexComparesNumbersAndTexts) {
-  auto t = parsed(binTable(
-      "Id,CardId,Tag\n"
-      "key,i32,str\n"
-      "1,12,x\n"
-      "2,12,\n"
-      "3,0,12\n"));
+  auto t =
+      parsed(binTable("Id,CardId,Tag\n"
+                      "key,i32,str\n"
+                      "1,12,x\n"
+                      "2,12,\n"
+                      "3,0,12\n"));
   EXPECT_EQ(t->findRowByIndex("12", "Csv_CardId").get(), t->getRecord(1).get());
   EXPECT_EQ(t->findRowByIndex(" 12 ", "Csv_CardId").get(), t->getRecord(1).get());
   EXPECT_EQ(t->findRowByIndex(int64_t{12}, "Csv_Tag").get(), t->getRecord(3).get());
   EXPECT_EQ(t->findRowByIndex(int64_t{0}, "Csv_Tag").get(), t->getRecord(2).get());  // empty text counts as 0
-  EXPECT_FALSE(t->findRowByIndex("x", "Csv_CardId"));                              // no number: no match
+  EXPECT_FALSE(t->findRowByIndex("x", "Csv_CardId"));                                // no number: no match
   EXPECT_EQ(t->findRowByIndex("x", "Csv_Tag").get(), t->getRecord(1).get());
   EXPECT_FALSE(t->findRowByIndex(int64_t{12}, "Csv_Nothing"));
   game::CsvData unparsed("u");
@@ -227,16 +233,53 @@ TEST_F(BinFormat, DamagedEntriesGiveAnEmptyTable) {
       {"huge record size", patched(12, 0xFFFFFFF0)},
       {"name offset past the pool", patched(names + 4, 5000)},
       {"cell offset past the pool", patched(records + 4, 0xFFFFFFF0)},
-      {"cell offset at the pool's last byte", patched(records + 4, static_cast<uint32_t>(good.size()) - 1 -
-                                                                       static_cast<uint32_t>(records + 2 * 13))},
+      {"cell offset at the pool's last byte",
+       patched(records + 4, static_cast<uint32_t>(good.size()) - 1 - static_cast<uint32_t>(records + 2 * 13))},
   };
   for (const auto& c : cases) expectEmpty(c.bytes, c.what);
+
+  // More records than any table holds: refused before a million row objects are made.
+  std::vector<uint8_t> huge = {'B', 'I', 'N', 0};
+  const uint32_t words[] = {game::ParseBinCsv::kMaxRecords + 1, 1, 1, 4};
+  for (uint32_t w : words) huge.insert(huge.end(), {uint8_t(w), uint8_t(w >> 8), uint8_t(w >> 16), uint8_t(w >> 24)});
+  huge.insert(huge.end(), {0, 0, 0, 0, 0});  // type code 0, name at pool offset 0
+  huge.resize(huge.size() + game::ParseBinCsv::kMaxRecords + 1, 1);
+  huge.insert(huge.end(), {2, 0, 'I', 'd'});
+  expectEmpty(huge, "too many records");
 
   // A string whose count runs past the end.
   auto longString = good;
   longString[longString.size() - 8] = 0xFF;
   longString[longString.size() - 7] = 0xFF;
   expectEmpty(longString, "string count past the end");
+}
+
+// Random byte changes: whatever parses must read within the entry (the sanitizers watch every access).
+TEST_F(BinFormat, CorruptedBytesNeverReadOutside) {
+  const auto good = binTable(
+      "Id,Name,Lv,Tag,Desc\n"
+      "key,str,i8,i16,nstr\n"
+      "1,alpha,3,7,first\n"
+      "2,beta,4,8,second\n"
+      "3,gamma,5,9,third\n");
+  uint32_t seed = 12345;
+  auto next = [&seed] { return seed = seed * 1103515245u + 12345u; };
+  tabletest::LogCapture quiet;
+  for (int round = 0; round < 3000; ++round) {
+    auto bytes = good;
+    for (int n = 1 + next() % 4; n > 0; --n) bytes[next() % bytes.size()] = static_cast<uint8_t>(next() >> 8);
+    auto t = parsed(bytes);
+    if (!t->csvList()) continue;
+    size_t seen = 0;
+    for (auto key : t->csvList()->keys()) {
+      auto row = t->getRecord(key);
+      ASSERT_TRUE(row);
+      row->forEach([&](std::string_view name, const game::CsvValue& v) { seen += name.size() + v.index(); });
+      seen += row->getString("Csv_Name").size();
+    }
+    for (const auto& key : t->csvList()->textKeys()) ASSERT_TRUE(t->getRecord(key));
+    (void)seen;
+  }
 }
 
 TEST_F(BinFormat, TextFormEntriesGiveNoRowsInAPlainTable) {

@@ -154,14 +154,42 @@ TEST_F(DevPackTables, RowsNameEachOther) {
 }
 
 TEST_F(DevPackTables, EveryNamedConstantIsThere) {
-  std::vector<std::string> coef = {
-      "Shop_BuyStamina", "Shop_BuyLeadershipAdd1", "Shop_BuyGold", "Shop_BuyGold2", "Shop_BuyGold3",
-      "Shop_BuyFriendLimit1", "Shop_BuyBagSize1", "Shop_BuyBagSize2", "CardReliveGold", "CardDevourGold",
-      "CardStudyBuffSkillGold", "CardStudySkillMoney", "CardFreeStudyCount", "GreenHeroCardExp", "BlueHeroCardExp",
-      "PurpleHeroCardExp", "OrangeHeroCardExp", "BlueLucky", "PurpleLucky", "OrangeLucky", "TS_Money",
-      "Goddess_SparForValue", "Goddess_SparNeedBottle1", "Tower_BuyReviveTimes", "Sweep_ColdingMoney",
-      "BurnBoss_CleanCD", "War_UseMoneyBuyTimes", "LuckyEggHammer", "LuckyEggType", "GoldTree_Times", "GoldTree_Full",
-      "GoldTree_GetGold", "GoldTree_Money", "BookChangeConsume", "ActivityTimeStart", "ActivityItemExchangeTimeStop"};
+  std::vector<std::string> coef = {"Shop_BuyStamina",
+                                   "Shop_BuyLeadershipAdd1",
+                                   "Shop_BuyGold",
+                                   "Shop_BuyGold2",
+                                   "Shop_BuyGold3",
+                                   "Shop_BuyFriendLimit1",
+                                   "Shop_BuyBagSize1",
+                                   "Shop_BuyBagSize2",
+                                   "CardReliveGold",
+                                   "CardDevourGold",
+                                   "CardStudyBuffSkillGold",
+                                   "CardStudySkillMoney",
+                                   "CardFreeStudyCount",
+                                   "GreenHeroCardExp",
+                                   "BlueHeroCardExp",
+                                   "PurpleHeroCardExp",
+                                   "OrangeHeroCardExp",
+                                   "BlueLucky",
+                                   "PurpleLucky",
+                                   "OrangeLucky",
+                                   "TS_Money",
+                                   "Goddess_SparForValue",
+                                   "Goddess_SparNeedBottle1",
+                                   "Tower_BuyReviveTimes",
+                                   "Sweep_ColdingMoney",
+                                   "BurnBoss_CleanCD",
+                                   "War_UseMoneyBuyTimes",
+                                   "LuckyEggHammer",
+                                   "LuckyEggType",
+                                   "GoldTree_Times",
+                                   "GoldTree_Full",
+                                   "GoldTree_GetGold",
+                                   "GoldTree_Money",
+                                   "BookChangeConsume",
+                                   "ActivityTimeStart",
+                                   "ActivityItemExchangeTimeStop"};
   for (int n = 1; n <= 4; ++n) {
     coef.push_back("ActiveSkillLevelUp" + std::to_string(n));
     coef.push_back("BurnBoss_Weapon" + std::to_string(n));
@@ -180,14 +208,17 @@ TEST_F(DevPackTables, EveryNamedConstantIsThere) {
   for (int lv : {20, 30, 40, 60, 80}) coef.push_back("InviteFriendSys_Gift_" + std::to_string(lv));
   for (const auto& name : coef) EXPECT_TRUE(game::CoefManager::getInstance().getCoefInfoById(name)) << name;
 
-  std::vector<std::string> config = {"SecretShop_InitMoney", "SecretShop_SuperFreshMoney", "WeaponBlushMoney",
-                                     "JumpEquipmentNpc4", "War_DailyGold", "War_DailyGoldLv", "War_AttackGold",
-                                     "War_DefenseGold", "War_AttackHonour", "War_DefenseHonour"};
+  std::vector<std::string> config = {"SecretShop_InitMoney", "SecretShop_SuperFreshMoney",
+                                     "WeaponBlushMoney",     "JumpEquipmentNpc4",
+                                     "War_DailyGold",        "War_DailyGoldLv",
+                                     "War_AttackGold",       "War_DefenseGold",
+                                     "War_AttackHonour",     "War_DefenseHonour"};
   for (const char* kind : {"Blue", "BlueKin", "BlueKin1", "BlueKin2", "BlueKin3", "Purple", "PurpleKin", "PurpleKin1",
                            "PurpleKin2", "PurpleKin3", "Orange", "OrangeKin"})
     config.push_back(std::string(kind) + "_BlushMoney");
   for (const char* kind : {"Weak", "General", "Strong"})
-    for (int band = 1; band <= 5; ++band) config.push_back("ArenaHonQua_Mixed" + std::string(kind) + std::to_string(band));
+    for (int band = 1; band <= 5; ++band)
+      config.push_back("ArenaHonQua_Mixed" + std::string(kind) + std::to_string(band));
   for (int n = 1; n <= 4; ++n) config.push_back("GetPresentCard" + std::to_string(n));
   for (int n = 1; n <= 18; ++n) {
     config.push_back("PickedGiftLv" + std::to_string(n));
@@ -195,7 +226,8 @@ TEST_F(DevPackTables, EveryNamedConstantIsThere) {
   }
   for (const auto& name : config) EXPECT_TRUE(mgr().configCsv().getRecord(name)) << name;
   for (const auto& name : {"InviteFriendSys_Gift_20", "InviteFriendSys_Gift_80"})
-    EXPECT_TRUE(mgr().giftCsv().getRecord(game::CoefManager::getInstance().getCoefInfoById(name)->getInt("Csv_Param2")));
+    EXPECT_TRUE(
+        mgr().giftCsv().getRecord(game::CoefManager::getInstance().getCoefInfoById(name)->getInt("Csv_Param2")));
   EXPECT_GT(game::CoefManager::getInstance().getReliveGold(10), 0);
 }
 

@@ -8,7 +8,9 @@ namespace {
 using game::CsvValue;
 using game::DataUtil;
 
-platform::ByteArray bytesOf(const std::string& s) { return platform::ByteArray(std::vector<uint8_t>(s.begin(), s.end())); }
+platform::ByteArray bytesOf(const std::string& s) {
+  return platform::ByteArray(std::vector<uint8_t>(s.begin(), s.end()));
+}
 
 const std::string kGuide =
     "#Id,Title,Detail\r\n##,0,0\r\n###CS,C,C\r\nId,Title,Detail\r\nindex,nstring,nstring\r\n10000,欢迎,0\r\n";

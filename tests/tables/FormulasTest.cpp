@@ -29,9 +29,9 @@ class Formulas : public tabletest::TableTest {
 };
 
 TEST_F(Formulas, CoefPrices) {
-  load({{"coef", binTable(
-                     "Name,Param1,Param2,Param3,Param4\nstr,i32,i32,i32,i32\n"
-                     "CardReliveGold,2,10,100,0\nCardDevourGold,150,0,0,0\nCardStudyBuffSkillGold,3000,0,0,0\n")}});
+  load(
+      {{"coef", binTable("Name,Param1,Param2,Param3,Param4\nstr,i32,i32,i32,i32\n"
+                         "CardReliveGold,2,10,100,0\nCardDevourGold,150,0,0,0\nCardStudyBuffSkillGold,3000,0,0,0\n")}});
   auto& coef = game::CoefManager::getInstance();
   EXPECT_EQ(coef.getReliveGold(5), 200);
   EXPECT_EQ(coef.getReliveGold(0), 100);
@@ -73,13 +73,13 @@ TEST_F(Formulas, LevelLimitsAndCardLevelWalk) {
     double hasExp;
     int reached;
   } cases[] = {
-      {10, 100, 11},            // exactly level 10's need
-      {10, 99, 10},             // one short
-      {10, 100 + 110, 12},      // two levels
-      {99, 990, 100},           // the last row paid
-      {99, 1e9, 100},           // no further
-      {100, 1e9, 100},          // above the highest level
-      {0, 1e9, 0},              // no row
+      {10, 100, 11},        // exactly level 10's need
+      {10, 99, 10},         // one short
+      {10, 100 + 110, 12},  // two levels
+      {99, 990, 100},       // the last row paid
+      {99, 1e9, 100},       // no further
+      {100, 1e9, 100},      // above the highest level
+      {0, 1e9, 0},          // no row
       {-1, 5, -1},
   };
   for (const auto& c : cases) EXPECT_EQ(exp.getMaxUp(c.level, c.hasExp), c.reached) << c.level << " " << c.hasExp;
@@ -125,14 +125,13 @@ TEST_F(Formulas, BuffLookups) {
 }
 
 TEST_F(Formulas, RecastRanges) {
-  load({{"equipRandAttr", binTable(
-                              "Id,Type,MaxHP,PhysicalAttack,Dodge,Cure\nkey,i32,i32,i32,i32,i32\n"
-                              "0,0,9999,0,0,0\n"  // never read
-                              "1,0,0,0,30,0\n"
-                              "2,0,100,0,0,0\n"
-                              "3,0,200,0,10,0\n"
-                              "5,1,0,-5,0,0\n"
-                              "6,1,0,-20,0,0\n")}});
+  load({{"equipRandAttr", binTable("Id,Type,MaxHP,PhysicalAttack,Dodge,Cure\nkey,i32,i32,i32,i32,i32\n"
+                                   "0,0,9999,0,0,0\n"  // never read
+                                   "1,0,0,0,30,0\n"
+                                   "2,0,100,0,0,0\n"
+                                   "3,0,200,0,10,0\n"
+                                   "5,1,0,-5,0,0\n"
+                                   "6,1,0,-20,0,0\n")}});
   auto* weapon = game::RecastInfo::getInstance().getRegionByType(0);
   ASSERT_TRUE(weapon);
   ASSERT_EQ(weapon->size(), 2u);

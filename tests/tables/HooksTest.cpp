@@ -11,13 +11,12 @@ using tabletest::binTable;
 class Hooks : public tabletest::TableTest {};
 
 TEST_F(Hooks, SkillRows) {
-  load({{"skill", binTable(
-                      "Id,MyEffect,StruckEffect,MagicType,StruckNeedFlip,MyEffectOffset,StruckEffectOffset,"
-                      "MiddleEffectBeginOffset,MyEffectDelay,StruckEffectDelay\n"
-                      "key,str,str,str,str,str,str,str,str,str\n"
-                      "1,0,hit,0,false,12|-5,7,1.9|2,0,\n"
-                      "2,fire,0,skill_type_chain,0,a|b|c,,,250,x\n"
-                      "3,,,,,,,,,\n")}});
+  load({{"skill", binTable("Id,MyEffect,StruckEffect,MagicType,StruckNeedFlip,MyEffectOffset,StruckEffectOffset,"
+                           "MiddleEffectBeginOffset,MyEffectDelay,StruckEffectDelay\n"
+                           "key,str,str,str,str,str,str,str,str,str\n"
+                           "1,0,hit,0,false,12|-5,7,1.9|2,0,\n"
+                           "2,fire,0,skill_type_chain,0,a|b|c,,,250,x\n"
+                           "3,,,,,,,,,\n")}});
   auto& skills = mgr().skillCsv();
   auto one = skills.getRecord(1);
   EXPECT_EQ(one->getString("Csv_MyEffect"), "");
@@ -36,7 +35,7 @@ TEST_F(Hooks, SkillRows) {
   EXPECT_EQ(two->getString("Csv_MyEffect"), "fire");
   EXPECT_EQ(two->getString("Csv_StruckEffect"), "");
   EXPECT_EQ(two->getString("Csv_MagicType"), "skill_type_chain");
-  EXPECT_EQ(two->get("Skill_StruckNeedFlip"), CsvValue(true));  // "0" is not "false"
+  EXPECT_EQ(two->get("Skill_StruckNeedFlip"), CsvValue(true));         // "0" is not "false"
   EXPECT_EQ(two->getPoint("Skill_MyEffectOffset"), (IntPoint{0, 0}));  // parts that are no numbers
   EXPECT_EQ(two->get("MyEffectDelay"), CsvValue(int64_t{250}));
   EXPECT_EQ(two->get("StruckEffectDelay"), CsvValue(int64_t{0}));
@@ -48,11 +47,10 @@ TEST_F(Hooks, SkillRows) {
 
 TEST_F(Hooks, TowerCardAndEquipmentRows) {
   load({{"tower", binTable("Id,MonsterGroup3\nkey,i32a\n1,201|202\n2,\n")},
-        {"card", binTable(
-                     "Id,EvolveNeedCardList,EvolveNeedItemList,SEvolveNeedHonour,BuffSkill,GoddessBuffSkill\n"
-                     "key,i32a,i32a,i32a,i32a,str\n"
-                     "1,,301|2,,,10|5\n"
-                     "2,0,,1|2|3|4,11|12,\n")},
+        {"card", binTable("Id,EvolveNeedCardList,EvolveNeedItemList,SEvolveNeedHonour,BuffSkill,GoddessBuffSkill\n"
+                          "key,i32a,i32a,i32a,i32a,str\n"
+                          "1,,301|2,,,10|5\n"
+                          "2,0,,1|2|3|4,11|12,\n")},
         {"equipment", binTable("ID,GrowMaxHP,GrowCure,MaxHP\nkey,i32,i32,i32\n1,2500,0,2500\n")}});
   EXPECT_EQ(mgr().towerCsv().getRecord(1)->get("id3Arr"), CsvValue(TextList{"201", "202"}));
   EXPECT_EQ(mgr().towerCsv().getRecord(2)->get("id3Arr"), CsvValue(TextList{}));
@@ -121,7 +119,7 @@ TEST_F(Hooks, BuffSkillRowsAndRememberingSearch) {
   auto first5 = fresh.findRowByIndex(int64_t{5}, "Csv_BuffId");
   EXPECT_EQ(first5->getInt("Csv_Id"), 1);
   EXPECT_EQ(first5->get("Csv_MatrixBuffId"), CsvValue(TextList{"4", "5"}));  // decoded by the search too
-  EXPECT_EQ(first5->get("Csv_MyEffectTimes"), CsvValue(int64_t{0}));  // -1 in a 32-bit column
+  EXPECT_EQ(first5->get("Csv_MyEffectTimes"), CsvValue(int64_t{0}));         // -1 in a 32-bit column
   EXPECT_EQ(first5->get("Csv_MyEndEffectTimes"), CsvValue(int64_t{3}));
   auto two = fresh.getRecord(2);
   EXPECT_EQ(two->get("Csv_MyEffectTimes"), CsvValue(int64_t{0}));         // -2

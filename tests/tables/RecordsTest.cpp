@@ -49,7 +49,7 @@ TEST_F(Records, KeysPassedAsTextAndTrueValues) {
   struct Case {
     CsvValue flag;
     int64_t obj;
-  } cases[] = {{true, 200}, {int64_t{3}, 200}, {std::string("x"), 200}, {false, 100},
+  } cases[] = {{true, 200},       {int64_t{3}, 200},    {std::string("x"), 200}, {false, 100},
                {int64_t{0}, 100}, {std::string(), 100}, {std::monostate{}, 100}};
   for (const auto& c : cases) EXPECT_EQ(game::RewardInfo::getRecord(2, c.flag)->getInt("Csv_ObjId"), c.obj);
   EXPECT_EQ(game::RewardInfo::getRecord(2)->getInt("Csv_ObjId"), 100);
@@ -59,11 +59,10 @@ TEST_F(Records, KeysPassedAsTextAndTrueValues) {
 }
 
 TEST_F(Records, BuffSkillOffsetsFollowTheLastRowThatHadThem) {
-  load({{"buffSkill", binTable(
-                          "Id,BuffId,MyEffectOffset,MyEndEffectOffset\n"
-                          "key,i32,str,str\n"
-                          "1,50,3|-4,10|20\n"
-                          "2,60,,7\n")}});
+  load({{"buffSkill", binTable("Id,BuffId,MyEffectOffset,MyEndEffectOffset\n"
+                               "key,i32,str,str\n"
+                               "1,50,3|-4,10|20\n"
+                               "2,60,,7\n")}});
   auto row = game::BuffSkillInfo::readConfigByBuffId(int64_t{50});
   ASSERT_TRUE(row);
   EXPECT_EQ(game::BuffSkillInfo::Buff_MyEffectOffset, (IntPoint{3, -4}));
@@ -76,9 +75,8 @@ TEST_F(Records, BuffSkillOffsetsFollowTheLastRowThatHadThem) {
 }
 
 TEST_F(Records, MarketRowsCarryTheirGoodsNameAndQuality) {
-  load({{"blackmarket", binTable(
-                            "Id,Type,ItemIndex\nkey,i32,i32\n"
-                            "1,0,7\n2,1,1001\n3,2,500\n4,3,1001\n5,1,9999\n")},
+  load({{"blackmarket", binTable("Id,Type,ItemIndex\nkey,i32,i32\n"
+                                 "1,0,7\n2,1,1001\n3,2,500\n4,3,1001\n5,1,9999\n")},
         {"item", binTable("ItemId,Name,Quality\nkey,i32,i32\n7,42,3\n")},
         {"card", binTable("Id,Name,Quality\nkey,str,i32\n1001,Knight,10\n")},
         {"equipment", binTable("ID,Name,Quality\nkey,str,i32\n500,Sword,4\n")}});

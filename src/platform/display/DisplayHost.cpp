@@ -13,8 +13,8 @@ class DisplayHost::Sink : public InputSink {
  public:
   Sink(DisplayRuntime& rt, App& app) : rt_(rt), app_(app) {}
   void onPointer(int id, PointerPhase phase, double x, double y) override {
-    TouchPhase p = phase == PointerPhase::Down ? TouchPhase::Began
-                   : phase == PointerPhase::Up ? TouchPhase::Ended
+    TouchPhase p = phase == PointerPhase::Down   ? TouchPhase::Began
+                   : phase == PointerPhase::Up   ? TouchPhase::Ended
                    : phase == PointerPhase::Move ? TouchPhase::Moved
                                                  : TouchPhase::Hover;
     rt_.pointer(id, p, x, y);
@@ -48,6 +48,7 @@ std::unique_ptr<DisplayHost> DisplayHost::create(App& app, const Options& o, std
     wo.fullscreen = o.fullscreen && o.video == Video::Window;
     wo.videoDriver = o.video == Video::Offscreen ? "offscreen" : "";
     wo.vsync = o.video == Video::Window;
+    wo.requireDisplay = o.video == Video::Window;
     std::string why;
     host->window_ = Window::create(wo, &why);
     if (!host->window_) {

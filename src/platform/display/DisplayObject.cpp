@@ -48,14 +48,17 @@ void DisplayObject::setPivotY(double v) {
 void DisplayObject::setScaleX(double v) {
   scaleX_ = v;
   transformDirty_ = true;
+  updateVisibleArea();
 }
 void DisplayObject::setScaleY(double v) {
   scaleY_ = v;
   transformDirty_ = true;
+  updateVisibleArea();
 }
 void DisplayObject::setScale(double v) {
   scaleX_ = scaleY_ = v;
   transformDirty_ = true;
+  updateVisibleArea();
 }
 void DisplayObject::setSkewX(double v) {
   skewX_ = normalizeAngle(v);
@@ -69,10 +72,12 @@ void DisplayObject::setRotation(double v) {
   rotation_ = normalizeAngle(v);
   transformDirty_ = true;
 }
-void DisplayObject::setAlpha(double v) { alpha_ = v < 0 ? 0 : v > 1 ? 1 : v; }
+void DisplayObject::setAlpha(double v) {
+  alpha_ = v > 0 ? (v > 1 ? 1 : v) : 0;  // NaN reads as 0
+  updateVisibleArea();
+}
 
-const Matrix& DisplayObject::transformationMatrix() const {
-  if (!transformDirty_) return matrix_;
+void DisplayObject::rebuildMatrix() const {
   Matrix m;
   if (skewX_ == 0 && skewY_ == 0) {
     double cs = rotation_ == 0 ? 1 : std::cos(rotation_), sn = rotation_ == 0 ? 0 : std::sin(rotation_);
@@ -91,7 +96,6 @@ const Matrix& DisplayObject::transformationMatrix() const {
   m.ty = y_ - pivotX_ * m.b - pivotY_ * m.d;
   matrix_ = m;
   transformDirty_ = false;
-  return matrix_;
 }
 
 void DisplayObject::setTransformationMatrix(const Matrix& m) {
@@ -104,6 +108,7 @@ void DisplayObject::setTransformationMatrix(const Matrix& m) {
   double skY = std::atan2(m.b, m.a);
   scaleX_ = std::hypot(m.a, m.b);
   scaleY_ = std::hypot(m.c, m.d);
+  updateVisibleArea();
   if (std::abs(normalizeAngle(skX - skY)) < 1e-9) {
     rotation_ = normalizeAngle(skY);
     skewX_ = skewY_ = 0;
@@ -165,13 +170,15 @@ DisplayObject* DisplayObject::root() const {
 Stage* DisplayObject::stage() const { return dynamic_cast<Stage*>(root()); }
 
 void DisplayObject::removeFromParent(bool dispose) {
-  if (parent_) parent_->removeChild(this, dispose);
-  else if (dispose) this->dispose();
+  if (parent_)
+    parent_->removeChild(this, dispose);
+  else if (dispose)
+    this->dispose();
 }
 
 void DisplayObject::dispose() {
   disposed_ = true;
-  filter_.reset();
+  setFilter(nullptr);
   removeEventListeners();
 }
 
@@ -218,39 +225,64 @@ bool DisplayObject::dispatchEvent(Event& event) {
 void DisplayObject::broadcastEvent(Event& event) { EventDispatcher::dispatchEvent(event); }
 
 bool DisplayObject::getTweenProperty(std::string_view n, double& out) const {
-  if (n == "x") out = x_;
-  else if (n == "y") out = y_;
-  else if (n == "scaleX") out = scaleX_;
-  else if (n == "scaleY") out = scaleY_;
-  else if (n == "rotation") out = rotation_;
-  else if (n == "alpha") out = alpha_;
-  else if (n == "pivotX") out = pivotX_;
-  else if (n == "pivotY") out = pivotY_;
-  else if (n == "width") out = width();
-  else if (n == "height") out = height();
-  else if (n == "skewX") out = skewX_;
-  else if (n == "skewY") out = skewY_;
-  else return false;
+  if (n == "x")
+    out = x_;
+  else if (n == "y")
+    out = y_;
+  else if (n == "scaleX")
+    out = scaleX_;
+  else if (n == "scaleY")
+    out = scaleY_;
+  else if (n == "rotation")
+    out = rotation_;
+  else if (n == "alpha")
+    out = alpha_;
+  else if (n == "pivotX")
+    out = pivotX_;
+  else if (n == "pivotY")
+    out = pivotY_;
+  else if (n == "width")
+    out = width();
+  else if (n == "height")
+    out = height();
+  else if (n == "skewX")
+    out = skewX_;
+  else if (n == "skewY")
+    out = skewY_;
+  else
+    return false;
   return true;
 }
 
 bool DisplayObject::setTweenProperty(std::string_view n, double v) {
-  if (n == "x") setX(v);
-  else if (n == "y") setY(v);
-  else if (n == "scaleX") setScaleX(v);
-  else if (n == "scaleY") setScaleY(v);
+  if (n == "x")
+    setX(v);
+  else if (n == "y")
+    setY(v);
+  else if (n == "scaleX")
+    setScaleX(v);
+  else if (n == "scaleY")
+    setScaleY(v);
   // Tweened rotation is not normalised, so a tween from 0 to 2*pi turns a full circle.
   else if (n == "rotation") {
     rotation_ = std::isfinite(v) ? v : 0;
     transformDirty_ = true;
-  } else if (n == "alpha") setAlpha(v);
-  else if (n == "pivotX") setPivotX(v);
-  else if (n == "pivotY") setPivotY(v);
-  else if (n == "width") setWidth(v);
-  else if (n == "height") setHeight(v);
-  else if (n == "skewX") setSkewX(v);
-  else if (n == "skewY") setSkewY(v);
-  else return false;
+  } else if (n == "alpha")
+    setAlpha(v);
+  else if (n == "pivotX")
+    setPivotX(v);
+  else if (n == "pivotY")
+    setPivotY(v);
+  else if (n == "width")
+    setWidth(v);
+  else if (n == "height")
+    setHeight(v);
+  else if (n == "skewX")
+    setSkewX(v);
+  else if (n == "skewY")
+    setSkewY(v);
+  else
+    return false;
   return true;
 }
 

@@ -10,7 +10,8 @@
 //
 // Events raised by the tree: "added" / "removed" (bubbling, on the child when it gets or loses a parent),
 // "addedToStage" / "removedFromStage" (on the object and every descendant), "enterFrame" (each display frame,
-// data: double seconds since the last one) and "touch" (TouchEvent, bubbling). Subclasses draw in render().
+// data: double seconds since the last one) and "touch" (TouchEvent, bubbling). Subclasses draw in render()
+// (RenderSupport::drawQuad / drawRect) and give their own rectangle in localBounds(); hit tests use it too.
 #include <any>
 #include <map>
 #include <memory>
@@ -41,9 +42,7 @@ inline constexpr const char* TRIGGERED = "triggered";
 inline constexpr const char* CHANGE = "change";
 }  // namespace DisplayEvents
 
-class DisplayObject : public EventDispatcher,
-                      public TweenTarget,
-                      public std::enable_shared_from_this<DisplayObject> {
+class DisplayObject : public EventDispatcher, public TweenTarget, public std::enable_shared_from_this<DisplayObject> {
  public:
   DisplayObject();
   ~DisplayObject() override;
@@ -80,7 +79,10 @@ class DisplayObject : public EventDispatcher,
   virtual void setHeight(double v);
 
   // Local to parent.
-  const Matrix& transformationMatrix() const;
+  const Matrix& transformationMatrix() const {
+    if (transformDirty_) rebuildMatrix();
+    return matrix_;
+  }
   void setTransformationMatrix(const Matrix& m);
   // Local to targetSpace's coordinates; nullptr means the root's space (the stage when on it).
   Matrix getTransformationMatrix(const DisplayObject* targetSpace) const;
@@ -89,15 +91,22 @@ class DisplayObject : public EventDispatcher,
   double alpha() const { return alpha_; }
   void setAlpha(double v);
   bool visible() const { return visible_; }
-  void setVisible(bool v) { visible_ = v; }
+  void setVisible(bool v) {
+    visible_ = v;
+    updateVisibleArea();
+  }
   bool touchable() const { return touchable_; }
   void setTouchable(bool v) { touchable_ = v; }
   BlendMode blendMode() const { return blendMode_; }
   void setBlendMode(BlendMode m) { blendMode_ = m; }
   const std::shared_ptr<FragmentFilter>& filter() const { return filter_; }
-  void setFilter(std::shared_ptr<FragmentFilter> f) { filter_ = std::move(f); }
+  void setFilter(std::shared_ptr<FragmentFilter> f) {
+    filter_ = std::move(f);
+    hasFilter_ = static_cast<bool>(filter_);
+  }
+  bool hasFilter() const { return hasFilter_; }
   // Visible, non-zero alpha and scale: worth walking when rendering.
-  bool hasVisibleArea() const { return visible_ && alpha_ > 0 && scaleX_ != 0 && scaleY_ != 0; }
+  bool hasVisibleArea() const { return visibleArea_; }
 
   const std::string& name() const { return name_; }
   void setName(std::string n) { name_ = std::move(n); }
@@ -161,10 +170,13 @@ class DisplayObject : public EventDispatcher,
   friend class DisplayObjectContainer;
   friend class Stage;
   friend class TouchProcessor;
+  void rebuildMatrix() const;
+  void updateVisibleArea() { visibleArea_ = visible_ && alpha_ > 0 && scaleX_ != 0 && scaleY_ != 0; }
 
   // Rarely touched while rendering.
   std::string name_;
   std::map<std::string, std::any> props_;
+  std::shared_ptr<FragmentFilter> filter_;
   DisplayObjectContainer* parent_ = nullptr;
   double x_ = 0, y_ = 0, pivotX_ = 0, pivotY_ = 0;
   double skewX_ = 0, skewY_ = 0, rotation_ = 0;
@@ -172,10 +184,11 @@ class DisplayObject : public EventDispatcher,
   // Read for every object on every frame: kept together, last, so that a subclass's drawing fields follow.
   mutable bool transformDirty_ = true;
   bool visible_ = true;
+  bool visibleArea_ = true;
+  bool hasFilter_ = false;
   BlendMode blendMode_ = BlendMode::Auto;
   double alpha_ = 1, scaleX_ = 1, scaleY_ = 1;
   mutable Matrix matrix_;
-  std::shared_ptr<FragmentFilter> filter_;
 };
 
 using DisplayObjectPtr = std::shared_ptr<DisplayObject>;

@@ -47,7 +47,8 @@ DisplayObjectPtr DisplayObjectContainer::addChildAt(DisplayObjectPtr child, int 
     log::error("display: an object cannot be added to itself");
     return child;
   }
-  if (auto* asContainer = dynamic_cast<DisplayObjectContainer*>(child.get()); asContainer && asContainer->contains(this)) {
+  if (auto* asContainer = dynamic_cast<DisplayObjectContainer*>(child.get());
+      asContainer && asContainer->contains(this)) {
     log::error("display: an object cannot be added to its own descendant");
     return child;
   }
@@ -152,8 +153,7 @@ void DisplayObjectContainer::swapChildrenAt(int a, int b) {
   std::swap(children_[a], children_[b]);
 }
 
-void DisplayObjectContainer::sortChildren(
-    const std::function<bool(const DisplayObject&, const DisplayObject&)>& less) {
+void DisplayObjectContainer::sortChildren(const std::function<bool(const DisplayObject&, const DisplayObject&)>& less) {
   std::stable_sort(children_.begin(), children_.end(),
                    [&](const DisplayObjectPtr& x, const DisplayObjectPtr& y) { return less(*x, *y); });
 }
@@ -207,22 +207,28 @@ void DisplayObjectContainer::render(RenderSupport& support, float parentAlpha) {
     support.pushClipRect(r);
     clipped = true;
   }
+  const Matrix parentMv = support.modelViewMatrix();
+  const BlendMode parentBlend = support.blendMode();
+  support.pushState(Matrix{});
   const size_t n = children_.size();
   for (size_t i = 0; i < n; ++i) {
     DisplayObject* c = children_[i].get();
-    // Children are scattered on the heap: ask for the next one's fields while this one is drawn.
+    // Children are scattered on the heap: ask for a later one's fields while this one is drawn.
     if (i + 4 < n) {
-      const char* next = reinterpret_cast<const char*>(&children_[i + 4]->matrix_);
-      __builtin_prefetch(next - 64);
+      const char* next = reinterpret_cast<const char*>(&children_[i + 4]->transformDirty_);
       __builtin_prefetch(next);
       __builtin_prefetch(next + 64);
+      __builtin_prefetch(next + 128);
     }
     if (!c->hasVisibleArea()) continue;
-    support.pushState(c->transformationMatrix(), c->blendMode());
-    if (c->filter()) c->filter()->renderObject(*c, support, a);
-    else c->render(support, a);
-    support.popState();
+    BlendMode b = c->blendMode();
+    support.setState(c->transformationMatrix().then(parentMv), b == BlendMode::Auto ? parentBlend : b);
+    if (c->hasFilter())
+      c->filter()->renderObject(*c, support, a);
+    else
+      c->render(support, a);
   }
+  support.popState();
   if (clipped) support.popClipRect();
 }
 
@@ -236,8 +242,10 @@ void DisplayObjectContainer::collectListeners(const std::string& type, std::vect
     if (auto self = handle()) out.push_back(std::move(self));
   }
   for (auto& c : children_) {
-    if (auto* cc = dynamic_cast<DisplayObjectContainer*>(c.get())) cc->collectListeners(type, out);
-    else if (c->hasEventListener(type)) out.push_back(c);
+    if (auto* cc = dynamic_cast<DisplayObjectContainer*>(c.get()))
+      cc->collectListeners(type, out);
+    else if (c->hasEventListener(type))
+      out.push_back(c);
   }
 }
 

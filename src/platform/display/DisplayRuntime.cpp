@@ -209,7 +209,8 @@ void DisplayRuntime::focus(bool active) {
   if (active == active_) return;
   active_ = active;
   if (!active) touches_.cancelTouches();
-  if (App::exists()) App::instance().runtime().dispatchEventWith(active ? RuntimeEvents::ACTIVATE : RuntimeEvents::DEACTIVATE);
+  if (App::exists())
+    App::instance().runtime().dispatchEventWith(active ? RuntimeEvents::ACTIVATE : RuntimeEvents::DEACTIVATE);
 }
 
 }  // namespace platform

@@ -100,8 +100,7 @@ class DisplayRuntime : public EventDispatcher {
   // --- input from the window (device pixels) ---------------------------------------------------------------
   void pointer(int id, TouchPhase phase, double deviceX, double deviceY);
   // SDL-independent key codes (KeyboardEvent.h). Escape becomes Keyboard::BACK while escapeIsBack is on.
-  void key(uint32_t keyCode, bool down, uint32_t charCode = 0, bool shift = false, bool ctrl = false,
-           bool alt = false);
+  void key(uint32_t keyCode, bool down, uint32_t charCode = 0, bool shift = false, bool ctrl = false, bool alt = false);
   void textInput(const std::string& utf8);
   void textEditing(const std::string& utf8, int start, int length);
   // Window focus lost / minimised (false) and back (true): raises "deactivate"/"activate" on the App runtime.

@@ -179,8 +179,26 @@ ColorMatrixFilter::Matrix ColorMatrixFilter::tint(uint32_t rgb, double amount) {
   float q = 1 - t;
   float r = ((rgb >> 16) & 0xFF) / 255.f, g = ((rgb >> 8) & 0xFF) / 255.f, b = (rgb & 0xFF) / 255.f;
   const float lr = 0.299f, lg = 0.587f, lb = 0.114f;
-  return {q + t * r * lr, t * r * lg, t * r * lb, 0, 0, t * g * lr, q + t * g * lg, t * g * lb, 0, 0,
-          t * b * lr,     t * b * lg, q + t * b * lb, 0, 0, 0, 0, 0, 1, 0};
+  return {q + t * r * lr,
+          t * r * lg,
+          t * r * lb,
+          0,
+          0,
+          t * g * lr,
+          q + t * g * lg,
+          t * g * lb,
+          0,
+          0,
+          t * b * lr,
+          t * b * lg,
+          q + t * b * lb,
+          0,
+          0,
+          0,
+          0,
+          0,
+          1,
+          0};
 }
 
 ColorMatrixFilter::Matrix ColorMatrixFilter::invert() {
@@ -208,8 +226,8 @@ Effect ColorMatrixFilter::effect() const {
   return e;
 }
 
-std::shared_ptr<TextureData> ColorMatrixFilter::process(RenderSupport&, const std::shared_ptr<TextureData>& input,
-                                                        int, int) {
+std::shared_ptr<TextureData> ColorMatrixFilter::process(RenderSupport&, const std::shared_ptr<TextureData>& input, int,
+                                                        int) {
   return input;
 }
 
@@ -233,7 +251,10 @@ std::shared_ptr<TextureData> BlurFilter::process(RenderSupport& support, const s
 // --- glow and drop shadow --------------------------------------------------------------------------------------
 
 GlowFilter::GlowFilter(uint32_t color, double alpha, double blur, double strength)
-    : color_(color), alpha_(std::clamp(alpha, 0.0, 1.0)), blur_(std::max(0.0, blur)), strength_(std::max(0.0, strength)) {}
+    : color_(color),
+      alpha_(std::clamp(alpha, 0.0, 1.0)),
+      blur_(std::max(0.0, blur)),
+      strength_(std::max(0.0, strength)) {}
 
 double GlowFilter::padding() const { return blur_ * 1.5 + std::max(std::abs(offsetX_), std::abs(offsetY_)); }
 

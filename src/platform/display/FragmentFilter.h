@@ -59,10 +59,10 @@ class ColorMatrixFilter : public FragmentFilter {
   explicit ColorMatrixFilter(const Matrix& m);
 
   static Matrix identity();
-  static Matrix grayscale();                       // luminance weights 0.299 / 0.587 / 0.114
-  static Matrix brightness(double amount);         // -1..1: added to every channel
-  static Matrix contrast(double amount);           // -1..1
-  static Matrix saturation(double amount);         // -1 (grey) .. 1
+  static Matrix grayscale();                // luminance weights 0.299 / 0.587 / 0.114
+  static Matrix brightness(double amount);  // -1..1: added to every channel
+  static Matrix contrast(double amount);    // -1..1
+  static Matrix saturation(double amount);  // -1 (grey) .. 1
   static Matrix hue(double radians);
   static Matrix tint(uint32_t rgb, double amount);  // 0..1 towards the colour
   static Matrix invert();

@@ -16,8 +16,10 @@ void Image::setTexture(std::shared_ptr<Texture> texture) {
 }
 
 void Image::readjustSize() {
-  if (texture_) setQuadSize(texture_->width(), texture_->height());
-  else setQuadSize(0, 0);
+  if (texture_)
+    setQuadSize(texture_->width(), texture_->height());
+  else
+    setQuadSize(0, 0);
 }
 
 void Image::setTexCoords(int corner, float u, float v) {
@@ -50,19 +52,39 @@ Rectangle Image::localRect() const {
   return {-f.x * sx, -f.y * sy, cw * sx, ch * sy};
 }
 
-void Image::render(RenderSupport& support, float parentAlpha) {
-  if (!texture_) return;
-  TextureData* root = texture_->root();
-  if (!root || root->disposed()) return;
-  if (uvDirty_ || mappedW_ != root->width() || mappedH_ != root->height()) {
-    for (int i = 0; i < 4; ++i) texture_->mapUv(uv_[i * 2], uv_[i * 2 + 1], mapped_[i * 2], mapped_[i * 2 + 1]);
-    mappedW_ = root->width();
-    mappedH_ = root->height();
+bool Image::refreshMapping() {
+  if (uvDirty_) {
+    if (!texture_) return false;
+    root_ = texture_->root();
+    framed_ = texture_->frame().has_value();
+    mappedW_ = -1;
     uvDirty_ = false;
   }
-  Rectangle r = texture_->frame() ? localRect() : Rectangle{0, 0, w_, h_};
-  support.drawRect(float(r.x), float(r.y), float(r.x + r.width), float(r.y + r.height), mapped_.data(),
-                   colors_.data(), root, smoothing_, parentAlpha * static_cast<float>(alpha()));
+  if (!root_) return false;
+  if (mappedW_ != root_->width() || mappedH_ != root_->height()) {
+    for (int i = 0; i < 4; ++i) texture_->mapUv(uv_[i * 2], uv_[i * 2 + 1], mapped_[i * 2], mapped_[i * 2 + 1]);
+    mappedW_ = root_->width();
+    mappedH_ = root_->height();
+  }
+  return mappedW_ > 0 && mappedH_ > 0;
+}
+
+void Image::render(RenderSupport& support, float parentAlpha) {
+  // The texture's root, frame and mapped coordinates are cached; the per-frame path reads only the root's size.
+  TextureData* root = root_;
+  if (uvDirty_ || framed_ || !root || mappedW_ != root->width() || mappedH_ != root->height()) {
+    renderSlow(support, parentAlpha);
+    return;
+  }
+  support.drawRect(0, 0, w_, h_, mapped_.data(), colors_.data(), root, smoothing_,
+                   parentAlpha * static_cast<float>(alpha()));
+}
+
+void Image::renderSlow(RenderSupport& support, float parentAlpha) {
+  if (!refreshMapping()) return;
+  Rectangle r = framed_ ? localRect() : Rectangle{0, 0, w_, h_};
+  support.drawRect(r.x, r.y, r.x + r.width, r.y + r.height, mapped_.data(), colors_.data(), root_, smoothing_,
+                   parentAlpha * static_cast<float>(alpha()));
 }
 
 }  // namespace platform

@@ -40,16 +40,22 @@ class Image : public Quad {
     texture_ = std::move(t);
     uvDirty_ = true;
   }
-  std::shared_ptr<Texture> texture_;
   bool smoothing_ = true;
 
  private:
-  // Root coordinates of the corners, worked out once per texture or coordinate change.
+  // Brings the cached root and mapped coordinates up to date; false when there is nothing to draw.
+  bool refreshMapping();
+  [[gnu::noinline]] void renderSlow(RenderSupport& support, float parentAlpha);
+  // Root coordinates of the corners, worked out once per texture or coordinate change: the drawing path reads
+  // only these, right after the quad's own fields.
   bool uvDirty_ = true;
+  bool framed_ = false;
   int mappedW_ = -1, mappedH_ = -1;
+  TextureData* root_ = nullptr;
   std::array<float, 8> mapped_{};
 
  protected:
+  std::shared_ptr<Texture> texture_;
   std::array<float, 8> uv_{0, 0, 1, 0, 0, 1, 1, 1};
 };
 

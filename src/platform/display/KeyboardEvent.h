@@ -38,8 +38,8 @@ class KeyboardEvent : public Event {
  public:
   static constexpr const char* KEY_DOWN = "keyDown";
   static constexpr const char* KEY_UP = "keyUp";
-  KeyboardEvent(const std::string& type, uint32_t keyCode, uint32_t charCode = 0, bool shift = false,
-                bool ctrl = false, bool alt = false)
+  KeyboardEvent(const std::string& type, uint32_t keyCode, uint32_t charCode = 0, bool shift = false, bool ctrl = false,
+                bool alt = false)
       : Event(type, false), keyCode_(keyCode), charCode_(charCode), shift_(shift), ctrl_(ctrl), alt_(alt) {}
   uint32_t keyCode() const { return keyCode_; }
   uint32_t charCode() const { return charCode_; }

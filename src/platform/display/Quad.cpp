@@ -53,8 +53,8 @@ void Quad::setQuadSize(double width, double height) {
 void Quad::render(RenderSupport& support, float parentAlpha) {
   static const float kUv[8] = {0, 0, 1, 0, 0, 1, 1, 1};
   Rectangle r = localRect();
-  support.drawRect(float(r.x), float(r.y), float(r.x + r.width), float(r.y + r.height), kUv, colors_.data(), nullptr,
-                   true, parentAlpha * static_cast<float>(alpha()));
+  support.drawRect(r.x, r.y, r.x + r.width, r.y + r.height, kUv, colors_.data(), nullptr, true,
+                   parentAlpha * static_cast<float>(alpha()));
 }
 
 // --- rounded rectangle -----------------------------------------------------------------------------------------

@@ -58,8 +58,10 @@ void RenderTexture::drawBundled(
     if (!object.visible()) return;
     s.pushState(matrix ? *matrix : object.transformationMatrix(), object.blendMode());
     float a = static_cast<float>(std::clamp(alpha, 0.0, 1.0));
-    if (object.filter()) object.filter()->renderObject(object, s, a);
-    else object.render(s, a);
+    if (object.filter())
+      object.filter()->renderObject(object, s, a);
+    else
+      object.render(s, a);
     s.popState();
   });
   s.popRenderTarget();

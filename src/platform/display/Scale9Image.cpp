@@ -117,8 +117,7 @@ Rectangle Scale3Image::gridFor(const Texture* t, double first, double second, Di
   return d == Horizontal ? Rectangle{first, 0, second, h} : Rectangle{0, first, w, second};
 }
 
-Scale3Image::Scale3Image(std::shared_ptr<Texture> texture, double firstRegion, double secondRegion,
-                         Direction direction)
+Scale3Image::Scale3Image(std::shared_ptr<Texture> texture, double firstRegion, double secondRegion, Direction direction)
     : Scale9Image(texture, gridFor(texture.get(), firstRegion, secondRegion, direction)), dir_(direction) {}
 
 }  // namespace platform

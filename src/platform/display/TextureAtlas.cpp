@@ -75,16 +75,16 @@ std::shared_ptr<Texture> TextureAtlas::getTexture(const std::string& name) const
 
 std::vector<std::shared_ptr<Texture>> TextureAtlas::getTextures(const std::string& prefix) const {
   std::vector<std::shared_ptr<Texture>> out;
-  for (auto it = textures_.lower_bound(prefix); it != textures_.end() && it->first.compare(0, prefix.size(), prefix) == 0;
-       ++it)
+  for (auto it = textures_.lower_bound(prefix);
+       it != textures_.end() && it->first.compare(0, prefix.size(), prefix) == 0; ++it)
     out.push_back(it->second);
   return out;
 }
 
 std::vector<std::string> TextureAtlas::getNames(const std::string& prefix) const {
   std::vector<std::string> out;
-  for (auto it = textures_.lower_bound(prefix); it != textures_.end() && it->first.compare(0, prefix.size(), prefix) == 0;
-       ++it)
+  for (auto it = textures_.lower_bound(prefix);
+       it != textures_.end() && it->first.compare(0, prefix.size(), prefix) == 0; ++it)
     out.push_back(it->first);
   return out;
 }

@@ -47,8 +47,7 @@ class TouchEvent : public Event {
   std::vector<const Touch*> getTouches(const DisplayObject* target,
                                        std::optional<TouchPhase> phase = std::nullopt) const;
   // The first such touch, optionally with a given id; nullptr when none.
-  const Touch* getTouch(const DisplayObject* target, std::optional<TouchPhase> phase = std::nullopt,
-                        int id = -1) const;
+  const Touch* getTouch(const DisplayObject* target, std::optional<TouchPhase> phase = std::nullopt, int id = -1) const;
   bool interactsWith(const DisplayObject* target) const;
   const std::vector<std::shared_ptr<Touch>>& touches() const { return touches_; }
   double timestamp() const { return timestamp_; }

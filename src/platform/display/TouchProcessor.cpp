@@ -152,7 +152,8 @@ void TouchProcessor::processTouches(const std::vector<Input>& inputs, double now
         changed.push_back(t);
         break;
       }
-      case TouchPhase::Stationary: break;
+      case TouchPhase::Stationary:
+        break;
     }
   }
 
@@ -178,9 +179,9 @@ void TouchProcessor::processTouches(const std::vector<Input>& inputs, double now
   for (auto& t : changed) dispatchTo(t->target);
   for (auto& former : formerHoverTargets) dispatchTo(former);
 
-  current_.erase(std::remove_if(current_.begin(), current_.end(),
-                                [](auto& t) { return t->phase == TouchPhase::Ended; }),
-                 current_.end());
+  current_.erase(
+      std::remove_if(current_.begin(), current_.end(), [](auto& t) { return t->phase == TouchPhase::Ended; }),
+      current_.end());
 }
 
 }  // namespace platform

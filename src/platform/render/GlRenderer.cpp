@@ -116,13 +116,25 @@ GLuint compile(GLenum type, const std::string& src, std::string* error) {
 
 void blendFor(BlendMode m) {
   switch (m) {
-    case BlendMode::None: glBlendFunc(GL_ONE, GL_ZERO); break;
-    case BlendMode::Add: glBlendFunc(GL_ONE, GL_ONE); break;
-    case BlendMode::Multiply: glBlendFunc(GL_DST_COLOR, GL_ONE_MINUS_SRC_ALPHA); break;
-    case BlendMode::Screen: glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_COLOR); break;
-    case BlendMode::Erase: glBlendFunc(GL_ZERO, GL_ONE_MINUS_SRC_ALPHA); break;
+    case BlendMode::None:
+      glBlendFunc(GL_ONE, GL_ZERO);
+      break;
+    case BlendMode::Add:
+      glBlendFunc(GL_ONE, GL_ONE);
+      break;
+    case BlendMode::Multiply:
+      glBlendFunc(GL_DST_COLOR, GL_ONE_MINUS_SRC_ALPHA);
+      break;
+    case BlendMode::Screen:
+      glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_COLOR);
+      break;
+    case BlendMode::Erase:
+      glBlendFunc(GL_ZERO, GL_ONE_MINUS_SRC_ALPHA);
+      break;
     case BlendMode::Auto:
-    case BlendMode::Normal: glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA); break;
+    case BlendMode::Normal:
+      glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+      break;
   }
 }
 
@@ -130,8 +142,8 @@ void blendFor(BlendMode m) {
 
 struct GlRenderer::Impl {
   GLuint program = 0, vao = 0, vbo = 0, ibo = 0;
-  GLint uProj = -1, uTex = -1, uMode = -1, uMatrix = -1, uOffset = -1, uDir = -1, uSigma = -1, uRadius = -1,
-        uFill = -1, uStrength = -1;
+  GLint uProj = -1, uTex = -1, uMode = -1, uMatrix = -1, uOffset = -1, uDir = -1, uSigma = -1, uRadius = -1, uFill = -1,
+        uStrength = -1;
   std::shared_ptr<uint64_t> generation = std::make_shared<uint64_t>(1);
   int deviceW = 0, deviceH = 0;
   TextureData* target = nullptr;
@@ -152,8 +164,9 @@ bool GlRenderer::Impl::init(std::string* error) {
   bool es = !epoxy_is_desktop_gl();
   int version = epoxy_gl_version();
   if (!es && version < 33) {
-    if (error) *error = "OpenGL 3.3 is needed, the context offers " + std::to_string(version / 10) + "." +
-                        std::to_string(version % 10);
+    if (error)
+      *error = "OpenGL 3.3 is needed, the context offers " + std::to_string(version / 10) + "." +
+               std::to_string(version % 10);
     return false;
   }
   if (es && version < 30) {
@@ -264,7 +277,11 @@ GlTexture* GlRenderer::Impl::ensure(const TextureData* cdata) {
   }
   if (!td->isRenderTarget() && gt->version != td->version()) {
     glBindTexture(GL_TEXTURE_2D, gt->tex);
-    if (td->restorePixels()) {
+    bool fits = td->width() <= maxTex && td->height() <= maxTex;
+    if (!fits)
+      log::error("renderer: texture '{}' of {}x{} exceeds the GPU's {} px; it stays empty", td->name(), td->width(),
+                 td->height(), maxTex);
+    if (fits && td->restorePixels()) {
       const media::Image& img = td->image();
       scratch.resize(img.rgba.size());
       const uint8_t* s = img.rgba.data();
@@ -281,10 +298,9 @@ GlTexture* GlRenderer::Impl::ensure(const TextureData* cdata) {
       gt->version = td->version();
       if (td->canDropPixels()) td->dropPixels();
     } else {
-      // Nothing to show: an empty (transparent) texture of the size, so draws stay harmless.
-      std::vector<uint8_t> zero(static_cast<size_t>(std::max(1, td->width())) * std::max(1, td->height()) * 4, 0);
-      glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, std::max(1, td->width()), std::max(1, td->height()), 0, GL_RGBA,
-                   GL_UNSIGNED_BYTE, zero.data());
+      // Nothing to show: one transparent texel, so draws stay harmless.
+      const uint8_t zero[4] = {0, 0, 0, 0};
+      glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, zero);
       gt->version = td->version();
     }
   }
@@ -299,8 +315,10 @@ void GlRenderer::Impl::applyScissor() {
   glEnable(GL_SCISSOR_TEST);
   int x = static_cast<int>(scissor.x), y = static_cast<int>(scissor.y);
   int w = static_cast<int>(scissor.width), h = static_cast<int>(scissor.height);
-  if (target) glScissor(x, y, w, h);
-  else glScissor(x, targetH - (y + h), w, h);
+  if (target)
+    glScissor(x, y, w, h);
+  else
+    glScissor(x, targetH - (y + h), w, h);
 }
 
 std::shared_ptr<GlRenderer> GlRenderer::create(std::string* error) {
@@ -392,8 +410,10 @@ void GlRenderer::clear(Rgba color, const Rectangle* pixels) {
     glEnable(GL_SCISSOR_TEST);
     int x = static_cast<int>(std::floor(pixels->x)), y = static_cast<int>(std::floor(pixels->y));
     int w = static_cast<int>(std::ceil(pixels->right())) - x, h = static_cast<int>(std::ceil(pixels->bottom())) - y;
-    if (impl_->target) glScissor(x, y, w, h);
-    else glScissor(x, impl_->targetH - (y + h), w, h);
+    if (impl_->target)
+      glScissor(x, y, w, h);
+    else
+      glScissor(x, impl_->targetH - (y + h), w, h);
   } else {
     glDisable(GL_SCISSOR_TEST);
   }
@@ -426,7 +446,8 @@ void GlRenderer::drawQuads(const BatchState& state, const Vertex* vertices, size
     mode = 1;
     const Effect& e = state.effect;
     switch (e.kind) {
-      case Effect::Kind::None: break;
+      case Effect::Kind::None:
+        break;
       case Effect::Kind::ColorMatrix: {
         mode = 2;
         float m[16];
@@ -440,7 +461,8 @@ void GlRenderer::drawQuads(const BatchState& state, const Vertex* vertices, size
         mode = 3;
         float sigma = std::max(0.5f, e.sigma);
         int radius = std::min(kMaxBlurRadius, static_cast<int>(std::ceil(sigma * 2.5f)));
-        glUniform2f(I.uDir, e.dirX / std::max(1, state.texture->width()), e.dirY / std::max(1, state.texture->height()));
+        glUniform2f(I.uDir, e.dirX / std::max(1, state.texture->width()),
+                    e.dirY / std::max(1, state.texture->height()));
         glUniform1f(I.uSigma, sigma);
         glUniform1i(I.uRadius, radius);
         break;
@@ -498,7 +520,8 @@ std::optional<media::Image> GlRenderer::readPixels(int x, int y, int width, int 
   for (size_t i = 0; i < img.rgba.size(); i += 4) {
     unsigned a = img.rgba[i + 3];
     if (a == 0 || a == 255) continue;
-    for (int c = 0; c < 3; ++c) img.rgba[i + c] = static_cast<uint8_t>(std::min(255u, (img.rgba[i + c] * 255u + a / 2) / a));
+    for (int c = 0; c < 3; ++c)
+      img.rgba[i + c] = static_cast<uint8_t>(std::min(255u, (img.rgba[i + c] * 255u + a / 2) / a));
   }
   return img;
 }

@@ -22,8 +22,10 @@ void NullRenderer::setProjection(const Rectangle& region, const Rectangle& viewp
 void NullRenderer::clear(Rgba, const Rectangle*) { ++stats_.clears; }
 
 void NullRenderer::setScissor(const Rectangle* pixels) {
-  if (pixels) scissor_ = *pixels;
-  else scissor_.reset();
+  if (pixels)
+    scissor_ = *pixels;
+  else
+    scissor_.reset();
 }
 
 void NullRenderer::drawQuads(const BatchState& state, const Vertex* vertices, size_t quadCount) {

@@ -8,15 +8,13 @@
 namespace platform {
 
 namespace {
-// 16-bit indices: 65536 vertices per batch at most.
-constexpr size_t kMaxBatchQuads = 16384;
 constexpr size_t kPoolKeep = 8;
 }  // namespace
 
 RenderSupport::RenderSupport(Renderer& renderer) : renderer_(renderer) {
-  states_.push_back({});
   targets_.push_back({});
-  batch_.resize(1024 * 4);
+  batchCapacity_ = 1024;
+  batch_.resize(batchCapacity_ * 4);
 }
 
 RenderSupport::~RenderSupport() = default;
@@ -28,9 +26,10 @@ void RenderSupport::beginFrame(int deviceWidth, int deviceHeight, const Rectangl
   batchQuads_ = 0;
   drawCount_ = 0;
   quadCount_ = 0;
-  states_.assign(1, State{});
+  states_.clear();
+  top_ = State{};
   clips_.clear();
-  targets_.assign(1, Target{nullptr, region, viewport, {}, {}});
+  targets_.assign(1, Target{nullptr, region, viewport, {}, {}, {}});
   renderer_.beginFrame(deviceWidth, deviceHeight);
   applyTarget(targets_.back());
   renderer_.setScissor(nullptr);
@@ -58,27 +57,14 @@ void RenderSupport::setBackBufferProjection(const Rectangle& region, const Recta
   }
 }
 
-inline Vertex* RenderSupport::beginQuad(const TextureData* texture, bool smoothing) {
-  BlendMode blend = states_.back().blend;
-  if (batchQuads_ > 0 &&
-      (batchState_.texture != texture || batchState_.blend != blend || (texture && batchState_.smoothing != smoothing) ||
-       batchState_.effect.kind != Effect::Kind::None || batchQuads_ >= kMaxBatchQuads)) {
-    flush();
-  }
-  if (batchQuads_ == 0) {
-    batchState_.texture = texture;
-    batchState_.blend = blend;
-    batchState_.smoothing = smoothing;
-    batchState_.effect.kind = Effect::Kind::None;
-  }
-  size_t need = (batchQuads_ + 1) * 4;
-  if (batch_.size() < need) batch_.resize(std::max(need, batch_.size() * 2));
-  return batch_.data() + batchQuads_++ * 4;
+void RenderSupport::growBatch() {
+  batchCapacity_ = std::max<size_t>(batchQuads_ + 1, batchCapacity_ * 2);
+  batch_.resize(batchCapacity_ * 4);
 }
 
 void RenderSupport::drawQuad(const QuadVertices& quad, const TextureData* texture, bool smoothing, float alpha) {
   if (texture && (texture->disposed() || texture->width() <= 0 || texture->height() <= 0)) return;
-  const Matrix& m = states_.back().matrix;
+  const Matrix& m = top_.matrix;
   Vertex* out = beginQuad(texture, smoothing);
   for (int i = 0; i < 4; ++i) {
     const Vertex& v = quad[i];
@@ -91,37 +77,15 @@ void RenderSupport::drawQuad(const QuadVertices& quad, const TextureData* textur
   }
 }
 
-void RenderSupport::drawRect(float x0, float y0, float x1, float y1, const float* uv, const Rgba* colors,
-                             const TextureData* texture, bool smoothing, float alpha) {
-  if (texture && (texture->disposed() || texture->width() <= 0 || texture->height() <= 0)) return;
-  const Matrix& m = states_.back().matrix;
-  Vertex* out = beginQuad(texture, smoothing);
-  // Corner 0 once; the others by the transformed edge vectors.
-  double px = m.a * x0 + m.c * y0 + m.tx, py = m.b * x0 + m.d * y0 + m.ty;
-  double w = x1 - x0, h = y1 - y0;
-  double ex = m.a * w, ey = m.b * w, fx = m.c * h, fy = m.d * h;
-  out[0].x = static_cast<float>(px);
-  out[0].y = static_cast<float>(py);
-  out[1].x = static_cast<float>(px + ex);
-  out[1].y = static_cast<float>(py + ey);
-  out[2].x = static_cast<float>(px + fx);
-  out[2].y = static_cast<float>(py + fy);
-  out[3].x = static_cast<float>(px + ex + fx);
-  out[3].y = static_cast<float>(py + ey + fy);
-  for (int i = 0; i < 4; ++i) {
-    out[i].u = uv[i * 2];
-    out[i].v = uv[i * 2 + 1];
-    out[i].color = colors[i];
-    if (alpha < 1.f) out[i].color.a = static_cast<uint8_t>(colors[i].a * alpha + 0.5f);
-  }
-}
-
 void RenderSupport::drawQuadRaw(const QuadVertices& quad, const BatchState& state) {
   if (state.texture && (state.texture->disposed() || state.texture->width() <= 0)) return;
-  if (batchQuads_ > 0 && (!(batchState_ == state) || batchQuads_ >= kMaxBatchQuads)) flush();
-  if (batchQuads_ == 0) batchState_ = state;
-  size_t need = (batchQuads_ + 1) * 4;
-  if (batch_.size() < need) batch_.resize(std::max(need, batch_.size() * 2));
+  if (batchQuads_ > 0 && (batchMode_ != kRawMode || !(batchState_ == state) || batchQuads_ >= kMaxBatchQuads)) flush();
+  if (batchQuads_ == 0) {
+    batchState_ = state;
+    batchTexture_ = state.texture;
+    batchMode_ = kRawMode;
+  }
+  if (batchQuads_ >= batchCapacity_) growBatch();
   std::copy(quad.begin(), quad.end(), batch_.data() + batchQuads_++ * 4);
 }
 
@@ -175,10 +139,12 @@ void RenderSupport::pushRenderTarget(TextureData* target, const Rectangle& regio
   flush();
   Target& cur = targets_.back();
   cur.states = std::move(states_);
+  cur.top = top_;
   cur.clips = std::move(clips_);
   Rectangle vp{0, 0, target ? double(target->width()) : 0, target ? double(target->height()) : 0};
-  targets_.push_back(Target{target, region, vp, {}, {}});
-  states_.assign(1, State{});
+  targets_.push_back(Target{target, region, vp, {}, {}, {}});
+  states_.clear();
+  top_ = State{};
   clips_.clear();
   applyTarget(targets_.back());
   renderer_.setScissor(nullptr);
@@ -191,8 +157,8 @@ void RenderSupport::popRenderTarget() {
   targets_.pop_back();
   Target& t = targets_.back();
   states_ = std::move(t.states);
+  top_ = t.top;
   clips_ = std::move(t.clips);
-  if (states_.empty()) states_.push_back({});
   applyTarget(t);
   applyScissor();
 }

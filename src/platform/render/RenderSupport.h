@@ -36,28 +36,36 @@ class RenderSupport {
   void setBackBufferProjection(const Rectangle& region, const Rectangle& viewport);
 
   // --- state stack -----------------------------------------------------------------------------------------
-  const Matrix& modelViewMatrix() const { return states_.back().matrix; }
-  BlendMode blendMode() const { return states_.back().blend; }
+  const Matrix& modelViewMatrix() const { return top_.matrix; }
+  BlendMode blendMode() const { return top_.blend; }
   // Prepends `local` to the current matrix; Auto keeps the current blend mode.
   void pushState(const Matrix& local, BlendMode blend = BlendMode::Auto) {
-    const State& cur = states_.back();
-    State next{local.then(cur.matrix), blend == BlendMode::Auto ? cur.blend : blend};
-    states_.push_back(next);
+    states_.push_back(top_);
+    top_.matrix = local.then(top_.matrix);
+    if (blend != BlendMode::Auto) top_.blend = blend;
   }
   void popState() {
-    if (states_.size() > 1) states_.pop_back();
+    if (states_.empty()) return;
+    top_ = states_.back();
+    states_.pop_back();
   }
   // Replaces the current matrix (filters draw their result in target space).
-  void setModelViewMatrix(const Matrix& m) { states_.back().matrix = m; }
+  void setModelViewMatrix(const Matrix& m) { top_.matrix = m; }
+  // Replaces the whole current state: containers push one slot and reuse it for each child.
+  void setState(const Matrix& m, BlendMode blend) {
+    top_.matrix = m;
+    top_.blend = blend;
+  }
 
   // --- drawing ---------------------------------------------------------------------------------------------
   // Vertices in local space of the current matrix; every vertex alpha is multiplied by `alpha`.
   // texture nullptr draws flat colour. A disposed texture draws nothing.
   void drawQuad(const QuadVertices& quad, const TextureData* texture, bool smoothing, float alpha);
   // The common case in one call: the local rectangle (x0, y0)-(x1, y1) with per-corner texture coordinates
-  // (u, v pairs in corner order) and colours. Cheaper than building a QuadVertices.
-  void drawRect(float x0, float y0, float x1, float y1, const float* uv, const Rgba* colors, const TextureData* texture,
-                bool smoothing, float alpha);
+  // (u, v pairs in corner order, root coordinates) and colours. Cheaper than building a QuadVertices.
+  // A disposed texture draws nothing; an empty (0 x 0) one is the caller's to skip.
+  void drawRect(double x0, double y0, double x1, double y1, const float* uv, const Rgba* colors,
+                const TextureData* texture, bool smoothing, float alpha);
   // Vertices already in the current target's logical space (no matrix applied), for filter results.
   void drawQuadRaw(const QuadVertices& quad, const BatchState& state);
   void flush();
@@ -90,6 +98,8 @@ class RenderSupport {
   uint64_t quadCount() const { return quadCount_; }
 
  private:
+  // 16-bit indices: 65536 vertices per batch at most.
+  static constexpr size_t kMaxBatchQuads = 16384;
   struct State {
     Matrix matrix;
     BlendMode blend = BlendMode::Normal;
@@ -99,25 +109,77 @@ class RenderSupport {
     Rectangle region;
     Rectangle viewport;
     std::vector<State> states;
+    State top;
     std::vector<Rectangle> clips;
   };
   void applyScissor();
   void applyTarget(const Target& t);
   // Makes room for one more quad in the batch (flushing on a state change) and returns where it goes.
   Vertex* beginQuad(const TextureData* texture, bool smoothing);
+  void growBatch();
 
   Renderer& renderer_;
+  // The current state, and the saved ones below it.
+  State top_;
   std::vector<State> states_;
   std::vector<Rectangle> clips_;
   std::vector<Target> targets_;
   BatchState batchState_;
+  // Key of the open batch for plain quads; kRawMode while it holds effect quads, which plain quads never join.
+  static constexpr uint32_t kRawMode = 0xFFFFFFFFu;
+  const TextureData* batchTexture_ = nullptr;
+  uint32_t batchMode_ = kRawMode;
   std::vector<Vertex> batch_;
   size_t batchQuads_ = 0;
+  size_t batchCapacity_ = 0;
   uint64_t drawCount_ = 0;
   uint64_t quadCount_ = 0;
   int deviceWidth_ = 0;
   int deviceHeight_ = 0;
   std::vector<std::shared_ptr<TextureData>> pool_;
 };
+
+// The drawing path is inline: it runs once per quad per frame.
+inline Vertex* RenderSupport::beginQuad(const TextureData* texture, bool smoothing) {
+  // One pointer and one small word tell whether the quad joins the open batch.
+  uint32_t mode = static_cast<uint32_t>(top_.blend) | (texture && smoothing ? 0x10u : 0u);
+  if (batchQuads_ > 0 && (batchTexture_ != texture || batchMode_ != mode || batchQuads_ >= kMaxBatchQuads)) flush();
+  if (batchQuads_ == 0) {
+    batchTexture_ = texture;
+    batchMode_ = mode;
+    batchState_.texture = texture;
+    batchState_.blend = top_.blend;
+    batchState_.smoothing = texture ? smoothing : true;
+    batchState_.effect.kind = Effect::Kind::None;
+  }
+  if (batchQuads_ >= batchCapacity_) growBatch();
+  return batch_.data() + batchQuads_++ * 4;
+}
+
+inline void RenderSupport::drawRect(double x0, double y0, double x1, double y1, const float* uv, const Rgba* colors,
+                                    const TextureData* texture, bool smoothing, float alpha) {
+  if (texture && texture->disposed()) return;
+  const Matrix& m = top_.matrix;
+  Vertex* out = beginQuad(texture, smoothing);
+  // Corner 0 once; the others by the transformed edge vectors.
+  double px = m.a * x0 + m.c * y0 + m.tx, py = m.b * x0 + m.d * y0 + m.ty;
+  double w = x1 - x0, h = y1 - y0;
+  double ex = m.a * w, ey = m.b * w, fx = m.c * h, fy = m.d * h;
+  out[0].x = static_cast<float>(px);
+  out[0].y = static_cast<float>(py);
+  out[1].x = static_cast<float>(px + ex);
+  out[1].y = static_cast<float>(py + ey);
+  out[2].x = static_cast<float>(px + fx);
+  out[2].y = static_cast<float>(py + fy);
+  out[3].x = static_cast<float>(px + ex + fx);
+  out[3].y = static_cast<float>(py + ey + fy);
+  for (int i = 0; i < 4; ++i) {
+    out[i].u = uv[i * 2];
+    out[i].v = uv[i * 2 + 1];
+    out[i].color = colors[i];
+  }
+  if (alpha < 1.f)
+    for (int i = 0; i < 4; ++i) out[i].color.a = static_cast<uint8_t>(colors[i].a * alpha + 0.5f);
+}
 
 }  // namespace platform

@@ -4,13 +4,20 @@ namespace platform {
 
 const char* blendModeName(BlendMode m) {
   switch (m) {
-    case BlendMode::Auto: return "auto";
-    case BlendMode::Normal: return "normal";
-    case BlendMode::None: return "none";
-    case BlendMode::Add: return "add";
-    case BlendMode::Multiply: return "multiply";
-    case BlendMode::Screen: return "screen";
-    case BlendMode::Erase: return "erase";
+    case BlendMode::Auto:
+      return "auto";
+    case BlendMode::Normal:
+      return "normal";
+    case BlendMode::None:
+      return "none";
+    case BlendMode::Add:
+      return "add";
+    case BlendMode::Multiply:
+      return "multiply";
+    case BlendMode::Screen:
+      return "screen";
+    case BlendMode::Erase:
+      return "erase";
   }
   return "?";
 }

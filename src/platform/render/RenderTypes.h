@@ -15,7 +15,10 @@ const char* blendModeName(BlendMode m);
 struct Rgba {
   uint8_t r = 255, g = 255, b = 255, a = 255;
   static Rgba fromRgb(uint32_t rgb, float alpha = 1.f) {
-    return {uint8_t(rgb >> 16), uint8_t(rgb >> 8), uint8_t(rgb), uint8_t(alpha <= 0 ? 0 : alpha >= 1 ? 255 : alpha * 255.f + 0.5f)};
+    return {uint8_t(rgb >> 16), uint8_t(rgb >> 8), uint8_t(rgb),
+            uint8_t(alpha <= 0   ? 0
+                    : alpha >= 1 ? 255
+                                 : alpha * 255.f + 0.5f)};
   }
   uint32_t rgb() const { return (uint32_t(r) << 16) | (uint32_t(g) << 8) | b; }
   bool operator==(const Rgba&) const = default;

@@ -35,11 +35,14 @@ struct WindowOptions {
   bool fullscreen = false;  // desktop full screen
   bool hidden = false;
   bool resizable = true;
-  // Set as SDL_VIDEODRIVER before SDL's video starts when not empty ("offscreen", "x11", "wayland").
+  // Set as SDL_VIDEODRIVER before SDL's video starts when not empty ("offscreen", "x11", "wayland"). SDL video
+  // starts with the first window and stays up for the process, so the first window's driver holds for all.
   std::string videoDriver;
   bool vsync = true;
   // An OpenGL ES 3.0 context instead of desktop 3.3 core (the renderer's shaders serve both).
   bool openGlEs = false;
+  // Refuse SDL's fallback to a headless driver when no display exists (unless SDL_VIDEODRIVER asks for one).
+  bool requireDisplay = false;
 };
 
 class Window {
@@ -65,7 +68,6 @@ class Window {
   Window() = default;
   void* window_ = nullptr;   // SDL_Window*
   void* context_ = nullptr;  // SDL_GLContext
-  bool ownsVideo_ = false;
 };
 
 }  // namespace platform

@@ -10,6 +10,11 @@ class CardCsvData : public CsvData {
 
  protected:
   void parseItem(CsvRow& dataItem) override;
+
+ private:
+  int lists_[4] = {-1, -1, -1, -1};
+  int buffSkill_ = -1;
+  int resolved_ = -1;
 };
 
 }  // namespace game

@@ -5,6 +5,7 @@
 namespace game {
 
 void CsvData::parseConfig(platform::ByteArray data) {
+  ++parseCount_;
   data.setPosition(0);
   bool binary = data.length() >= 4 && data.data()[0] == 0x42 && data.data()[1] == 0x49 && data.data()[2] == 0x4E &&
                 data.data()[3] == 0x00;

@@ -38,6 +38,8 @@ class CsvData {
  protected:
   // Run once on each row right after its columns are decoded.
   virtual void parseItem(CsvRow& dataItem) { (void)dataItem; }
+  // Counts the entries parsed, so hooks know when the field numbers they keep are stale.
+  int parseCount() const { return parseCount_; }
   // Decodes (parser, then hook) a row that is not decoded yet.
   void decode(CsvRow& row);
   // Every row in key order, decoded; fn returns false to stop.
@@ -54,6 +56,9 @@ class CsvData {
   std::shared_ptr<CsvRowList> csvList_;
   int64_t configLength = 0;
   std::unique_ptr<IParseCsv> _iParse;
+
+ private:
+  int parseCount_ = 0;
 };
 
 }  // namespace game

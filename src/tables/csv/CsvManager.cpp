@@ -9,53 +9,23 @@ namespace {
 
 enum class Kind { Plain, Barrier, Card, Skill, Achieve, BuffSkill, Tower, Config, Equipment, Dic };
 
-struct TableSpec {
-  const char* name;
-  Kind kind;
-};
+// The tables with a class of their own; every other table is a plain one.
+Kind kindOf(std::string_view name) {
+  if (name == "barrier") return Kind::Barrier;
+  if (name == "card") return Kind::Card;
+  if (name == "skill") return Kind::Skill;
+  if (name == "quest") return Kind::Achieve;
+  if (name == "buffSkill") return Kind::BuffSkill;
+  if (name == "tower") return Kind::Tower;
+  if (name == "config") return Kind::Config;
+  if (name == "equipment") return Kind::Equipment;
+  if (name == "guide") return Kind::Dic;
+  return Kind::Plain;
+}
 
-constexpr TableSpec kTables[] = {
-    {"barrier", Kind::Barrier},
-    {"exp", Kind::Plain},
-    {"card", Kind::Card},
-    {"item", Kind::Plain},
-    {"skill", Kind::Skill},
-    {"secretshop", Kind::Plain},
-    {"buff", Kind::Plain},
-    {"quest", Kind::Achieve},
-    {"buffSkill", Kind::BuffSkill},
-    {"tower", Kind::Tower},
-    {"coef", Kind::Plain},
-    {"shop", Kind::Plain},
-    {"rankHonour", Kind::Plain},
-    {"rankRoom", Kind::Plain},
-    {"guide", Kind::Dic},
-    {"config", Kind::Config},
-    {"secretbox", Kind::Plain},
-    {"secretboxPerfect", Kind::Plain},
-    {"gift", Kind::Plain},
-    {"race", Kind::Plain},
-    {"equipment", Kind::Equipment},
-    {"equipmentexp", Kind::Plain},
-    {"equipRandAttr", Kind::Plain},
-    {"activity", Kind::Plain},
-    {"luckyHammer", Kind::Plain},
-    {"luckyHammerEx", Kind::Plain},
-    {"blackmarket", Kind::Plain},
-    {"goddessConfig", Kind::Plain},
-    {"goddessConstellation", Kind::Plain},
-    {"coinStore", Kind::Plain},
-    {"RushCfg", Kind::Plain},
-    {"PerfectBarrierBox", Kind::Plain},
-    {"bankItem", Kind::Plain},
-    {"weekGift", Kind::Plain},
-    {"equipRushCfg", Kind::Plain},
-    {"luckyEgg", Kind::Plain},
-};
-
-std::unique_ptr<CsvData> make(const TableSpec& spec) {
-  std::string name = spec.name;
-  switch (spec.kind) {
+std::unique_ptr<CsvData> make(std::string_view tableName) {
+  std::string name(tableName);
+  switch (kindOf(tableName)) {
     case Kind::Barrier:
       return std::make_unique<BarrierCsvData>(name);
     case Kind::Card:
@@ -85,7 +55,7 @@ std::unique_ptr<CsvData> make(const TableSpec& spec) {
 CsvManager& CsvManager::Instance() { return platform::Singleton<CsvManager>::getInstance(); }
 
 CsvManager::CsvManager() {
-  for (const auto& spec : kTables) tables_.emplace(spec.name, make(spec));
+  for (size_t i = 0; i < kTableCount; ++i) tables_[i] = make(kCsvTableNames[i]);
 }
 
 CsvManager::~CsvManager() = default;
@@ -93,7 +63,7 @@ CsvManager::~CsvManager() = default;
 const std::vector<std::string>& CsvManager::tableNames() {
   static const std::vector<std::string> names = [] {
     std::vector<std::string> v;
-    for (const auto& spec : kTables) v.emplace_back(spec.name);
+    for (auto name : kCsvTableNames) v.emplace_back(name);
     return v;
   }();
   return names;
@@ -111,22 +81,21 @@ void CsvManager::configData(platform::ByteArray& bytes) {
 }
 
 CsvData* CsvManager::tableByName(std::string_view name) {
-  if (tables_.find(name) == tables_.end()) return nullptr;
-  return &lazy(name);
+  size_t i = csvTableIndex(name);
+  return i < kTableCount ? &lazy(i) : nullptr;
 }
 
-CsvData& CsvManager::lazy(std::string_view name) {
-  auto it = tables_.find(name);
-  CsvData& table = *it->second;
+CsvData& CsvManager::lazy(size_t index) {
+  CsvData& table = *tables_[index];
   if (!zip_) {
-    platform::log::info("name is {}过早解析配置", name);
+    platform::log::info("name is {}过早解析配置", table.name());
     return table;
   }
-  if (parsed_.count(name)) return table;
-  auto entry = zip_->getFile(std::string(name) + ".csv");
+  if (parsed_[index]) return table;
+  auto entry = zip_->getFile(table.name() + ".csv");
   if (!entry) return table;
   table.parseConfig(std::move(*entry));
-  parsed_.emplace(name);
+  parsed_[index] = true;
   return table;
 }
 

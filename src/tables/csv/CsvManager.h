@@ -1,7 +1,7 @@
 #pragma once
-#include <map>
+#include <array>
+#include <iterator>
 #include <memory>
-#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,6 +21,52 @@
 
 namespace game {
 
+// Every table the registry knows, in the order of its getters.
+inline constexpr std::string_view kCsvTableNames[] = {
+    "barrier",
+    "exp",
+    "card",
+    "item",
+    "skill",
+    "secretshop",
+    "buff",
+    "quest",
+    "buffSkill",
+    "tower",
+    "coef",
+    "shop",
+    "rankHonour",
+    "rankRoom",
+    "guide",
+    "config",
+    "secretbox",
+    "secretboxPerfect",
+    "gift",
+    "race",
+    "equipment",
+    "equipmentexp",
+    "equipRandAttr",
+    "activity",
+    "luckyHammer",
+    "luckyHammerEx",
+    "blackmarket",
+    "goddessConfig",
+    "goddessConstellation",
+    "coinStore",
+    "RushCfg",
+    "PerfectBarrierBox",
+    "bankItem",
+    "weekGift",
+    "equipRushCfg",
+    "luckyEgg",
+};
+
+constexpr size_t csvTableIndex(std::string_view name) {
+  for (size_t i = 0; i < std::size(kCsvTableNames); ++i)
+    if (kCsvTableNames[i] == name) return i;
+  return std::size(kCsvTableNames);
+}
+
 // The registry of configuration tables. It is handed the archive "res/csv/csv_config.zip" once loaded and
 // parses a table the first time its getter is used; until then every getter returns its empty table.
 class CsvManager {
@@ -36,42 +82,42 @@ class CsvManager {
   void configData(platform::ByteArray& bytes);
   bool isCsvInit() const { return zip_ != nullptr; }
 
-  BarrierCsvData& barrierCsv() { return table<BarrierCsvData>("barrier"); }
-  CsvData& expCsv() { return table<CsvData>("exp"); }
-  CardCsvData& cardCsv() { return table<CardCsvData>("card"); }
-  CsvData& itemCsv() { return table<CsvData>("item"); }
-  SkillCsvData& skillCsv() { return table<SkillCsvData>("skill"); }
-  CsvData& secretshopCsv() { return table<CsvData>("secretshop"); }
-  CsvData& buffCsv() { return table<CsvData>("buff"); }
-  AchieveCsvData& questCsv() { return table<AchieveCsvData>("quest"); }
-  BuffSkillCsvData& buffSkillCsv() { return table<BuffSkillCsvData>("buffSkill"); }
-  TowerCsvData& towerCsv() { return table<TowerCsvData>("tower"); }
-  CsvData& coefCsv() { return table<CsvData>("coef"); }
-  CsvData& shopCsv() { return table<CsvData>("shop"); }
-  CsvData& rankHonourCsv() { return table<CsvData>("rankHonour"); }
-  CsvData& rankRoomCsv() { return table<CsvData>("rankRoom"); }
-  DicCsvData& guideCsv() { return table<DicCsvData>("guide"); }
-  ConfigCsvData& configCsv() { return table<ConfigCsvData>("config"); }
-  CsvData& secretboxCsv() { return table<CsvData>("secretbox"); }
-  CsvData& secretboxPerfectCsv() { return table<CsvData>("secretboxPerfect"); }
-  CsvData& giftCsv() { return table<CsvData>("gift"); }
-  CsvData& raceCsv() { return table<CsvData>("race"); }
-  EquipmentCsvData& equipmentCsv() { return table<EquipmentCsvData>("equipment"); }
-  CsvData& equipmentExpCsv() { return table<CsvData>("equipmentexp"); }
-  CsvData& equipRandAttrCsv() { return table<CsvData>("equipRandAttr"); }
-  CsvData& activityCsv() { return table<CsvData>("activity"); }
-  CsvData& luckyHammerCsv() { return table<CsvData>("luckyHammer"); }
-  CsvData& luckyHammerCsvEx() { return table<CsvData>("luckyHammerEx"); }
-  CsvData& blackmarketCsv() { return table<CsvData>("blackmarket"); }
-  CsvData& goddessConfigCsv() { return table<CsvData>("goddessConfig"); }
-  CsvData& goddessConstellationCsv() { return table<CsvData>("goddessConstellation"); }
-  CsvData& coinStoreCsv() { return table<CsvData>("coinStore"); }
-  CsvData& RushCfgCsv() { return table<CsvData>("RushCfg"); }
-  CsvData& perfectBarrierBoxCsv() { return table<CsvData>("PerfectBarrierBox"); }
-  CsvData& bankItemCsv() { return table<CsvData>("bankItem"); }
-  CsvData& weekGiftCsv() { return table<CsvData>("weekGift"); }
-  CsvData& equipRushCfgCsv() { return table<CsvData>("equipRushCfg"); }
-  CsvData& luckyEggCsv() { return table<CsvData>("luckyEgg"); }
+  BarrierCsvData& barrierCsv() { return table<BarrierCsvData, csvTableIndex("barrier")>(); }
+  CsvData& expCsv() { return table<CsvData, csvTableIndex("exp")>(); }
+  CardCsvData& cardCsv() { return table<CardCsvData, csvTableIndex("card")>(); }
+  CsvData& itemCsv() { return table<CsvData, csvTableIndex("item")>(); }
+  SkillCsvData& skillCsv() { return table<SkillCsvData, csvTableIndex("skill")>(); }
+  CsvData& secretshopCsv() { return table<CsvData, csvTableIndex("secretshop")>(); }
+  CsvData& buffCsv() { return table<CsvData, csvTableIndex("buff")>(); }
+  AchieveCsvData& questCsv() { return table<AchieveCsvData, csvTableIndex("quest")>(); }
+  BuffSkillCsvData& buffSkillCsv() { return table<BuffSkillCsvData, csvTableIndex("buffSkill")>(); }
+  TowerCsvData& towerCsv() { return table<TowerCsvData, csvTableIndex("tower")>(); }
+  CsvData& coefCsv() { return table<CsvData, csvTableIndex("coef")>(); }
+  CsvData& shopCsv() { return table<CsvData, csvTableIndex("shop")>(); }
+  CsvData& rankHonourCsv() { return table<CsvData, csvTableIndex("rankHonour")>(); }
+  CsvData& rankRoomCsv() { return table<CsvData, csvTableIndex("rankRoom")>(); }
+  DicCsvData& guideCsv() { return table<DicCsvData, csvTableIndex("guide")>(); }
+  ConfigCsvData& configCsv() { return table<ConfigCsvData, csvTableIndex("config")>(); }
+  CsvData& secretboxCsv() { return table<CsvData, csvTableIndex("secretbox")>(); }
+  CsvData& secretboxPerfectCsv() { return table<CsvData, csvTableIndex("secretboxPerfect")>(); }
+  CsvData& giftCsv() { return table<CsvData, csvTableIndex("gift")>(); }
+  CsvData& raceCsv() { return table<CsvData, csvTableIndex("race")>(); }
+  EquipmentCsvData& equipmentCsv() { return table<EquipmentCsvData, csvTableIndex("equipment")>(); }
+  CsvData& equipmentExpCsv() { return table<CsvData, csvTableIndex("equipmentexp")>(); }
+  CsvData& equipRandAttrCsv() { return table<CsvData, csvTableIndex("equipRandAttr")>(); }
+  CsvData& activityCsv() { return table<CsvData, csvTableIndex("activity")>(); }
+  CsvData& luckyHammerCsv() { return table<CsvData, csvTableIndex("luckyHammer")>(); }
+  CsvData& luckyHammerCsvEx() { return table<CsvData, csvTableIndex("luckyHammerEx")>(); }
+  CsvData& blackmarketCsv() { return table<CsvData, csvTableIndex("blackmarket")>(); }
+  CsvData& goddessConfigCsv() { return table<CsvData, csvTableIndex("goddessConfig")>(); }
+  CsvData& goddessConstellationCsv() { return table<CsvData, csvTableIndex("goddessConstellation")>(); }
+  CsvData& coinStoreCsv() { return table<CsvData, csvTableIndex("coinStore")>(); }
+  CsvData& RushCfgCsv() { return table<CsvData, csvTableIndex("RushCfg")>(); }
+  CsvData& perfectBarrierBoxCsv() { return table<CsvData, csvTableIndex("PerfectBarrierBox")>(); }
+  CsvData& bankItemCsv() { return table<CsvData, csvTableIndex("bankItem")>(); }
+  CsvData& weekGiftCsv() { return table<CsvData, csvTableIndex("weekGift")>(); }
+  CsvData& equipRushCfgCsv() { return table<CsvData, csvTableIndex("equipRushCfg")>(); }
+  CsvData& luckyEggCsv() { return table<CsvData, csvTableIndex("luckyEgg")>(); }
 
   // Every table name the registry knows, in the order of the getters above.
   static const std::vector<std::string>& tableNames();
@@ -79,15 +125,17 @@ class CsvManager {
   CsvData* tableByName(std::string_view name);
 
  private:
-  template <class T>
-  T& table(const char* name) {
-    return static_cast<T&>(lazy(name));
+  static constexpr size_t kTableCount = std::size(kCsvTableNames);
+  template <class T, size_t I>
+  T& table() {
+    static_assert(I < kTableCount, "unknown table");
+    return static_cast<T&>(lazy(I));
   }
-  CsvData& lazy(std::string_view name);
+  CsvData& lazy(size_t index);
 
-  std::map<std::string, std::unique_ptr<CsvData>, std::less<>> tables_;
+  std::array<std::unique_ptr<CsvData>, kTableCount> tables_;
+  std::array<bool, kTableCount> parsed_{};
   std::unique_ptr<ZipReader> zip_;
-  std::set<std::string, std::less<>> parsed_;
 };
 
 }  // namespace game

@@ -21,22 +21,42 @@ uint64_t nameHash(std::string_view s) {
 
 }  // namespace
 
-void RowLayout::addColumn(std::string name, int8_t type, uint32_t offset) {
-  int previous = find(name);
+void RowLayout::reserve(size_t columns, size_t nameBytes) {
+  cols_.reserve(columns);
+  names_.reserve(nameBytes);
+  size_t capacity = 16;
+  while (capacity < 2 * columns + 16) capacity *= 2;  // room for the columns and a few added names
+  if (capacity > slots_.size()) {
+    slots_.assign(capacity, -1);
+    rehash();
+  }
+}
+
+void RowLayout::addColumn(std::string_view prefix, std::string_view name, int8_t type, uint32_t offset) {
+  Column c{offset, static_cast<uint32_t>(names_.size()), static_cast<uint32_t>(prefix.size() + name.size()),
+           type,   static_cast<uint8_t>(width(type)),    isText(type),
+           false};
+  names_.append(prefix).append(name);
+  const std::string_view full(names_.data() + c.nameAt, c.nameSize);
+  const uint64_t hash = nameHash(full);
+  int previous = find(full, hash);
   int field = static_cast<int>(cols_.size());
-  cols_.push_back({offset, type, static_cast<uint8_t>(width(type)), isText(type), false});
-  colNames_.push_back(std::move(name));
+  cols_.push_back(c);
   if (previous >= 0) {
     cols_[static_cast<size_t>(previous)].shadowed = true;
     for (auto& s : slots_)
       if (s == previous) s = field;  // the later column of a name wins
     return;
   }
-  place(field);
+  place(field, hash);
 }
 
 void RowLayout::grow() {
   slots_.assign(std::max<size_t>(16, slots_.size() * 2), -1);
+  rehash();
+}
+
+void RowLayout::rehash() {
   const size_t mask = slots_.size() - 1;
   for (size_t f = 0; f < names(); ++f) {
     if (f < cols_.size() && cols_[f].shadowed) continue;
@@ -46,21 +66,23 @@ void RowLayout::grow() {
   }
 }
 
-void RowLayout::place(int field) {
+void RowLayout::place(int field, uint64_t hash) {
   if (names() * 2 > slots_.size()) {
     grow();  // places every name, this one included
     return;
   }
   const size_t mask = slots_.size() - 1;
-  size_t at = nameHash(name(field)) & mask;
+  size_t at = hash & mask;
   while (slots_[at] >= 0) at = (at + 1) & mask;
   slots_[at] = field;
 }
 
-int RowLayout::find(std::string_view wanted) const {
+int RowLayout::find(std::string_view wanted) const { return find(wanted, nameHash(wanted)); }
+
+int RowLayout::find(std::string_view wanted, uint64_t hash) const {
   if (slots_.empty()) return -1;
   const size_t mask = slots_.size() - 1;
-  for (size_t at = nameHash(wanted) & mask;; at = (at + 1) & mask) {
+  for (size_t at = hash & mask;; at = (at + 1) & mask) {
     int32_t f = slots_[at];
     if (f < 0) return -1;
     if (name(f) == wanted) return f;
@@ -68,11 +90,12 @@ int RowLayout::find(std::string_view wanted) const {
 }
 
 int RowLayout::intern(std::string_view wanted) {
-  int f = find(wanted);
+  const uint64_t hash = nameHash(wanted);
+  int f = find(wanted, hash);
   if (f >= 0) return f;
   f = static_cast<int>(names());
-  extraNames_.emplace_back(wanted);
-  place(f);
+  extraNames_.push_back(std::make_unique<std::string>(wanted));
+  place(f, hash);
   return f;
 }
 
@@ -129,7 +152,6 @@ void CsvRow::setAt(int field, CsvValue value) {
       }
     }
   }
-  if (fields_.empty()) fields_.reserve(8);
   fields_.emplace_back(field, std::move(value));
   if (field < 64) replaced_ |= uint64_t{1} << field;
 }

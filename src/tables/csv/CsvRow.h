@@ -1,6 +1,5 @@
 #pragma once
 #include <cstdint>
-#include <deque>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -19,6 +18,8 @@ class RowLayout {
  public:
   struct Column {
     uint32_t offset = 0;  // from the start of a record
+    uint32_t nameAt = 0;  // the name's place in the names buffer
+    uint32_t nameSize = 0;
     int8_t type = 0;
     uint8_t width = 4;
     bool text = false;
@@ -28,13 +29,16 @@ class RowLayout {
   std::vector<uint8_t> bytes;  // the whole table entry
   size_t poolStart = 0;
 
-  void addColumn(std::string name, int8_t type, uint32_t offset);
+  void reserve(size_t columns, size_t nameBytes);
+  // A column named `prefix` + `name`; a later column of the same name hides an earlier one.
+  void addColumn(std::string_view prefix, std::string_view name, int8_t type, uint32_t offset);
   size_t columns() const { return cols_.size(); }
   const Column& column(int field) const { return cols_[static_cast<size_t>(field)]; }
   int8_t type(int field) const { return cols_[static_cast<size_t>(field)].type; }
-  const std::string& name(int field) const {
+  std::string_view name(int field) const {
     size_t f = static_cast<size_t>(field);
-    return f < colNames_.size() ? colNames_[f] : extraNames_[f - colNames_.size()];
+    if (f < cols_.size()) return {names_.data() + cols_[f].nameAt, cols_[f].nameSize};
+    return *extraNames_[f - cols_.size()];
   }
   // The last column of that name, or an added name's number (at least columns()), or -1.
   int find(std::string_view name) const;
@@ -44,8 +48,8 @@ class RowLayout {
   static bool isText(int8_t type) { return (type >= 4 && type <= 10) || type == 13; }
   static int width(int8_t type) { return type == 0 ? 1 : type == 1 ? 2 : 4; }
   // The raw number of a column (for text columns, its pool offset).
-  int64_t readRaw(uint32_t record, int field) const {
-    const Column& c = cols_[static_cast<size_t>(field)];
+  int64_t readRaw(uint32_t record, int field) const { return readRaw(record, cols_[static_cast<size_t>(field)]); }
+  int64_t readRaw(uint32_t record, const Column& c) const {
     const size_t at = static_cast<size_t>(record) + c.offset;
     if (at + c.width > bytes.size()) return 0;  // the parser checked every record; this only guards misuse
     const uint8_t* p = bytes.data() + at;
@@ -56,7 +60,10 @@ class RowLayout {
   }
   // The pool text a text column points at, untranslated.
   std::string_view readPoolText(uint32_t record, int field) const {
-    const size_t at = poolStart + static_cast<size_t>(readRaw(record, field));
+    return readPoolText(record, cols_[static_cast<size_t>(field)]);
+  }
+  std::string_view readPoolText(uint32_t record, const Column& c) const {
+    const size_t at = poolStart + static_cast<size_t>(readRaw(record, c));
     if (at + 2 > bytes.size()) return {};
     const size_t n = bytes[at] | (bytes[at + 1] << 8);
     if (at + 2 + n > bytes.size()) return {};
@@ -65,13 +72,15 @@ class RowLayout {
   CsvValue read(uint32_t record, int field) const;
 
  private:
-  void place(int field);
+  int find(std::string_view name, uint64_t hash) const;
+  void place(int field, uint64_t hash);
   void grow();
-  size_t names() const { return colNames_.size() + extraNames_.size(); }
+  void rehash();
+  size_t names() const { return cols_.size() + extraNames_.size(); }
   std::vector<Column> cols_;
-  std::vector<std::string> colNames_;
-  std::deque<std::string> extraNames_;  // stable: callers may hold a name while others are added
-  std::vector<int32_t> slots_;          // open addressing over all names, -1 for free
+  std::string names_;                                     // the column names, one after the other
+  std::vector<std::unique_ptr<std::string>> extraNames_;  // stable: a name may be held while others are added
+  std::vector<int32_t> slots_;                            // open addressing over all names, -1 for free
 };
 
 // One row of a table: shared by every reader of its key, who may add values of their own.
@@ -105,29 +114,46 @@ class CsvRow {
   // fn(std::string_view name, const CsvValue& value); fn must not change the row.
   template <class F>
   void forEach(F&& fn) const {
+    CsvValue scratch;
+    forEachView([&](std::string_view name, const CsvView& v, const CsvValue* stored) {
+      if (stored) {
+        fn(name, *stored);
+        return;
+      }
+      if (auto* t = std::get_if<std::string_view>(&v)) {
+        if (auto* s = std::get_if<std::string>(&scratch)) {
+          s->assign(*t);  // reuse the scratch text's storage
+        } else {
+          scratch = std::string(*t);
+        }
+      } else {
+        scratch = std::get<int64_t>(v);
+      }
+      fn(name, static_cast<const CsvValue&>(scratch));
+    });
+  }
+  // The same walk without copies, as fn(std::string_view name, const CsvView& value, const CsvValue* stored),
+  // `stored` being the value itself when it is not read from the table's bytes.
+  template <class F>
+  void forEachView(F&& fn) const {
     if (layout_) {
-      // Two scratch values, so that walking a row reuses their storage instead of allocating per field.
-      CsvValue text{std::string()};
-      CsvValue number{int64_t{0}};
       const int columns = static_cast<int>(layout_->columns());
       for (int f = 0; f < columns; ++f) {
         const RowLayout::Column& c = layout_->column(f);
         if (c.shadowed) continue;  // a later column of the same name wins
-        const std::string& name = layout_->name(f);
+        std::string_view name = layout_->name(f);
         if (const CsvValue* v = replaced(f) ? stored(f) : nullptr) {
-          fn(std::string_view(name), *v);
+          fn(name, csv::viewOf(*v), v);
         } else if (c.text) {
-          std::get<std::string>(text).assign(layout_->readPoolText(byteArrPointer, f));
-          fn(std::string_view(name), static_cast<const CsvValue&>(text));
+          fn(name, CsvView(layout_->readPoolText(byteArrPointer, c)), static_cast<const CsvValue*>(nullptr));
         } else {
-          std::get<int64_t>(number) = layout_->readRaw(byteArrPointer, f);
-          fn(std::string_view(name), static_cast<const CsvValue&>(number));
+          fn(name, CsvView(layout_->readRaw(byteArrPointer, c)), static_cast<const CsvValue*>(nullptr));
         }
       }
       for (const auto& [f, v] : fields_)
-        if (f >= columns) fn(std::string_view(layout_->name(f)), v);
+        if (f >= columns) fn(layout_->name(f), csv::viewOf(v), &v);
     }
-    for (const auto& [n, v] : own_) fn(std::string_view(n), v);
+    for (const auto& [n, v] : own_) fn(std::string_view(n), csv::viewOf(v), &v);
   }
   // A text value as a view, or any other value written into `scratch` and viewed there; empty when absent.
   std::string_view viewText(std::string_view name, std::string& scratch) const;
@@ -140,6 +166,9 @@ class CsvRow {
   double getNumberAt(int field, double def = 0) const;
   std::string_view viewTextAt(int field, std::string& scratch) const;
   void setAt(int field, CsvValue value);
+  // Room for n stored values, for hooks that know how many they add.
+  void reserveFields(size_t n) { fields_.reserve(n); }
+  const RowLayout* layout() const { return layout_; }
 
  private:
   // The value stored under a field number, or null.
@@ -150,9 +179,14 @@ class CsvRow {
     return nullptr;
   }
   // Whether a value may be stored under the field: one bit per column for the first 64.
-  bool replaced(int field) const { return field < 64 ? (replaced_ >> field) & 1 : !fields_.empty(); }
+  bool replaced(int field) const {
+    if (field < 0) return false;
+    return field < 64 ? (replaced_ >> field) & 1 : !fields_.empty();
+  }
   const CsvValue* own(std::string_view name) const;
-  bool isColumn(int field) const { return field >= 0 && static_cast<size_t>(field) < layout_->columns(); }
+  bool isColumn(int field) const {
+    return layout_ && field >= 0 && static_cast<size_t>(field) < layout_->columns();
+  }
 
   RowLayout* layout_ = nullptr;
   uint64_t replaced_ = 0;

@@ -4,54 +4,67 @@
 
 namespace game {
 
+namespace {
+
+// Sorts by key and keeps the last row of each key, as a later record replaces an earlier one.
+template <class Pairs>
+void sortKeepingLast(Pairs& pairs) {
+  auto less = [](const auto& a, const auto& b) { return a.first < b.first; };
+  if (!std::is_sorted(pairs.begin(), pairs.end(), less)) std::stable_sort(pairs.begin(), pairs.end(), less);
+  size_t out = 0;
+  for (size_t i = 0; i < pairs.size(); ++i) {
+    if (out > 0 && pairs[out - 1].first == pairs[i].first) {
+      pairs[out - 1] = pairs[i];
+    } else {
+      pairs[out++] = pairs[i];
+    }
+  }
+  pairs.resize(out);
+}
+
+}  // namespace
+
 void CsvRowList::put(const CsvKey& key, CsvRow* row) {
   if (key.isIndex()) {
-    sorted_.emplace_back(key.index(), row);
+    putIndex(key.index(), row);
   } else {
-    texts_[key.text()] = row;
+    putText(ownText(std::string(key.textKey())), row);
   }
 }
 
 void CsvRowList::finish() {
-  // Keep the last row of each key: stable sort, then keep the final entry of every run.
-  if (!std::is_sorted(sorted_.begin(), sorted_.end(), [](const auto& a, const auto& b) { return a.first < b.first; }))
-    std::stable_sort(sorted_.begin(), sorted_.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-  size_t out = 0;
-  for (size_t i = 0; i < sorted_.size(); ++i) {
-    if (out > 0 && sorted_[out - 1].first == sorted_[i].first) {
-      sorted_[out - 1] = sorted_[i];
-    } else {
-      sorted_[out++] = sorted_[i];
-    }
-  }
-  sorted_.resize(out);
+  sortKeepingLast(sorted_);
+  sortKeepingLast(texts_);
   count_ = sorted_.size();
   length_ = sorted_.empty() ? 0 : int64_t(sorted_.back().first) + 1;
-  // Most tables number their rows closely: look those up by position.
-  if (!sorted_.empty() && static_cast<uint64_t>(length_) <= 4 * count_ + 64) {
-    dense_ = true;
-    byIndex_.assign(static_cast<size_t>(length_), nullptr);
-    for (const auto& [k, r] : sorted_) byIndex_[k] = r;
-    sorted_.clear();
-    sorted_.shrink_to_fit();
+  // Most tables number their rows closely (often from 1000 or 10000 on): look those up by position.
+  if (!sorted_.empty()) {
+    const uint64_t span = uint64_t(sorted_.back().first) - sorted_.front().first + 1;
+    if (span <= 4 * count_ + 64) {
+      dense_ = true;
+      base_ = sorted_.front().first;
+      byIndex_.assign(static_cast<size_t>(span), nullptr);
+      for (const auto& [k, r] : sorted_) byIndex_[k - base_] = r;
+      sorted_ = {};
+    }
   }
 }
 
 CsvRow* CsvRowList::find(uint32_t key) const {
-  if (dense_) return key < byIndex_.size() ? byIndex_[key] : nullptr;
+  if (dense_) return key >= base_ && key - base_ < byIndex_.size() ? byIndex_[key - base_] : nullptr;
   auto it =
       std::lower_bound(sorted_.begin(), sorted_.end(), key, [](const auto& e, uint32_t k) { return e.first < k; });
   return it == sorted_.end() || it->first != key ? nullptr : it->second;
 }
 
+CsvRow* CsvRowList::findText(std::string_view key) const {
+  auto it = std::lower_bound(texts_.begin(), texts_.end(), key,
+                             [](const auto& e, std::string_view k) { return e.first < k; });
+  return it == texts_.end() || it->first != key ? nullptr : it->second;
+}
+
 CsvRowPtr CsvRowList::at(const CsvKey& key) const {
-  CsvRow* row = nullptr;
-  if (key.isIndex()) {
-    row = find(key.index());
-  } else {
-    auto it = texts_.find(key.text());
-    if (it != texts_.end()) row = it->second;
-  }
+  CsvRow* row = key.isIndex() ? find(key.index()) : findText(key.textKey());
   return row ? CsvRowPtr(owner_, row) : nullptr;
 }
 
@@ -60,7 +73,7 @@ std::vector<uint32_t> CsvRowList::keys() const {
   out.reserve(count_);
   if (dense_) {
     for (size_t k = 0; k < byIndex_.size(); ++k)
-      if (byIndex_[k]) out.push_back(static_cast<uint32_t>(k));
+      if (byIndex_[k]) out.push_back(base_ + static_cast<uint32_t>(k));
   } else {
     for (const auto& e : sorted_) out.push_back(e.first);
   }
@@ -69,7 +82,8 @@ std::vector<uint32_t> CsvRowList::keys() const {
 
 std::vector<std::string> CsvRowList::textKeys() const {
   std::vector<std::string> out;
-  for (const auto& e : texts_) out.push_back(e.first);
+  out.reserve(texts_.size());
+  for (const auto& e : texts_) out.emplace_back(e.first);
   return out;
 }
 

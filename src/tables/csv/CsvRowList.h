@@ -1,8 +1,8 @@
 #pragma once
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -19,6 +19,12 @@ class CsvRowList {
 
   // A later row under the same key replaces the earlier one.
   void put(const CsvKey& key, CsvRow* row);
+  void putIndex(uint32_t key, CsvRow* row) { sorted_.emplace_back(key, row); }
+  // `key` must live as long as the list (a pool string of the owner's bytes, or ownText()).
+  void putText(std::string_view key, CsvRow* row) { texts_.emplace_back(key, row); }
+  std::string_view ownText(std::string text) {
+    return *owned_.emplace_back(std::make_unique<std::string>(std::move(text)));
+  }
   void reserve(size_t rows) { sorted_.reserve(rows); }
   // Call once all rows are in, before any lookup.
   void finish();
@@ -45,13 +51,16 @@ class CsvRowList {
 
  private:
   CsvRow* find(uint32_t key) const;
+  CsvRow* findText(std::string_view key) const;
 
   std::shared_ptr<void> owner_;  // keeps the rows alive while any of them is held
   // Whole-number keys: a table by position when they are dense enough, else sorted pairs.
   bool dense_ = false;
+  uint32_t base_ = 0;  // the smallest key, at the start of byIndex_
   std::vector<CsvRow*> byIndex_;
   std::vector<std::pair<uint32_t, CsvRow*>> sorted_;
-  std::map<std::string, CsvRow*> texts_;
+  std::vector<std::pair<std::string_view, CsvRow*>> texts_;  // sorted by text once finished
+  std::vector<std::unique_ptr<std::string>> owned_;          // stable texts of keys not in the pool
   size_t count_ = 0;
   int64_t length_ = 0;
 };

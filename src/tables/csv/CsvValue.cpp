@@ -64,6 +64,25 @@ double textToNumber(std::string_view text) {
   return negative ? -v : v;
 }
 
+CsvView viewOf(const CsvValue& v) {
+  switch (v.index()) {
+    case 1:
+      return std::get<bool>(v);
+    case 2:
+      return std::get<int64_t>(v);
+    case 3:
+      return std::get<double>(v);
+    case 4:
+      return std::string_view(std::get<std::string>(v));
+    case 5:
+      return &std::get<TextList>(v);
+    case 6:
+      return std::get<IntPoint>(v);
+    default:
+      return std::monostate{};
+  }
+}
+
 double toNumber(const CsvValue& v) {
   switch (v.index()) {
     case 1:

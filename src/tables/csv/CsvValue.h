@@ -20,7 +20,12 @@ using TextList = std::vector<std::string>;
 // a list of texts or an offset pair. Readers attach values of the same kinds.
 using CsvValue = std::variant<std::monostate, bool, int64_t, double, std::string, TextList, IntPoint>;
 
+// A value seen without copying it: texts as views, lists by address. Valid while the row is unchanged.
+using CsvView = std::variant<std::monostate, bool, int64_t, double, std::string_view, const TextList*, IntPoint>;
+
 namespace csv {
+
+CsvView viewOf(const CsvValue& v);
 
 // Loose conversions between numbers and texts, as table readers expect them.
 double textToNumber(std::string_view text);  // blanks ignored, empty gives 0, not a number gives NaN

@@ -10,6 +10,10 @@ class EquipmentCsvData : public CsvData {
 
  protected:
   void parseItem(CsvRow& dataItem) override;
+
+ private:
+  int growth_[10] = {};
+  int resolved_ = -1;
 };
 
 }  // namespace game

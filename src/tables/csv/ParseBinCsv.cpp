@@ -19,15 +19,6 @@ struct Malformed : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// A pool string at `offset` from the pool's start, checked against the entry's end.
-std::string_view poolString(platform::ByteArray& ba, size_t poolStart, uint64_t offset) {
-  if (offset > ba.length() - poolStart) throw Malformed("string offset " + std::to_string(offset) + " past the pool");
-  ba.setPosition(poolStart + offset);
-  uint16_t n = ba.readUnsignedShort();
-  if (ba.bytesAvailable() < n) throw Malformed("string at " + std::to_string(offset) + " passes the end");
-  return {reinterpret_cast<const char*>(ba.data() + ba.position()), n};
-}
-
 }  // namespace
 
 std::vector<int8_t> ParseBinCsv::fieldsType() const {
@@ -40,7 +31,7 @@ std::vector<int8_t> ParseBinCsv::fieldsType() const {
 std::vector<std::string> ParseBinCsv::fieldsName() const {
   std::vector<std::string> names;
   if (block_)
-    for (size_t f = 0; f < block_->layout.columns(); ++f) names.push_back(block_->layout.name(static_cast<int>(f)));
+    for (size_t f = 0; f < block_->layout.columns(); ++f) names.emplace_back(block_->layout.name(static_cast<int>(f)));
   return names;
 }
 
@@ -63,48 +54,57 @@ std::optional<CsvParseResult> ParseBinCsv::parseList(platform::ByteArray data) {
     const uint64_t R = h.records;
     const uint64_t S = h.recordSize;
     if (5 * F > data.bytesAvailable()) throw Malformed(std::to_string(F) + " fields do not fit the entry");
-    std::vector<int8_t> types(F);
-    std::vector<uint32_t> offsets(F);
+    if (F > kMaxFields) throw Malformed(std::to_string(F) + " fields");
+    // The field descriptions lie inside the entry (checked just above): read them from the bytes.
+    const uint8_t* bytes = data.data();
+    auto le32 = [](const uint8_t* p) {
+      return uint64_t(p[0]) | (uint64_t(p[1]) << 8) | (uint64_t(p[2]) << 16) | (uint64_t(p[3]) << 24);
+    };
     uint64_t width = 0;
-    for (uint64_t f = 0; f < F; ++f) {
-      types[f] = data.readByte();
-      offsets[f] = static_cast<uint32_t>(width);
-      width += RowLayout::width(types[f]);
-    }
+    for (uint64_t f = 0; f < F; ++f) width += RowLayout::width(static_cast<int8_t>(bytes[20 + f]));
     if (width > S) throw Malformed("record size " + std::to_string(S) + " below the fields' " + std::to_string(width));
     if (F == 0 && R > 0) throw Malformed("records without fields");
+    // Each record becomes a row object many times its size; no real table comes near these limits.
+    if (R > kMaxRecords) throw Malformed(std::to_string(R) + " records");
     const uint64_t recordsStart = 20 + 5 * F;
     if (R * S > data.length() - recordsStart)
       throw Malformed(std::to_string(R) + " records of " + std::to_string(S) + " bytes pass the end");
     layout.poolStart = recordsStart + R * S;
+    const uint64_t poolSize = data.length() - layout.poolStart;
+    const uint8_t* pool = bytes + layout.poolStart;
+    // A pool string at an offset, checked against the pool's end.
+    auto poolText = [&](uint64_t offset, const char* what) {
+      if (offset + 2 > poolSize || offset + 2 + (pool[offset] | (pool[offset + 1] << 8)) > poolSize)
+        throw Malformed(std::string(what) + " at " + std::to_string(offset) + " outside the pool");
+      return std::string_view(reinterpret_cast<const char*>(pool + offset + 2), pool[offset] | (pool[offset + 1] << 8));
+    };
 
-    std::vector<uint32_t> nameOffsets(F);
-    for (uint64_t f = 0; f < F; ++f) nameOffsets[f] = data.readUnsignedInt();
+    auto columnName = [&](uint64_t f) { return poolText(le32(bytes + 20 + F + 4 * f), "a column name"); };
+    size_t nameBytes = 0;
+    for (uint64_t f = 0; f < F; ++f) nameBytes += 4 + columnName(f).size();
+    // Names may share pool strings; many columns naming one long string must not exhaust memory.
+    if (nameBytes > (64u << 20)) throw Malformed(std::to_string(nameBytes) + " bytes of column names");
+    layout.reserve(F, nameBytes);
+    uint32_t offset = 0;
+    size_t textFields = 0;
     for (uint64_t f = 0; f < F; ++f) {
-      layout.addColumn("Csv_" + std::string(poolString(data, layout.poolStart, nameOffsets[f])), types[f], offsets[f]);
-      if (types[f] == FT_NSTR) block->translated.push_back(static_cast<int>(f));
+      const auto type = static_cast<int8_t>(bytes[20 + f]);
+      layout.addColumn("Csv_", columnName(f), type, offset);
+      offset += static_cast<uint32_t>(RowLayout::width(type));
+      if (type == FT_NSTR) block->translated.push_back(static_cast<int>(f));
+      textFields += RowLayout::isText(type);
     }
+    std::vector<uint32_t> textCells;
+    textCells.reserve(textFields);
+    for (uint64_t f = 0; f < F; ++f)
+      if (layout.column(static_cast<int>(f)).text) textCells.push_back(layout.column(static_cast<int>(f)).offset);
 
     // Every text cell must name a string inside the pool; then no later read can fail. The records are
     // known to lie inside the entry, so the cells are read straight from the bytes.
-    std::vector<uint32_t> textCells;
-    for (uint64_t f = 0; f < F; ++f)
-      if (RowLayout::isText(types[f])) textCells.push_back(offsets[f]);
-    const uint8_t* bytes = data.data();
-    const uint64_t poolSize = data.length() - layout.poolStart;
-    const uint8_t* pool = bytes + layout.poolStart;
-    auto le32 = [](const uint8_t* p) {
-      return uint64_t(p[0]) | (uint64_t(p[1]) << 8) | (uint64_t(p[2]) << 16) | (uint64_t(p[3]) << 24);
-    };
     block->rows.reserve(R);
     for (uint64_t i = 0; i < R; ++i) {
       const size_t at = recordsStart + i * S;
-      for (uint32_t cell : textCells) {
-        uint64_t offset = le32(bytes + at + cell);
-        if (offset + 2 > poolSize || offset + 2 + (pool[offset] | (pool[offset + 1] << 8)) > poolSize)
-          throw Malformed("record " + std::to_string(i) + " names text at " + std::to_string(offset) +
-                          " outside the pool");
-      }
+      for (uint32_t cell : textCells) poolText(le32(bytes + at + cell), "a cell's text");
       block->rows.emplace_back(&layout, static_cast<uint32_t>(at));
     }
     layout.bytes = std::move(data.bytes());
@@ -121,16 +121,22 @@ std::optional<CsvParseResult> ParseBinCsv::parseList(platform::ByteArray data) {
   if (!block->rows.empty()) {
     const int8_t keyType = layout.type(0);
     const bool textKey = RowLayout::isText(keyType);
+    const bool translate = keyType == FT_NSTR && !ParseMoUtil::getInstance().configStrMap().empty();
     for (CsvRow& row : block->rows) {
-      if (textKey) {
-        std::string_view key = layout.readPoolText(row.byteArrPointer, 0);
-        if (keyType == FT_NSTR) {
-          list->put(CsvKey(_GT(std::string(key))), &row);
-        } else {
-          list->put(CsvKey(key), &row);
-        }
-      } else {
+      if (!textKey) {
         list->put(CsvKey(layout.readRaw(row.byteArrPointer, 0)), &row);
+        continue;
+      }
+      std::string_view key = layout.readPoolText(row.byteArrPointer, 0);
+      if (translate) {
+        std::string shown = _GT(std::string(key));
+        if (shown != key) key = list->ownText(std::move(shown));
+      }
+      uint32_t index = CsvKey::indexOf(key);
+      if (index != CsvKey::kNoIndex) {
+        list->putIndex(index, &row);
+      } else {
+        list->putText(key, &row);  // a view into the pool, which the list's owner keeps
       }
     }
   }

@@ -37,6 +37,9 @@ class ParseBinCsv : public IParseCsv {
   static constexpr int8_t FT_KEY = 12;
   static constexpr int8_t FT_MAP = 13;
   static constexpr uint32_t kMagic = 0x42494E00;  // the first word read big-endian
+  // Limits that keep a damaged entry from turning into gigabytes of row objects.
+  static constexpr uint32_t kMaxRecords = 1u << 20;
+  static constexpr uint32_t kMaxFields = 1u << 16;
 
   explicit ParseBinCsv(std::string tableName = {}) : tableName_(std::move(tableName)) {}
 

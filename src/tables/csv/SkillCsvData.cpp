@@ -5,8 +5,8 @@ namespace game {
 namespace {
 
 // The first two parts of "x|y" as integers; 0, 0 with fewer than two parts (or no such column).
-IntPoint offsetPair(const CsvRow& row, std::string_view column, std::string& scratch) {
-  std::string_view text = row.viewText(column, scratch);
+IntPoint offsetPair(const CsvRow& row, int field, std::string& scratch) {
+  std::string_view text = row.viewTextAt(field, scratch);
   size_t bar = text.find('|');
   if (bar == std::string_view::npos) return {};
   std::string_view y = text.substr(bar + 1);
@@ -14,8 +14,8 @@ IntPoint offsetPair(const CsvRow& row, std::string_view column, std::string& scr
   return {csv::toInt32(csv::textToNumber(text.substr(0, bar))), csv::toInt32(csv::textToNumber(y))};
 }
 
-int64_t delay(const CsvRow& row, std::string_view column, std::string& scratch) {
-  std::string_view v = row.viewText(column, scratch);
+int64_t delay(const CsvRow& row, int field, std::string& scratch) {
+  std::string_view v = row.viewTextAt(field, scratch);
   if (v.empty() || v == "0") return 0;
   return csv::toInt32(csv::textToNumber(v));
 }
@@ -23,23 +23,40 @@ int64_t delay(const CsvRow& row, std::string_view column, std::string& scratch) 
 }  // namespace
 
 void SkillCsvData::parseItem(CsvRow& row) {
+  if (resolved_ != parseCount()) {
+    const char* effects[] = {"Csv_MyEffect", "Csv_MiddleEffect", "Csv_StruckEffect", "Csv_RangeEffect"};
+    const char* offsetsIn[] = {"Csv_MyEffectOffset", "Csv_StruckEffectOffset", "Csv_MiddleEffectBeginOffset",
+                               "Csv_RangeEffectOffset"};
+    const char* offsets[] = {"Skill_MyEffectOffset", "Skill_StruckEffectOffset", "Skill_MiddleEffectBeginOffset",
+                             "Skill_RangeEfffectOffset"};
+    const char* delaysIn[] = {"Csv_MyEffectDelay", "Csv_MiddleEffectDelay", "Csv_StruckEffectDelay",
+                              "Csv_RangeEffectEffectDelay"};
+    const char* delays[] = {"MyEffectDelay", "MiddleEffectDelay", "StruckEffectDelay", "RangeEffectEffectDelay"};
+    for (int i = 0; i < 4; ++i) {
+      f_.effects[i] = row.field(effects[i]);
+      f_.offsetsIn[i] = row.field(offsetsIn[i]);
+      f_.offsets[i] = row.addField(offsets[i]);
+      f_.delaysIn[i] = row.field(delaysIn[i]);
+      f_.delays[i] = row.addField(delays[i]);
+    }
+    f_.magic = row.addField("Csv_MagicType");
+    f_.flipIn = row.field("Csv_StruckNeedFlip");
+    f_.flip = row.addField("Skill_StruckNeedFlip");
+    resolved_ = parseCount();
+  }
   std::string scratch;
+  row.reserveFields(16);
   // Readers test for empty text to skip an effect.
-  for (const char* effect : {"Csv_MyEffect", "Csv_MiddleEffect", "Csv_StruckEffect", "Csv_RangeEffect"}) {
-    int f = row.field(effect);
+  for (int f : f_.effects) {
     if (row.viewTextAt(f, scratch) == "0") row.setAt(f, std::string());
   }
-  std::string_view magic = row.viewText("Csv_MagicType", scratch);
-  if (magic.empty() || magic == "0") row.set("Csv_MagicType", std::string("skill_type_fire"));
-  row.set("Skill_StruckNeedFlip", row.viewText("Csv_StruckNeedFlip", scratch) != "false");
-  row.set("Skill_MyEffectOffset", offsetPair(row, "Csv_MyEffectOffset", scratch));
-  row.set("Skill_StruckEffectOffset", offsetPair(row, "Csv_StruckEffectOffset", scratch));
-  row.set("Skill_MiddleEffectBeginOffset", offsetPair(row, "Csv_MiddleEffectBeginOffset", scratch));
-  row.set("Skill_RangeEfffectOffset", offsetPair(row, "Csv_RangeEffectOffset", scratch));
-  row.set("MyEffectDelay", delay(row, "Csv_MyEffectDelay", scratch));
-  row.set("MiddleEffectDelay", delay(row, "Csv_MiddleEffectDelay", scratch));
-  row.set("StruckEffectDelay", delay(row, "Csv_StruckEffectDelay", scratch));
-  row.set("RangeEffectEffectDelay", delay(row, "Csv_RangeEffectEffectDelay", scratch));
+  std::string_view magic = row.viewTextAt(f_.magic, scratch);
+  if (magic.empty() || magic == "0") row.setAt(f_.magic, std::string("skill_type_fire"));
+  row.setAt(f_.flip, row.viewTextAt(f_.flipIn, scratch) != "false");
+  for (int i = 0; i < 4; ++i) {
+    row.setAt(f_.offsets[i], offsetPair(row, f_.offsetsIn[i], scratch));
+    row.setAt(f_.delays[i], delay(row, f_.delaysIn[i], scratch));
+  }
 }
 
 }  // namespace game

@@ -10,6 +10,11 @@ class TowerCsvData : public CsvData {
 
  protected:
   void parseItem(CsvRow& dataItem) override;
+
+ private:
+  int group_ = -1;
+  int id3Arr_ = -1;
+  int resolved_ = -1;
 };
 
 }  // namespace game

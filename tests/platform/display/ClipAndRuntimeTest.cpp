@@ -131,11 +131,9 @@ TEST(DisplayViewport, FitsOrStretches) {
     Rectangle expect;
   };
   const Case cases[] = {
-      {1136, 640, false, {88, 0, 960, 640}},
-      {2048, 1536, false, {0, 85.333333333333, 2048, 1365.333333333333}},
+      {1136, 640, false, {88, 0, 960, 640}}, {2048, 1536, false, {0, 85.333333333333, 2048, 1365.333333333333}},
       {1440, 960, false, {0, 0, 1440, 960}},  // exactly 3:2
-      {1136, 640, true, {0, 0, 1136, 640}},
-      {480, 800, false, {0, 240, 480, 320}},
+      {1136, 640, true, {0, 0, 1136, 640}},  {480, 800, false, {0, 240, 480, 320}},
   };
   for (const auto& c : cases) {
     Rectangle r = DisplayRuntime::fitViewport(960, 640, c.w, c.h, c.stretch);

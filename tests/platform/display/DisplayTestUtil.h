@@ -40,7 +40,8 @@ inline std::shared_ptr<platform::Texture> colorTexture(int w, int h, uint32_t rg
 }
 
 // An atlas of `count` 16 x 16 cells named prefix0, prefix1 ... on a 256 x 256 sheet.
-inline std::shared_ptr<platform::TextureAtlas> gridAtlas(const std::string& prefix, int count, uint32_t rgb = 0xFFFFFF) {
+inline std::shared_ptr<platform::TextureAtlas> gridAtlas(const std::string& prefix, int count,
+                                                         uint32_t rgb = 0xFFFFFF) {
   auto atlas = std::make_shared<platform::TextureAtlas>(colorTexture(256, 256, rgb, prefix + "sheet"));
   for (int i = 0; i < count; ++i)
     atlas->addRegion(prefix + std::to_string(i), {double((i % 16) * 16), double((i / 16) * 16), 16, 16});

@@ -68,7 +68,8 @@ TEST(TextureAtlas, RefusesWhatIsNotAnAtlas) {
   EXPECT_EQ(TextureAtlas::imagePathOf(kAtlasXml).value_or(""), "ui.png");
   EXPECT_FALSE(TextureAtlas::imagePathOf("<font/>").has_value());
   // Attributes written without blanks between them, as some packaged files have.
-  auto tight = TextureAtlas::fromXml(sheet, R"(<TextureAtlas imagePath="a.png"><SubTexture name="x"x="0"y="0"width="4"height="4"/></TextureAtlas>)");
+  auto tight = TextureAtlas::fromXml(
+      sheet, R"(<TextureAtlas imagePath="a.png"><SubTexture name="x"x="0"y="0"width="4"height="4"/></TextureAtlas>)");
   ASSERT_TRUE(tight);
   EXPECT_TRUE(tight->getTexture("x"));
 }

@@ -125,8 +125,11 @@ TEST(DisplayGeometry, TransformationMatrixRoundTrips) {
   struct Case {
     double x, y, sx, sy, rot, skx, sky;
   };
-  const Case cases[] = {{5, 6, 1, 1, 0, 0, 0},        {5, 6, 2, 3, 0.5, 0, 0},   {-3, 1, -1, 1, 0, 0, 0},
-                        {0, 0, 1.5, 0.5, -2.5, 0, 0}, {1, 2, 1, 1, 0, 0.3, -0.2}};
+  const Case cases[] = {{5, 6, 1, 1, 0, 0, 0},
+                        {5, 6, 2, 3, 0.5, 0, 0},
+                        {-3, 1, -1, 1, 0, 0, 0},
+                        {0, 0, 1.5, 0.5, -2.5, 0, 0},
+                        {1, 2, 1, 1, 0, 0.3, -0.2}};
   for (const auto& c : cases) {
     Quad a(10, 10), b(10, 10);
     a.setPosition(c.x, c.y);
@@ -249,8 +252,8 @@ TEST(DisplayContainer, StageEventsReachTheWholeSubtree) {
       });
   }
   stage->addChild(outer);
-  EXPECT_EQ(log, (std::vector<std::string>{"outer:added", "outer:addedToStage", "inner:addedToStage",
-                                           "leaf:addedToStage"}));
+  EXPECT_EQ(log,
+            (std::vector<std::string>{"outer:added", "outer:addedToStage", "inner:addedToStage", "leaf:addedToStage"}));
   EXPECT_EQ(leaf->stage(), stage.get());
   log.clear();
   inner->removeFromParent();

@@ -34,9 +34,9 @@ Px at(const media::Image& img, int x, int y) {
   if (std::abs(got.r - want.r) <= tol && std::abs(got.g - want.g) <= tol && std::abs(got.b - want.b) <= tol &&
       std::abs(got.a - want.a) <= tol)
     return ::testing::AssertionSuccess();
-  return ::testing::AssertionFailure() << "pixel " << x << "," << y << " is " << got.r << "," << got.g << ","
-                                       << got.b << "," << got.a << " not " << want.r << "," << want.g << ","
-                                       << want.b << "," << want.a;
+  return ::testing::AssertionFailure() << "pixel " << x << "," << y << " is " << got.r << "," << got.g << "," << got.b
+                                       << "," << got.a << " not " << want.r << "," << want.g << "," << want.b << ","
+                                       << want.a;
 }
 
 // Pixels of a sheet: four 16 x 16 cells (red, green, blue, white) with a 1 px black border in the white cell.
@@ -139,10 +139,10 @@ TEST_F(GlTest, SceneOfAtlasNineSliceFilterAndClip) {
   ASSERT_EQ(img.height, 160);
   EXPECT_TRUE(near(img, 25, 25, {0, 255, 0, 255}));
   EXPECT_TRUE(near(img, 9, 9, {0, 0, 0, 255}));
-  EXPECT_TRUE(near(img, 60, 20, {0, 0, 0, 255}));      // left border column
+  EXPECT_TRUE(near(img, 60, 20, {0, 0, 0, 255}));        // left border column
   EXPECT_TRUE(near(img, 90, 25, {255, 255, 255, 255}));  // stretched middle
-  EXPECT_TRUE(near(img, 119, 25, {0, 0, 0, 255}));     // right border column
-  EXPECT_TRUE(near(img, 90, 39, {0, 0, 0, 255}));      // bottom border row
+  EXPECT_TRUE(near(img, 119, 25, {0, 0, 0, 255}));       // right border column
+  EXPECT_TRUE(near(img, 90, 39, {0, 0, 0, 255}));        // bottom border row
   int grey = static_cast<int>(0.299 * 255 + 0.5);
   EXPECT_TRUE(near(img, 140, 20, {grey, grey, grey, 255}));
   EXPECT_TRUE(near(img, 175, 30, {0, 0, 255, 255}));
