@@ -1,0 +1,182 @@
+// Decoding a stream of entity-update frames (every eighth one compressed) through the real frame reader,
+// beside a plain memcpy of the same bytes in the same read-sized pieces. The floor is 25 % of memcpy.
+// Two more rows show the parts: the same frames uncompressed, and the frames read into their records.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstring>
+#include <map>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "platform/codec/Zlib.h"
+#include "platform/core/Log.h"
+#include "session/net/FrameReader.h"
+#include "session/records/Card.h"
+#include "session/records/Player.h"
+#include "tables/utils/Utils.h"
+
+namespace {
+
+using Bytes = std::vector<uint8_t>;
+constexpr size_t kRead = 64 * 1024;  // bytes per socket read
+constexpr double kFloor = 0.25;
+
+void put(Bytes& b, uint64_t v, int n) {
+  for (int i = 0; i < n; ++i) b.push_back(static_cast<uint8_t>(v >> (8 * i)));
+}
+
+// A block that carries every slot of a record with the given wire forms.
+Bytes fullBlock(size_t slots, bool player, std::mt19937& rng) {
+  Bytes b;
+  size_t words = (slots + 31) / 32;
+  put(b, words * 4, 4);
+  for (size_t w = 0; w < words; ++w)
+    put(b, w + 1 < words || slots % 32 == 0 ? 0xFFFFFFFFu : (1u << (slots % 32)) - 1, 4);
+  put(b, 0, 4);
+  put(b, rng(), 4);  // slot 0: uid
+  put(b, 0, 4);
+  for (size_t slot = 1; slot < slots; ++slot) {
+    if (player && (slot == 4 || slot == 11)) {
+      std::string s = slot == 4 ? "勇者之名" : "1,2,3,4,5,6,7,8,";
+      put(b, s.size(), 2);
+      b.insert(b.end(), s.begin(), s.end());
+    } else if (!player && slot == 2) {
+      put(b, rng() & 0x7FFFFFFF, 4);
+      put(b, 0, 4);
+    } else {
+      put(b, rng() % 100000, 4);
+    }
+  }
+  return b;
+}
+
+Bytes frameOf(int id, const Bytes& payload, bool compress) {
+  Bytes data;
+  Bytes body = compress ? platform::codec::deflate(payload.data(), payload.size()) : payload;
+  put(data, compress ? 1 : 0, 2);
+  put(data, static_cast<uint16_t>(id), 2);
+  data.insert(data.end(), body.begin(), body.end());
+  Bytes out;
+  put(out, data.size(), 2);
+  out.insert(out.end(), data.begin(), data.end());
+  return out;
+}
+
+Bytes makeStream(int compressEvery) {
+  std::mt19937 rng(42);
+  Bytes out;
+  for (int i = 0; i < 20000; ++i) {
+    bool player = i % 3 == 0;
+    Bytes payload;
+    put(payload, player ? 2 : 1, 4);
+    put(payload, rng(), 4);
+    put(payload, 0, 4);
+    Bytes block = fullBlock(player ? 65 : 33, player, rng);
+    payload.insert(payload.end(), block.begin(), block.end());
+    Bytes f = frameOf(188, payload, compressEvery > 0 && i % compressEvery == compressEvery - 1);
+    out.insert(out.end(), f.begin(), f.end());
+  }
+  return out;
+}
+
+// Every eighth frame compressed, as the target stream; the plain one shows what inflation costs.
+const Bytes& stream() {
+  static const Bytes s = makeStream(8);
+  return s;
+}
+const Bytes& plainStream() {
+  static const Bytes s = makeStream(0);
+  return s;
+}
+
+void BM_Memcpy(benchmark::State& state) {
+  const Bytes& s = stream();
+  Bytes dst(kRead);
+  for (auto _ : state) {
+    for (size_t at = 0; at < s.size(); at += kRead) {
+      size_t n = std::min(kRead, s.size() - at);
+      std::memcpy(dst.data(), s.data() + at, n);
+      benchmark::DoNotOptimize(dst.data());
+      benchmark::ClobberMemory();
+    }
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * s.size()));
+}
+
+void readAll(benchmark::State& state, const Bytes& s) {
+  game::FrameReader reader;
+  size_t messages = 0;
+  game::FrameReader::Sink sink = [&](std::shared_ptr<game::Order>&& o) {
+    benchmark::DoNotOptimize(o->data());
+    ++messages;
+    return true;
+  };
+  for (auto _ : state)
+    for (size_t at = 0; at < s.size(); at += kRead) reader.feed(s.data() + at, std::min(kRead, s.size() - at), sink);
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * s.size()));
+  state.counters["messages"] = static_cast<double>(messages) / static_cast<double>(state.iterations());
+}
+
+void BM_FrameReader(benchmark::State& state) { readAll(state, stream()); }
+void BM_FrameReaderPlain(benchmark::State& state) { readAll(state, plainStream()); }
+
+// The same, with every block read into its record as the entity handler does.
+void BM_FrameReaderAndRecords(benchmark::State& state) {
+  const Bytes& s = stream();
+  game::FrameReader reader;
+  game::Player player;
+  game::Card card;
+  game::FrameReader::Sink sink = [&](std::shared_ptr<game::Order>&& o) {
+    uint32_t kind = o->readUnsignedInt();
+    game::Utils::readerInt64(*o);
+    if (kind == 2) {
+      player.RefreshPlayer(*o);
+    } else {
+      card.RefreshEntity(*o, game::Card::AttrList);
+    }
+    return true;
+  };
+  for (auto _ : state)
+    for (size_t at = 0; at < s.size(); at += kRead) reader.feed(s.data() + at, std::min(kRead, s.size() - at), sink);
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * s.size()));
+}
+
+BENCHMARK(BM_Memcpy);
+BENCHMARK(BM_FrameReader);
+BENCHMARK(BM_FrameReaderPlain);
+BENCHMARK(BM_FrameReaderAndRecords);
+
+// Keeps each run's bytes per second to print the comparison after the table.
+class Reporter : public benchmark::ConsoleReporter {
+ public:
+  std::map<std::string, double> rates;
+  void ReportRuns(const std::vector<Run>& runs) override {
+    ConsoleReporter::ReportRuns(runs);
+    for (const auto& r : runs) {
+      auto it = r.counters.find("bytes_per_second");
+      if (it != r.counters.end()) rates[r.benchmark_name()] = it->second;
+    }
+  }
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  platform::log::setLevel(platform::log::Level::Error);
+  benchmark::Initialize(&argc, argv);
+  Reporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  double copy = reporter.rates["BM_Memcpy"];
+  if (copy <= 0) return 0;
+  std::printf("\nstream: %zu bytes of entity-update frames, every eighth compressed\n", stream().size());
+  std::printf("%-28s %10s %10s %s\n", "", "MB/s", "floor", "of memcpy");
+  for (const char* name : {"BM_FrameReader", "BM_FrameReaderPlain", "BM_FrameReaderAndRecords"}) {
+    double rate = reporter.rates[name];
+    std::printf("%-28s %10.1f %10.1f %6.1f %% %s\n", name, rate / 1e6, copy * kFloor / 1e6, 100 * rate / copy,
+                rate >= copy * kFloor ? "ok" : "BELOW FLOOR");
+  }
+  std::printf("%-28s %10.1f\n", "BM_Memcpy", copy / 1e6);
+  return 0;
+}

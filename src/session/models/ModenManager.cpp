@@ -1,0 +1,73 @@
+#include "session/models/ModenManager.h"
+
+#include "platform/core/Singleton.h"
+#include "session/models/ItemPartModen.h"
+#include "session/models/pending/AchieveModel.h"
+#include "session/models/pending/ActiviModel.h"
+#include "session/models/pending/ActivityModel.h"
+#include "session/models/pending/ArenaModel.h"
+#include "session/models/pending/BankModel.h"
+#include "session/models/pending/BarrierModel.h"
+#include "session/models/pending/BattleSceneModel.h"
+#include "session/models/pending/BlessTreesModel.h"
+#include "session/models/pending/BurnBossModel.h"
+#include "session/models/pending/CardLayoutModel.h"
+#include "session/models/pending/CardPartModen.h"
+#include "session/models/pending/CardSkillModel.h"
+#include "session/models/pending/ColorfulModel.h"
+#include "session/models/pending/EquipmentModel.h"
+#include "session/models/pending/FirstPayModel.h"
+#include "session/models/pending/FriendModel.h"
+#include "session/models/pending/FullWarModel.h"
+#include "session/models/pending/GoddessModel.h"
+#include "session/models/pending/GoldenEggModel.h"
+#include "session/models/pending/LimitationModel.h"
+#include "session/models/pending/MailModel.h"
+#include "session/models/pending/RankModel.h"
+#include "session/models/pending/TowerModel.h"
+
+namespace game {
+
+namespace {
+template <class T>
+T& slotOf(std::unique_ptr<T>& slot) {
+  if (!slot) slot = std::make_unique<T>();
+  return *slot;
+}
+}  // namespace
+
+ModenManager& ModenManager::getInstance() { return platform::Singleton<ModenManager>::getInstance(); }
+ModenManager::ModenManager() = default;
+ModenManager::~ModenManager() = default;
+
+CardPartModen& ModenManager::initCardPartModel() { return slotOf(cardPartModel_); }
+CardLayoutModel& ModenManager::initCardLayoutModel() { return slotOf(cardLayoutModel_); }
+BattleSceneModel& ModenManager::initBattleSceneModel() { return slotOf(battleSceneModel_); }
+BarrierModel& ModenManager::initBarrierModel() { return slotOf(barrierModel_); }
+TowerModel& ModenManager::initTowerModel() { return slotOf(towerModel_); }
+CardSkillModel& ModenManager::initCardSkillModel() { return slotOf(cardSkillModel_); }
+BankModel& ModenManager::initBankModel() { return slotOf(bankModel_); }
+EquipmentModel& ModenManager::initEquipmentModel() { return slotOf(equipmentModel_); }
+ItemPartModen& ModenManager::initItemPartModen() { return slotOf(itemPartModen_); }
+ArenaModel& ModenManager::initArenaModel() {
+  ArenaModel& model = slotOf(arenaModel_);
+  model.init();
+  return model;
+}
+
+RankModel& ModenManager::initRankModel() { return slotOf(rankModel_); }
+BurnBossModel& ModenManager::initBurnBossModel() { return slotOf(burnBossModel_); }
+FullWarModel& ModenManager::initFullWarModel() { return slotOf(fullWarModel_); }
+FriendModel& ModenManager::initFriendModel() { return slotOf(friendModel_); }
+MailModel& ModenManager::initMailModel() { return slotOf(mailModel_); }
+ColorfulModel& ModenManager::initColorfulModel() { return slotOf(colorfulModel_); }
+FirstPayModel& ModenManager::initFirstPayModel() { return slotOf(firstPayModel_); }
+LimitationModel& ModenManager::initLimitationModel() { return slotOf(limitationModel_); }
+GoddessModel& ModenManager::initGoddessModel() { return slotOf(goddessModel_); }
+AchieveModel& ModenManager::initAchieveModel() { return slotOf(achieveModel_); }
+ActiviModel& ModenManager::initActiviModel() { return slotOf(activiModel_); }
+ActivityModel& ModenManager::initActivityModel() { return slotOf(activityModel_); }
+BlessTreesModel& ModenManager::initBlessTreesModel() { return slotOf(blessTreesModel_); }
+GoldenEggModel& ModenManager::initGoldenEggModel() { return slotOf(goldenEggModel_); }
+
+}  // namespace game

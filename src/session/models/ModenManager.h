@@ -1,0 +1,91 @@
+#pragma once
+#include <memory>
+
+namespace game {
+
+class CardPartModen;
+class CardLayoutModel;
+class BattleSceneModel;
+class BarrierModel;
+class TowerModel;
+class CardSkillModel;
+class BankModel;
+class EquipmentModel;
+class ItemPartModen;
+class ArenaModel;
+class RankModel;
+class BurnBossModel;
+class FullWarModel;
+class FriendModel;
+class MailModel;
+class ColorfulModel;
+class FirstPayModel;
+class LimitationModel;
+class GoddessModel;
+class AchieveModel;
+class ActiviModel;
+class ActivityModel;
+class BlessTreesModel;
+class GoldenEggModel;
+
+// The registry of feature models: each getter creates its model on the first request and returns that same
+// object for the rest of the run, to every feature that asks.
+class ModenManager {
+ public:
+  static ModenManager& getInstance();
+  ModenManager();
+  ~ModenManager();
+
+  CardPartModen& initCardPartModel();
+  CardLayoutModel& initCardLayoutModel();
+  BattleSceneModel& initBattleSceneModel();
+  BarrierModel& initBarrierModel();
+  TowerModel& initTowerModel();
+  CardSkillModel& initCardSkillModel();
+  BankModel& initBankModel();
+  EquipmentModel& initEquipmentModel();
+  ItemPartModen& initItemPartModen();
+  ArenaModel& initArenaModel();
+  RankModel& initRankModel();
+  BurnBossModel& initBurnBossModel();
+  FullWarModel& initFullWarModel();
+  FriendModel& initFriendModel();
+  MailModel& initMailModel();
+  ColorfulModel& initColorfulModel();
+  FirstPayModel& initFirstPayModel();
+  LimitationModel& initLimitationModel();
+  GoddessModel& initGoddessModel();
+  AchieveModel& initAchieveModel();
+  ActiviModel& initActiviModel();
+  ActivityModel& initActivityModel();
+  BlessTreesModel& initBlessTreesModel();
+  GoldenEggModel& initGoldenEggModel();
+
+ private:
+  std::unique_ptr<CardPartModen> cardPartModel_;
+  std::unique_ptr<CardLayoutModel> cardLayoutModel_;
+  std::unique_ptr<BattleSceneModel> battleSceneModel_;
+  std::unique_ptr<BarrierModel> barrierModel_;
+  std::unique_ptr<TowerModel> towerModel_;
+  std::unique_ptr<CardSkillModel> cardSkillModel_;
+  std::unique_ptr<BankModel> bankModel_;
+  std::unique_ptr<EquipmentModel> equipmentModel_;
+  std::unique_ptr<ItemPartModen> itemPartModen_;
+  std::unique_ptr<ArenaModel> arenaModel_;
+  std::unique_ptr<RankModel> rankModel_;
+  std::unique_ptr<BurnBossModel> burnBossModel_;
+  std::unique_ptr<FullWarModel> fullWarModel_;
+  std::unique_ptr<FriendModel> friendModel_;
+  std::unique_ptr<MailModel> mailModel_;
+  std::unique_ptr<ColorfulModel> colorfulModel_;
+  std::unique_ptr<FirstPayModel> firstPayModel_;
+  std::unique_ptr<LimitationModel> limitationModel_;
+  std::unique_ptr<GoddessModel> goddessModel_;
+  std::unique_ptr<AchieveModel> achieveModel_;
+  std::unique_ptr<ActiviModel> activiModel_;
+  std::unique_ptr<ActivityModel> activityModel_;
+  std::unique_ptr<BlessTreesModel> blessTreesModel_;
+  std::unique_ptr<GoldenEggModel> goldenEggModel_;
+};
+
+}  // namespace game

@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# Builds the libFuzzer targets with clang in build/fuzz and runs each for a bounded time.
+#   tests/fuzz/run.sh [seconds per target, default 20]
+set -euo pipefail
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
+build="$root/build/fuzz"
+seconds="${1:-${FUZZ_SECONDS:-20}}"
+targets=(fuzz_frame_reader fuzz_attr_block)
+flags="-O1 -g -fno-omit-frame-pointer -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined"
+
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
+  -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
+  -DQUOR_FUZZ=ON -DQUOR_TESTS=ON -DQUOR_BENCH=OFF -DQUOR_SANITIZE=OFF \
+  -DCMAKE_C_FLAGS="$flags" -DCMAKE_CXX_FLAGS="$flags" \
+  -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" >/dev/null
+cmake --build "$build" --target "${targets[@]}" -j"$(nproc)"
+
+status=0
+for t in "${targets[@]}"; do
+  corpus="$build/corpus/$t"
+  mkdir -p "$corpus"
+  echo "== $t (${seconds}s)"
+  if ! (cd "$build" && "$build/tests/fuzz/$t" -max_total_time="$seconds" -max_len=70000 -print_final_stats=1 \
+      "$corpus"); then
+    status=1
+  fi
+done
+exit $status

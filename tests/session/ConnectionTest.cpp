@@ -1,0 +1,192 @@
+#include <gtest/gtest.h>
+
+#include "SessionFixture.h"
+#include "peer/GamePeer.h"
+#include "peer/PeerFrames.h"
+#include "platform/io/TcpSocket.h"
+#include "session/net/Connection.h"
+#include "session/net/GameController.h"
+#include "session/net/MsgKey.h"
+
+namespace game {
+namespace {
+
+using peer::Bytes;
+using peer::pumpUntil;
+
+class ConnectionTest : public sessiontest::SessionFixture {
+ protected:
+  void SetUp() override {
+    SessionFixture::SetUp();
+    GameConfig::ip = "127.0.0.1";
+    GameConfig::port = server.gamePort();
+    Connection::policyPort = server.policyPort();
+    auto& c = conn();
+    for (const char* type : {ConnectionEvent::CONN_SUCCESS, ConnectionEvent::CONN_FAILD})
+      c.addEventListener(type, [this](platform::Event& e) {
+        auto& ev = dynamic_cast<ConnectionEvent&>(e);
+        outcomes.push_back(ev.type() == ConnectionEvent::CONN_SUCCESS ? "success" : ev.faildType);
+      });
+  }
+  Connection& conn() { return Connection::getInstance(); }
+
+  // A game connection seeded by the server's handshake.
+  void connectSeeded(int32_t seed) {
+    GameController::getInstance();
+    server.onConnect({peer::handshake(seed, 3)});
+    conn().connect("127.0.0.1", server.gamePort());
+    ASSERT_TRUE(pumpUntil([&] { return conn().random().state() == seed && conn().isConnected(); }));
+    log.waitIndicator.clear();  // the handshake's delivery hid the indicator
+  }
+
+  peer::GamePeer server;
+  std::vector<std::string> outcomes;
+};
+
+TEST_F(ConnectionTest, PolicyAnswerLeadsToTheGamePort) {
+  conn().connect("127.0.0.1", server.policyPort());
+  ASSERT_TRUE(pumpUntil([&] { return outcomes.size() == 2 && server.gameAccepts() == 1; }));
+  EXPECT_EQ(outcomes, (std::vector<std::string>{"success", "success"}));
+  EXPECT_EQ(conn().port(), server.gamePort());
+  EXPECT_EQ(platform::SocketSecurity::lastPolicyFile(), "xmlsocket://127.0.0.1:" + std::to_string(server.gamePort()));
+  EXPECT_EQ(server.gameAccepts(), 1);
+  EXPECT_TRUE(server.problems().empty());
+}
+
+TEST_F(ConnectionTest, FramesCarryTheGeneratorsValuesInOrder) {
+  connectSeeded(12345);
+  SocketRandom expected;
+  expected.srand(12345);
+  Order body;
+  body.writeInt(0x01020304);
+  conn().sendOrder(MsgKey::MsgId_Login_Timestamp, body);
+  conn().sendMsg2(MsgKey::MsgId_Battle_BattleFinished);
+  conn().sendOrder(MsgKey::MsgId_Entity_RestoreStamina, Order());
+  ASSERT_TRUE(pumpUntil([&] { return server.received().size() == 3; }));
+  auto got = server.received();
+  auto lo = [](int32_t g) { return static_cast<uint8_t>(g); };
+  auto hi = [](int32_t g) { return static_cast<uint8_t>(g >> 8); };
+  int32_t g0 = expected.rand(), g1 = expected.rand(), g2 = expected.rand();
+  EXPECT_EQ(got[0].raw, (Bytes{0x08, 0x00, lo(g0), hi(g0), 0x56, 0x00, 4, 3, 2, 1}));
+  EXPECT_EQ(got[1].raw, (Bytes{0x04, 0x00, lo(g1), hi(g1), 0x8E, 0x00}));
+  EXPECT_EQ(got[2].raw, (Bytes{0x04, 0x00, lo(g2), hi(g2), 0xBF, 0x00}));
+  EXPECT_TRUE(server.problems().empty());
+  EXPECT_EQ(body.position(), 4u) << "the caller's body is left as it was";
+}
+
+TEST_F(ConnectionTest, SendWhileDisconnectedFailsAndDrawsNoGuard) {
+  Order body;
+  body.writeInt(1);
+  conn().sendOrder(86, body);
+  conn().sendMsg2(142);
+  EXPECT_EQ(outcomes, (std::vector<std::string>{"closeError", "closeError"}));
+
+  connectSeeded(777);
+  conn().close();
+  int32_t state = conn().random().state();
+  conn().sendOrder(86, body);
+  EXPECT_EQ(conn().random().state(), state);
+  EXPECT_EQ(outcomes.back(), "closeError");
+  EXPECT_TRUE(log.waitIndicator.empty());
+}
+
+TEST_F(ConnectionTest, WaitIndicatorShowsForUnansweredRequests) {
+  connectSeeded(5);
+  Order body;
+  conn().sendOrder(86, body);
+  advance(496);
+  EXPECT_TRUE(log.waitIndicator.empty());
+  advance(16);
+  EXPECT_EQ(log.waitIndicator, (std::vector<bool>{true}));
+
+  // A background request sent 100 ms after another cancels that one's timer.
+  log.waitIndicator.clear();
+  conn().sendOrder(86, body);
+  advance(100);
+  conn().sendOrder(MsgKey::MsgId_Battle_ClickBox, body);
+  advance(1000);
+  EXPECT_TRUE(log.waitIndicator.empty());
+
+  // sendMsg2 never arms it.
+  conn().sendMsg2(142);
+  advance(1000);
+  EXPECT_TRUE(log.waitIndicator.empty());
+}
+
+TEST_F(ConnectionTest, AnAnswerHidesTheIndicatorAndCancelsItsTimer) {
+  connectSeeded(5);
+  server.expect(86, std::nullopt, {peer::timestamp(1, 2)});
+  conn().sendOrder(86, Order());
+  ASSERT_TRUE(pumpUntil([&] { return !log.waitIndicator.empty(); }));
+  EXPECT_EQ(log.waitIndicator, (std::vector<bool>{false}));
+  advance(1000);
+  EXPECT_EQ(log.waitIndicator, (std::vector<bool>{false}));
+}
+
+TEST_F(ConnectionTest, MessagesAreHandledOneByOneInOrder) {
+  connectSeeded(9);
+  std::vector<int32_t> seen;
+  conn().addEventListener(ConnectionEvent::RECEIVE_MESSAGE, [&](platform::Event& e) {
+    auto& ev = dynamic_cast<ConnectionEvent&>(e);
+    seen.push_back(ev.msg->MsgId);
+    if (ev.msg->MsgId == 500) {
+      EXPECT_EQ(seen.size(), 1u) << "the second message was read before the first was handled";
+      conn().sendOrder(86, Order());  // a request from inside a handler never shows the indicator
+    }
+  });
+  server.send(peer::concat({peer::frame(500, {1}), peer::frame(501, {2})}));
+  ASSERT_TRUE(pumpUntil([&] { return seen.size() == 2; }));
+  EXPECT_EQ(seen, (std::vector<int32_t>{500, 501}));
+  advance(1000);
+  for (bool shown : log.waitIndicator) EXPECT_FALSE(shown);
+}
+
+TEST_F(ConnectionTest, ConnectionLostMidFrameLeavesNothingForTheNext) {
+  connectSeeded(9);
+  std::vector<int32_t> seen;
+  conn().addEventListener(ConnectionEvent::RECEIVE_MESSAGE,
+                          [&](platform::Event& e) { seen.push_back(dynamic_cast<ConnectionEvent&>(e).msg->MsgId); });
+  Bytes f = peer::frame(600, Bytes(300, 1));
+  server.send(Bytes(f.begin(), f.begin() + 100));
+  server.closeGame();
+  ASSERT_TRUE(pumpUntil([&] { return !outcomes.empty() && outcomes.back() == "closeError"; }));
+  server.onConnect({peer::handshake(9, 3), peer::frame(601, {7})});
+  conn().connect("127.0.0.1", server.gamePort());
+  ASSERT_TRUE(pumpUntil([&] { return seen.size() >= 2; }));
+  EXPECT_EQ(seen, (std::vector<int32_t>{1, 601}));
+}
+
+TEST_F(ConnectionTest, UnframeableStreamClosesTheConnectionWithAFailure) {
+  connectSeeded(9);
+  outcomes.clear();
+  sessiontest::SessionFixture::LogCapture logs;
+  server.send({0x00, 0x80, 1, 2, 3});
+  ASSERT_TRUE(pumpUntil([&] { return !outcomes.empty(); }));
+  EXPECT_EQ(outcomes, (std::vector<std::string>{"ioError"}));
+  EXPECT_FALSE(conn().isConnected());
+  EXPECT_EQ(logs.count("unreadable stream"), 1u);
+}
+
+TEST_F(ConnectionTest, BodyTooLongForTheLengthFieldIsRefused) {
+  connectSeeded(9);
+  sessiontest::SessionFixture::LogCapture logs;
+  Order big;
+  big.setLength(Order::MAX_BODY + 1);
+  int32_t state = conn().random().state();
+  conn().sendOrder(300, big);
+  EXPECT_EQ(conn().random().state(), state);
+  EXPECT_EQ(logs.count("cannot be framed"), 1u);
+
+  Order largest;
+  largest.setLength(Order::MAX_BODY);
+  conn().sendOrder(301, largest);
+  ASSERT_TRUE(pumpUntil([&] { return server.received().size() == 1; }));
+  EXPECT_EQ(server.received()[0].id, 301);
+  EXPECT_EQ(server.received()[0].body.size(), Order::MAX_BODY);
+  EXPECT_TRUE(server.problems().empty());
+  advance(600);
+  EXPECT_EQ(log.waitIndicator, (std::vector<bool>{true})) << "only the sent request armed the indicator";
+}
+
+}  // namespace
+}  // namespace game

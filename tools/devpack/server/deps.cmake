@@ -1,0 +1,1 @@
+target_link_libraries(quor_devpack PRIVATE platform_codec)
