@@ -1,0 +1,181 @@
+#include <gtest/gtest.h>
+
+#include "ControlsFixture.h"
+#include "platform/controls/TextInput.h"
+#include "platform/controls/TextInputService.h"
+#include "platform/display/KeyboardEvent.h"
+
+namespace controls_test {
+namespace {
+
+using namespace platform;
+
+class TextInputTest : public ControlsFixture {
+ protected:
+  void SetUp() override {
+    ControlsFixture::SetUp();
+    input = std::make_shared<TextInput>();
+    input->setSize(200, 30);
+    input->setPosition(10, 10);
+    stage->addChild(input);
+    frame();
+  }
+  void focus() {
+    touch->tap(50, 20);
+    ASSERT_TRUE(input->hasFocus());
+  }
+  void key(uint32_t code, bool ctrl = false, bool shift = false) { runtime->key(code, true, 0, shift, ctrl); }
+  std::shared_ptr<TextInput> input;
+};
+
+TEST_F(TextInputTest, TypedTextPassesTheCharacterSetAndTheLengthLimit) {
+  struct Case {
+    const char* restrict;
+    int maxChars;
+    const char* typed;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"0-9", 0, "a1b2c3", "123"},  {"0-9a-zA-Z", 0, "Ab_9中-", "Ab9"}, {"^0-9", 0, "a1b2", "ab"},
+      {"a-z^q", 0, "aqz", "az"},    {"\\-0-9", 0, "-12a", "-12"},       {"", 0, "任何 text", "任何 text"},
+      {"0-9", 4, "123456", "1234"}, {"", 3, "中文字符", "中文字"},  // characters, not bytes
+  };
+  for (const Case& c : cases) {
+    input->setText("");
+    input->setRestrict(c.restrict);
+    input->setMaxChars(c.maxChars);
+    if (!input->hasFocus()) focus();
+    runtime->textInput(c.typed);
+    EXPECT_EQ(input->text(), c.expected) << "restrict '" << c.restrict << "', max " << c.maxChars;
+  }
+  // Once full, more typing changes nothing.
+  input->setRestrict("");
+  input->setMaxChars(3);
+  input->setText("abc");
+  EventCounter changes;
+  input->addEventListener(TextInput::CHANGE, changes.listener());
+  runtime->textInput("d");
+  EXPECT_EQ(input->text(), "abc");
+  EXPECT_EQ(changes.count, 0);
+}
+
+TEST_F(TextInputTest, KeysEditAroundTheCaretAndEnterIsAnEvent) {
+  focus();
+  EventCounter changes, enters;
+  input->addEventListener(TextInput::CHANGE, changes.listener());
+  input->addEventListener(TextInput::ENTER, enters.listener());
+  runtime->textInput("hello");
+  key(Keyboard::LEFT);
+  key(Keyboard::LEFT);
+  key(Keyboard::BACKSPACE);
+  EXPECT_EQ(input->text(), "helo");
+  key(Keyboard::DELETE);
+  EXPECT_EQ(input->text(), "heo");
+  key(Keyboard::HOME);
+  runtime->textInput(">");
+  EXPECT_EQ(input->text(), ">heo");
+  key(Keyboard::END);
+  key(Keyboard::LEFT, false, /*shift=*/true);
+  runtime->textInput("p");  // replaces the selection
+  EXPECT_EQ(input->text(), ">hep");
+  key(Keyboard::ENTER);
+  EXPECT_EQ(enters.count, 1);
+  EXPECT_EQ(input->text(), ">hep");
+  EXPECT_EQ(changes.count, 5);
+}
+
+TEST_F(TextInputTest, CopyAndPasteGoThroughTheClipboardAndItsRules) {
+  focus();
+  runtime->textInput("12ab");
+  key('A', true);
+  key('C', true);
+  EXPECT_EQ(TextInputService::getInstance().clipboardText(), "12ab");
+
+  input->setText("");
+  input->setRestrict("0-9");
+  input->setMaxChars(3);
+  TextInputService::getInstance().setClipboardText("9a8b7c6");
+  key('V', true);
+  EXPECT_EQ(input->text(), "987");
+
+  input->setDisplayAsPassword(true);
+  frame();
+  EXPECT_EQ(input->textField()->text(), "***");
+  key('A', true);
+  key('C', true);
+  key('X', true);
+  EXPECT_EQ(TextInputService::getInstance().clipboardText(), "9a8b7c6") << "a password is not copied";
+  EXPECT_EQ(input->text(), "987");
+}
+
+TEST_F(TextInputTest, FocusComesWithATapAndGoesWithATouchElsewhere) {
+  EventCounter in, out;
+  input->addEventListener(TextInput::FOCUS_IN, in.listener());
+  input->addEventListener(TextInput::FOCUS_OUT, out.listener());
+  focus();
+  EXPECT_EQ(in.count, 1);
+  EXPECT_TRUE(TextInputService::getInstance().isActive());
+  EXPECT_EQ(TextInput::focusedInput(), input.get());
+
+  runtime->textInput("x");
+  touch->tap(500, 500);
+  EXPECT_FALSE(input->hasFocus());
+  EXPECT_EQ(out.count, 1);
+  EXPECT_FALSE(TextInputService::getInstance().isActive());
+  runtime->textInput("y");  // nobody listens now
+  EXPECT_EQ(input->text(), "x");
+
+  auto other = std::make_shared<TextInput>();
+  other->setSize(200, 30);
+  other->setPosition(10, 100);
+  stage->addChild(other);
+  focus();
+  touch->tap(50, 110);
+  EXPECT_TRUE(other->hasFocus());
+  EXPECT_EQ(out.count, 2) << "one input has focus at a time";
+
+  other->removeFromParent();
+  EXPECT_EQ(TextInput::focusedInput(), nullptr);
+}
+
+TEST_F(TextInputTest, AnImeCompositionShowsUntilItIsCommitted) {
+  focus();
+  runtime->textInput("ab");
+  key(Keyboard::LEFT);
+  runtime->textEditing("ni", 2, 0);
+  frame();
+  EXPECT_EQ(input->composition(), "ni");
+  EXPECT_EQ(input->text(), "ab");
+  EXPECT_EQ(input->textField()->text(), "anib");
+  key(Keyboard::BACKSPACE);  // the IME's key while it composes
+  EXPECT_EQ(input->text(), "ab");
+  runtime->textInput("你");
+  frame();
+  EXPECT_EQ(input->text(), "a你b");
+  EXPECT_EQ(input->composition(), "");
+  EXPECT_EQ(input->textField()->text(), "a你b");
+}
+
+TEST_F(TextInputTest, TextAreaTakesNewLinesAndTextSetFromCodeIsKeptAsIs) {
+  auto area = std::make_shared<TextArea>();
+  area->setSize(300, 120);
+  area->setPosition(10, 200);
+  area->setMaxChars(5);
+  stage->addChild(area);
+  frame();
+  touch->tap(50, 250);
+  ASSERT_TRUE(area->hasFocus());
+  EventCounter enters;
+  area->addEventListener(TextInput::ENTER, enters.listener());
+  runtime->textInput("ab");
+  key(Keyboard::ENTER);
+  runtime->textInput("cdef");
+  EXPECT_EQ(area->text(), "ab\ncd");
+  EXPECT_EQ(enters.count, 0);
+
+  area->setText("longer than five");  // code is not limited
+  EXPECT_EQ(area->text(), "longer than five");
+}
+
+}  // namespace
+}  // namespace controls_test
