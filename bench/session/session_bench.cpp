@@ -1,6 +1,7 @@
 // Decoding a stream of entity-update frames (every eighth one compressed) through the real frame reader,
 // beside a plain memcpy of the same bytes in the same read-sized pieces. The floor is 25 % of memcpy.
-// Two more rows show the parts: the same frames uncompressed, and the frames read into their records.
+// More rows show the parts: the same frames uncompressed, the frames read into their records, and zlib
+// inflating the compressed payloads alone (over the whole stream's bytes: a bound for the first row).
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -91,6 +92,18 @@ const Bytes& plainStream() {
   return s;
 }
 
+// The compressed payloads of the stream, as the reader hands them to zlib.
+std::vector<Bytes> compressedPayloads(const Bytes& s) {
+  std::vector<Bytes> out;
+  for (size_t at = 0; at + 2 <= s.size();) {
+    size_t n = s[at] | (s[at + 1] << 8);
+    const uint8_t* f = s.data() + at + 2;
+    if (n >= 4 && f[0] == 1) out.emplace_back(f + 4, f + n);
+    at += 2 + n;
+  }
+  return out;
+}
+
 void BM_Memcpy(benchmark::State& state) {
   const Bytes& s = stream();
   Bytes dst(kRead);
@@ -143,10 +156,24 @@ void BM_FrameReaderAndRecords(benchmark::State& state) {
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * s.size()));
 }
 
+void BM_InflateAlone(benchmark::State& state) {
+  static const std::vector<Bytes> payloads = compressedPayloads(stream());
+  platform::codec::Inflater inflater;
+  Bytes out;
+  for (auto _ : state)
+    for (const Bytes& p : payloads) {
+      inflater.inflate(p.data(), p.size(), out, game::FrameReader::MAX_MESSAGE);
+      benchmark::DoNotOptimize(out.data());
+    }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * stream().size()));
+  state.counters["payloads"] = static_cast<double>(payloads.size());
+}
+
 BENCHMARK(BM_Memcpy);
 BENCHMARK(BM_FrameReader);
 BENCHMARK(BM_FrameReaderPlain);
 BENCHMARK(BM_FrameReaderAndRecords);
+BENCHMARK(BM_InflateAlone);
 
 // Keeps each run's bytes per second to print the comparison after the table.
 class Reporter : public benchmark::ConsoleReporter {
@@ -172,7 +199,7 @@ int main(int argc, char** argv) {
   if (copy <= 0) return 0;
   std::printf("\nstream: %zu bytes of entity-update frames, every eighth compressed\n", stream().size());
   std::printf("%-28s %10s %10s %s\n", "", "MB/s", "floor", "of memcpy");
-  for (const char* name : {"BM_FrameReader", "BM_FrameReaderPlain", "BM_FrameReaderAndRecords"}) {
+  for (const char* name : {"BM_FrameReader", "BM_FrameReaderPlain", "BM_FrameReaderAndRecords", "BM_InflateAlone"}) {
     double rate = reporter.rates[name];
     std::printf("%-28s %10.1f %10.1f %6.1f %% %s\n", name, rate / 1e6, copy * kFloor / 1e6, 100 * rate / copy,
                 rate >= copy * kFloor ? "ok" : "BELOW FLOOR");

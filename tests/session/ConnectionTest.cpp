@@ -141,6 +141,29 @@ TEST_F(ConnectionTest, MessagesAreHandledOneByOneInOrder) {
   for (bool shown : log.waitIndicator) EXPECT_FALSE(shown);
 }
 
+TEST_F(ConnectionTest, AMessageAHandlerKeepsIsNotReused) {
+  connectSeeded(9);
+  std::vector<std::shared_ptr<Order>> kept;
+  std::vector<int32_t> seen;
+  conn().addEventListener(ConnectionEvent::RECEIVE_MESSAGE, [&](platform::Event& e) {
+    auto& ev = dynamic_cast<ConnectionEvent&>(e);
+    seen.push_back(ev.msg->MsgId);
+    EXPECT_EQ(ev.msg->position(), 0u);
+    ev.msg->readUnsignedByte();
+    if (ev.msg->MsgId == 701) kept.push_back(std::move(ev.msg));  // taken out of the event
+    if (ev.msg && ev.msg->MsgId == 702) kept.push_back(ev.msg);   // shared
+  });
+  server.send(peer::concat({peer::frame(700, {1}), peer::frame(701, {2, 3}), peer::frame(702, {4}),
+                            peer::frame(703, {5}), peer::frame(704, {6})}));
+  ASSERT_TRUE(pumpUntil([&] { return seen.size() == 5; }));
+  EXPECT_EQ(seen, (std::vector<int32_t>{700, 701, 702, 703, 704}));
+  ASSERT_EQ(kept.size(), 2u);
+  EXPECT_EQ(kept[0]->MsgId, 701);
+  EXPECT_EQ(kept[0]->bytes(), (Bytes{2, 3}));
+  EXPECT_EQ(kept[1]->MsgId, 702);
+  EXPECT_EQ(kept[1]->bytes(), (Bytes{4}));
+}
+
 TEST_F(ConnectionTest, ConnectionLostMidFrameLeavesNothingForTheNext) {
   connectSeeded(9);
   std::vector<int32_t> seen;

@@ -159,6 +159,54 @@ TEST(FrameReader, ResetDropsAPartialFrameAndRun) {
   EXPECT_EQ(r.got.back().id, 11);
 }
 
+TEST(FrameReader, EveryMessageArrivesAsAFreshOrderAndKeptOnesStayIntact) {
+  Bytes small(20), large(100000);
+  for (size_t i = 0; i < small.size(); ++i) small[i] = static_cast<uint8_t>(i + 1);
+  for (size_t i = 0; i < large.size(); ++i) large[i] = static_cast<uint8_t>(i * 31);
+  Bytes notZlib = {0x01, 0x00, 0x05, 0x00, 'n', 'o', 't', 'z'};
+  Bytes stream = peer::concat({
+      peer::frame(1, small),
+      peer::compressedFrame(2, large),
+      peer::rawFrame(notZlib),
+      peer::frame(3, Bytes(small.begin(), small.begin() + 5)),
+      peer::compressedFrame(4, small),
+      peer::frame(5, {}),
+      peer::frame(6, small),
+  });
+  FrameReader reader;
+  std::vector<std::shared_ptr<Order>> kept;
+  std::vector<Got> got;
+  auto sink = [&](std::shared_ptr<Order>&& o) {
+    // Whatever the handler of the message before did to its order, this one starts clean.
+    EXPECT_EQ(o->position(), 0u);
+    EXPECT_EQ(o->endian(), platform::Endian::Little);
+    EXPECT_EQ(o->MsgType, 0);
+    EXPECT_TRUE(o->valid());
+    got.push_back({o->MsgId, o->bytes()});
+    o->setPosition(o->length());
+    o->setEndian(platform::Endian::Big);
+    o->MsgType = 9;
+    o->writeLength(std::string(70000, 'x'));  // too long: marks the body broken
+    if (o->MsgId == 1 || o->MsgId == 4) kept.push_back(o);
+    return true;
+  };
+  EXPECT_EQ(reader.feed(stream.data(), stream.size(), sink), FrameReader::Result::Done);
+  ASSERT_EQ(got.size(), 6u);
+  EXPECT_EQ(got[0].payload, small);
+  EXPECT_EQ(got[1].payload, large);
+  EXPECT_EQ(got[2].id, 3);
+  EXPECT_EQ(got[2].payload, Bytes(small.begin(), small.begin() + 5));
+  EXPECT_EQ(got[3].payload, small);
+  EXPECT_TRUE(got[4].payload.empty());
+  EXPECT_EQ(got[5].payload, small);
+  EXPECT_EQ(reader.dropped(), 1u);
+  ASSERT_EQ(kept.size(), 2u);
+  EXPECT_EQ(kept[0]->MsgId, 1);
+  EXPECT_EQ(kept[0]->bytes(), small);
+  EXPECT_EQ(kept[1]->MsgId, 4);
+  EXPECT_EQ(kept[1]->bytes(), small);
+}
+
 TEST(FrameReader, SinkCanStopTheStream) {
   FrameReader reader;
   int seen = 0;

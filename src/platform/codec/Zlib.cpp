@@ -2,51 +2,16 @@
 
 #include <zlib.h>
 
+#include <algorithm>
 #include <climits>
+#include <cstdint>
+#include <string>
 
 #include "platform/core/Log.h"
 
 namespace platform::codec {
 
 namespace {
-
-// windowBits: 15 for a zlib stream, -15 for raw deflate.
-std::optional<std::vector<uint8_t>> inflateWith(int windowBits, const uint8_t* data, size_t size, size_t maxOutput) {
-  if (size > UINT_MAX) {
-    log::warn("inflate: input of {} bytes is too large", size);
-    return std::nullopt;
-  }
-  z_stream zs{};
-  if (inflateInit2(&zs, windowBits) != Z_OK) {
-    log::error("inflate: zlib init failed");
-    return std::nullopt;
-  }
-  std::vector<uint8_t> out;
-  zs.next_in = const_cast<Bytef*>(data);
-  zs.avail_in = static_cast<uInt>(size);
-  uint8_t chunk[16384];
-  int rc = Z_OK;
-  while (rc != Z_STREAM_END) {
-    zs.next_out = chunk;
-    zs.avail_out = sizeof chunk;
-    rc = ::inflate(&zs, Z_NO_FLUSH);
-    if (rc != Z_OK && rc != Z_STREAM_END) {
-      // Z_BUF_ERROR here means the input ran out before the end of the stream.
-      log::warn("inflate: corrupt or truncated stream ({})", zs.msg ? zs.msg : std::to_string(rc));
-      inflateEnd(&zs);
-      return std::nullopt;
-    }
-    size_t got = sizeof chunk - zs.avail_out;
-    if (out.size() + got > maxOutput) {
-      log::warn("inflate: output passes the cap of {} bytes", maxOutput);
-      inflateEnd(&zs);
-      return std::nullopt;
-    }
-    out.insert(out.end(), chunk, chunk + got);
-  }
-  inflateEnd(&zs);
-  return out;
-}
 
 std::vector<uint8_t> deflateWith(int windowBits, const uint8_t* data, size_t size, int level) {
   z_stream zs{};
@@ -84,12 +49,89 @@ std::vector<uint8_t> deflateWith(int windowBits, const uint8_t* data, size_t siz
 
 }  // namespace
 
+struct Inflater::Stream {
+  z_stream zs{};
+  bool ready = false;
+  ~Stream() {
+    if (ready) inflateEnd(&zs);
+  }
+};
+
+Inflater::Inflater(Form form) : form_(form) {}
+Inflater::~Inflater() = default;
+Inflater::Inflater(Inflater&&) noexcept = default;
+Inflater& Inflater::operator=(Inflater&&) noexcept = default;
+
+bool Inflater::inflate(const uint8_t* data, size_t size, std::vector<uint8_t>& out, size_t maxOutput) {
+  out.clear();
+  if (size > UINT_MAX) {
+    log::warn("inflate: input of {} bytes is too large", size);
+    return false;
+  }
+  if (!stream_) stream_ = std::make_unique<Stream>();
+  z_stream& zs = stream_->zs;
+  if (!stream_->ready) {
+    // The z_stream must not move once initialised; it lives behind the pointer for that.
+    if (inflateInit2(&zs, form_ == Form::Zlib ? MAX_WBITS : -MAX_WBITS) != Z_OK) {
+      log::error("inflate: zlib init failed");
+      return false;
+    }
+    stream_->ready = true;
+  } else if (inflateReset(&zs) != Z_OK) {
+    log::error("inflate: zlib reset failed");
+    return false;
+  }
+  zs.next_in = const_cast<Bytef*>(data);
+  zs.avail_in = static_cast<uInt>(size);
+  // One byte of room past the cap tells "exactly the cap" from "more than the cap".
+  const size_t limit = maxOutput == SIZE_MAX ? maxOutput : maxOutput + 1;
+  const size_t guess = std::min(limit, std::max<size_t>(size * 4, 1024));
+  size_t have = 0;
+  int rc = Z_OK;
+  while (rc != Z_STREAM_END) {
+    if (have == out.size()) {
+      if (out.size() >= limit) break;
+      out.resize(std::min(limit, std::max(guess, out.size() * 2)));
+    }
+    size_t room = std::min<size_t>(out.size() - have, UINT_MAX);
+    zs.next_out = out.data() + have;
+    zs.avail_out = static_cast<uInt>(room);
+    rc = ::inflate(&zs, Z_NO_FLUSH);
+    have += room - zs.avail_out;
+    if (rc != Z_OK && rc != Z_STREAM_END) {
+      // Z_BUF_ERROR here means the input ran out before the end of the stream.
+      log::warn("inflate: corrupt or truncated stream ({})", zs.msg ? zs.msg : std::to_string(rc));
+      out.clear();
+      return false;
+    }
+  }
+  if (have > maxOutput) {
+    log::warn("inflate: output passes the cap of {} bytes", maxOutput);
+    out.clear();
+    return false;
+  }
+  out.resize(have);
+  return true;
+}
+
+namespace {
+
+std::optional<std::vector<uint8_t>> inflateOnce(Inflater::Form form, const uint8_t* data, size_t size,
+                                                size_t maxOutput) {
+  Inflater inflater(form);
+  std::vector<uint8_t> out;
+  if (!inflater.inflate(data, size, out, maxOutput)) return std::nullopt;
+  return out;
+}
+
+}  // namespace
+
 std::optional<std::vector<uint8_t>> inflate(const uint8_t* data, size_t size, size_t maxOutput) {
-  return inflateWith(MAX_WBITS, data, size, maxOutput);
+  return inflateOnce(Inflater::Form::Zlib, data, size, maxOutput);
 }
 
 std::optional<std::vector<uint8_t>> inflateRaw(const uint8_t* data, size_t size, size_t maxOutput) {
-  return inflateWith(-MAX_WBITS, data, size, maxOutput);
+  return inflateOnce(Inflater::Form::Raw, data, size, maxOutput);
 }
 
 std::vector<uint8_t> deflate(const uint8_t* data, size_t size, int level) {

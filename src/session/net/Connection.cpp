@@ -156,13 +156,15 @@ bool Connection::deliver(std::shared_ptr<Order>&& order, uint64_t generation) {
   log::debug("收到数据: msg:{} length:{}", order->MsgId, order->length());
   if (auto& show = SessionHooks::instance().showMsg)
     show("收到数据: msg:" + std::to_string(order->MsgId) + " length:" + std::to_string(order->length()));
+  int32_t id = order->MsgId;  // a handler may take the order out of the event
   ConnectionEvent e(ConnectionEvent::RECEIVE_MESSAGE);
   e.msg = std::move(order);
   try {
     dispatchEvent(e);
   } catch (const std::exception& ex) {
-    log::error("message {}: handling failed: {}", e.msg->MsgId, ex.what());
+    log::error("message {}: handling failed: {}", id, ex.what());
   }
+  order = std::move(e.msg);  // back to the reader, which reuses it unless a handler kept it
   cancelWaitTimer();
   SessionHooks::fire(SessionHooks::instance().setLoadMcstate, false);
   return generation == generation_;

@@ -114,6 +114,17 @@ bool FrameReader::deliverJoined(const Sink& sink) {
   return go;
 }
 
+std::shared_ptr<Order> FrameReader::freshOrder() {
+  std::shared_ptr<Order> order = std::move(spare_);
+  if (!order) return std::make_shared<Order>();
+  std::vector<uint8_t> buffer;
+  // A buffer grown by one large message is not kept for the small ones after it.
+  if (order->bytes().capacity() <= KEEP_BUFFER) buffer.swap(order->bytes());
+  *order = Order();  // position, endian, id and flags as new
+  order->bytes().swap(buffer);
+  return order;
+}
+
 bool FrameReader::deliver(const uint8_t* p, size_t n, const Sink& sink) {
   if (n < 4) {
     ++dropped_;
@@ -122,20 +133,21 @@ bool FrameReader::deliver(const uint8_t* p, size_t n, const Sink& sink) {
   }
   int16_t flag = static_cast<int16_t>(static_cast<uint16_t>(p[0] | (p[1] << 8)));
   int16_t id = static_cast<int16_t>(static_cast<uint16_t>(p[2] | (p[3] << 8)));
-  std::shared_ptr<Order> order;
+  std::shared_ptr<Order> order = freshOrder();
   if (flag == 1) {
-    auto plain = platform::codec::inflate(p + 4, n - 4, MAX_MESSAGE);
-    if (!plain) {
+    if (!inflater_.inflate(p + 4, n - 4, order->bytes(), MAX_MESSAGE)) {
       ++dropped_;
       log::warn("message {} from the game server: payload of {} bytes does not inflate; dropped", id, n - 4);
+      spare_ = std::move(order);
       return true;
     }
-    order = std::make_shared<Order>(std::move(*plain));
   } else {
-    order = std::make_shared<Order>(p + 4, n - 4);
+    order->bytes().assign(p + 4, p + n);
   }
   order->MsgId = id;
-  return sink(std::move(order));
+  bool go = sink(std::move(order));
+  if (order && order.use_count() == 1) spare_ = std::move(order);
+  return go;
 }
 
 }  // namespace game

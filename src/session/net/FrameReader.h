@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/codec/Zlib.h"
 #include "session/net/Order.h"
 
 namespace game {
@@ -18,13 +19,16 @@ class FrameReader {
   static constexpr int32_t RUN_FRAME = 16383;
   // Bound of a joined message and of an inflated payload.
   static constexpr size_t MAX_MESSAGE = size_t(16) << 20;
+  // Largest body buffer kept for reuse between messages.
+  static constexpr size_t KEEP_BUFFER = size_t(64) << 10;
 
   enum class Result {
     Done,     // every byte was taken
     Stopped,  // the sink asked to stop; the rest of the bytes were not looked at
     Broken,   // the stream cannot be framed any more (see error()); the reader has been reset
   };
-  // Receives each message; returns false to stop reading (the connection changed under it).
+  // Receives each message; returns false to stop reading (the connection changed under it). An order the
+  // sink neither moves from nor shares is reused, as a fresh one, for a later message.
   using Sink = std::function<bool(std::shared_ptr<Order>&&)>;
 
   Result feed(const uint8_t* data, size_t size, const Sink& sink);
@@ -43,6 +47,8 @@ class FrameReader {
   bool deliver(const uint8_t* p, size_t n, const Sink& sink);
   bool deliverJoined(const Sink& sink);
   Result broken(std::string why);
+  // A fresh order, built on the last one the sink gave back when there is one.
+  std::shared_ptr<Order> freshOrder();
 
   std::vector<uint8_t> frame_;  // the frame being received
   size_t frameLen_ = 0;
@@ -50,6 +56,8 @@ class FrameReader {
   int lenLow_ = -1;               // first byte of a length split between two reads
   std::vector<uint8_t> message_;  // the run being joined
   bool joining_ = false;
+  std::shared_ptr<Order> spare_;
+  platform::codec::Inflater inflater_;
   uint64_t dropped_ = 0;
   std::string error_;
 };

@@ -65,3 +65,39 @@ TEST(ZlibTest, OutputCapStopsABomb) {
   EXPECT_EQ(exact->size(), zeros.size());
   EXPECT_FALSE(inflate(z.data(), z.size(), zeros.size() - 1));
 }
+
+TEST(ZlibTest, InflaterGoesOnAfterEveryKindOfFailure) {
+  auto src = sample(70000);  // several times its deflated size, so the output buffer has to grow
+  auto z = deflate(src.data(), src.size());
+  auto bad = z;
+  bad[bad.size() - 2] ^= 0x01;
+  std::vector<uint8_t> zeros(1u << 20, 0);
+  auto bomb = deflate(zeros.data(), zeros.size(), 9);
+
+  Inflater inflater;
+  std::vector<uint8_t> out = {1, 2, 3};
+  for (int round = 0; round < 2; ++round) {
+    ASSERT_TRUE(inflater.inflate(z.data(), z.size(), out));
+    EXPECT_EQ(out, src);
+    EXPECT_FALSE(inflater.inflate(bad.data(), bad.size(), out));
+    EXPECT_TRUE(out.empty());
+    EXPECT_FALSE(inflater.inflate(z.data(), z.size() / 2, out));  // truncated
+    EXPECT_FALSE(inflater.inflate(bomb.data(), bomb.size(), out, zeros.size() - 1));
+    EXPECT_TRUE(out.empty());
+    ASSERT_TRUE(inflater.inflate(bomb.data(), bomb.size(), out, zeros.size()));
+    EXPECT_EQ(out, zeros);
+  }
+  auto empty = deflate(nullptr, 0);
+  ASSERT_TRUE(inflater.inflate(empty.data(), empty.size(), out, 0));
+  EXPECT_TRUE(out.empty());
+
+  Inflater moved = std::move(inflater);
+  ASSERT_TRUE(moved.inflate(z.data(), z.size(), out));
+  EXPECT_EQ(out, src);
+
+  Inflater raw(Inflater::Form::Raw);
+  auto r = deflateRaw(src.data(), src.size());
+  EXPECT_FALSE(raw.inflate(z.data(), z.size(), out));
+  ASSERT_TRUE(raw.inflate(r.data(), r.size(), out));
+  EXPECT_EQ(out, src);
+}
