@@ -1,16 +1,23 @@
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
-#include <iterator>
 #include <memory>
+#include <optional>
 #include <string>
 
+#include "app/script/Script.h"
+#include "app/script/ScriptRunner.h"
 #include "platform/core/App.h"
 #include "platform/core/Log.h"
+#include "platform/core/Singleton.h"
 #include "platform/display/DisplayHost.h"
-#include "platform/display/Image.h"
-#include "platform/media/Image.h"
+#include "platform/io/Files.h"
+#include "platform/io/Value.h"
+#include "shell/settings/CookiesManager.h"
+#include "shell/settings/CookiesType.h"
+#include "shell/startup/Global.h"
+#include "shell/startup/quor_mobile.h"
+#include "shell/startup/runClient.h"
 
 namespace {
 
@@ -21,6 +28,9 @@ struct Args {
   std::filesystem::path appDir = QUOR_DATA_DIR;
   std::filesystem::path storageDir;
   bool fullscreen = false;
+  std::filesystem::path script;
+  int64_t fixedStep = 0;
+  bool logScreens = false;
 };
 
 std::filesystem::path defaultStorageDir() {
@@ -32,8 +42,16 @@ std::filesystem::path defaultStorageDir() {
 int usage(const std::string& why) {
   std::cerr << "quor: " << why << "\n"
             << "usage: quor [--video window|offscreen] [--screenshot FILE --frames N] [--app-dir DIR]\n"
-            << "            [--storage-dir DIR] [--fullscreen]\n";
+            << "            [--storage-dir DIR] [--fullscreen] [--script FILE] [--fixed-step MS] [--log-screens]\n";
   return 2;
+}
+
+bool number(const std::string& v, long lo, long hi, long& out) {
+  char* end = nullptr;
+  long n = std::strtol(v.c_str(), &end, 10);
+  if (v.empty() || !end || *end || n < lo || n > hi) return false;
+  out = n;
+  return true;
 }
 
 bool parse(int argc, char** argv, Args& a, std::string& why) {
@@ -48,6 +66,7 @@ bool parse(int argc, char** argv, Args& a, std::string& why) {
       return true;
     };
     std::string v;
+    long n = 0;
     if (arg == "--video") {
       if (!value(v)) return false;
       if (v == "window")
@@ -60,9 +79,7 @@ bool parse(int argc, char** argv, Args& a, std::string& why) {
       if (!value(a.screenshot)) return false;
     } else if (arg == "--frames") {
       if (!value(v)) return false;
-      char* end = nullptr;
-      long n = std::strtol(v.c_str(), &end, 10);
-      if (!end || *end || n < 1 || n > 1000000) return why = "--frames needs a positive number", false;
+      if (!number(v, 1, 1000000, n)) return why = "--frames needs a positive number", false;
       a.frames = static_cast<int>(n);
     } else if (arg == "--app-dir") {
       if (!value(v)) return false;
@@ -72,6 +89,15 @@ bool parse(int argc, char** argv, Args& a, std::string& why) {
       a.storageDir = v;
     } else if (arg == "--fullscreen") {
       a.fullscreen = true;
+    } else if (arg == "--script") {
+      if (!value(v)) return false;
+      a.script = v;
+    } else if (arg == "--fixed-step") {
+      if (!value(v)) return false;
+      if (!number(v, 1, 1000, n)) return why = "--fixed-step needs a number of milliseconds from 1 to 1000", false;
+      a.fixedStep = n;
+    } else if (arg == "--log-screens") {
+      a.logScreens = true;
     } else {
       return why = "unknown option '" + arg + "'", false;
     }
@@ -80,27 +106,30 @@ bool parse(int argc, char** argv, Args& a, std::string& why) {
   return true;
 }
 
-// Until the application shell takes over start-up: the dev pack's logo, centred on the native layer and sized
-// like the stage.
-void showPlaceholderLogo(platform::DisplayRuntime& rt, const std::filesystem::path& appDir) {
-  auto file = appDir / "logo.png";
-  std::ifstream in(file, std::ios::binary);
-  std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  std::string why;
-  auto img = platform::media::decodeImage(bytes, &why);
-  if (!img) {
-    platform::log::warn("logo: cannot read {}: {}", file.string(), why);
-    return;
+std::string activeScreenId() { return game::Global::navigator ? game::Global::navigator->activeScreenID() : ""; }
+
+platform::DisplayHost* clientHost() { return game::Global::main ? game::Global::main->host() : nullptr; }
+
+// The start-up takes the viewport mode from the player's "fullscreen" setting: --fullscreen turns it on for
+// this launch and puts back what was stored once the display is up.
+class FullscreenForThisRun {
+ public:
+  void turnOn() {
+    auto& cookies = game::CookiesManager::getInstance();
+    previous_ = cookies.getObject(game::CookiesType::FULLSCREEN);
+    cookies.setObject(game::CookiesType::FULLSCREEN, platform::Value(true));
+    on_ = true;
   }
-  auto logo = std::make_shared<platform::Image>(platform::Texture::fromImage(std::move(*img), "logo"));
-  const auto& vp = rt.viewport();
-  logo->setWidth(logo->width() * vp.width / rt.stage()->stageWidth());
-  logo->setHeight(logo->height() * vp.height / rt.stage()->stageHeight());
-  logo->setX(vp.x + (static_cast<int>(vp.width - logo->width()) >> 1));
-  logo->setY(vp.y + (static_cast<int>(vp.height - logo->height()) >> 1));
-  logo->setTouchable(false);
-  rt.nativeLayer()->addChild(logo);
-}
+  void restore() {
+    if (!on_) return;
+    on_ = false;
+    game::CookiesManager::getInstance().setObject(game::CookiesType::FULLSCREEN, previous_.value_or(platform::Value()));
+  }
+
+ private:
+  std::optional<platform::Value> previous_;
+  bool on_ = false;
+};
 
 }  // namespace
 
@@ -108,35 +137,76 @@ int main(int argc, char** argv) {
   Args args;
   std::string why;
   if (!parse(argc, argv, args, why)) return usage(why);
-  platform::log::info("quor starting: app dir {}, storage dir {}", args.appDir.string(), args.storageDir.string());
-  std::error_code ec;
-  std::filesystem::create_directories(args.storageDir, ec);
-  if (ec) platform::log::warn("storage dir {}: {}", args.storageDir.string(), ec.message());
+
+  // A bad script stops the run before the client starts.
+  std::optional<script::Script> steps;
+  if (!args.script.empty()) {
+    steps = script::loadScript(args.script);
+    if (!steps->ok()) {
+      std::cerr << "quor: " << args.script.string();
+      if (steps->error->line > 0) std::cerr << ":" << steps->error->line;
+      std::cerr << ": " << steps->error->message << "\n";
+      return 2;
+    }
+  }
 
   auto& app = platform::App::instance();
-  bool shooting = !args.screenshot.empty();
-  // Screenshot runs step a fixed 16 ms per frame, unpaced: the result does not depend on the machine's speed.
-  if (shooting) app.setFixedStep(16);
-
-  platform::DisplayHost::Options opts;
-  opts.video = args.video;
-  opts.fullscreen = args.fullscreen;
-  auto host = platform::DisplayHost::create(app, opts, &why);
-  if (!host) {
-    std::cerr << "quor: cannot open the display: " << why << "\n";
-    return 1;
+  // The fixed step goes before the start-up, so the first frames already run on it.
+  if (args.fixedStep > 0) app.setFixedStep(args.fixedStep);
+  FullscreenForThisRun fullscreen;
+  if (args.fullscreen) {
+    // The settings store lives in the storage folder: point the files there before it opens.
+    std::error_code ec;
+    std::filesystem::create_directories(args.storageDir, ec);
+    platform::Files::instance().setAppDir(args.appDir);
+    platform::Files::instance().setStorageDir(args.storageDir);
+    fullscreen.turnOn();
   }
-  showPlaceholderLogo(host->runtime(), args.appDir);
 
-  if (shooting) {
-    // The loop runs a copy of the hook each turn: the count lives outside it.
-    auto left = std::make_shared<int>(args.frames);
-    app.addHook(platform::App::Phase::Render, [&app, &host, &args, left] {
-      if (--*left != 0) return;
-      app.quit(host->writeScreenshot(args.screenshot) ? 0 : 1);
-    });
-  }
-  int code = app.run();
-  host.reset();
+  // The script and the screen log attach once the start-up has brought the display up: on the loop's first turn.
+  std::optional<script::ScreenLog> screenLog;
+  std::unique_ptr<script::ScriptRunner> runner;
+  int bootstrap = 0;
+  bootstrap = app.addHook(platform::App::Phase::Input, [&] {
+    platform::DisplayHost* host = clientHost();
+    if (!host) return;
+    app.removeHook(bootstrap);
+    fullscreen.restore();
+    // A screenshot run of the start-up steps 16 ms unless told otherwise.
+    if (args.fixedStep > 0) app.setFixedStep(args.fixedStep);
+    if (args.logScreens) screenLog.emplace(app, activeScreenId, std::cout);
+    if (!steps) return;
+    script::RunnerEnv env;
+    env.app = &app;
+    env.runtime = &host->runtime();
+    env.activeScreen = activeScreenId;
+    env.screenshot = [](const std::filesystem::path& file, std::string& reason) {
+      platform::DisplayHost* h = clientHost();
+      if (h && h->writeScreenshot(file)) return true;
+      reason = h ? "see the log above" : "the display is gone";
+      return false;
+    };
+    env.scriptName = args.script.filename().string();
+    runner = std::make_unique<script::ScriptRunner>(std::move(steps->steps), std::move(env));
+    runner->start();
+  });
+
+  platform::log::info("quor starting: app dir {}, storage dir {}", args.appDir.string(), args.storageDir.string());
+  game::ClientOptions options;
+  options.video = args.video;
+  options.appDir = args.appDir;
+  options.storageDir = args.storageDir;
+  options.screenshot = args.screenshot;
+  options.frames = args.frames;
+  int code = game::runClient(options);
+  fullscreen.restore();
+
+  if (runner && !runner->finished()) code = runner->interrupted();
+  if (steps && !runner && code == 0) code = script::ScriptRunner::kFailed;  // the script never started
+  runner.reset();
+  screenLog.reset();
+  app.removeHook(bootstrap);
+  // Newest first, before static destruction can run them in an order they do not expect.
+  platform::resetSingletonsForTests();
   return code;
 }

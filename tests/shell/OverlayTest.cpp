@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "DevPack.h"
+#include "GameFixture.h"
+#include "SharedPack.h"
 #include "ShellFixture.h"
 #include "SoundFiles.h"
 #include "platform/device/Device.h"
@@ -8,6 +10,8 @@
 #include "platform/io/NetworkInfo.h"
 #include "platform/media/Audio.h"
 #include "platform/render/NullRenderer.h"
+#include "platform/render/TextureData.h"
+#include "shell/ShellHooks.h"
 #include "shell/audio/SoundManager.h"
 #include "shell/resources/GameLoadinMan.h"
 #include "shell/root/Game.h"
@@ -111,6 +115,29 @@ TEST_F(OverlayTest, OpeningDuringAClosingJumpsToClosedAndStaysTransiting) {
   EXPECT_FALSE(o.curtainShown());
 }
 
+TEST_F(OverlayTest, AShowWaitingForTheCurtainIsNotStrandedByAnOpening) {
+  auto& o = build();
+  o.fadeIn();
+  int shown = 0;
+  o.setCompleteFunction([&] { ++shown; });
+  o.fadeOut();  // an earlier screen finishing its set-up: the waiting show keeps the curtain closing
+  EXPECT_TRUE(o.isClosing());
+  advance(270, 10);
+  EXPECT_EQ(shown, 1);
+  o.fadeOut();
+  advance(260, 10);
+  EXPECT_FALSE(o.curtainShown());
+
+  // An opening after an interrupted closing is transiting but not closing.
+  o.fadeIn();
+  advance(100, 10);
+  o.fadeOut();
+  EXPECT_TRUE(o.isTransiting());
+  EXPECT_FALSE(o.isClosing());
+  advance(300, 10);
+  EXPECT_FALSE(o.isTransiting());
+}
+
 TEST_F(OverlayTest, WaitIndicatorHidesFiveSecondsAfterTheEarliestArmedShow) {
   auto& o = build();
   ASSERT_TRUE(o.hasWaitIndicator());
@@ -198,8 +225,29 @@ TEST_F(OverlayTest, DebugListShowsTheLatestLine) {
   advance(1000, 100);
 }
 
+TEST_F(OverlayTest, DebugListReportsTextureMemory) {
+  auto& o = build();
+  o.showTest(true);
+  ASSERT_TRUE(o.debugList());
+  EXPECT_EQ(o.debugList()->parent()->parent(), &o);
+  auto texture = platform::Texture::fromColor(512, 512, 0xFF0000);
+  advance(600, 100);
+  const std::string added = o.debugLine();
+  EXPECT_EQ(added.rfind("ADD SIZE: ", 0), 0u) << added;
+  EXPECT_EQ(added.back(), '*');
+  texture->dispose();
+  texture.reset();
+  advance(600, 100);
+  EXPECT_EQ(o.debugLine().rfind("DEc SIZE: ", 0), 0u) << o.debugLine();
+  o.showTest(false);
+  platform::Texture::fromColor(64, 64, 0xFF0000);
+  advance(600, 100);
+  EXPECT_FALSE(o.debugListOpen());
+}
+
 TEST_F(OverlayTest, RootStartsOnTheDevPack) {
-  ASSERT_TRUE(devpack::writeShellFiles(appDir));
+  appDir = shelltest::sharedShellPack();
+  pointFiles();
   game::quor_mobile::Options options;
   options.display.video = platform::DisplayHost::Video::Null;
   std::shared_ptr<game::Game> root;
@@ -233,6 +281,39 @@ TEST_F(OverlayTest, RootStartsOnTheDevPack) {
   game::Global::currentGame.reset();
   root.reset();
   main.reset();
+}
+
+}  // namespace
+
+namespace {
+
+class DeveloperButtonsTest : public shelltest::GameFixture {};
+
+TEST_F(DeveloperButtonsTest, OnlyOnADesktopTestBuild) {
+  int tools = 0, mains = 0;
+  auto& hooks = game::ShellHooks::instance();
+  GameConfig::isWindow = true;
+  GameConfig::testMode = true;
+  startGame();
+  hooks.openTestTool = [&] { ++tools; };
+  hooks.openMainUI = [&](const std::any&) { ++mains; };
+  ASSERT_TRUE(overlay().testToolButton());
+  tap(45, 15);
+  EXPECT_EQ(tools, 1);
+  ASSERT_TRUE(overlay().touchReadout());
+  EXPECT_EQ(overlay().touchReadout()->text(), "x=45,y=15,len=1");
+  tap(45, 65);
+  EXPECT_EQ(mains, 1);
+  EXPECT_EQ(tools, 1);
+  tap(500, 300);
+  EXPECT_EQ(overlay().touchReadout()->text(), "x=500,y=300,len=1");
+}
+
+TEST_F(DeveloperButtonsTest, AbsentOtherwise) {
+  GameConfig::isWindow = true;
+  startGame();
+  EXPECT_FALSE(overlay().testToolButton());
+  EXPECT_FALSE(overlay().touchReadout());
 }
 
 }  // namespace

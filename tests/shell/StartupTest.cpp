@@ -205,6 +205,34 @@ TEST_F(StartupTest, ReturningPlaysTheRightMusicOnce) {
   EXPECT_EQ(music(), "background.mp3");
 }
 
+TEST_F(StartupTest, WindowFocusIsTheAppLifecycleToo) {
+  start();
+  auto& runtime = main->host()->runtime();
+  auto& device = Device::getInstance();
+  // The window raises the change on the app's runtime; the same change from the device adds nothing.
+  runtime.focus(false);
+  EXPECT_TRUE(main->inBackground());
+  EXPECT_FALSE(runtime.isStarted());
+  EXPECT_FALSE(device.keepAwake());
+  const uint32_t timer = main->closeTimerId();
+  EXPECT_NE(timer, 0u);
+  device.setActive(false);
+  EXPECT_EQ(main->closeTimerId(), timer);
+  advance(299000, 1000);
+  runtime.focus(true);
+  EXPECT_FALSE(main->inBackground());
+  EXPECT_TRUE(runtime.isStarted());
+  EXPECT_TRUE(device.keepAwake());
+  advance(10000, 1000);
+  EXPECT_EQ(closes, 0);
+  device.setActive(true);
+  EXPECT_TRUE(runtime.isStarted());
+  // Away for good: closed once while away.
+  runtime.focus(false);
+  advance(301000, 1000);
+  EXPECT_EQ(closes, 1);
+}
+
 TEST_F(StartupTest, PausePageOnChannelNine) {
   int pauses = 0;
   game::ShellHooks::instance().showSdkPause = [&] {

@@ -1,13 +1,17 @@
 #include "shell/root/Game.h"
 
 #include "platform/core/Log.h"
+#include "platform/core/Singleton.h"
 #include "platform/display/Stage.h"
+#include "shell/ShellHooks.h"
 #include "shell/audio/SoundManager.h"
 #include "shell/config/GameConfig.h"
+#include "shell/events/GameDispatcher.h"
 #include "shell/resources/Assets.h"
 #include "shell/resources/GameLoadinMan.h"
 #include "shell/resources/ResAssetManager.h"
 #include "shell/root/GameLayerMgr.h"
+#include "shell/screens/ScreenManager.h"
 #include "shell/startup/Global.h"
 #include "shell/startup/StageManager.h"
 #include "shell/startup/quor_mobile.h"
@@ -16,14 +20,20 @@ namespace game {
 
 namespace {
 const char* const kAddedKey = "game.added";
-}
+const char* const TO_LOGIN = "to_login";
+}  // namespace
 
 Game::Game() {
   addEventListener(platform::DisplayEvents::ADDED_TO_STAGE,
                    platform::Listener::keyed(this, kAddedKey, [this](platform::Event&) { onAddedToStage(); }));
 }
 
-Game::~Game() { *alive_ = false; }
+Game::~Game() {
+  *alive_ = false;
+  if (toLoginHeard_ && platform::Singleton<GameDispatcher>::exists())
+    GameDispatcher::getInstance().removeEventListener(TO_LOGIN, platform::Listener::bind(this, &Game::onToLogin));
+  if (navigator_ && Global::navigator == navigator_) Global::navigator.reset();
+}
 
 void Game::onAddedToStage() {
   if (begun_) return;
@@ -51,11 +61,38 @@ void Game::onAddedToStage() {
 void Game::onFirstBatch() {
   if (Global::main) Global::main->removeLogoView();
   GameLoadinMan::getIns().setupXml(Assets::getXml("ResourceConfig"));
+  theme_ = std::make_unique<Theme>();
+  navigator_ = std::make_shared<GameNavigator>();
+  addChild(navigator_);
+  Global::navigator = navigator_;
   GameLayerMgr::initLayer();
   frontView_ = std::make_shared<frontViews>();
   if (StageManager::gpuStage) StageManager::gpuStage->addChild(frontView_);
+  chooseFirstScreen();
   SoundManager::getInstance()._bgSoundVolume = 0.7;
   started_ = true;
+}
+
+void Game::chooseFirstScreen() {
+  auto& hooks = ShellHooks::instance();
+  frontView_->showMsg("初始化登陆信息");
+  if (hooks.initLoginData) hooks.initLoginData();
+  const bool saved = hooks.hasSavedLogin && hooks.hasSavedLogin();
+  if (saved && !GameConfig::isChangeVersion) {
+    frontView_->showMsg("准备进入LoadingScreen ......");
+    ScreenManager::getInstance().gotoScene(ScreenManager::LOADING_SCREEN);
+    return;
+  }
+  frontView_->showMsg("准备进入登录界面 ......");
+  ScreenManager::getInstance().gotoScene(ScreenManager::LOGIN_SCREEN);
+  // For the whole run: every entry into a server leads to the loading screen.
+  GameDispatcher::getInstance().addEventListener(TO_LOGIN, platform::Listener::bind(this, &Game::onToLogin));
+  toLoginHeard_ = true;
+}
+
+void Game::onToLogin(platform::Event&) {
+  if (frontView_) frontView_->showMsg("准备进入LoadingScreen ......");
+  ScreenManager::getInstance().gotoScene(ScreenManager::LOADING_SCREEN);
 }
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #include "shell/root/GameLayerMgr.h"
 
+#include "platform/controls/PopUpManager.h"
 #include "platform/core/Log.h"
 #include "shell/startup/StageManager.h"
 
@@ -19,6 +20,8 @@ void GameLayerMgr::initLayer() {
     (*layers[i])->setName(names[i]);
     stage->addChild(*layers[i]);
   }
+  // Every pop-up of the control kit (tip callouts, the side menu) opens on this layer.
+  platform::PopUpManager::getInstance().setRoot(popupLayer);
 }
 
 void GameLayerMgr::clear() {

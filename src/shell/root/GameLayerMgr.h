@@ -15,7 +15,8 @@ class GameLayerMgr {
   static inline std::shared_ptr<platform::Sprite> newPlayerLayer;
   static inline std::shared_ptr<platform::Sprite> msgLayer;
 
-  // Creates the layers and adds them to the stage of the display tree (StageManager::gpuStage), in order.
+  // Creates the layers, adds them to the stage of the display tree (StageManager::gpuStage) in order and makes
+  // the pop-up layer the root of the control kit's pop-ups.
   static void initLayer();
   // Takes the layers off the stage and forgets them (tests, shutdown).
   static void clear();

@@ -2,16 +2,24 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 
 #include "platform/core/App.h"
 #include "platform/core/Log.h"
 #include "platform/core/Singleton.h"
 #include "platform/device/Device.h"
+#include "platform/display/TouchEvent.h"
 #include "platform/io/NetworkInfo.h"
+#include "platform/render/TextureData.h"
+#include "shell/ShellHooks.h"
 #include "shell/audio/SoundEffectKey.h"
 #include "shell/audio/SoundManager.h"
 #include "shell/config/GameConfig.h"
 #include "shell/resources/Assets.h"
+#include "shell/root/Game.h"
+#include "shell/screens/ScreenManager.h"
+#include "shell/screens/StandInCtrl.h"
+#include "shell/startup/Global.h"
 
 namespace game {
 
@@ -23,6 +31,8 @@ constexpr double kHalfWidth = kWidth / 2 + frontViews::OVERHANG;  // 560
 
 const char* const kFrameKey = "frontViews.frame";
 const char* const kNetKey = "frontViews.network";
+const char* const kMemoryKey = "frontViews.memory";
+const char* const kStageTouchKey = "frontViews.stageTouch";
 
 std::string lower(std::string s) {
   for (auto& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -55,6 +65,42 @@ std::shared_ptr<platform::DisplayObject> plainLoadBox(const std::string& text) {
   label->setY(90);
   box->addChild(label);
   return box;
+}
+
+// One line of white text on a plain cell; an empty text leaves the line as it was.
+class DebugLineCell : public platform::ItemRenderer {
+ public:
+  DebugLineCell() { setSize(300, 30); }
+
+ protected:
+  void initialize() override {
+    back_ = std::make_shared<platform::Quad>(300, 30, 0x8C7764);
+    addChild(back_);
+    platform::TextFormat f;
+    f.size = 14;
+    f.color = 0xFFFFFF;
+    f.vAlign = platform::VAlign::Center;
+    text_ = std::make_shared<platform::TextField>(300, 30, "", f);
+    addChild(text_);
+  }
+  void commitData() override {
+    const std::string line = data().toText();
+    if (!line.empty()) text_->setText(line);
+  }
+  void draw() override {
+    ItemRenderer::draw();
+    if (back_) back_->setColor(isSelected() ? 0x77BABE : 0x8C7764);
+  }
+
+ private:
+  std::shared_ptr<platform::Quad> back_;
+  std::shared_ptr<platform::TextField> text_;
+};
+
+std::string mebibytes(size_t bytes) {
+  char buf[64];
+  auto r = std::to_chars(buf, buf + sizeof buf, static_cast<double>(bytes) / 1048576.0);
+  return std::string(buf, r.ptr);
 }
 
 }  // namespace
@@ -99,6 +145,9 @@ frontViews::frontViews() {
 
 frontViews::~frontViews() {
   *alive_ = false;
+  watchTextureMemory(false);
+  if (auto stage = touchStage_.lock())
+    stage->removeEventListener(platform::TouchEvent::TOUCH, platform::CallbackId::keyed(this, kStageTouchKey));
   if (watching_ && platform::Singleton<platform::NetworkInfo>::exists())
     platform::NetworkInfo::instance().removeEventListener(platform::NetworkInfo::NETWORK_CHANGE,
                                                           platform::CallbackId::keyed(this, kNetKey));
@@ -106,7 +155,10 @@ frontViews::~frontViews() {
 
 void frontViews::onNetworkChange(platform::Event&) { evaluateNetwork(); }
 
-void frontViews::init() { SoundManager::getInstance().playBgSound(SoundEffectKey::MAINBG); }
+void frontViews::init() {
+  SoundManager::getInstance().playBgSound(SoundEffectKey::MAINBG);
+  if (GameConfig::isWindow && GameConfig::testMode) addDeveloperButtons();
+}
 
 // Curtain
 
@@ -127,6 +179,10 @@ void frontViews::fadeIn() {
 }
 
 void frontViews::fadeOut() {
+  if (complete_) {
+    platform::log::debug("curtain kept closing: a screen waits to be shown behind it");
+    return;
+  }
   direction_ = Direction::Opening;
   startTime_ = platform::App::instance().now();
   if (baby_) baby_->setVisible(false);
@@ -231,8 +287,10 @@ void frontViews::showTest(bool on) {
     if (debugBox_) {
       debugBox_->removeFromParent(true);
       debugBox_.reset();
-      debugText_.reset();
+      debugList_.reset();
+      pending_.clear();
     }
+    watchTextureMemory(false);
     return;
   }
   if (debugBox_) {
@@ -242,26 +300,110 @@ void frontViews::showTest(bool on) {
   debugBox_ = std::make_shared<platform::Sprite>();
   debugBox_->setPosition(0, 100);
   debugBox_->setTouchable(false);
-  platform::TextFormat f;
-  f.size = 14;
-  f.color = 0xFFFFFF;
-  debugText_ = std::make_shared<platform::TextField>(300, 30, "", f);
-  debugBox_->addChild(debugText_);
+  debugList_ = std::make_shared<platform::List>();
+  auto layout = std::make_shared<platform::VerticalLayout>();
+  layout->setGap(5);
+  debugList_->setLayout(layout);
+  debugList_->setIsSelectable(false);
+  debugList_->setScrollBarDisplayMode(platform::ScrollBarDisplayMode::None);
+  debugList_->setItemRendererFactory(createDebugCell ? createDebugCell
+                                                     : [] { return std::make_shared<DebugLineCell>(); });
+  debugList_->setDataProvider(std::make_shared<platform::ListCollection>());
+  debugList_->setSize(300, 320);
+  debugBox_->addChild(debugList_);
   addChild(debugBox_);
+  watchTextureMemory(true);
 }
 
 void frontViews::showMsg(const std::string& text) {
-  if (!debugBox_ || text.empty()) return;
-  pendingLine_ = text;
+  if (!debugList_ || text.empty()) return;
+  pending_ = {platform::DataItem(text)};
   std::weak_ptr<bool> alive = alive_;
   platform::App::instance().timers().setTimeout(
       [this, alive] {
         if (auto a = alive.lock(); !a || !*a) return;
-        if (debugText_) debugText_->setText(pendingLine_);
+        if (debugList_) debugList_->setDataProvider(std::make_shared<platform::ListCollection>(pending_));
       },
       DEBUG_REFRESH_MS);
 }
 
-std::string frontViews::debugLine() const { return debugText_ ? debugText_->text() : std::string(); }
+std::string frontViews::debugLine() const {
+  if (!debugList_ || !debugList_->dataProvider() || debugList_->dataProvider()->length() == 0) return {};
+  return debugList_->dataProvider()->getItemAt(0).toText();
+}
+
+// Texture memory notices: the registry is polled on the runtime's frame, which keeps running in the background.
+void frontViews::watchTextureMemory(bool on) {
+  if (on == memoryWatch_ || !platform::App::exists()) return;
+  memoryWatch_ = on;
+  auto& runtime = platform::App::instance().runtime();
+  if (on) {
+    textureBytes_ = platform::TextureRegistry::totalBytes();
+    runtime.addEventListener(
+        platform::App::ENTER_FRAME,
+        platform::Listener::keyed(this, kMemoryKey, [this](platform::Event& e) { onRuntimeFrame(e); }));
+  } else {
+    runtime.removeEventListener(platform::App::ENTER_FRAME, platform::CallbackId::keyed(this, kMemoryKey));
+  }
+}
+
+void frontViews::onRuntimeFrame(platform::Event&) {
+  const size_t now = platform::TextureRegistry::totalBytes();
+  if (now == textureBytes_) return;
+  const bool added = now > textureBytes_;
+  textureBytes_ = now;
+  showMsg((added ? "ADD SIZE: " : "DEc SIZE: ") + mebibytes(now) + "*");
+}
+
+// Developer buttons
+
+void frontViews::addDeveloperButtons() {
+  for (int i = 0; i < 2; ++i) {
+    devButtons_[i] = std::make_shared<platform::Quad>(90, 30, 0x808080);
+    devButtons_[i]->setPosition(0, i * 50);
+    devButtons_[i]->addEventListener(platform::TouchEvent::TOUCH,
+                                     platform::Listener::bind(this, &frontViews::onDevButtonTouch));
+    addChild(devButtons_[i]);
+  }
+  if (!Global::currentGame || !Global::currentGame->stage()) return;
+  platform::TextFormat f;
+  f.size = 10;
+  f.color = 0xFFFFFF;
+  f.hAlign = platform::HAlign::Center;
+  touchReadout_ = std::make_shared<platform::TextField>(90, 25, "", f);
+  touchReadout_->setPosition(0, 60);
+  touchReadout_->setTouchable(false);
+  addChild(touchReadout_);
+  auto stage = std::static_pointer_cast<platform::Stage>(Global::currentGame->stage()->shared_from_this());
+  touchStage_ = stage;
+  stage->addEventListener(
+      platform::TouchEvent::TOUCH,
+      platform::Listener::keyed(this, kStageTouchKey, [this](platform::Event& e) { onStageTouch(e); }));
+}
+
+void frontViews::onDevButtonTouch(platform::Event& e) {
+  auto& te = static_cast<platform::TouchEvent&>(e);
+  if (devButtons_[0] && te.getTouch(devButtons_[0].get(), platform::TouchPhase::Ended)) {
+    if (auto& open = ShellHooks::instance().openTestTool)
+      open();
+    else
+      StandInCtrl::of(ScreenManager::TEST_TOOL).openView();
+  } else if (devButtons_[1] && te.getTouch(devButtons_[1].get(), platform::TouchPhase::Ended)) {
+    ScreenManager::getInstance().gotoMainScene();
+  }
+}
+
+void frontViews::onStageTouch(platform::Event& e) {
+  auto& te = static_cast<platform::TouchEvent&>(e);
+  const platform::Touch* t = te.getTouch(nullptr, platform::TouchPhase::Began);
+  if (!t || !touchReadout_) return;
+  auto fmt = [](double v) {
+    char buf[64];
+    auto r = std::to_chars(buf, buf + sizeof buf, v);
+    return std::string(buf, r.ptr);
+  };
+  touchReadout_->setText("x=" + fmt(t->globalX) + ",y=" + fmt(t->globalY) +
+                         ",len=" + std::to_string(te.touches().size()));
+}
 
 }  // namespace game

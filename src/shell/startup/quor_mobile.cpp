@@ -69,6 +69,9 @@ quor_mobile::quor_mobile(Options options) {
   }
 
   device.addEventListener(Device::DEACTIVATE, platform::Listener::bind(this, &quor_mobile::onDeactivate));
+  auto& runtime = platform::App::instance().runtime();
+  runtime.addEventListener(platform::RuntimeEvents::DEACTIVATE,
+                           platform::Listener::bind(this, &quor_mobile::onDeactivate));
 }
 
 quor_mobile::~quor_mobile() {
@@ -79,6 +82,13 @@ quor_mobile::~quor_mobile() {
     auto& device = Device::getInstance();
     device.removeEventListener(Device::DEACTIVATE, platform::Listener::bind(this, &quor_mobile::onDeactivate));
     device.removeEventListener(Device::ACTIVATE, platform::Listener::bind(this, &quor_mobile::onActivate));
+  }
+  if (platform::App::exists()) {
+    auto& runtime = platform::App::instance().runtime();
+    runtime.removeEventListener(platform::RuntimeEvents::DEACTIVATE,
+                                platform::Listener::bind(this, &quor_mobile::onDeactivate));
+    runtime.removeEventListener(platform::RuntimeEvents::ACTIVATE,
+                                platform::Listener::bind(this, &quor_mobile::onActivate));
   }
   if (root_) root_->removeFromParent();
   if (host_ && StageManager::getInstance().fstage == &host_->runtime()) StageManager::getInstance().fstage = nullptr;
@@ -97,6 +107,8 @@ void quor_mobile::removeLogoView() {
 }
 
 void quor_mobile::onDeactivate(platform::Event&) {
+  if (background_) return;
+  background_ = true;
   auto& timers = platform::App::instance().timers();
   // One close timer per background period.
   if (closeTimer_) timers.clear(closeTimer_);
@@ -111,6 +123,8 @@ void quor_mobile::onDeactivate(platform::Event&) {
   auto& device = Device::getInstance();
   device.setKeepAwake(false);
   device.addEventListener(Device::ACTIVATE, platform::Listener::bind(this, &quor_mobile::onActivate));
+  platform::App::instance().runtime().addEventListener(platform::RuntimeEvents::ACTIVATE,
+                                                       platform::Listener::bind(this, &quor_mobile::onActivate));
 }
 
 void quor_mobile::onCloseTimer() {
@@ -120,6 +134,8 @@ void quor_mobile::onCloseTimer() {
 }
 
 void quor_mobile::onActivate(platform::Event&) {
+  if (!background_) return;
+  background_ = false;
   if (closeTimer_) {
     platform::App::instance().timers().clear(closeTimer_);
     closeTimer_ = 0;

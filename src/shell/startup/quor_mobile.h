@@ -45,6 +45,7 @@ class quor_mobile {
   const std::shared_ptr<LogoView>& logo() const { return logo_; }
   const platform::Rectangle& viewport() const { return viewport_; }
   uint32_t closeTimerId() const { return closeTimer_; }
+  bool inBackground() const { return background_; }
 
  private:
   void onDeactivate(platform::Event& e);
@@ -55,6 +56,9 @@ class quor_mobile {
   std::shared_ptr<LogoView> logo_;
   platform::Rectangle viewport_;
   uint32_t closeTimer_ = 0;
+  // The window raises the lifecycle on the app's runtime and device services on the device; both lead here,
+  // and a second notice of the same change does nothing.
+  bool background_ = false;
   std::shared_ptr<platform::DisplayObject> root_;
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };

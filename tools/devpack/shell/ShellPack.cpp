@@ -1,6 +1,6 @@
 // The shell's part of the development pack: layout positions, module resource lists, animation placements,
-// placeholder pictures for the loading and login screens, the curtain, the panel frame and top bar, the theme
-// atlas, and short silent sounds.
+// placeholder pictures for the loading and login screens, the curtain, the panel frame, top bar and side menu,
+// the honour glow, the theme atlas, and short silent sounds.
 #include <algorithm>
 #include <cstdint>
 #include <fstream>
@@ -327,6 +327,11 @@ bool writeShellFiles(const std::filesystem::path& root) {
   ok = writePng(game / "equipments" / "equip_tech_bg.png", box(400, 300, {50, 50, 70})) && ok;
 
   ok = writeAtlas(res / "theme", "theme_atlas", themeRegions(), 128) && ok;
+
+  // The honour button's looping glow on the top bar.
+  std::vector<Region> glow;
+  for (int i = 0; i < 6; ++i) glow.push_back({"honourActiveEffect_0" + std::to_string(i), 50, 44});
+  ok = writeAtlas(res / "textures" / "animation", "honourActiveEffect", glow, 256) && ok;
 
   // About a second of silence each (38 frames of 26 ms).
   const auto sounds = res / "sound" / "interface";

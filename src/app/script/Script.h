@@ -1,0 +1,68 @@
+#pragma once
+// A driver script: plain text, one step per line; blank lines and lines (or line ends) starting with '#' are
+// ignored. Steps:
+//   wait MS                       client time
+//   wait-screen ID [TIMEOUT_MS]   until the navigator's active screen is ID (default 10000 ms)
+//   tap X Y                       stage coordinates
+//   press X Y MS                  long press
+//   drag X1 Y1 X2 Y2 MS
+//   key NAME                      back, enter, escape, tab, space, backspace, delete, arrows, a..z, 0..9 ...
+//   text "..."                    typed into the focused input (\" and \\ escape)
+//   screenshot FILE
+//   expect-screen ID
+//   expect-text "..."             some visible text field on the stage contains it
+//   quit
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace script {
+
+enum class StepKind { Wait, WaitScreen, Tap, Press, Drag, Key, Text, Screenshot, ExpectScreen, ExpectText, Quit };
+
+const char* stepName(StepKind kind);
+
+struct Step {
+  StepKind kind = StepKind::Wait;
+  int line = 0;
+  // The step as written (trimmed, comment removed), for messages.
+  std::string source;
+  // Screen id, text, file name or key name.
+  std::string arg;
+  double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+  int64_t ms = 0;
+  uint32_t keyCode = 0, charCode = 0;
+};
+
+struct ScriptError {
+  int line = 0;  // 0: the file itself
+  std::string message;
+};
+
+struct Script {
+  std::vector<Step> steps;
+  std::optional<ScriptError> error;
+  bool ok() const { return !error; }
+};
+
+struct ParseOptions {
+  double stageWidth = 960;
+  double stageHeight = 640;
+  int64_t defaultScreenTimeoutMs = 10000;
+};
+
+// Stops at the first bad line.
+Script parseScript(std::string_view text, const ParseOptions& options = {});
+Script loadScript(const std::filesystem::path& file, const ParseOptions& options = {});
+
+// Key code and character code of a key name (case-insensitive); nullopt when unknown.
+struct KeyCodes {
+  uint32_t keyCode;
+  uint32_t charCode;
+};
+std::optional<KeyCodes> keyByName(std::string_view name);
+
+}  // namespace script

@@ -1,0 +1,182 @@
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "DevServerFixture.h"
+#include "devserver/GameSession.h"
+#include "devserver/SessionScript.h"
+#include "session/records/Card.h"
+#include "session/records/Player.h"
+
+namespace devservertest {
+namespace {
+
+using devserver::Accounts;
+using devserver::GameSession;
+using devserver::Message;
+using devserver::PackData;
+using game::MsgKey;
+using game::Order;
+
+class DevServerScript : public testsupport::AppFixture {
+ protected:
+  void SetUp() override {
+    AppFixture::SetUp();
+    pack = PackData::load(packDir(), log);
+  }
+  devserver::DevLog log{[this](const std::string& l) { lines.push_back(l); }};
+  std::vector<std::string> lines;
+  PackData pack;
+  Accounts accounts;
+};
+
+TEST_F(DevServerScript, PackGivesTheSettingsAndStarterCards) {
+  EXPECT_EQ(pack.worldId, 1);
+  EXPECT_EQ(pack.listedGamePort, 7001);
+  EXPECT_EQ(pack.gameId, game::LoginSettings::Defaults::gameId);
+  ASSERT_EQ(pack.starterCards.size(), std::size(PackData::kStarterCards)) << ::testing::PrintToString(lines);
+  for (const auto& c : pack.starterCards) {
+    EXPECT_GT(c.maxHp, 0) << c.id;
+    EXPECT_GT(c.leadership, 0) << c.id;
+  }
+}
+
+// The game entry as the client's own records read it: every block is consumed whole and sets what it says.
+TEST_F(DevServerScript, GameEntryReadsIntoTheClientsRecords) {
+  devserver::Role draft;
+  draft.user = "100001";
+  draft.userId = 100001;
+  draft.name = "读卡人";
+  draft.stamina = pack.stamina;
+  std::vector<int32_t> ids(std::begin(PackData::kStarterCards), std::end(PackData::kStarterCards));
+  auto role = *accounts.createRole(draft, ids).role;
+  auto entry = devserver::script::gameEntry(role, pack, 1234567);
+
+  std::vector<int32_t> order;
+  for (const auto& m : entry) order.push_back(m.id);
+  EXPECT_EQ(order, (std::vector<int32_t>{83, 181, 207, 304, 188, 83}));
+  EXPECT_EQ(Order(entry[0].payload).readInt(), MsgKey::State_ConnectStateType_Build);
+  EXPECT_EQ(Order(entry[5].payload).readInt(), MsgKey::State_GameInIt);
+
+  game::Player p;
+  Order created(entry[1].payload);
+  p.RefreshPlayer(created);
+  EXPECT_EQ(created.bytesAvailable(), 0u);
+  EXPECT_EQ(p.Player_Name, std::optional<std::string>("读卡人"));
+  EXPECT_EQ(p.Player_ActorId, Accounts::kFirstActorId);
+  EXPECT_EQ(p.Player_UserId, 100001);
+  EXPECT_EQ(p.Player_Level, 1);
+  EXPECT_EQ(p.Player_Stamina, pack.stamina);
+  EXPECT_EQ(p.Player_BagSize, pack.bagSize);
+  EXPECT_EQ(p.Player_Guide, std::optional<std::string>(""));
+  EXPECT_GT(p.Player_FightPower, 0);
+
+  Order cards(entry[2].payload);
+  ASSERT_EQ(cards.readInt(), static_cast<int32_t>(ids.size()));
+  std::set<double> guids;
+  for (size_t i = 0; i < ids.size(); ++i) {
+    game::Card c;
+    c.RefreshCard(cards);
+    const auto* stats = pack.card(c.Card_Id);
+    ASSERT_NE(stats, nullptr) << c.Card_Id;
+    EXPECT_EQ(c.Card_Id, ids[i]);
+    EXPECT_EQ(c.Card_Level, 1);
+    EXPECT_EQ(c.Card_MaxHP, stats->maxHp);
+    EXPECT_EQ(c.Card_CurHP, stats->maxHp);
+    EXPECT_EQ(c.Card_PhysicalAttack, stats->physicalAttack);
+    EXPECT_EQ(c.CardLockFlags_Barrier, i < 3 ? 2 : 0) << "the first three stand in formation 0";
+    ASSERT_TRUE(c.Entity_Uid);
+    EXPECT_EQ(c.Entity_Uid->low, static_cast<uint32_t>(c.Card_Guid));
+    guids.insert(c.Card_Guid);
+  }
+  EXPECT_EQ(guids.size(), ids.size());
+  EXPECT_EQ(cards.bytesAvailable(), 0u);
+
+  Order formation(entry[3].payload);
+  EXPECT_EQ(formation.readByte(), 0);  // type
+  EXPECT_EQ(formation.readByte(), 0);  // no help-battle friend
+  formation.readInt();
+  ASSERT_EQ(formation.readByte(), 3);
+  for (int32_t pos : {4, 3, 5}) {
+    EXPECT_TRUE(guids.count(formation.readInt()));
+    EXPECT_EQ(formation.readInt(), 0);
+    EXPECT_EQ(formation.readByte(), pos);
+  }
+  EXPECT_EQ(formation.bytesAvailable(), 0u);
+
+  Order update(entry[4].payload);
+  EXPECT_EQ(update.readUnsignedInt(), 2u);  // the player
+  update.readInt();
+  update.readInt();
+  p.RefreshPlayer(update);
+  EXPECT_EQ(update.bytesAvailable(), 0u);
+  EXPECT_EQ(p.Player_LastLogin, 1234567);
+  EXPECT_EQ(p.Player_Name, std::optional<std::string>("读卡人")) << "an update leaves the rest";
+}
+
+TEST_F(DevServerScript, MalformedOrUntimelyBodiesAreDroppedWithALine) {
+  GameSession session(accounts, pack, log, 1, [] { return 99; });
+  struct Case {
+    int32_t id;
+    peer::Bytes body;
+    const char* line;
+  };
+  const Case cases[] = {
+      {86, {1, 2}, "message 86"},
+      {81, peer::Body().i32(3).bytes(), "message 81"},
+      {82, peer::Body().i8(1).i8(0).bytes(), "message 82"},
+      {82, peer::Body().i8(1).i8(0).i8(0).i16(5).raw({'a', 'b', 'c', 'd', 0}).i32(0).bytes(), "before a login"},
+      {82, peer::Body().i8(1).i8(0).i8(0).i16(900).raw({'a'}).bytes(), "message 82"},
+      {87, {}, "message 87"},
+      {192, {7, 0}, "message 192"},
+      {999, {}, "has no answer"},
+  };
+  for (const auto& c : cases) {
+    lines.clear();
+    EXPECT_TRUE(session.onMessage(c.id, c.body).empty()) << c.line;
+    ASSERT_EQ(lines.size(), 1u) << c.line;
+    EXPECT_NE(lines[0].find(c.line), std::string::npos) << lines[0];
+  }
+  EXPECT_EQ(accounts.roleCount(), 0u);
+  // The clock answer echoes the client's time first.
+  auto answer = session.onMessage(86, peer::Body().i32(42).bytes());
+  ASSERT_EQ(answer.size(), 1u);
+  EXPECT_EQ(answer[0].payload, peer::Body().i32(42).i32(99).bytes());
+}
+
+TEST_F(DevServerScript, StartRefusesTakenPortsAndAMissingPack) {
+  devserver::DevServer::Options o;
+  o.pack = packDir();
+  o.webPort = o.gamePort = o.policyPort = 0;
+  o.sink = [](const std::string&) {};
+  devserver::DevServer first(o);
+  std::string error;
+  ASSERT_TRUE(first.start(&error)) << error;
+
+  struct Case {
+    int web, game, policy;
+    std::string pack;
+    const char* what;
+  };
+  const Case cases[] = {
+      {0, first.gamePort(), 0, packDir().string(), "(game port)"},
+      {0, 0, first.policyPort(), packDir().string(), "(policy port)"},
+      {first.webPort(), 0, 0, packDir().string(), "(web port)"},
+      {0, 0, 0, (packDir() / "missing").string(), "does not exist"},
+  };
+  for (const auto& c : cases) {
+    auto opts = o;
+    opts.webPort = c.web;
+    opts.gamePort = c.game;
+    opts.policyPort = c.policy;
+    opts.pack = c.pack;
+    devserver::DevServer second(opts);
+    error.clear();
+    EXPECT_FALSE(second.start(&error)) << c.what;
+    EXPECT_NE(error.find(c.what), std::string::npos) << error;
+    EXPECT_EQ(second.gamePort(), 0) << "nothing is left listening";
+  }
+}
+
+}  // namespace
+}  // namespace devservertest

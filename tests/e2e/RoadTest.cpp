@@ -1,0 +1,113 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Process.h"
+#include "support/Paths.h"
+
+namespace e2e {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Wall-clock limits: a fixed-step run takes a few seconds even under the sanitizers.
+constexpr int kClientLimitMs = 120000;
+constexpr int kServerStartMs = 20000;
+
+bool hasLine(const std::string& text, const std::string& line) {
+  return ("\n" + text).find("\n" + line + "\n") != std::string::npos;
+}
+
+// Width and height of a PNG file, {0, 0} when it is not one.
+std::pair<uint32_t, uint32_t> pngSize(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::string head(24, '\0');
+  if (!in.read(head.data(), 24) || head.compare(0, 8, "\x89PNG\r\n\x1a\n") != 0 || head.compare(12, 4, "IHDR") != 0)
+    return {0, 0};
+  auto be = [&](size_t at) {
+    uint32_t v = 0;
+    for (size_t i = 0; i < 4; ++i) v = (v << 8) | static_cast<uint8_t>(head[at + i]);
+    return v;
+  };
+  return {be(16), be(20)};
+}
+
+// One road: the real client, offscreen on a fixed 16 ms step, on the dev pack with a fresh storage folder,
+// running a script of tests/e2e/scripts. Screenshots land in artefacts/<test name>/ under the build folder.
+class Road : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    artefacts = fs::path(QUOR_E2E_ARTEFACTS) / ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    fs::remove_all(artefacts);
+    fs::create_directories(artefacts);
+  }
+
+  Process::Result runClient(const std::string& script) {
+    std::vector<std::string> args = {
+        "--video",      "offscreen",     "--fixed-step", "16",       "--app-dir",
+        QUOR_E2E_PACK,  "--storage-dir", storage.str(),  "--script", (fs::path(QUOR_E2E_SCRIPTS) / script).string(),
+        "--log-screens"};
+    Process client;
+    std::string why;
+    if (!client.start(QUOR_E2E_CLIENT, args, artefacts, &why)) {
+      ADD_FAILURE() << why;
+      return {};
+    }
+    auto r = client.finish(kClientLimitMs);
+    EXPECT_FALSE(r.timedOut) << "the client ran past " << kClientLimitMs << " ms\n" << r.err;
+    return r;
+  }
+
+  // The local dev servers on the ports the dev pack names, up and ready; nullptr (with a failure) when they are
+  // not built or do not come up. Stopped when the pointer goes.
+  std::unique_ptr<Process> startDevServers() {
+    if (std::string(QUOR_E2E_DEVSERVER).empty()) {
+      ADD_FAILURE() << "quor_devserver is not built";
+      return nullptr;
+    }
+    auto servers = std::make_unique<Process>();
+    std::string why;
+    if (!servers->start(QUOR_E2E_DEVSERVER, {"--pack", QUOR_E2E_PACK}, artefacts, &why)) {
+      ADD_FAILURE() << why;
+      return nullptr;
+    }
+    if (!servers->waitForLine("devserver ready", kServerStartMs)) {
+      auto r = servers->stop(kServerStartMs);
+      ADD_FAILURE() << "the dev servers did not come up\n" << r.out << r.err;
+      return nullptr;
+    }
+    return servers;
+  }
+
+  testsupport::TempDir storage;
+  fs::path artefacts;
+};
+
+TEST_F(Road, LaunchReachesTheLoginScreen) {
+  auto r = runClient("launch_to_login.txt");
+  EXPECT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_TRUE(hasLine(r.out, "screen LOGIN_SCREEN")) << r.out;
+  EXPECT_EQ(pngSize(artefacts / "login.png"), (std::pair<uint32_t, uint32_t>{960, 640}));
+}
+
+TEST_F(Road, AWrongScreenFailsTheRunNamingTheStep) {
+  auto r = runClient("wrong_screen.txt");
+  EXPECT_EQ(r.exitCode, 1) << r.err;
+  EXPECT_NE(r.err.find("quor: wrong_screen.txt:3: step 'expect-screen NO_SUCH_SCREEN' failed: "), std::string::npos)
+      << r.err;
+}
+
+TEST_F(Road, ABadScriptLineStopsTheClientBeforeItStarts) {
+  auto r = runClient("bad_line.txt");
+  EXPECT_EQ(r.exitCode, 2) << r.err;
+  EXPECT_NE(r.err.find("bad_line.txt:3: unknown step 'tapp'"), std::string::npos) << r.err;
+  EXPECT_EQ(r.err.find("quor starting"), std::string::npos) << "the client must not start\n" << r.err;
+}
+
+}  // namespace
+}  // namespace e2e

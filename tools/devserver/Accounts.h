@@ -1,0 +1,102 @@
+#pragma once
+#include <cstdint>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace devserver {
+
+// One card a role owns.
+struct OwnedCard {
+  int32_t guid = 0;
+  int32_t cardId = 0;
+  int32_t level = 1;
+  int32_t formationPos = -1;  // 0 to 8 in formation 0, -1 outside it
+};
+
+// A role on the game server, keyed by the account id the login message carries.
+struct Role {
+  std::string user;
+  int32_t userId = 0;  // the account id as a number, 0 when it is not one
+  int32_t actorId = 0;
+  std::string name;
+  int32_t vocation = 1;
+  int32_t gender = 0;
+  int32_t camp = 0;
+  int32_t inviterId = 0;
+  int32_t level = 1;
+  int32_t exp = 0;
+  int32_t stamina = 0;
+  int32_t money = 0;
+  int32_t gold = 0;
+  std::string guide;
+  int32_t lastLogin = 0;  // seconds since the epoch, 0 before the first game entry
+  std::vector<OwnedCard> cards;
+};
+
+// The in-memory accounts of the publisher's web scripts and the roles of the game server, shared by the
+// web threads and the game thread. Nothing is kept across runs.
+class Accounts {
+ public:
+  // Actor ids start here, so every role has an invite code (actor ids of 100 and up).
+  static constexpr int32_t kFirstActorId = 10001;
+  static constexpr int32_t kFirstUserId = 100001;
+  static constexpr int32_t kFirstCardGuid = 1000001;
+
+  enum class Registered { Created, Again, Taken };
+  // A new account, or the same name with the same password again; passwordSha1 is the lower-case SHA-1.
+  Registered registerAccount(const std::string& name, const std::string& passwordSha1);
+
+  struct Session {
+    std::string userId;
+    std::string session;
+  };
+  // Any name logs in: an unknown one is created with this password; a known one needs its password.
+  std::optional<Session> login(const std::string& name, const std::string& passwordSha1);
+  // The login hash for message 81 when the session is the account's current one.
+  std::optional<std::string> checkToken(const std::string& userId, const std::string& session);
+  // The hash is the one the last token check of that account gave.
+  bool tokenHashMatches(const std::string& userId, const std::string& hash) const;
+
+  std::optional<Role> role(const std::string& user) const;
+  bool actorExists(int32_t actorId) const;
+
+  enum class NameCheck { Ok, Short, Long, Broken, Filtered, Taken };
+  static NameCheck checkNameForm(const std::string& name);
+  // Creates the role when the name passes and is free; the check and the claim are one step.
+  struct Created {
+    NameCheck check = NameCheck::Ok;
+    std::optional<Role> role;
+  };
+  Created createRole(Role draft, const std::vector<int32_t>& starterCards);
+  // Stores a changed copy of an existing role.
+  void update(const Role& role);
+
+  size_t accountCount() const;
+  size_t roleCount() const;
+
+ private:
+  struct Account {
+    std::string name;
+    std::string userId;
+    std::string passwordSha1;
+    std::string session;
+    std::string hash;
+  };
+  std::string randomHex(size_t bytes);
+  Account& newAccount(const std::string& name, const std::string& passwordSha1);
+
+  mutable std::mutex mutex_;
+  std::map<std::string, Account> byName_;
+  std::map<std::string, std::string> nameOfUser_;  // user id -> account name
+  std::map<std::string, Role> roles_;              // by user
+  int32_t nextUserId_ = kFirstUserId;
+  int32_t nextActorId_ = kFirstActorId;
+  int32_t nextCardGuid_ = kFirstCardGuid;
+  std::mt19937_64 random_{std::random_device{}()};
+};
+
+}  // namespace devserver

@@ -1,0 +1,57 @@
+#pragma once
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "devserver/Accounts.h"
+#include "devserver/DevLog.h"
+#include "devserver/GameServer.h"
+#include "devserver/PackData.h"
+
+namespace devserver {
+
+// The local dev servers in one object: the resource web server over the dev pack with the publisher's
+// scripts, and the game server with its policy port. The executable and the tests start it alike.
+class DevServer {
+ public:
+  struct Options {
+    std::filesystem::path pack;
+    std::string host = "127.0.0.1";
+    int webPort = 7080;  // 0 for any of the three ports takes a free one
+    int gamePort = 7001;
+    int policyPort = 7843;
+    int32_t versionCode = 100;  // the lowest client version the handshake asks for
+    bool traffic = false;       // one line per message and request
+    DevLog::Sink sink;          // empty: standard error
+  };
+
+  explicit DevServer(Options options);
+  ~DevServer();
+  DevServer(const DevServer&) = delete;
+  DevServer& operator=(const DevServer&) = delete;
+
+  // Reads the pack and opens every port; false with the reason (nothing is left listening then).
+  bool start(std::string* error);
+  void stop();
+
+  int webPort() const;
+  int gamePort() const;
+  int policyPort() const;
+  std::string readyLine() const;
+
+  Accounts& accounts() { return accounts_; }
+  const PackData& pack() const { return pack_; }
+  GameServer::Stats gameStats() const;
+  DevLog& log() { return log_; }
+
+  struct Impl;
+
+ private:
+  Options options_;
+  DevLog log_;
+  Accounts accounts_;
+  PackData pack_;
+  std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace devserver

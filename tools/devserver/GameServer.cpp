@@ -1,0 +1,292 @@
+#include "devserver/GameServer.h"
+
+#include <stdlib.h>  // before asio: keeps the sanitizer's allocator pairing straight
+
+#include <array>
+#include <asio.hpp>
+#include <deque>
+#include <random>
+#include <thread>
+
+#include "devserver/GameSession.h"
+#include "peer/GamePeer.h"
+#include "peer/PeerFrames.h"
+#include "session/net/MsgKey.h"
+#include "session/net/SocketRandom.h"
+
+namespace devserver {
+
+using asio::ip::tcp;
+
+namespace {
+
+constexpr size_t kMaxFrame = 32767;
+constexpr size_t kMaxPolicyRequest = 1024;
+
+struct GameConn : std::enable_shared_from_this<GameConn> {
+  explicit GameConn(tcp::socket s) : sock(std::move(s)) {}
+  tcp::socket sock;
+  std::array<uint8_t, 16384> buf{};
+  Bytes in;
+  std::deque<Bytes> out;
+  bool writing = false;
+  bool open = true;
+  int number = 0;
+  game::SocketRandom guard;
+  std::unique_ptr<GameSession> session;
+};
+
+struct PolicyConn : std::enable_shared_from_this<PolicyConn> {
+  explicit PolicyConn(tcp::socket s) : sock(std::move(s)) {}
+  tcp::socket sock;
+  std::array<uint8_t, 512> buf{};
+  Bytes in;
+  int number = 0;
+};
+
+std::string label(int32_t id) {
+  std::string name(game::MsgKey::nameOf(id));
+  return std::to_string(id) + (name.empty() ? "" : " " + name);
+}
+
+void shut(tcp::socket& s) {
+  std::error_code ec;
+  s.shutdown(tcp::socket::shutdown_both, ec);
+  s.close(ec);
+}
+
+}  // namespace
+
+struct GameServer::Impl {
+  Impl(Accounts& a, const PackData& p, DevLog& l, Options o) : accounts(a), pack(p), log(l), options(std::move(o)) {}
+
+  Accounts& accounts;
+  const PackData& pack;
+  DevLog& log;
+  Options options;
+  asio::io_context ctx;
+  tcp::acceptor policy{ctx};
+  tcp::acceptor game{ctx};
+  std::thread thread;
+  std::mt19937 random{std::random_device{}()};
+  int policyNumber = 0;
+  int gameNumber = 0;
+
+  std::atomic<int> policyAccepts{0};
+  std::atomic<int> policyRequests{0};
+  std::atomic<int> gameAccepts{0};
+  std::atomic<int> framesIn{0};
+  std::atomic<int> guardErrors{0};
+  std::atomic<int> badFrames{0};
+
+  bool listen(tcp::acceptor& a, int port, const char* what, std::string* error) {
+    std::error_code ec;
+    auto address = asio::ip::make_address(options.host, ec);
+    if (ec) {
+      if (error) *error = "the host \"" + options.host + "\" is not an IP address";
+      return false;
+    }
+    tcp::endpoint ep(address, static_cast<uint16_t>(port));
+    a.open(ep.protocol(), ec);
+    if (!ec) a.set_option(tcp::acceptor::reuse_address(true), ec);
+    if (!ec) a.bind(ep, ec);
+    if (!ec) a.listen(asio::socket_base::max_listen_connections, ec);
+    if (ec) {
+      if (error)
+        *error = "cannot listen on " + options.host + ":" + std::to_string(port) + " (" + what + "): " + ec.message();
+      std::error_code ignored;
+      a.close(ignored);
+      return false;
+    }
+    return true;
+  }
+
+  // Policy port.
+  void acceptPolicy() {
+    policy.async_accept([this](const std::error_code& ec, tcp::socket s) {
+      if (ec) return;  // closed by stop()
+      auto c = std::make_shared<PolicyConn>(std::move(s));
+      c->number = ++policyNumber;
+      ++policyAccepts;
+      log.traffic("policy #" + std::to_string(c->number) + ": connected, policy text sent");
+      std::string text = peer::GamePeer::POLICY_TEXT;
+      auto bytes = std::make_shared<Bytes>(text.begin(), text.end());
+      bytes->push_back(0);
+      asio::async_write(c->sock, asio::buffer(*bytes), [bytes, c](const std::error_code&, size_t) {});
+      readPolicy(c);
+      acceptPolicy();
+    });
+  }
+
+  void readPolicy(const std::shared_ptr<PolicyConn>& c) {
+    c->sock.async_read_some(asio::buffer(c->buf), [this, c](const std::error_code& ec, size_t n) {
+      if (ec) {
+        shut(c->sock);
+        return;
+      }
+      c->in.insert(c->in.end(), c->buf.begin(), c->buf.begin() + static_cast<ptrdiff_t>(n));
+      for (;;) {
+        auto zero = std::find(c->in.begin(), c->in.end(), uint8_t(0));
+        if (zero == c->in.end()) break;
+        std::string request(c->in.begin(), zero);
+        c->in.erase(c->in.begin(), zero + 1);
+        if (request == "<policy-file-request/>") {
+          ++policyRequests;
+          log.traffic("policy #" + std::to_string(c->number) + ": <- policy request");
+        } else {
+          log.line("policy #" + std::to_string(c->number) + ": unexpected request of " +
+                   std::to_string(request.size()) + " bytes; ignored");
+        }
+      }
+      if (c->in.size() > kMaxPolicyRequest) {
+        log.line("policy #" + std::to_string(c->number) + ": " + std::to_string(c->in.size()) +
+                 " bytes without an end; closed");
+        shut(c->sock);
+        return;
+      }
+      readPolicy(c);
+    });
+  }
+
+  // Game port.
+  void acceptGame() {
+    game.async_accept([this](const std::error_code& ec, tcp::socket s) {
+      if (ec) return;
+      auto c = std::make_shared<GameConn>(std::move(s));
+      c->number = ++gameNumber;
+      ++gameAccepts;
+      c->session = std::make_unique<GameSession>(accounts, pack, log, c->number);
+      log.line("game #" + std::to_string(c->number) + ": connected");
+      // Seeds 1 to 2^31 - 1: never 0, so a client that skipped the handshake is noticed.
+      int32_t seed = std::uniform_int_distribution<int32_t>(1, INT32_MAX)(random);
+      c->guard.srand(seed);
+      send(c, c->session->start(seed, options.versionCode));
+      readGame(c);
+      acceptGame();
+    });
+  }
+
+  void send(const std::shared_ptr<GameConn>& c, const std::vector<Message>& messages) {
+    for (const auto& m : messages) {
+      if (!c->open) return;
+      log.traffic("game #" + std::to_string(c->number) + " -> " + label(m.id) + ", " +
+                  std::to_string(m.payload.size()) + " bytes");
+      c->out.push_back(peer::message(m.id, m.payload));
+    }
+    if (!c->writing && !c->out.empty()) flush(c);
+  }
+
+  void flush(const std::shared_ptr<GameConn>& c) {
+    c->writing = true;
+    asio::async_write(c->sock, asio::buffer(c->out.front()), [this, c](const std::error_code& ec, size_t) {
+      if (ec) {
+        c->writing = false;
+        close(c, "");
+        return;
+      }
+      c->out.pop_front();
+      if (c->out.empty() || !c->open)
+        c->writing = false;
+      else
+        flush(c);
+    });
+  }
+
+  void close(const std::shared_ptr<GameConn>& c, const std::string& why) {
+    if (!c->open) return;
+    c->open = false;
+    log.line("game #" + std::to_string(c->number) + ": " + (why.empty() ? "closed" : why));
+    shut(c->sock);
+  }
+
+  void readGame(const std::shared_ptr<GameConn>& c) {
+    c->sock.async_read_some(asio::buffer(c->buf), [this, c](const std::error_code& ec, size_t n) {
+      if (ec) {
+        close(c, ec == asio::error::eof ? "the client closed the connection" : "read failed: " + ec.message());
+        return;
+      }
+      c->in.insert(c->in.end(), c->buf.begin(), c->buf.begin() + static_cast<ptrdiff_t>(n));
+      size_t at = 0;
+      while (c->open && c->in.size() - at >= 2) {
+        size_t len = c->in[at] | (c->in[at + 1] << 8);
+        if (len < 4 || len > kMaxFrame) {
+          close(c, "frame length " + std::to_string(len) + " is outside 4 to 32767; closed");
+          ++badFrames;  // after the line, so whoever sees the count finds the line
+          return;
+        }
+        if (c->in.size() - at - 2 < len) break;
+        const uint8_t* d = &c->in[at + 2];
+        int32_t guard = static_cast<int16_t>(d[0] | (d[1] << 8));
+        int32_t id = static_cast<int16_t>(d[2] | (d[3] << 8));
+        Bytes body(d + 4, d + len);
+        at += 2 + len;
+        ++framesIn;
+        int32_t want = c->guard.rand();
+        log.traffic("game #" + std::to_string(c->number) + " <- " + label(id) + ", " + std::to_string(body.size()) +
+                    " bytes");
+        if (guard != want) {
+          log.line("game #" + std::to_string(c->number) + ": message " + std::to_string(id) + " carries guard " +
+                   std::to_string(guard) + ", expected " + std::to_string(want));
+          ++guardErrors;
+        }
+        send(c, c->session->onMessage(id, body));
+      }
+      if (!c->open) return;
+      c->in.erase(c->in.begin(), c->in.begin() + static_cast<ptrdiff_t>(at));
+      readGame(c);
+    });
+  }
+};
+
+GameServer::GameServer(Accounts& accounts, const PackData& pack, DevLog& log, Options options)
+    : impl_(std::make_unique<Impl>(accounts, pack, log, std::move(options))) {}
+
+GameServer::~GameServer() { stop(); }
+
+bool GameServer::start(std::string* error) {
+  if (impl_->thread.joinable()) return true;
+  if (!impl_->listen(impl_->game, impl_->options.gamePort, "game port", error)) return false;
+  if (!impl_->listen(impl_->policy, impl_->options.policyPort, "policy port", error)) {
+    std::error_code ec;
+    impl_->game.close(ec);
+    return false;
+  }
+  impl_->acceptPolicy();
+  impl_->acceptGame();
+  impl_->thread = std::thread([this] { impl_->ctx.run(); });
+  return true;
+}
+
+void GameServer::stop() {
+  if (!impl_->thread.joinable()) return;
+  impl_->ctx.stop();
+  impl_->thread.join();
+  std::error_code ec;
+  impl_->policy.close(ec);
+  impl_->game.close(ec);
+}
+
+int GameServer::gamePort() const {
+  std::error_code ec;
+  auto ep = impl_->game.local_endpoint(ec);
+  return ec ? 0 : ep.port();
+}
+
+int GameServer::policyPort() const {
+  std::error_code ec;
+  auto ep = impl_->policy.local_endpoint(ec);
+  return ec ? 0 : ep.port();
+}
+
+GameServer::Stats GameServer::stats() const {
+  Stats s;
+  s.policyAccepts = impl_->policyAccepts;
+  s.policyRequests = impl_->policyRequests;
+  s.gameAccepts = impl_->gameAccepts;
+  s.framesIn = impl_->framesIn;
+  s.guardErrors = impl_->guardErrors;
+  s.badFrames = impl_->badFrames;
+  return s;
+}
+
+}  // namespace devserver

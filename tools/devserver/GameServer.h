@@ -1,0 +1,51 @@
+#pragma once
+#include <atomic>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "devserver/Accounts.h"
+#include "devserver/DevLog.h"
+#include "devserver/PackData.h"
+
+namespace devserver {
+
+// The socket side of the game server, on a thread of its own: the policy port (which sends the policy text
+// to every connection unasked, so a reconnection that writes no request is not left waiting) and the game
+// port, which frames the messages of one GameSession per connection and checks the client's guard values.
+class GameServer {
+ public:
+  struct Options {
+    std::string host = "127.0.0.1";
+    int gamePort = 7001;    // 0 takes a free port
+    int policyPort = 7843;  // 0 takes a free port
+    int32_t versionCode = 100;
+  };
+  struct Stats {
+    int policyAccepts = 0;
+    int policyRequests = 0;
+    int gameAccepts = 0;
+    int framesIn = 0;
+    int guardErrors = 0;
+    int badFrames = 0;
+  };
+
+  GameServer(Accounts& accounts, const PackData& pack, DevLog& log, Options options);
+  ~GameServer();
+  GameServer(const GameServer&) = delete;
+  GameServer& operator=(const GameServer&) = delete;
+
+  // Binds both ports and starts serving; false with the reason when a port cannot be had.
+  bool start(std::string* error);
+  void stop();
+  int gamePort() const;
+  int policyPort() const;
+  Stats stats() const;
+
+  struct Impl;
+
+ private:
+  std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace devserver

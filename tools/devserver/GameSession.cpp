@@ -1,0 +1,197 @@
+#include "devserver/GameSession.h"
+
+#include <charconv>
+#include <ctime>
+
+#include "platform/codec/Hash.h"
+#include "session/net/MsgKey.h"
+#include "session/records/Attr.h"
+
+namespace devserver {
+
+using game::Attr;
+using game::MsgKey;
+
+namespace {
+
+constexpr int32_t kStartMoney = 200;
+constexpr int32_t kStartGold = 10000;
+
+int32_t numberOf(const std::string& s) {
+  int32_t v = 0;
+  auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+  return ec == std::errc() && p == s.data() + s.size() ? v : 0;
+}
+
+}  // namespace
+
+GameSession::GameSession(Accounts& accounts, const PackData& pack, DevLog& log, int number, Clock clock)
+    : accounts_(accounts), pack_(pack), log_(log), number_(number), clock_(std::move(clock)) {}
+
+int32_t GameSession::now() const { return clock_ ? clock_() : static_cast<int32_t>(std::time(nullptr)); }
+
+void GameSession::note(const std::string& text) { log_.line("game #" + std::to_string(number_) + ": " + text); }
+
+std::vector<Message> GameSession::start(int32_t seed, int32_t versionCode) {
+  return {script::handshake(seed, pack_.worldId, versionCode), script::switchState(MsgKey::State_Login)};
+}
+
+std::vector<Message> GameSession::onMessage(int32_t id, const Bytes& body) {
+  switch (id) {
+    case MsgKey::MsgId_Login_Timestamp:
+      return onTimestamp(body);
+    case MsgKey::MsgId_Login_Login:
+      return onLogin(body);
+    case MsgKey::MsgId_Login_CreateActor:
+      return onCreate(body);
+    case MsgKey::MsgId_Login_CheckInviteId:
+      return onInviteCheck(body);
+    case MsgKey::MsgId_Entity_RestoreStamina:
+      return onStamina();
+    case MsgKey::MsgId_Entity_SetGuide:
+      return onGuide(body);
+    case MsgKey::MsgId_Gateway_DisconnectReply:
+      return {};
+    default:
+      // Feature requests get no answer from these servers; say so once per id.
+      if (unscripted_.insert(id).second)
+        note("message " + std::to_string(id) + " " + std::string(MsgKey::nameOf(id)) + " has no answer here");
+      return {};
+  }
+}
+
+std::vector<Message> GameSession::onTimestamp(const Bytes& body) {
+  BodyReader r(body);
+  int32_t client = 0;
+  if (!r.i32(client)) {
+    note("message 86 without its time; dropped");
+    return {};
+  }
+  return {script::timestamp(client, now())};
+}
+
+std::vector<Message> GameSession::onLogin(const Bytes& body) {
+  BodyReader r(body);
+  int32_t type = 0, time = 0, pid = 0, regdate = 0, nonKid = 0, worldId = 0, fromWorldId = 0, serverId = 0;
+  std::string user, hash, source, sid;
+  if (!(r.i32(type) && r.text(user) && r.i32(time) && r.text(hash) && r.i32(pid) && r.text(source) && r.text(sid) &&
+        r.i32(regdate) && r.i32(nonKid) && r.i32(worldId) && r.i32(fromWorldId) && r.i32(serverId))) {
+    note("message 81 is shorter than its twelve fields; dropped");
+    return {};
+  }
+  if (worldId != pack_.worldId) {
+    note("login of \"" + user + "\" for world " + std::to_string(worldId) + " refused");
+    return {script::loginResponse(kLoginRefused, kWrongWorld)};
+  }
+  if (serverId == 0) return {script::loginResponse(kLoginRefused, kNoServer)};
+  // Either the hash of the account's last token check, or the review build's direct-login hash.
+  bool tokenOk = accounts_.tokenHashMatches(user, hash);
+  bool directOk =
+      !user.empty() && hash == platform::codec::md5Hex(std::to_string(pid) + "_" + user + pack_.directLoginSuffix);
+  if (user.empty() || (!tokenOk && !directOk)) {
+    note("login of \"" + user + "\" refused: the hash matches no token check");
+    return {script::loginResponse(kLoginRefused, kBadLogin)};
+  }
+  user_ = user;
+  inGame_ = false;
+  if (auto role = accounts_.role(user)) {
+    note("\"" + user + "\" logs in as " + role->name);
+    return enter(*role);
+  }
+  note("\"" + user + "\" has no role yet");
+  return {script::switchState(MsgKey::State_CreateRole)};
+}
+
+std::vector<Message> GameSession::onCreate(const Bytes& body) {
+  BodyReader r(body);
+  int32_t vocation = 0, gender = 0, camp = 0, inviter = 0;
+  std::string name;
+  if (!(r.i8(vocation) && r.i8(gender) && r.i8(camp) && r.text(name) && r.i32(inviter))) {
+    note("message 82 is shorter than its five fields; dropped");
+    return {};
+  }
+  if (user_.empty()) {
+    note("role creation before a login; dropped");
+    return {};
+  }
+  if (accounts_.role(user_)) {
+    note("\"" + user_ + "\" already has a role; creation dropped");
+    return {};
+  }
+  Role draft;
+  draft.user = user_;
+  draft.userId = numberOf(user_);
+  draft.name = name;
+  draft.vocation = vocation;
+  draft.gender = gender;
+  draft.camp = camp;
+  draft.inviterId = inviter != 0 && accounts_.actorExists(inviter) ? inviter : 0;
+  draft.stamina = pack_.stamina;
+  draft.money = kStartMoney;
+  draft.gold = kStartGold;
+  std::vector<int32_t> cards;
+  for (const auto& c : pack_.starterCards) cards.push_back(c.id);
+  auto created = accounts_.createRole(std::move(draft), cards);
+  using Check = Accounts::NameCheck;
+  switch (created.check) {
+    case Check::Ok:
+      note("role \"" + created.role->name + "\" (actor " + std::to_string(created.role->actorId) + ") created");
+      return enter(*created.role);
+    case Check::Short:
+      return {script::loginResponse(kNameRefused, kNameShort)};
+    case Check::Long:
+      return {script::loginResponse(kNameRefused, kNameLong)};
+    case Check::Broken:
+      return {script::loginResponse(kNameRefused, kNameBroken)};
+    case Check::Filtered:
+      return {script::loginResponse(kNameRefused, kNameFiltered)};
+    case Check::Taken:
+      return {script::loginResponse(kNameRefused, kNameTaken)};
+  }
+  return {};
+}
+
+std::vector<Message> GameSession::onInviteCheck(const Bytes& body) {
+  BodyReader r(body);
+  int32_t id = 0;
+  if (!r.i32(id)) {
+    note("message 87 without its invite id; dropped");
+    return {};
+  }
+  return {script::inviteCheck(id != 0 && accounts_.actorExists(id))};
+}
+
+std::vector<Message> GameSession::onStamina() {
+  if (!inGame_) return {};
+  auto role = accounts_.role(user_);
+  if (!role || role->stamina >= pack_.stamina) return {};
+  role->stamina += 1;
+  accounts_.update(*role);
+  return {script::playerUpdate(*role, {{Attr::Player_Stamina, role->stamina, {}}})};
+}
+
+std::vector<Message> GameSession::onGuide(const Bytes& body) {
+  BodyReader r(body);
+  std::string progress;
+  if (!r.text(progress)) {
+    note("message 192 without its text; dropped");
+    return {};
+  }
+  if (!inGame_) return {};
+  auto role = accounts_.role(user_);
+  if (!role) return {};
+  role->guide = progress;
+  accounts_.update(*role);
+  return {script::playerUpdate(*role, {{Attr::Player_Guide, 0, progress}})};
+}
+
+std::vector<Message> GameSession::enter(Role role) {
+  int32_t t = now();
+  auto out = script::gameEntry(role, pack_, t);
+  role.lastLogin = t;
+  accounts_.update(role);
+  inGame_ = true;
+  return out;
+}
+
+}  // namespace devserver

@@ -1,0 +1,64 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "devserver/Accounts.h"
+#include "devserver/DevLog.h"
+#include "devserver/PackData.h"
+#include "devserver/SessionScript.h"
+
+namespace devserver {
+
+// The game server's side of one connection: it asks for the login after its handshake, checks the login
+// against the token checks of the web scripts, creates the role of a new account and plays the game entry.
+// It never touches the socket: every call returns the messages to send.
+class GameSession {
+ public:
+  using Clock = std::function<int32_t()>;  // seconds since the epoch
+
+  GameSession(Accounts& accounts, const PackData& pack, DevLog& log, int number, Clock clock = {});
+
+  // The handshake (seeding the client's guard values) and the switch to the login state.
+  std::vector<Message> start(int32_t seed, int32_t versionCode);
+  std::vector<Message> onMessage(int32_t id, const Bytes& body);
+
+  bool inGame() const { return inGame_; }
+  const std::string& user() const { return user_; }
+
+  // The texts of refused logins and role names (shown by the client in its dialog).
+  static constexpr const char* kBadLogin = "账号验证失败，请重新登录";
+  static constexpr const char* kWrongWorld = "服务器世界编号不符，请重新选择服务器";
+  static constexpr const char* kNoServer = "服务器编号不正确";
+  static constexpr const char* kNameShort = "角色名至少4个字";
+  static constexpr const char* kNameLong = "角色名最多8个字";
+  static constexpr const char* kNameBroken = "包含非法字符,请重新输入";
+  static constexpr const char* kNameFiltered = "包含敏感字,请重新输入";
+  static constexpr const char* kNameTaken = "该角色名已被使用,请重新输入";
+  static constexpr int32_t kLoginRefused = 1;
+  static constexpr int32_t kNameRefused = 2;
+
+ private:
+  std::vector<Message> onTimestamp(const Bytes& body);
+  std::vector<Message> onLogin(const Bytes& body);
+  std::vector<Message> onCreate(const Bytes& body);
+  std::vector<Message> onInviteCheck(const Bytes& body);
+  std::vector<Message> onStamina();
+  std::vector<Message> onGuide(const Bytes& body);
+  std::vector<Message> enter(Role role);
+  void note(const std::string& text);
+  int32_t now() const;
+
+  Accounts& accounts_;
+  const PackData& pack_;
+  DevLog& log_;
+  int number_;
+  Clock clock_;
+  std::string user_;  // set by an accepted login
+  bool inGame_ = false;
+  std::set<int32_t> unscripted_;
+};
+
+}  // namespace devserver

@@ -1,0 +1,50 @@
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "devserver/DevLog.h"
+
+namespace devserver {
+
+// The values of one card-table row that a new card instance starts with.
+struct CardStats {
+  int32_t id = 0;
+  int32_t leadership = 0;
+  int32_t maxHp = 0;
+  int32_t physicalAttack = 0;
+  int32_t spellAttack = 0;
+  int32_t physicalDefense = 0;
+  int32_t spellDefense = 0;
+  int32_t present = 0;
+  int32_t dodge = 0;
+  int32_t fatal = 0;
+};
+
+// What the dev servers take from the dev pack: the publisher settings the client build shares with the web
+// scripts, the world of the packaged server list, and the starter cards and level-1 limits of the tables.
+struct PackData {
+  // The cards every new role owns, when the card table has them.
+  static constexpr int32_t kStarterCards[] = {1101, 1201, 1301, 1401, 1501};
+
+  std::filesystem::path root;
+  int32_t gameId = 0;
+  int32_t pid = 1;
+  std::string regSignKey;
+  std::string loginSignKey;
+  std::string directLoginSuffix;
+  int32_t worldId = 1;
+  std::optional<int32_t> listedGamePort;  // the port "serverlist.xml" names
+  std::vector<CardStats> starterCards;
+  int32_t stamina = 50;  // level 1 of the exp table
+  int32_t bagSize = 40;
+  int32_t friendLimit = 10;
+
+  // Reads what it can; a missing or unreadable part keeps its built-in value with a log line.
+  static PackData load(const std::filesystem::path& root, DevLog& log);
+  const CardStats* card(int32_t id) const;
+};
+
+}  // namespace devserver

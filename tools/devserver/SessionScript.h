@@ -1,0 +1,67 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "devserver/Accounts.h"
+#include "devserver/PackData.h"
+#include "peer/PeerFrames.h"
+
+namespace devserver {
+
+using peer::Bytes;
+
+// One server message before framing.
+struct Message {
+  int32_t id = 0;
+  Bytes payload;
+};
+
+// Reads a client body field by field; every read checks the bytes left and reports false when they run out.
+class BodyReader {
+ public:
+  explicit BodyReader(const Bytes& body) : body_(body) {}
+  bool i8(int32_t& out);
+  bool i32(int32_t& out);
+  // An outgoing text of the client: uint16 of the byte count plus one, the bytes, a zero byte. The text
+  // ends at the first zero byte.
+  bool text(std::string& out);
+  size_t remaining() const { return body_.size() - at_; }
+
+ private:
+  const Bytes& body_;
+  size_t at_ = 0;
+};
+
+// The server's side of the session messages, built from a role and the pack's tables.
+namespace script {
+
+Message handshake(int32_t seed, int32_t worldId, int32_t versionCode);
+Message switchState(int32_t state);
+Message loginResponse(int32_t code, const std::string& text);
+// The clock answer: the client's own seconds echoed first, the server's second.
+Message timestamp(int32_t clientSeconds, int32_t serverSeconds);
+Message inviteCheck(bool valid);
+// The player's creation (181): every player attribute.
+Message createPlayer(const Role& role, const PackData& pack);
+// The whole card collection (207): one full card block per owned card.
+Message cardList(const Role& role, const PackData& pack);
+// Formation 0 (304) with the cards placed in it, the captain first.
+Message formation(const Role& role);
+// An entity update (188) of the player carrying the given attributes only.
+struct PlayerValue {
+  int32_t attr = 0;
+  int64_t number = 0;
+  std::string text;
+};
+Message playerUpdate(const Role& role, const std::vector<PlayerValue>& values);
+// Build, the player, the cards and formation, the login time, then game entry (state 6).
+std::vector<Message> gameEntry(const Role& role, const PackData& pack, int32_t now);
+
+// The attribute values a role's records carry.
+int32_t cardFightPower(const CardStats& stats);
+int32_t leadership();
+
+}  // namespace script
+
+}  // namespace devserver

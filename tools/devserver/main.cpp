@@ -1,0 +1,96 @@
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "devserver/DevServer.h"
+
+namespace {
+
+void usage(FILE* to) {
+  std::fprintf(to,
+               "usage: quor_devserver --pack DIR [--host 127.0.0.1] [--web-port 7080] [--game-port 7001]\n"
+               "                      [--policy-port 7843] [--log]\n"
+               "Serves the dev pack over HTTP with the publisher's account and token scripts, and plays the\n"
+               "game server's session on the game and policy ports. --log writes one line per message and\n"
+               "request. Stops on SIGINT or SIGTERM.\n");
+}
+
+bool port(const char* text, int& out) {
+  char* end = nullptr;
+  long v = std::strtol(text, &end, 10);
+  if (end == text || *end != '\0' || v < 0 || v > 65535) return false;
+  out = static_cast<int>(v);
+  return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  devserver::DevServer::Options options;
+  for (int i = 1; i < argc; ++i) {
+    std::string arg = argv[i];
+    auto value = [&]() -> const char* {
+      if (i + 1 >= argc) {
+        std::fprintf(stderr, "quor_devserver: %s needs a value\n", arg.c_str());
+        std::exit(2);
+      }
+      return argv[++i];
+    };
+    auto portValue = [&](int& out) {
+      const char* v = value();
+      if (!port(v, out)) {
+        std::fprintf(stderr, "quor_devserver: %s: \"%s\" is not a port\n", arg.c_str(), v);
+        std::exit(2);
+      }
+    };
+    if (arg == "--pack") {
+      options.pack = value();
+    } else if (arg == "--host") {
+      options.host = value();
+    } else if (arg == "--web-port") {
+      portValue(options.webPort);
+    } else if (arg == "--game-port") {
+      portValue(options.gamePort);
+    } else if (arg == "--policy-port") {
+      portValue(options.policyPort);
+    } else if (arg == "--log") {
+      options.traffic = true;
+    } else if (arg == "--help" || arg == "-h") {
+      usage(stdout);
+      return 0;
+    } else {
+      std::fprintf(stderr, "quor_devserver: unknown argument \"%s\"\n", arg.c_str());
+      usage(stderr);
+      return 2;
+    }
+  }
+  if (options.pack.empty()) {
+    std::fprintf(stderr, "quor_devserver: --pack DIR is required\n");
+    usage(stderr);
+    return 2;
+  }
+
+  // Every thread started below inherits the blocked signals, so only sigwait sees them.
+  sigset_t stopSignals;
+  sigemptyset(&stopSignals);
+  sigaddset(&stopSignals, SIGINT);
+  sigaddset(&stopSignals, SIGTERM);
+  pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+  std::signal(SIGPIPE, SIG_IGN);
+
+  devserver::DevServer server(options);
+  std::string error;
+  if (!server.start(&error)) {
+    std::fprintf(stderr, "quor_devserver: %s\n", error.c_str());
+    return 1;
+  }
+  std::printf("%s\n", server.readyLine().c_str());
+  std::fflush(stdout);
+
+  int signal = 0;
+  sigwait(&stopSignals, &signal);
+  server.log().line(std::string("stopping on ") + (signal == SIGINT ? "SIGINT" : "SIGTERM"));
+  server.stop();
+  return 0;
+}
