@@ -6,6 +6,10 @@
 #include <string>
 
 #include "app/script/Script.h"
+#include "login/LoginWiring.h"
+#include "session/SessionHooks.h"
+#include "session/net/Connection.h"
+#include "uikit/UiKitWiring.h"
 #include "app/script/ScriptRunner.h"
 #include "platform/core/App.h"
 #include "platform/core/Log.h"
@@ -31,6 +35,7 @@ struct Args {
   std::filesystem::path script;
   int64_t fixedStep = 0;
   bool logScreens = false;
+  int policyPort = 0;  // 0: the game server's standard policy port
 };
 
 std::filesystem::path defaultStorageDir() {
@@ -42,7 +47,8 @@ std::filesystem::path defaultStorageDir() {
 int usage(const std::string& why) {
   std::cerr << "quor: " << why << "\n"
             << "usage: quor [--video window|offscreen] [--screenshot FILE --frames N] [--app-dir DIR]\n"
-            << "            [--storage-dir DIR] [--fullscreen] [--script FILE] [--fixed-step MS] [--log-screens]\n";
+            << "            [--storage-dir DIR] [--fullscreen] [--script FILE] [--fixed-step MS] [--log-screens]\n"
+            << "            [--policy-port PORT]\n";
   return 2;
 }
 
@@ -96,6 +102,10 @@ bool parse(int argc, char** argv, Args& a, std::string& why) {
       if (!value(v)) return false;
       if (!number(v, 1, 1000, n)) return why = "--fixed-step needs a number of milliseconds from 1 to 1000", false;
       a.fixedStep = n;
+    } else if (arg == "--policy-port") {
+      if (!value(v)) return false;
+      if (!number(v, 1, 65535, n)) return why = "--policy-port needs a port from 1 to 65535", false;
+      a.policyPort = static_cast<int>(n);
     } else if (arg == "--log-screens") {
       a.logScreens = true;
     } else {
@@ -191,6 +201,13 @@ int main(int argc, char** argv) {
     runner->start();
   });
 
+  // The subsystems fill each other's seams before anything starts.
+  game::SessionHooks::installShellHooks();
+  game::LoginWiring::installShellHooks();
+  game::LoginWiring::installSessionHooks();
+  game::UiKitWiring::install();
+  if (args.policyPort > 0) game::Connection::policyPort = args.policyPort;
+
   platform::log::info("quor starting: app dir {}, storage dir {}", args.appDir.string(), args.storageDir.string());
   game::ClientOptions options;
   options.video = args.video;
@@ -207,6 +224,6 @@ int main(int argc, char** argv) {
   screenLog.reset();
   app.removeHook(bootstrap);
   // Newest first, before static destruction can run them in an order they do not expect.
-  platform::resetSingletonsForTests();
+  platform::destroySingletons();
   return code;
 }

@@ -13,7 +13,7 @@ std::vector<std::function<void()>>& resets() {
 
 void registerSingletonReset(std::function<void()> reset) { resets().push_back(std::move(reset)); }
 
-void resetSingletonsForTests() {
+void destroySingletons() {
   // A destructor may create or reset others; take the list first.
   while (!resets().empty()) {
     auto list = std::move(resets());

@@ -6,8 +6,10 @@ namespace platform {
 
 // Every lazily created singleton registers a reset here, so tests can start from a clean process state.
 void registerSingletonReset(std::function<void()> reset);
-// Destroys every registered singleton, newest first.
-void resetSingletonsForTests();
+// Destroys every registered singleton, newest first. The client calls it once at exit, so singletons never
+// depend on the order of static destruction; tests call it between cases.
+void destroySingletons();
+inline void resetSingletonsForTests() { destroySingletons(); }
 
 // Created on first use; destroyed by resetSingletonsForTests() (or at exit).
 template <class T>
