@@ -205,6 +205,7 @@ int main(int argc, char** argv) {
   game::SessionHooks::installShellHooks();
   game::LoginWiring::installShellHooks();
   game::LoginWiring::installSessionHooks();
+  game::LoginWiring::installScreens();
   game::UiKitWiring::install();
   if (args.policyPort > 0) game::Connection::policyPort = args.policyPort;
 

@@ -1,5 +1,6 @@
 #include "login/LoginHooks.h"
 
+#include "login/createrole/CreateRoleCtrl.h"
 #include "platform/core/Log.h"
 #include "platform/core/Singleton.h"
 #include "session/SessionHooks.h"
@@ -36,6 +37,12 @@ LoginHooks::LoginHooks() {
   };
   sendCheckInviteId = [](int32_t inviterId) { ProtocalCreateRoleInfo::getInstance().sendCheckInviteId(inviterId); };
   ensureMessageConnection = [] { GameController::getInstance(); };
+  openView = [](const std::string& screenId) {
+    if (screenId == CreateRoleCtrl::MODULE_NAME)
+      CreateRoleCtrl::getInstance().openModule();
+    else
+      platform::log::warn("login: no module {} to open", screenId);
+  };
   playerName = [] { return PlayerCtrl::getInstance().playerData.Player_Name.value_or(""); };
 }
 

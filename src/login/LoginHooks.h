@@ -48,7 +48,7 @@ struct LoginHooks {
   std::function<void(int32_t inviterId)> sendCheckInviteId;
   // GameController.getInstance(): makes the message connection (and starts dispatch) when it is missing.
   std::function<void()> ensureMessageConnection;
-  // AModuleCtrl.openView of a module of this subsystem, by screen id.
+  // AModuleCtrl.openView of a module of this subsystem, by screen id (by default the shell's module open).
   std::function<void(const std::string& screenId)> openView;
   // PlayerCtrl.getInstance().playerData.Player_Name.
   std::function<std::string()> playerName;

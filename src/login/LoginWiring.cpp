@@ -1,12 +1,16 @@
 #include "login/LoginWiring.h"
 
 #include "login/createrole/CreateRoleCtrl.h"
+#include "login/createrole/CreateRoleScreen.h"
 #include "login/loginsdk/LoginSDKCtrl.h"
 #include "login/rolelogin/RoleLoginCtrl.h"
+#include "login/screens/LoadingScreen.h"
+#include "login/screens/LoginScreen.h"
 #include "login/serverlist/LoginDataManager.h"
 #include "login/utils/NativeUtils.h"
 #include "session/SessionHooks.h"
 #include "shell/ShellHooks.h"
+#include "shell/screens/ScreenManager.h"
 
 namespace game {
 
@@ -20,6 +24,8 @@ void LoginWiring::installShellHooks() {
     return true;
   };
   hooks.savedLoginName = [] { return LoginDataManager::instance().getLoginCount(); };
+  hooks.initLoginData = [] { LoginDataManager::instance().init(); };
+  hooks.hasSavedLogin = [] { return LoginDataManager::instance().isLogin(); };
   hooks.nativeLog = [](const std::string& line) { NativeUtils::writeLog(line); };
 }
 
@@ -33,6 +39,17 @@ void LoginWiring::installSessionHooks() {
   hooks.setExtRoleData = [](const std::string& id, const std::string& roleName, int32_t roleLevel, int32_t balance) {
     if (auto sdk = LoginSDKCtrl::currentSDK()) sdk->setExtRoleData(id, roleName, roleLevel, balance);
   };
+}
+
+void LoginWiring::installScreens() {
+  ScreenManager::registerScreen(ScreenManager::LOGIN_SCREEN, [] { return std::make_shared<LoginScreen>(); });
+  ScreenManager::registerScreen(ScreenManager::LOADING_SCREEN, [] { return std::make_shared<LoadingScreen>(); });
+  ScreenManager::registerScreen(ScreenManager::CREATEROLE_SCREEN, [] { return std::make_shared<CreateRoleScreen>(); });
+  // The session's moves between screens: back to the login screen after a failed connection from the
+  // loading screen, and on to the main screen at game entry (which replaces the role screen).
+  auto& session = SessionHooks::instance();
+  session.gotoScene = [](const std::string& id) { ScreenManager::getInstance().gotoScene(id); };
+  session.gotoMainScene = [] { ScreenManager::getInstance().gotoMainScene(); };
 }
 
 }  // namespace game

@@ -46,7 +46,9 @@ struct CreateRoleCtrlHolder {
 
 CreateRoleCtrl& CreateRoleCtrl::getInstance() { return *platform::Singleton<CreateRoleCtrlHolder>::getInstance().ctrl; }
 
-void CreateRoleCtrl::openView() {
+CreateRoleCtrl::CreateRoleCtrl() { m_moduleName = MODULE_NAME; }
+
+void CreateRoleCtrl::openView(std::any) {
   auto& hooks = LoginHooks::instance();
   if (hooks.openView)
     hooks.openView(MODULE_NAME);

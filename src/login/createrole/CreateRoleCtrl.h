@@ -1,16 +1,18 @@
 #pragma once
+#include <any>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 
-#include "shell/control/Controller.h"
+#include "shell/modulebase/AModuleCtrl.h"
 
 namespace game {
 
-// The role-creation controller (module "CREATEROLE_SCREEN"): the invite-code decoding, the local name checks
-// and the two requests of the feature, message 82 (create) and message 87 (check an inviter).
-class CreateRoleCtrl : public Controller {
+// The role-creation controller (module "CREATEROLE_SCREEN"): opens the role-creation screen through the module
+// protocol, and holds the invite-code decoding, the local name checks and the two requests of the feature,
+// message 82 (create) and message 87 (check an inviter).
+class CreateRoleCtrl : public AModuleCtrl {
  public:
   static constexpr const char* MODULE_NAME = "CREATEROLE_SCREEN";
   // The server's answer to message 87 on the global bus: an int8, 1 when the code is valid.
@@ -24,7 +26,10 @@ class CreateRoleCtrl : public Controller {
 
   static CreateRoleCtrl& getInstance();
 
-  void openView();
+  // Through LoginHooks::openView, whose default is the module protocol (openModule).
+  void openView(std::any data = {}) override;
+  // The shell's module open of the screen.
+  void openModule() { AModuleCtrl::openView(); }
   void checkInviteId(int32_t inviteId);
   void sendCreate(int32_t vocation, int32_t gender, int32_t faceId, const std::string& actorName, int32_t inviterId);
 
@@ -40,7 +45,7 @@ class CreateRoleCtrl : public Controller {
 
  private:
   friend struct CreateRoleCtrlHolder;
-  CreateRoleCtrl() = default;
+  CreateRoleCtrl();
 };
 
 }  // namespace game
