@@ -7,19 +7,11 @@
 
 #include "platform/core/App.h"
 #include "platform/core/EventDispatcher.h"
+#include "support/Pump.h"
 
 namespace iotest {
 
-// Steps the loop (without moving the manual clock) until done() holds or a generous real-time limit passes.
-inline bool pumpUntil(const std::function<bool()>& done, std::chrono::milliseconds limit = std::chrono::seconds(10)) {
-  auto end = std::chrono::steady_clock::now() + limit;
-  while (!done()) {
-    if (std::chrono::steady_clock::now() > end) return false;
-    platform::App::instance().runOnce();
-    std::this_thread::yield();
-  }
-  return true;
-}
+using testsupport::pumpUntil;
 
 // Steps the loop a fixed number of turns (to show that nothing happens).
 inline void pumpTurns(int turns) {
