@@ -3,6 +3,7 @@
 #include "DevPack.h"
 #include "ShellFixture.h"
 #include "platform/media/Audio.h"
+#include "platform/media/Image.h"
 #include "shell/config/GameConfig.h"
 #include "shell/resources/Assets.h"
 #include "shell/resources/GameLoadinMan.h"
@@ -44,6 +45,31 @@ TEST_F(DevPackTest, TheShellStartsOnTheDevPack) {
   lists.setupXml(Assets::getXml("ResourceConfig"));
   EXPECT_EQ(lists.getModuleResFile("MAINUI_SCREEN").size(), 2u);
   EXPECT_EQ(lists.getModuleResFile("EQUIPMENT_SCREEN").size(), 1u);
+}
+
+// The dialog mask is translucent black everywhere, border included, so a dialog dims what lies behind it.
+TEST_F(DevPackTest, DialogMaskIsTranslucentBlack) {
+  ASSERT_TRUE(devpack::writeShellFiles(appDir));
+  auto& files = platform::Files::instance();
+  auto xml = files.readBytes(platform::Files::Root::App, "res/textures/1x/ui/frame_spritesheet.xml");
+  auto png = files.readBytes(platform::Files::Root::App, "res/textures/1x/ui/frame_spritesheet.png");
+  ASSERT_TRUE(xml && png);
+  const std::string text(xml->begin(), xml->end());
+  const auto at = text.find("name=\"mask_bg\"");
+  ASSERT_NE(at, std::string::npos);
+  auto attr = [&](const char* key) {
+    const auto p = text.find(std::string(key) + "=\"", at) + std::string(key).size() + 2;
+    return std::stoi(text.substr(p));
+  };
+  auto img = platform::media::decodeImage(*png);
+  ASSERT_TRUE(img);
+  const int x0 = attr("x"), y0 = attr("y"), w = attr("width"), h = attr("height");
+  for (auto [dx, dy] : {std::pair{0, 0}, std::pair{w / 2, h / 2}, std::pair{w - 1, h - 1}}) {
+    const uint8_t* p = &img->rgba[(static_cast<size_t>(y0 + dy) * img->width + x0 + dx) * 4];
+    EXPECT_EQ(p[0] + p[1] + p[2], 0) << dx << "," << dy;
+    EXPECT_GT(p[3], 100) << dx << "," << dy;
+    EXPECT_LT(p[3], 200) << dx << "," << dy;
+  }
 }
 
 TEST_F(DevPackTest, SoundsAreValidMp3) {

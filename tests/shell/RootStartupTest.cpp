@@ -11,6 +11,7 @@
 #include "platform/io/NetworkInfo.h"
 #include "platform/media/Audio.h"
 #include "shell/ShellHooks.h"
+#include "shell/config/GameConfig.h"
 #include "shell/events/GameDispatcher.h"
 #include "shell/root/Game.h"
 #include "shell/root/GameLayerMgr.h"
@@ -96,6 +97,21 @@ TEST_F(RootStartupTest, EveryEntryIntoAServerLeadsToTheLoadingScreen) {
   auto first = Global::navigator->activeScreen();
   game::ScreenManager::getInstance().gotoScene("LOGIN_SCREEN");  // back after a failed connection
   bus.dispatch("to_login");
+  EXPECT_EQ(active(), "LOADING_SCREEN");
+  EXPECT_NE(Global::navigator->activeScreen(), first);
+}
+
+// A saved login on an unchanged version starts on the loading screen; a later return to the login screen must
+// still lead on to the loading screen.
+TEST_F(RootStartupTest, StartingOnTheLoadingScreenStillHearsToLogin) {
+  game::ShellHooks::instance().hasSavedLogin = [] { return true; };
+  game::GameConfig::isChangeVersion = false;
+  start();
+  EXPECT_EQ(active(), "LOADING_SCREEN");
+  auto first = Global::navigator->activeScreen();
+  game::ScreenManager::getInstance().gotoScene("LOGIN_SCREEN");
+  ASSERT_EQ(active(), "LOGIN_SCREEN");
+  game::GameDispatcher::getInstance().dispatch("to_login");
   EXPECT_EQ(active(), "LOADING_SCREEN");
   EXPECT_NE(Global::navigator->activeScreen(), first);
 }

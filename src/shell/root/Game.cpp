@@ -77,6 +77,11 @@ void Game::chooseFirstScreen() {
   auto& hooks = ShellHooks::instance();
   frontView_->showMsg("初始化登陆信息");
   if (hooks.initLoginData) hooks.initLoginData();
+  // For the whole run, whichever screen comes first: every entry into a server leads to the loading screen.
+  if (!toLoginHeard_) {
+    GameDispatcher::getInstance().addEventListener(TO_LOGIN, platform::Listener::bind(this, &Game::onToLogin));
+    toLoginHeard_ = true;
+  }
   const bool saved = hooks.hasSavedLogin && hooks.hasSavedLogin();
   if (saved && !GameConfig::isChangeVersion) {
     frontView_->showMsg("准备进入LoadingScreen ......");
@@ -85,9 +90,6 @@ void Game::chooseFirstScreen() {
   }
   frontView_->showMsg("准备进入登录界面 ......");
   ScreenManager::getInstance().gotoScene(ScreenManager::LOGIN_SCREEN);
-  // For the whole run: every entry into a server leads to the loading screen.
-  GameDispatcher::getInstance().addEventListener(TO_LOGIN, platform::Listener::bind(this, &Game::onToLogin));
-  toLoginHeard_ = true;
 }
 
 void Game::onToLogin(platform::Event&) {

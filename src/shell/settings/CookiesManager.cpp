@@ -126,7 +126,8 @@ std::string CookiesManager::stampOf(const std::string& timeType, int64_t wallMs)
   std::time_t t = static_cast<std::time_t>(wallMs / 1000);
   std::tm local{};
   localtime_r(&t, &local);
-  char buf[16];
+  // Room for three full ints: the compiler cannot bound the date fields.
+  char buf[3 * 12];
   std::snprintf(buf, sizeof buf, "%04d%02d%02d", local.tm_year + 1900, local.tm_mon + 1, local.tm_mday);
   return buf;
 }

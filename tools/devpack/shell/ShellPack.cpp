@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -73,9 +74,26 @@ Image box(int w, int h, Rgb c, uint8_t alpha = 255) {
   return img;
 }
 
+Image flat(int w, int h, Rgb c, uint8_t alpha) {
+  Image img;
+  img.width = w;
+  img.height = h;
+  img.rgba.resize(static_cast<size_t>(w) * h * 4);
+  for (size_t i = 0; i < img.rgba.size(); i += 4) {
+    img.rgba[i] = c.r;
+    img.rgba[i + 1] = c.g;
+    img.rgba[i + 2] = c.b;
+    img.rgba[i + 3] = alpha;
+  }
+  return img;
+}
+
 struct Region {
   std::string name;
   int w, h;
+  // A set fill is drawn flat, without the border, e.g. for masks stretched over the whole stage.
+  std::optional<Rgb> fill{};
+  uint8_t alpha = 255;
 };
 
 // Packs boxes into one sheet (rows, 2 px apart) and writes the sheet and its description side by side.
@@ -105,7 +123,8 @@ bool writeAtlas(const std::filesystem::path& dir, const std::string& sheetName, 
   sheet.rgba.assign(static_cast<size_t>(sheetW) * sheetH * 4, 0);
   std::string xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<TextureAtlas imagePath=\"" + sheetName + ".png\">\n";
   for (const auto& pl : placed) {
-    Image img = box(pl.p->w, pl.p->h, colourOf(pl.p->name));
+    Image img = pl.p->fill ? flat(pl.p->w, pl.p->h, *pl.p->fill, pl.p->alpha)
+                           : box(pl.p->w, pl.p->h, colourOf(pl.p->name), pl.p->alpha);
     for (int j = 0; j < img.height; ++j)
       std::copy_n(&img.rgba[static_cast<size_t>(j) * img.width * 4], img.width * 4,
                   &sheet.rgba[(static_cast<size_t>(pl.y + j) * sheetW + pl.x) * 4]);
@@ -150,16 +169,6 @@ const char* kScreensPos = R"(<?xml version="1.0" encoding="UTF-8"?>
   <Screen name="tinyavatar">
     <Item name="head" x="4" y="4" width="60" height="60"/>
     <Item name="frame" x="0" y="0" width="68" height="68"/>
-  </Screen>
-  <Screen name="smallavatar">
-    <Item name="head" x="0" y="0" width="99" height="100"/>
-    <Item name="frame" x="0" y="0" width="99" height="100"/>
-    <Item name="level" x="5" y="78" width="40" height="20"/>
-  </Screen>
-  <Screen name="bigavatar">
-    <Item name="head" x="0" y="0" width="150" height="175"/>
-    <Item name="frame" x="0" y="0" width="150" height="175"/>
-    <Item name="name" x="10" y="150" width="130" height="22"/>
   </Screen>
   <Screen name="loading">
     <Item name="progressbg" x="130" y="540" width="700" height="28"/>
@@ -266,7 +275,8 @@ std::vector<Region> frameRegions() {
       {"default_close_btn", 60, 60},
       {"down_close_btn", 60, 60},
       {"titleDi", 221, 65},
-      {"mask_bg", 32, 32},
+      // Translucent, so that a dialog dims the screen rather than blanking it.
+      {"mask_bg", 32, 32, Rgb{0, 0, 0}, 153},
       {"scale9BgBox5", 64, 64},
       {"kp01", 97, 73},
       {"kp02", 97, 73},
