@@ -47,11 +47,12 @@ class Road : public ::testing::Test {
     fs::create_directories(artefacts);
   }
 
-  Process::Result runClient(const std::string& script) {
+  Process::Result runClient(const std::string& script, const std::vector<std::string>& extra = {}) {
     std::vector<std::string> args = {
         "--video",      "offscreen",     "--fixed-step", "16",       "--app-dir",
         QUOR_E2E_PACK,  "--storage-dir", storage.str(),  "--script", (fs::path(QUOR_E2E_SCRIPTS) / script).string(),
         "--log-screens"};
+    args.insert(args.end(), extra.begin(), extra.end());
     Process client;
     std::string why;
     if (!client.start(QUOR_E2E_CLIENT, args, artefacts, &why)) {
@@ -93,6 +94,18 @@ TEST_F(Road, LaunchReachesTheLoginScreen) {
   EXPECT_EQ(r.exitCode, 0) << r.err;
   EXPECT_TRUE(hasLine(r.out, "screen LOGIN_SCREEN")) << r.out;
   EXPECT_EQ(pngSize(artefacts / "login.png"), (std::pair<uint32_t, uint32_t>{960, 640}));
+}
+
+// Registered to run alone (CMakeLists.txt): the dev servers listen on fixed ports.
+TEST_F(Road, LoginThroughTheDevServersReachesRoleCreation) {
+  auto servers = startDevServers();
+  ASSERT_TRUE(servers);
+  auto r = runClient("road_to_game.txt", {"--policy-port", "7843"});
+  EXPECT_EQ(r.exitCode, 0) << r.err;
+  for (const char* screen : {"LOGIN_SCREEN", "LOADING_SCREEN", "CREATEROLE_SCREEN"})
+    EXPECT_TRUE(hasLine(r.out, std::string("screen ") + screen)) << r.out;
+  for (const char* shot : {"1_login.png", "2_account.png", "3_server.png", "4_loading.png", "5_createrole.png"})
+    EXPECT_EQ(pngSize(artefacts / shot), (std::pair<uint32_t, uint32_t>{960, 640})) << shot;
 }
 
 TEST_F(Road, AWrongScreenFailsTheRunNamingTheStep) {
