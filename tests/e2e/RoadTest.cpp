@@ -97,14 +97,14 @@ TEST_F(Road, LaunchReachesTheLoginScreen) {
 }
 
 // Registered to run alone (CMakeLists.txt): the dev servers listen on fixed ports.
-TEST_F(Road, LoginThroughTheDevServersReachesRoleCreation) {
+TEST_F(Road, ANewAccountLogsInCreatesItsRoleAndEntersTheGame) {
   auto servers = startDevServers();
   ASSERT_TRUE(servers);
   auto r = runClient("road_to_game.txt", {"--policy-port", "7843"});
   EXPECT_EQ(r.exitCode, 0) << r.err;
-  for (const char* screen : {"LOGIN_SCREEN", "LOADING_SCREEN", "CREATEROLE_SCREEN"})
+  for (const char* screen : {"LOGIN_SCREEN", "LOADING_SCREEN", "CREATEROLE_SCREEN", "MAINUI_SCREEN"})
     EXPECT_TRUE(hasLine(r.out, std::string("screen ") + screen)) << r.out;
-  for (const char* shot : {"1_login.png", "2_account.png", "3_server.png", "4_loading.png", "5_createrole.png"})
+  for (const char* shot : {"1_login.png", "2_account.png", "3_server.png", "4_loading.png", "5_createrole.png", "6_main.png"})
     EXPECT_EQ(pngSize(artefacts / shot), (std::pair<uint32_t, uint32_t>{960, 640})) << shot;
 }
 

@@ -246,6 +246,15 @@ std::vector<Region> loadingRegions() {
       {"loading_select", 220, 56},
       {"loginLine", 400, 4},
       {"baby", 160, 160},
+      // Role creation.
+      {"createRoleBg", 960, 640},
+      {"borderNameInput", 300, 50},
+      {"btnNameRandom1", 60, 60},
+      {"btnNameRandom2", 60, 60},
+      {"btnOptCreate1", 200, 60},
+      {"btnOptCreate2", 200, 60},
+      {"checkInvite1", 40, 40},
+      {"checkInvite2", 40, 40},
   };
   return p;
 }
