@@ -33,6 +33,14 @@ bool webPortFree(const std::string& host, int port, std::string* error) {
   if (!ec) probe.set_option(asio::ip::tcp::acceptor::reuse_address(true), ec);
   if (!ec) probe.bind(ep, ec);
   if (!ec) probe.listen(1, ec);
+  if (ec == asio::error::address_in_use) {
+    // Connections of a server that just stopped can hold the port for a while without anyone listening;
+    // the port is only taken when something answers on it.
+    asio::ip::tcp::socket s(ctx);
+    std::error_code connectError;
+    s.connect(ep, connectError);
+    if (connectError == asio::error::connection_refused) return true;
+  }
   if (ec && error) *error = "cannot listen on " + host + ":" + std::to_string(port) + " (web port): " + ec.message();
   return !ec;
 }
