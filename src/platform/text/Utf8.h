@@ -1,12 +1,10 @@
 #pragma once
-#include <string>
-#include <string_view>
+#include "platform/core/Utf8.h"
 
 namespace platform::text {
 
-// Invalid or truncated sequences become U+FFFD, so any byte string decodes.
-std::u32string decodeUtf8(std::string_view s);
-void appendUtf8(std::string& out, char32_t c);
-std::string encodeUtf8(std::u32string_view s);
+using platform::appendUtf8;
+using platform::decodeUtf8;
+using platform::encodeUtf8;
 
 }  // namespace platform::text

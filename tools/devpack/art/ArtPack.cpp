@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "DevPack.h"
+#include "PackFiles.h"
 #include "platform/media/Image.h"
 
 namespace devpack {
@@ -112,28 +113,6 @@ class Canvas {
   }
   Image img;
 };
-
-bool writeFile(const std::filesystem::path& file, const void* data, size_t size) {
-  std::error_code ec;
-  std::filesystem::create_directories(file.parent_path(), ec);
-  std::ofstream out(file, std::ios::binary | std::ios::trunc);
-  out.write(static_cast<const char*>(data), static_cast<std::streamsize>(size));
-  out.close();
-  if (!out) {
-    std::cerr << "devpack: cannot write " << file << "\n";
-    return false;
-  }
-  return true;
-}
-
-bool writePng(const std::filesystem::path& file, const Image& img) {
-  auto png = platform::media::encodePng(img);
-  if (png.empty()) {
-    std::cerr << "devpack: PNG encoding failed for " << file << "\n";
-    return false;
-  }
-  return writeFile(file, png.data(), png.size());
-}
 
 // The studio logo at its size on the 960 x 640 stage: a night-blue plate, a gold ring around a red gem, the
 // name in block letters and a teal bar.
@@ -241,7 +220,7 @@ bool writeArt(const std::filesystem::path& root) {
   }
   auto dir = root / "textures" / "1x" / "dev";
   ok = writePng(dir / "devAtlas.png", sheet) && ok;
-  ok = writeFile(dir / "devAtlas.xml", xml.data(), xml.size()) && ok;
+  ok = writeBytes(dir / "devAtlas.xml", xml.data(), xml.size()) && ok;
   return ok;
 }
 

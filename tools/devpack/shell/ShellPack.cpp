@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "DevPack.h"
+#include "PackFiles.h"
 #include "platform/media/Image.h"
 
 namespace devpack {
@@ -21,32 +22,6 @@ using platform::media::Image;
 struct Rgb {
   uint8_t r, g, b;
 };
-
-bool writeBytes(const std::filesystem::path& file, const void* data, size_t size) {
-  std::error_code ec;
-  std::filesystem::create_directories(file.parent_path(), ec);
-  std::ofstream out(file, std::ios::binary | std::ios::trunc);
-  out.write(static_cast<const char*>(data), static_cast<std::streamsize>(size));
-  out.close();
-  if (!out) {
-    std::cerr << "devpack: cannot write " << file << "\n";
-    return false;
-  }
-  return true;
-}
-
-bool writeText(const std::filesystem::path& file, const std::string& text) {
-  return writeBytes(file, text.data(), text.size());
-}
-
-bool writePng(const std::filesystem::path& file, const Image& img) {
-  auto png = platform::media::encodePng(img);
-  if (png.empty()) {
-    std::cerr << "devpack: cannot encode " << file << "\n";
-    return false;
-  }
-  return writeBytes(file, png.data(), png.size());
-}
 
 // A colour of its own for every name, so that neighbouring placeholders can be told apart.
 Rgb colourOf(const std::string& name) {

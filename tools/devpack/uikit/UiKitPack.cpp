@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "DevPack.h"
+#include "PackFiles.h"
 #include "platform/media/Image.h"
 #include "tables/writer/TableSource.h"
 
@@ -151,30 +152,6 @@ struct Region {
   std::string name;
   Image img;
 };
-
-bool writeBytes(const fs::path& file, const void* data, size_t size) {
-  std::error_code ec;
-  fs::create_directories(file.parent_path(), ec);
-  std::ofstream out(file, std::ios::binary | std::ios::trunc);
-  out.write(static_cast<const char*>(data), static_cast<std::streamsize>(size));
-  out.close();
-  if (!out) {
-    std::cerr << "devpack: cannot write " << file << "\n";
-    return false;
-  }
-  return true;
-}
-
-bool writeText(const fs::path& file, const std::string& text) { return writeBytes(file, text.data(), text.size()); }
-
-bool writePng(const fs::path& file, const Image& img) {
-  auto png = platform::media::encodePng(img);
-  if (png.empty()) {
-    std::cerr << "devpack: cannot encode " << file << "\n";
-    return false;
-  }
-  return writeBytes(file, png.data(), png.size());
-}
 
 // Packs the regions in rows, 2 px apart, and writes the sheet and its description side by side.
 bool writeAtlas(const fs::path& dir, const std::string& sheetName, const std::vector<Region>& regions, int sheetW) {

@@ -1,6 +1,6 @@
-#include "platform/text/Utf8.h"
+#include "platform/core/Utf8.h"
 
-namespace platform::text {
+namespace platform {
 
 std::u32string decodeUtf8(std::string_view s) {
   std::u32string out;
@@ -70,4 +70,4 @@ std::string encodeUtf8(std::u32string_view s) {
   return out;
 }
 
-}  // namespace platform::text
+}  // namespace platform
