@@ -3,6 +3,10 @@
 
 #include "DevPack.h"
 
+// Fontconfig keeps its caches to the end of the process; in sanitizer builds that is not a leak of ours.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig\n"; }
+extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
+
 int main(int argc, char** argv) {
   if (argc < 2) {
     std::cerr << "usage: quor_devpack OUTPUT_DIR\n";

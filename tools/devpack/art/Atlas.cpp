@@ -1,6 +1,10 @@
 #include "art/Atlas.h"
 
+#include <cairo.h>
+
 #include <algorithm>
+#include <cstring>
+#include <iostream>
 
 #include "PackFiles.h"
 
@@ -30,7 +34,41 @@ int place(const std::vector<Region>& regions, int sheetW, std::vector<Placed>& p
   return y + rowH;
 }
 
+cairo_status_t appendBytes(void* closure, const unsigned char* data, unsigned int length) {
+  auto* out = static_cast<std::vector<unsigned char>*>(closure);
+  out->insert(out->end(), data, data + length);
+  return CAIRO_STATUS_SUCCESS;
+}
+
 }  // namespace
+
+bool writePng(const std::filesystem::path& file, const platform::media::Image& img) {
+  if (img.width < 1 || img.height < 1 || img.rgba.size() != static_cast<size_t>(img.width) * img.height * 4) {
+    std::cerr << "devpack: cannot encode " << file << ": bad picture\n";
+    return false;
+  }
+  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, img.width, img.height);
+  unsigned char* data = cairo_image_surface_get_data(surface);
+  const int stride = cairo_image_surface_get_stride(surface);
+  // Straight RGBA bytes to Cairo's premultiplied native-endian ARGB words.
+  for (int y = 0; y < img.height; ++y)
+    for (int x = 0; x < img.width; ++x) {
+      const uint8_t* p = &img.rgba[(static_cast<size_t>(y) * img.width + x) * 4];
+      const uint32_t a = p[3];
+      auto pre = [a](uint32_t c) { return (c * a + 127) / 255; };
+      const uint32_t v = a << 24 | pre(p[0]) << 16 | pre(p[1]) << 8 | pre(p[2]);
+      std::memcpy(data + static_cast<size_t>(y) * stride + x * 4, &v, 4);
+    }
+  cairo_surface_mark_dirty(surface);
+  std::vector<unsigned char> png;
+  const cairo_status_t status = cairo_surface_write_to_png_stream(surface, appendBytes, &png);
+  cairo_surface_destroy(surface);
+  if (status != CAIRO_STATUS_SUCCESS) {
+    std::cerr << "devpack: cannot encode " << file << ": " << cairo_status_to_string(status) << "\n";
+    return false;
+  }
+  return writeBytes(file, png.data(), png.size());
+}
 
 bool writeAtlas(const std::filesystem::path& dir, const std::string& sheetName, const std::vector<Region>& regions,
                 int sheetW) {

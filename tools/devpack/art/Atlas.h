@@ -7,6 +7,10 @@
 
 namespace devpack {
 
+// Writes the picture as a PNG file (through Cairo's encoder, which is quick), creating its folders; prints why
+// and returns false when it cannot.
+bool writePng(const std::filesystem::path& file, const platform::media::Image& img);
+
 // One named picture of an atlas.
 struct Region {
   std::string name;

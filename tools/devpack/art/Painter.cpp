@@ -39,12 +39,18 @@ Colour hue(unsigned id, double s = 0.55, double v = 0.8) {
   const int i = static_cast<int>(h);
   const double f = h - i, p = v * (1 - s), q = v * (1 - s * f), t = v * (1 - s * (1 - f));
   switch (i % 6) {
-    case 0: return {v, t, p};
-    case 1: return {q, v, p};
-    case 2: return {p, v, t};
-    case 3: return {p, q, v};
-    case 4: return {t, p, v};
-    default: return {v, p, q};
+    case 0:
+      return {v, t, p};
+    case 1:
+      return {q, v, p};
+    case 2:
+      return {p, v, t};
+    case 3:
+      return {p, q, v};
+    case 4:
+      return {t, p, v};
+    default:
+      return {v, p, q};
   }
 }
 
@@ -118,8 +124,10 @@ class Pen {
   void polygon(std::initializer_list<std::pair<double, double>> pts, Colour c) {
     bool first = true;
     for (auto [x, y] : pts) {
-      if (first) cairo_move_to(cr_, x, y);
-      else cairo_line_to(cr_, x, y);
+      if (first)
+        cairo_move_to(cr_, x, y);
+      else
+        cairo_line_to(cr_, x, y);
       first = false;
     }
     cairo_close_path(cr_);
@@ -129,8 +137,10 @@ class Pen {
   void star(double cx, double cy, double r, Colour c) {
     for (int i = 0; i < 10; ++i) {
       const double a = -M_PI / 2 + i * M_PI / 5, rr = i % 2 == 0 ? r : r * 0.45;
-      if (i == 0) cairo_move_to(cr_, cx + rr * std::cos(a), cy + rr * std::sin(a));
-      else cairo_line_to(cr_, cx + rr * std::cos(a), cy + rr * std::sin(a));
+      if (i == 0)
+        cairo_move_to(cr_, cx + rr * std::cos(a), cy + rr * std::sin(a));
+      else
+        cairo_line_to(cr_, cx + rr * std::cos(a), cy + rr * std::sin(a));
     }
     cairo_close_path(cr_);
     colour(c);
@@ -195,7 +205,9 @@ class Pen {
         std::copy_n(data + static_cast<size_t>(y) * stride + x * 4, 4, reinterpret_cast<unsigned char*>(&v));
         const uint32_t a = v >> 24;
         uint8_t* p = &img.rgba[(static_cast<size_t>(y) * w_ + x) * 4];
-        auto un = [a](uint32_t c) { return static_cast<uint8_t>(a ? std::min<uint32_t>(255, (c * 255 + a / 2) / a) : 0); };
+        auto un = [a](uint32_t c) {
+          return static_cast<uint8_t>(a ? std::min<uint32_t>(255, (c * 255 + a / 2) / a) : 0);
+        };
         p[0] = un((v >> 16) & 0xFF);
         p[1] = un((v >> 8) & 0xFF);
         p[2] = un(v & 0xFF);
@@ -283,7 +295,8 @@ void panel(Pen& p, const Style& s, bool dialog) {
   p.fillRound(2, 2, w - 4, h - 4, r - 1, of(s.palette.back, alpha));
   const double t = std::max(1.5, band / 8);
   p.strokeRound(0, 0, w, h, r, t, of(s.palette.edge));
-  p.strokeRound(t + 2, t + 2, w - 2 * t - 4, h - 2 * t - 4, std::max(0.0, r - t - 2), 1, shade(of(s.palette.edge), -0.2));
+  p.strokeRound(t + 2, t + 2, w - 2 * t - 4, h - 2 * t - 4, std::max(0.0, r - t - 2), 1,
+                shade(of(s.palette.edge), -0.2));
   if (dialog) {
     // The title band fills the top corner band only, so stretching keeps it a band.
     cairo_save(p.cr());
@@ -490,7 +503,8 @@ void background(Pen& p, const Style& s) {
       p.colour(shade(back, -0.2 - 0.2 * k));
       cairo_fill(p.cr());
     }
-    if (has(s, "loading")) p.ring(w / 2, h * 0.42, std::min(w, h) * 0.25, 6, Colour{accent.r, accent.g, accent.b, 0.35});
+    if (has(s, "loading"))
+      p.ring(w / 2, h * 0.42, std::min(w, h) * 0.25, 6, Colour{accent.r, accent.g, accent.b, 0.35});
   } else if (has(s, "createrole")) {
     cairo_save(p.cr());
     cairo_translate(p.cr(), w / 2, h * 0.62);
@@ -499,7 +513,8 @@ void background(Pen& p, const Style& s) {
     cairo_restore(p.cr());
     p.colour(Colour{accent.r, accent.g, accent.b, 0.45});
     cairo_fill(p.cr());
-    for (int i = 0; i < 5; ++i) p.line(w * (0.1 + 0.2 * i), 0, w * (0.2 + 0.15 * i), h * 0.6, 18, Colour{1, 1, 1, 0.05});
+    for (int i = 0; i < 5; ++i)
+      p.line(w * (0.1 + 0.2 * i), 0, w * (0.2 + 0.15 * i), h * 0.6, 18, Colour{1, 1, 1, 0.05});
   } else if (has(s, "town")) {
     for (int i = 0; i < 7; ++i) {
       const double x = w * i / 7 + rnd(30), bw = w / 9, bh = h * (0.15 + rnd(20) / 100.0);
@@ -518,7 +533,8 @@ void background(Pen& p, const Style& s) {
     cairo_fill(p.cr());
     for (int i = 0; i < 6; ++i) p.line(0, h * (0.58 + 0.07 * i), w, h * (0.58 + 0.07 * i), 1, Colour{0, 0, 0, 0.25});
   } else if (has(s, "map")) {
-    for (int i = 0; i < 12; ++i) p.line(rnd(int(w)), rnd(int(h)), rnd(int(w)), rnd(int(h)), 3, Colour{accent.r, accent.g, accent.b, 0.3});
+    for (int i = 0; i < 12; ++i)
+      p.line(rnd(int(w)), rnd(int(h)), rnd(int(w)), rnd(int(h)), 3, Colour{accent.r, accent.g, accent.b, 0.3});
     for (int i = 0; i < 8; ++i) p.disc(rnd(int(w)), rnd(int(h)), 8, Colour{accent.r, accent.g, accent.b, 0.6});
   } else {
     // A quiet weave, so a stretched picture still shows it is one.
@@ -557,9 +573,13 @@ void arrow(Pen& p, const Style& s) {
   p.disc(w / 2, h / 2, sz / 2 - 1, shade(of(s.palette.back), -0.3));
   p.ring(w / 2, h / 2, sz / 2 - 1, 2, of(s.palette.edge));
   if (has(s, "left"))
-    p.polygon({{w / 2 + sz * 0.18, h / 2 - sz * 0.26}, {w / 2 + sz * 0.18, h / 2 + sz * 0.26}, {w / 2 - sz * 0.22, h / 2}}, body);
+    p.polygon(
+        {{w / 2 + sz * 0.18, h / 2 - sz * 0.26}, {w / 2 + sz * 0.18, h / 2 + sz * 0.26}, {w / 2 - sz * 0.22, h / 2}},
+        body);
   else
-    p.polygon({{w / 2 - sz * 0.18, h / 2 - sz * 0.26}, {w / 2 - sz * 0.18, h / 2 + sz * 0.26}, {w / 2 + sz * 0.22, h / 2}}, body);
+    p.polygon(
+        {{w / 2 - sz * 0.18, h / 2 - sz * 0.26}, {w / 2 - sz * 0.18, h / 2 + sz * 0.26}, {w / 2 + sz * 0.22, h / 2}},
+        body);
 }
 
 // A separator: bright in the middle, fading at the ends.
@@ -612,7 +632,8 @@ void effect(Pen& p, const Style& s) {
     p.strokeRound(0, 0, w, h, std::min(w, h) / 4, 3, Colour{1, 1, 0.8, a});
   } else {
     const double k = 0.35 + 0.65 * std::sin(M_PI * (0.1 + 0.8 * t));
-    const Colour c{body.r + (accent.r - body.r) * t, body.g + (accent.g - body.g) * t, body.b + (accent.b - body.b) * t};
+    const Colour c{body.r + (accent.r - body.r) * t, body.g + (accent.g - body.g) * t,
+                   body.b + (accent.b - body.b) * t};
     p.disc(cx, cy, R * k, shade(c, -0.3));
     p.disc(cx, cy, R * k * 0.8, c);
   }
@@ -626,7 +647,8 @@ void logo(Pen& p, const Style& s) {
   p.gradientRound(6, 6, w - 12, h - 12, h * 0.1, shade(bodyOf(s), 0.1), shade(bodyOf(s), -0.4));
   const double cx = h * 0.46, cy = h / 2, r = h * 0.3;
   p.ring(cx, cy, r, r * 0.2, of(s.palette.accent));
-  p.polygon({{cx, cy - r * 0.65}, {cx + r * 0.48, cy}, {cx, cy + r * 0.65}, {cx - r * 0.48, cy}}, Colour{0.86, 0.16, 0.24});
+  p.polygon({{cx, cy - r * 0.65}, {cx + r * 0.48, cy}, {cx, cy + r * 0.65}, {cx - r * 0.48, cy}},
+            Colour{0.86, 0.16, 0.24});
   p.label(s.label, h * 0.9, h * 0.22, w - h * 1.0, h * 0.4, of(s.palette.text), 200);
   cairo_rectangle(p.cr(), h * 0.9, h * 0.68, w - h * 1.05, h * 0.06);
   p.colour(Colour{0.16, 0.78, 0.7});

@@ -14,10 +14,10 @@ struct Rgb {
 
 // The colours of one subsystem's pictures, so that its screens look alike and unlike the others.
 struct Palette {
-  Rgb body{70, 110, 170};   // button faces, icon discs
-  Rgb edge{200, 170, 90};   // borders and bevel trims
-  Rgb text{250, 246, 230};  // labels
-  Rgb back{30, 32, 44};     // panel middles, input wells, backgrounds
+  Rgb body{70, 110, 170};    // button faces, icon discs
+  Rgb edge{200, 170, 90};    // borders and bevel trims
+  Rgb text{250, 246, 230};   // labels
+  Rgb back{30, 32, 44};      // panel middles, input wells, backgrounds
   Rgb accent{235, 190, 70};  // ticks, fills, highlights
 };
 

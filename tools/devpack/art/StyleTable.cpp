@@ -172,7 +172,8 @@ class Loader {
       why = "unclosed { in the name";
       return false;
     }
-    const std::string head = name.substr(0, open), tail = name.substr(close + 1), inner = name.substr(open + 1, close - open - 1);
+    const std::string head = name.substr(0, open), tail = name.substr(close + 1),
+                      inner = name.substr(open + 1, close - open - 1);
     if (inner.empty()) {
       for (const auto& ch : characters(base.style.label)) {
         Picture p = base;
@@ -183,7 +184,8 @@ class Loader {
       return true;
     }
     const auto dots = inner.find("..");
-    const auto a = number(inner.substr(0, dots)), b = dots == std::string::npos ? std::nullopt : number(inner.substr(dots + 2));
+    const auto a = number(inner.substr(0, dots)),
+               b = dots == std::string::npos ? std::nullopt : number(inner.substr(dots + 2));
     if (!a || !b || *b < *a || *b - *a > 1000) {
       why = "a range is {first..last}";
       return false;
