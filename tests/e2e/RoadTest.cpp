@@ -107,8 +107,7 @@ TEST_F(Road, ANewAccountLogsInCreatesItsRoleAndEntersTheGame) {
   EXPECT_EQ(r.exitCode, 0) << r.err;
   for (const char* screen : {"LOGIN_SCREEN", "LOADING_SCREEN", "CREATEROLE_SCREEN", "MAINUI_SCREEN"})
     EXPECT_TRUE(hasLine(r.out, std::string("screen ") + screen)) << r.out;
-  for (const char* shot :
-       {"1_login.png", "2_account.png", "3_server.png", "4_loading.png", "5_createrole.png", "6_main.png"})
+  for (const char* shot : {"1_login.png", "2_account.png", "3_server.png", "4_loading.png", "5_createrole.png", "6_main.png"})
     EXPECT_EQ(pngSize(artefacts / shot), (std::pair<uint32_t, uint32_t>{960, 640})) << shot;
 }
 
