@@ -548,8 +548,8 @@ void background(Pen& p, const Style& s) {
 void glyph(Pen& p, const Style& s) {
   const double w = p.w(), h = p.h();
   if (has(s, "backed")) p.fillRound(0, 0, w, h, std::min(w, h) / 4, of(s.palette.back, 0.8));
-  // "left": a caption at the left of a wide cell.
-  const double bw = has(s, "left") ? std::min(w - 1, h * 0.9 * std::max<size_t>(1, s.label.size() / 3 + 1)) : w - 1;
+  // "left": a caption in the cell's first 78 px (a field's name, drawn left of the field it names).
+  const double bw = has(s, "left") ? std::min(w - 1, 78.0) : w - 1;
   p.label(s.label, 0.5, 0.5, bw, h - 1, hasColourLook(s) ? bodyOf(s) : of(s.palette.text), 200,
           std::max(1.0, std::min(w, h) / 10));
 }

@@ -52,15 +52,6 @@ std::vector<std::string> characters(const std::string& s) {
   return out;
 }
 
-std::string firstCharacters(const std::string& s, size_t n) {
-  std::string out;
-  for (const auto& c : characters(s)) {
-    if (n-- == 0) break;
-    out += c;
-  }
-  return out;
-}
-
 // "card_1101" gives "card_small_1101": the name a small head's tile is read under.
 std::string smallHeadName(const std::string& resource) {
   const auto first = resource.find('_');
@@ -248,9 +239,15 @@ class Loader {
       if (value.empty() || value == "0" || !seen.insert(value).second) continue;
       Picture p = base;
       p.style.name = value;
-      // "@Name" labels a picture with the first two characters of its row's column.
-      if (!base.style.label.empty() && base.style.label[0] == '@')
-        p.style.label = firstCharacters(c.cell(row, base.style.label.substr(1)), 2);
+      // "@Name" labels a picture with the first two characters of its row's column, "@Name>" with the last two.
+      if (!base.style.label.empty() && base.style.label[0] == '@') {
+        const bool last = base.style.label.back() == '>';
+        const auto chars =
+            characters(c.cell(row, base.style.label.substr(1, base.style.label.size() - (last ? 2 : 1))));
+        const size_t from = last && chars.size() > 2 ? chars.size() - 2 : 0;
+        p.style.label.clear();
+        for (size_t i = from; i < chars.size() && i < from + 2; ++i) p.style.label += chars[i];
+      }
       if (const auto q = number(c.cell(row, "Quality")); q && *q <= 6 && !base.style.looks.count("noquality"))
         p.style.looks.insert("q" + std::to_string(*q));
       out.push_back(p);
