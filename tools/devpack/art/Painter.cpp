@@ -5,6 +5,7 @@
 #include <pango/pangocairo.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <functional>
 #include <map>
@@ -227,7 +228,8 @@ bool has(const Style& s, const char* look) { return s.looks.count(look) > 0; }
 // The body colour: "#rrggbb" or "q<N>" of the looks, else the palette's.
 Colour bodyOf(const Style& s) {
   for (const auto& l : s.looks) {
-    if (l.size() == 7 && l[0] == '#') {
+    if (l.size() == 7 && l[0] == '#' &&
+        std::all_of(l.begin() + 1, l.end(), [](unsigned char c) { return std::isxdigit(c) != 0; })) {
       const auto v = std::strtoul(l.c_str() + 1, nullptr, 16);
       return of({static_cast<uint8_t>(v >> 16), static_cast<uint8_t>(v >> 8), static_cast<uint8_t>(v)});
     }
@@ -244,7 +246,8 @@ bool hasColourLook(const Style& s) {
 
 double alphaOf(const Style& s, double fallback = 1) {
   for (const auto& l : s.looks)
-    if (l.size() > 1 && l[0] == 'a' && std::all_of(l.begin() + 1, l.end(), ::isdigit))
+    if (l.size() > 1 && l[0] == 'a' &&
+        std::all_of(l.begin() + 1, l.end(), [](unsigned char c) { return std::isdigit(c) != 0; }))
       return std::clamp(std::atoi(l.c_str() + 1), 0, 255) / 255.0;
   return fallback;
 }

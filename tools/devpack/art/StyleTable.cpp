@@ -1,6 +1,7 @@
 #include "art/StyleTable.h"
 
 #include <algorithm>
+#include <cctype>
 #include <iostream>
 #include <map>
 #include <set>
@@ -30,13 +31,17 @@ struct Columns {
 };
 
 std::optional<Rgb> hexColour(const std::string& s) {
-  if (s.size() != 7 || s[0] != '#' || !std::all_of(s.begin() + 1, s.end(), ::isxdigit)) return std::nullopt;
+  if (s.size() != 7 || s[0] != '#' ||
+      !std::all_of(s.begin() + 1, s.end(), [](unsigned char c) { return std::isxdigit(c) != 0; }))
+    return std::nullopt;
   const auto v = std::stoul(s.substr(1), nullptr, 16);
   return Rgb{static_cast<uint8_t>(v >> 16), static_cast<uint8_t>(v >> 8), static_cast<uint8_t>(v)};
 }
 
 std::optional<int> number(const std::string& s) {
-  if (s.empty() || s.size() > 9 || !std::all_of(s.begin(), s.end(), ::isdigit)) return std::nullopt;
+  if (s.empty() || s.size() > 9 ||
+      !std::all_of(s.begin(), s.end(), [](unsigned char c) { return std::isdigit(c) != 0; }))
+    return std::nullopt;
   return std::stoi(s);
 }
 
