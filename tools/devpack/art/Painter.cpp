@@ -290,9 +290,10 @@ void tab(Pen& p, const Style& s) {
   p.label(s.label, w * 0.1, h * 0.15, w * 0.8, h * 0.7, of(s.palette.text, sel ? 1 : 0.7), 32);
 }
 
-// Nine-slice safe: every ornament lies within the corner band (a quarter of the shorter side), the middle is flat.
+// Nine-slice safe: the ornaments lie in a corner band (a quarter of the shorter side, at most 40 px) and the
+// middle is flat, so the picture stretches from its centre lines.
 void panel(Pen& p, const Style& s, bool dialog) {
-  const double w = p.w(), h = p.h(), band = std::min(w, h) / 4, r = std::min(14.0, band * 0.7);
+  const double w = p.w(), h = p.h(), band = std::min(40.0, std::min(w, h) / 4), r = std::min(14.0, band * 0.7);
   const double alpha = alphaOf(s);
   p.fillRound(0, 0, w, h, r, shade(of(s.palette.edge), -0.55));
   p.fillRound(2, 2, w - 4, h - 4, r - 1, of(s.palette.back, alpha));
