@@ -138,7 +138,7 @@ TEST_F(Road, NamedButtonsOfTheRoadCarryReadableLabels) {
     const char* name;
     int x, y, w, h;  // on the stage, as the screens place them
   };
-  const Button buttons[] = {{"1_login.png", "登录账号 (new_loginIntoGame1)", 348, 320, 200, 70},
+  const Button buttons[] = {{"1_login.png", "登录账号 (new_loginIntoGame1)", 348, 320, 263, 70},
                             {"5_createrole.png", "create (btnOptCreate1)", 383, 544, 200, 60},
                             {"5_createrole.png", "random (btnNameRandom1)", 642, 379, 60, 60}};
   for (const auto& b : buttons) {
