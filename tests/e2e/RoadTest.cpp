@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -8,6 +10,7 @@
 #include <vector>
 
 #include "Process.h"
+#include "platform/media/Image.h"
 #include "support/Paths.h"
 
 namespace e2e {
@@ -120,6 +123,47 @@ TEST_F(Road, ABadScriptLineStopsTheClientBeforeItStarts) {
   EXPECT_EQ(r.exitCode, 2) << r.err;
   EXPECT_NE(r.err.find("bad_line.txt:3: unknown step 'tapp'"), std::string::npos) << r.err;
   EXPECT_EQ(r.err.find("quor starting"), std::string::npos) << "the client must not start\n" << r.err;
+}
+
+// Registered to run alone (CMakeLists.txt): the dev servers listen on fixed ports. The road's screenshots show
+// three named buttons with a readable label: inside the label's box, light text pixels that stand apart from
+// the button's face.
+TEST_F(Road, NamedButtonsOfTheRoadCarryReadableLabels) {
+  auto servers = startDevServers();
+  ASSERT_TRUE(servers);
+  auto r = runClient("road_to_game.txt", {"--policy-port", "7843"});
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  struct Button {
+    const char* shot;
+    const char* name;
+    int x, y, w, h;  // on the stage, as the screens place them
+  };
+  const Button buttons[] = {{"1_login.png", "登录账号 (new_loginIntoGame1)", 348, 320, 263, 70},
+                            {"5_createrole.png", "create (btnOptCreate1)", 383, 544, 200, 60},
+                            {"5_createrole.png", "random (btnNameRandom1)", 642, 379, 60, 60}};
+  for (const auto& b : buttons) {
+    SCOPED_TRACE(std::string(b.shot) + ": " + b.name);
+    std::ifstream in(artefacts / b.shot, std::ios::binary);
+    const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    auto img = platform::media::decodeImage(bytes);
+    ASSERT_TRUE(img);
+    ASSERT_GE(img->width, b.x + b.w);
+    ASSERT_GE(img->height, b.y + b.h);
+    auto px = [&](int x, int y) { return &img->rgba[(static_cast<size_t>(y) * img->width + x) * 4]; };
+    // The face beside the label, left of centre and clear of the border.
+    const uint8_t* body = px(b.x + std::max(6, b.w / 12), b.y + b.h / 2);
+    const int bodySum = body[0] + body[1] + body[2];
+    EXPECT_LT(bodySum, 600) << "the face is not blank white";
+    EXPECT_GT(std::abs(body[0] - body[2]) + std::abs(body[1] - body[2]) + bodySum, 60) << "the face is drawn";
+    int text = 0;
+    for (int y = b.y + b.h / 4; y < b.y + b.h * 3 / 4; ++y)
+      for (int x = b.x + b.w / 5; x < b.x + b.w * 4 / 5; ++x) {
+        const uint8_t* p = px(x, y);
+        const int d = std::abs(p[0] - body[0]) + std::abs(p[1] - body[1]) + std::abs(p[2] - body[2]);
+        text += p[0] + p[1] + p[2] > 600 && d > 150;
+      }
+    EXPECT_GT(text, b.w * b.h / 100) << "light label pixels in the label's box";
+  }
 }
 
 }  // namespace

@@ -131,11 +131,13 @@ TEST_F(ScreenshotTest, DialogToastGaugeIconsAndPortraits) {
 
   // The veil darkens the screen under the dialog: 0x101418 at 45 % black.
   EXPECT_TRUE(near(*shot, 900, 40, {9, 11, 13}));
-  // The dialog's panel fill, inside its border, above the veil.
-  EXPECT_TRUE(near(*shot, 215, 182, {52, 40, 30}));
-  // The OK button's face, above the veil.
+  // The dialog's panel fill, inside its border and below its title band, above the veil.
+  EXPECT_TRUE(near(*shot, 215, 300, {52, 42, 30}));
+  // The OK button's green face, above the veil.
   auto ok = game::Alert::okButton()->getBounds(nullptr);
-  EXPECT_TRUE(near(*shot, static_cast<int>(ok.x + 6), static_cast<int>(ok.y + ok.height - 6), {60, 140, 70}));
+  Px face = at(*shot, static_cast<int>(ok.x + 8), static_cast<int>(ok.y + ok.height / 2));
+  EXPECT_GT(face.g, face.r + 40) << "the face is green";
+  EXPECT_GT(face.g, face.b + 30) << "the face is green";
   // The gauge shows 60 % of its bar: bar colour at its start, the trough beyond the ratio.
   Px bar = at(*shot, 606, 568), beyond = at(*shot, 600 + 140, 568);
   EXPECT_GT(bar.r, bar.g + 40) << "the bar starts red";

@@ -4,8 +4,6 @@
 #include <iostream>
 #include <string>
 
-#include "platform/media/Image.h"
-
 namespace devpack {
 
 // Writes a pack file, creating its folders; prints why and returns false when it cannot.
@@ -24,15 +22,6 @@ inline bool writeBytes(const std::filesystem::path& file, const void* data, size
 
 inline bool writeText(const std::filesystem::path& file, const std::string& text) {
   return writeBytes(file, text.data(), text.size());
-}
-
-inline bool writePng(const std::filesystem::path& file, const platform::media::Image& img) {
-  auto png = platform::media::encodePng(img);
-  if (png.empty()) {
-    std::cerr << "devpack: cannot encode " << file << "\n";
-    return false;
-  }
-  return writeBytes(file, png.data(), png.size());
 }
 
 }  // namespace devpack

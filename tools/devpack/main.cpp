@@ -1,6 +1,11 @@
+#include <chrono>
 #include <iostream>
 
 #include "DevPack.h"
+
+// Fontconfig keeps its caches to the end of the process; in sanitizer builds that is not a leak of ours.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig\n"; }
+extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
 
 int main(int argc, char** argv) {
   if (argc < 2) {
@@ -14,11 +19,15 @@ int main(int argc, char** argv) {
     std::cerr << "devpack: cannot create " << root << ": " << ec.message() << "\n";
     return 1;
   }
+  const auto started = std::chrono::steady_clock::now();
   bool ok = devpack::writeArt(root);
   ok = devpack::writeTables(root) && ok;
   ok = devpack::writeShellFiles(root) && ok;
   ok = devpack::writeUiKitFiles(root) && ok;
   // Last: its file list records the size and MD5 of everything written above.
   ok = devpack::writeServerFiles(root) && ok;
+  const auto ms =
+      std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started).count();
+  std::cout << "devpack: " << root.string() << " written in " << ms << " ms\n";
   return ok ? 0 : 1;
 }

@@ -1,1 +1,1 @@
-target_link_libraries(quor_devpack PRIVATE platform_codec)
+target_link_libraries(quor_devpack_lib PUBLIC platform_codec)

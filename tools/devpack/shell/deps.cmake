@@ -1,1 +1,1 @@
-target_link_libraries(quor_devpack PRIVATE platform_media)
+target_link_libraries(quor_devpack_lib PUBLIC platform_media)

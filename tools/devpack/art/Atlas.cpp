@@ -1,0 +1,110 @@
+#include "art/Atlas.h"
+
+#include <cairo.h>
+
+#include <algorithm>
+#include <cstring>
+#include <iostream>
+
+#include "PackFiles.h"
+
+namespace devpack {
+
+namespace {
+
+struct Placed {
+  const Region* r;
+  int x, y;
+};
+
+// Shelf packing; returns the sheet height used.
+int place(const std::vector<Region>& regions, int sheetW, std::vector<Placed>& placed) {
+  placed.clear();
+  int x = 0, y = 0, rowH = 0;
+  for (const auto& r : regions) {
+    if (x > 0 && x + r.img.width > sheetW) {
+      x = 0;
+      y += rowH + 2;
+      rowH = 0;
+    }
+    placed.push_back({&r, x, y});
+    x += r.img.width + 2;
+    rowH = std::max(rowH, r.img.height);
+  }
+  return y + rowH;
+}
+
+cairo_status_t appendBytes(void* closure, const unsigned char* data, unsigned int length) {
+  auto* out = static_cast<std::vector<unsigned char>*>(closure);
+  out->insert(out->end(), data, data + length);
+  return CAIRO_STATUS_SUCCESS;
+}
+
+}  // namespace
+
+bool writePng(const std::filesystem::path& file, const platform::media::Image& img) {
+  if (img.width < 1 || img.height < 1 || img.rgba.size() != static_cast<size_t>(img.width) * img.height * 4) {
+    std::cerr << "devpack: cannot encode " << file << ": bad picture\n";
+    return false;
+  }
+  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, img.width, img.height);
+  unsigned char* data = cairo_image_surface_get_data(surface);
+  const int stride = cairo_image_surface_get_stride(surface);
+  // Straight RGBA bytes to Cairo's premultiplied native-endian ARGB words.
+  for (int y = 0; y < img.height; ++y)
+    for (int x = 0; x < img.width; ++x) {
+      const uint8_t* p = &img.rgba[(static_cast<size_t>(y) * img.width + x) * 4];
+      const uint32_t a = p[3];
+      auto pre = [a](uint32_t c) { return (c * a + 127) / 255; };
+      const uint32_t v = a << 24 | pre(p[0]) << 16 | pre(p[1]) << 8 | pre(p[2]);
+      std::memcpy(data + static_cast<size_t>(y) * stride + x * 4, &v, 4);
+    }
+  cairo_surface_mark_dirty(surface);
+  std::vector<unsigned char> png;
+  const cairo_status_t status = cairo_surface_write_to_png_stream(surface, appendBytes, &png);
+  cairo_surface_destroy(surface);
+  if (status != CAIRO_STATUS_SUCCESS) {
+    std::cerr << "devpack: cannot encode " << file << ": " << cairo_status_to_string(status) << "\n";
+    return false;
+  }
+  return writeBytes(file, png.data(), png.size());
+}
+
+bool writeAtlas(const std::filesystem::path& dir, const std::string& sheetName, const std::vector<Region>& regions,
+                int sheetW) {
+  std::vector<Placed> placed;
+  int used = 0;
+  if (sheetW > 0) {
+    used = place(regions, sheetW, placed);
+  } else {
+    int widest = 1;
+    for (const auto& r : regions) widest = std::max(widest, r.img.width);
+    sheetW = 256;
+    while (sheetW < widest) sheetW *= 2;
+    used = place(regions, sheetW, placed);
+    while (used > sheetW && sheetW < 4096) {
+      sheetW *= 2;
+      used = place(regions, sheetW, placed);
+    }
+  }
+  int sheetH = 1;
+  while (sheetH < used) sheetH *= 2;
+  platform::media::Image sheet;
+  sheet.width = sheetW;
+  sheet.height = sheetH;
+  sheet.rgba.assign(static_cast<size_t>(sheetW) * sheetH * 4, 0);
+  std::string xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<TextureAtlas imagePath=\"" + sheetName + ".png\">\n";
+  for (const auto& p : placed) {
+    const auto& img = p.r->img;
+    const int w = std::min(img.width, sheetW - p.x);
+    for (int j = 0; j < img.height; ++j)
+      std::copy_n(&img.rgba[static_cast<size_t>(j) * img.width * 4], static_cast<size_t>(w) * 4,
+                  &sheet.rgba[(static_cast<size_t>(p.y + j) * sheetW + p.x) * 4]);
+    xml += "  <SubTexture name=\"" + p.r->name + "\" x=\"" + std::to_string(p.x) + "\" y=\"" + std::to_string(p.y) +
+           "\" width=\"" + std::to_string(img.width) + "\" height=\"" + std::to_string(img.height) + "\"/>\n";
+  }
+  xml += "</TextureAtlas>\n";
+  return writePng(dir / (sheetName + ".png"), sheet) && writeText(dir / (sheetName + ".xml"), xml);
+}
+
+}  // namespace devpack
