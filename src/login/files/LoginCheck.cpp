@@ -63,7 +63,7 @@ void LoginCheck::fetch(const std::string& url, TextDone done) {
   auto failed = [this, alive, forget, done, url](platform::Event& e) {
     if (alive.expired() || stopped_) return;
     auto* why = e.dataAs<std::string>();
-    platform::log::error("login check: {} could not be fetched: {}", url, why ? *why : e.type());
+    platform::log::error("login check: {} could not be fetched: {}", platform::urlForLog(url), why ? *why : e.type());
     forget();
     done(std::nullopt);
   };
