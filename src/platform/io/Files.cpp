@@ -276,6 +276,22 @@ bool Files::mkdirs(std::string_view relative, std::string* error) {
   return true;
 }
 
+bool Files::rename(std::string_view from, std::string_view to, std::string* error) {
+  auto a = resolve(Root::Storage, from, error);
+  if (!a) return false;
+  auto b = resolve(Root::Storage, to, error);
+  if (!b) return false;
+  std::error_code ec;
+  if (fs::equivalent(*a, storageDir_, ec) || fs::equivalent(*b, storageDir_, ec))
+    return fail(error, "the storage folder itself is not renamed");
+  fs::rename(*a, *b, ec);
+  if (ec) {
+    log::warn("cannot rename {} to {}: {}", printable(a->string()), printable(b->string()), ec.message());
+    return fail(error, ec.message());
+  }
+  return true;
+}
+
 std::string Files::url(Root root, std::string_view relative) {
   while (!relative.empty() && relative.front() == '/') relative.remove_prefix(1);
   return std::string(root == Root::App ? "app:/" : "app-storage:/") + encodePath(relative);

@@ -76,6 +76,8 @@ class Files {
   bool remove(std::string_view relative, bool recursive = false, std::string* error = nullptr);
   // Creates a folder and its missing parents.
   bool mkdirs(std::string_view relative, std::string* error = nullptr);
+  // Renames a file of the storage directory, replacing whatever the new name held.
+  bool rename(std::string_view from, std::string_view to, std::string* error = nullptr);
 
   // URLs (see above).
   static std::string url(Root root, std::string_view relative);
