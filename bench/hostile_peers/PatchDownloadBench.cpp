@@ -11,6 +11,7 @@
 #include <fstream>
 #include <string>
 
+#include "Rss.h"
 #include "login/files/ResServerFiles.h"
 #include "login/patch/VerConfig.h"
 #include "platform/codec/Hash.h"
@@ -22,23 +23,13 @@
 
 namespace {
 
+using hostile::resetPeak;
+using hostile::statusBytes;
+
 namespace fs = std::filesystem;
 using game::VerConfig;
 
 constexpr uint64_t kMiB = uint64_t(1) << 20;
-
-// A line of /proc/self/status in bytes: "VmHWM:" the peak resident set since the last reset, "VmRSS:" the
-// resident set now.
-uint64_t statusBytes(const char* key) {
-  std::ifstream in("/proc/self/status");
-  std::string line;
-  while (std::getline(in, line))
-    if (line.rfind(key, 0) == 0) return std::stoull(line.substr(std::string(key).size())) * 1024;
-  return 0;
-}
-
-// Lets the peak start again from the current resident set.
-void resetPeak() { std::ofstream("/proc/self/clear_refs") << "5"; }
 
 std::string md5OfFill(uint64_t n, char fill) {
   platform::codec::Md5 md5;
@@ -136,14 +127,3 @@ void BM_ListedFarLargerThanAnyResource(benchmark::State& state) {
 BENCHMARK(BM_ListedFarLargerThanAnyResource)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-// Under AddressSanitizer freed blocks wait in a quarantine of up to 256 MiB, which would read as growth here.
-extern "C" const char* __asan_default_options() { return "quarantine_size_mb=0:thread_local_quarantine_size_kb=0"; }
-
-int main(int argc, char** argv) {
-  platform::log::setLevel(platform::log::Level::Warn);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
