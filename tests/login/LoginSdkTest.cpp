@@ -11,6 +11,7 @@
 #include "login/utils/NativeUtils.h"
 #include "platform/codec/Base64.h"
 #include "platform/codec/Hash.h"
+#include "platform/core/Log.h"
 #include "platform/device/Device.h"
 #include "platform/ext/ScriptedExtension.h"
 #include "platform/io/KeyValueStore.h"
@@ -400,4 +401,34 @@ TEST_F(LoginSdkTest, WiringFillsTheNeighboursHooks) {
   EXPECT_EQ(logins[0].serverId, 4);
   game::SessionHooks::instance().openCreateRole();
   EXPECT_EQ(openedViews, std::vector<std::string>{"CREATEROLE_SCREEN"});
+}
+
+// A reply the client cannot read may still carry a session id or a login hash: its text never reaches the
+// trace log, whichever script sent it.
+TEST_F(LoginSdkTest, UnreadableRepliesAreNotLogged) {
+  std::vector<std::string> lines;
+  int sink = platform::log::addSink([&](platform::log::Level, const std::string& s) { lines.push_back(s); });
+  peer->script(WebPeer::ACCOUNT_LOGIN, Answer{200, R"({"code":1,"session":"SESSIONSECRET")"});
+  {
+    KarvexSDK sdk;
+    listen(sdk);
+    sdk.login();
+    ASSERT_TRUE(pumpUntil([&] { return sawAuthed() || !alerts.empty(); }));
+  }
+  peer->script(WebPeer::ACCOUNT_LOGIN, Answer{200, R"({"code":1,"user":"7","session":"s"})"});
+  peer->script(WebPeer::TOKEN_CHECK, Answer{200, "<html>hash=HASHSECRET&junk</html>"});
+  {
+    KarvexSDK sdk;
+    listen(sdk);
+    sdk.login();
+    ASSERT_TRUE(pumpUntil([&] { return !toasts.empty(); }));
+  }
+  platform::log::removeSink(sink);
+  size_t unreadable = 0;
+  for (const auto& l : lines) {
+    unreadable += l.find("unreadable reply") != std::string::npos;
+    EXPECT_EQ(l.find("SECRET"), std::string::npos) << l;
+  }
+  EXPECT_EQ(unreadable, 2u);
+  for (const auto& a : alerts) EXPECT_EQ(a.text.find("SECRET"), std::string::npos) << a.text;
 }

@@ -235,3 +235,27 @@ TEST_F(PatcherTest, CancellingOnIosLeavesTheRunWithoutQuitting) {
   EXPECT_EQ(completes, 0);
   EXPECT_EQ(peer->count("/res/big.png"), 0u);
 }
+
+// A list that lies about sizes: a file listed far larger than any resource is refused without a request, and
+// one that streams past its listed size is cut off; neither leaves anything in the storage folder.
+TEST_F(PatcherTest, FilesThatLieAboutTheirSizeAreRefusedAndLeaveNothing) {
+  putApp("filelist.xml", "");
+  std::string big(300000, 'b');
+  putServer("res/huge.png", "small");
+  putServer("res/long.png", big);
+  putServer("res/fine.png", big);
+  putServer("filelist.xml", "res/huge.png|10737418240|" + md5Hex("small") + "\r\n" + "res/long.png|1000|" +
+                                md5Hex(big.substr(0, 1000)) + "\r\n" + line("res/fine.png", big));
+  run();
+  EXPECT_EQ(completes, 1);
+  EXPECT_EQ(peer->count("/res/huge.png"), 0u);
+  EXPECT_EQ(VerConfig::Instance().refusedFiles(), (std::set<std::string>{"res/huge.png"}));
+  EXPECT_EQ(VerConfig::Instance().failedFiles(), (std::set<std::string>{"res/long.png"}));
+  EXPECT_EQ(readStorage("res/fine.png"), big);
+  // Streamed to a temporary file and renamed: no temporary file is left behind.
+  std::vector<std::string> left;
+  for (const auto& e : std::filesystem::recursive_directory_iterator(storageDir))
+    if (e.is_regular_file()) left.push_back(std::filesystem::relative(e.path(), storageDir).generic_string());
+  std::sort(left.begin(), left.end());
+  EXPECT_EQ(left, (std::vector<std::string>{"filelist.xml", "res/fine.png", "ver.xml"}));
+}

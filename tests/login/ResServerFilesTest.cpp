@@ -244,3 +244,33 @@ TEST_F(LoginCheckTest, TheReviewBuildReadsTheConfigOnly) {
   EXPECT_TRUE(peer->requests().empty());
   EXPECT_TRUE(VerConfig::ver_xml_file.empty());
 }
+
+// A damaged storage copy must not stop every later start: it is set aside and the packaged copy used.
+TEST_F(LoginCheckTest, ADamagedStoredFileIsSetAsideAndThePackagedCopyUsed) {
+  struct Case {
+    const char* file;
+    const char* damaged;
+  };
+  const Case cases[] = {
+      {"ver.xml", "{\"display\":\"1.3.1\",\"res\":"},
+      {"config.xml", "\xff\xfe garbage"},
+      {"serverlist.xml", "{\"servers\":[]}"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file);
+    pointConfigAtPeer();
+    putServer("ver.xml", verText("10301"));
+    putStorage(c.file, c.damaged);
+    ready = 0;
+    failedFile.clear();
+    alerts.clear();
+    run();
+    ASSERT_TRUE(pumpUntil([&] { return settled() && check->completionCount() == 3; }));
+    EXPECT_EQ(ready, 1);
+    EXPECT_TRUE(alerts.empty());
+    EXPECT_EQ(GameConfig::serverListData.size(), 1u);
+    EXPECT_FALSE(readStorage(c.file)) << "the damaged copy is no longer read";
+    EXPECT_EQ(readStorage(std::string(c.file) + ResServerFiles::DAMAGED), c.damaged);
+    std::filesystem::remove(storageDir / (std::string(c.file) + ResServerFiles::DAMAGED));
+  }
+}

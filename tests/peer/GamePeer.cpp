@@ -2,6 +2,7 @@
 
 #include <array>
 #include <asio.hpp>
+#include <atomic>
 #include <deque>
 #include <map>
 #include <mutex>
@@ -56,6 +57,7 @@ struct GamePeer::Impl {
   int policyAccepts = 0;
   int policyRequests = 0;
   std::shared_ptr<Conn> current;
+  std::atomic<bool> reading{true};
 
   void start() {
     acceptPolicy();
@@ -170,6 +172,7 @@ struct GamePeer::Impl {
   }
 
   void readGame(const std::shared_ptr<Conn>& c) {
+    if (!reading) return;
     c->sock.async_read_some(asio::buffer(c->buf), [this, c](const std::error_code& ec, size_t n) {
       if (ec) {
         c->open = false;
@@ -303,6 +306,9 @@ void GamePeer::closeGame() {
     c->sock.close(ec);
   });
 }
+
+// A read already waiting still takes one more chunk (at most 64 KiB); cancelling it would cancel writes too.
+void GamePeer::stopReading() { impl_->reading = false; }
 
 std::vector<GamePeer::Received> GamePeer::received() const {
   std::lock_guard<std::mutex> l(impl_->m);

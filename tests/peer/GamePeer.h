@@ -58,6 +58,9 @@ class GamePeer {
   void send(Bytes bytes);
   // Closes the latest game connection from the server's side.
   void closeGame();
+  // A hostile server: stops reading the game connections (current and later ones), so what the client
+  // sends piles up in its own output.
+  void stopReading();
 
   std::vector<Received> received() const;
   std::vector<Received> received(int32_t id) const;

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 #include "SessionFixture.h"
 #include "peer/GamePeer.h"
 #include "peer/PeerFrames.h"
+#include "platform/io/IoBudget.h"
 #include "platform/io/TcpSocket.h"
 #include "session/net/Connection.h"
 #include "session/net/GameController.h"
@@ -209,6 +212,90 @@ TEST_F(ConnectionTest, BodyTooLongForTheLengthFieldIsRefused) {
   EXPECT_TRUE(server.problems().empty());
   advance(600);
   EXPECT_EQ(log.waitIndicator, (std::vector<bool>{true})) << "only the sent request armed the indicator";
+}
+
+// A hostile server floods and never reads what the client sends: the client's unsent output stays bounded,
+// and passing the bound closes the connection with a failure, which is the reconnect road.
+TEST_F(ConnectionTest, AServerThatStopsReadingIsDroppedPastTheOutputBound) {
+  connectSeeded(9);
+  outcomes.clear();
+  sessiontest::SessionFixture::LogCapture logs;
+  server.stopReading();
+  server.send(peer::concat(std::vector<Bytes>(2000, peer::frame(700, Bytes(100, 1)))));
+  Order body;
+  body.setLength(30000);
+  size_t sent = 0;
+  const size_t limit = size_t(256) << 20;  // kernel buffers take some MiB; the client must give up long before
+  while (outcomes.empty() && sent < limit) {
+    conn().sendOrder(300, body);
+    sent += body.length();
+    platform::App::instance().runOnce();
+  }
+  ASSERT_TRUE(pumpUntil([&] { return !outcomes.empty(); }));
+  EXPECT_EQ(outcomes.front(), "ioError");
+  EXPECT_FALSE(conn().isConnected());
+  EXPECT_GT(sent, platform::TcpSocket::MAX_UNSENT);
+  EXPECT_LT(sent, limit);
+  EXPECT_EQ(logs.count("has not read"), 1u);
+}
+
+// Small messages back to back: each loop turn reads only its share, so frames keep coming while
+// the flood is read, and every message is handled once, in order.
+TEST_F(ConnectionTest, AFloodOfSmallMessagesLeavesFramesComingAndKeepsTheOrder) {
+  connectSeeded(9);
+  constexpr int32_t kMessages = 200000;  // 2 MB of frames: eight turns at the least
+  Bytes flood;
+  flood.reserve(size_t(kMessages) * 10);
+  for (int32_t i = 0; i < kMessages; ++i) {
+    Bytes f = peer::frame(700, {uint8_t(i), uint8_t(i >> 8), uint8_t(i >> 16), uint8_t(i >> 24)});
+    flood.insert(flood.end(), f.begin(), f.end());
+  }
+  int32_t next = 0;
+  bool inOrder = true;
+  conn().addEventListener(ConnectionEvent::RECEIVE_MESSAGE, [&](platform::Event& e) {
+    auto& ev = dynamic_cast<ConnectionEvent&>(e);
+    if (ev.msg->MsgId != 700) return;
+    inOrder = inOrder && ev.msg->readInt() == next;
+    ++next;
+  });
+  int frames = 0;
+  platform::App::instance().runtime().addEventListener(platform::App::ENTER_FRAME, [&](platform::Event&) { ++frames; });
+  server.send(std::move(flood));
+  int turns = 0, busiest = 0;
+  auto end = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+  while (next < kMessages && std::chrono::steady_clock::now() < end) {
+    int before = next;
+    advance(16);
+    ++turns;
+    busiest = std::max(busiest, next - before);
+  }
+  ASSERT_EQ(next, kMessages);
+  EXPECT_TRUE(inOrder);
+  EXPECT_EQ(frames, turns);
+  // A turn reads at most its byte share and the one read that passes it.
+  EXPECT_LE(size_t(busiest) * 10, platform::IoBudget::TURN_BYTES + 65536);
+  EXPECT_GE(size_t(turns) * (platform::IoBudget::TURN_BYTES + 65536), size_t(kMessages) * 10);
+}
+
+TEST_F(ConnectionTest, RunsOfEmptyFramesAreCountedAndReportedAtMostOncePerSecond) {
+  connectSeeded(9);
+  sessiontest::SessionFixture::LogCapture logs;
+  std::vector<int32_t> seen;
+  conn().addEventListener(ConnectionEvent::RECEIVE_MESSAGE,
+                          [&](platform::Event& e) { seen.push_back(dynamic_cast<ConnectionEvent&>(e).msg->MsgId); });
+  Bytes noise(20000, 0);  // 10000 frames of length 0
+  server.send(peer::concat({noise, peer::frame(600, {1})}));
+  ASSERT_TRUE(pumpUntil([&] { return seen.size() == 1; }));
+  EXPECT_EQ(logs.count("empty frames"), 1u);
+  server.send(peer::concat({noise, peer::rawFrame({1, 2, 3}), peer::frame(601, {1})}));
+  ASSERT_TRUE(pumpUntil([&] { return seen.size() == 2; }));
+  EXPECT_EQ(logs.count("empty frames"), 1u) << "a second report within the second";
+  advance(1000);
+  server.send(peer::concat({noise, peer::frame(602, {1})}));
+  ASSERT_TRUE(pumpUntil([&] { return seen.size() == 3; }));
+  EXPECT_EQ(logs.count("empty frames"), 2u);
+  EXPECT_EQ(conn().reader().emptyFrames(), 30000u);
+  EXPECT_EQ(conn().reader().shortMessages(), 1u);
 }
 
 }  // namespace

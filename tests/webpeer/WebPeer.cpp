@@ -2,6 +2,7 @@
 
 #include <httplib.h>
 
+#include <algorithm>
 #include <chrono>
 #include <deque>
 #include <fstream>
@@ -134,6 +135,16 @@ struct WebPeer::Impl {
     if (!answer && handler) answer = handler(r);
     if (!answer) answer = serveFile(rootCopy, r);
     res.status = answer->status;
+    if (answer->streamBytes > 0) {
+      char fill = answer->streamFill;
+      res.set_content_provider(static_cast<size_t>(answer->streamBytes), answer->contentType,
+                               [fill](size_t, size_t length, httplib::DataSink& sink) {
+                                 static constexpr size_t kChunk = 64 * 1024;
+                                 std::string chunk(std::min(length, kChunk), fill);
+                                 return sink.write(chunk.data(), chunk.size());
+                               });
+      return;
+    }
     res.set_content(answer->body, answer->contentType.c_str());
   }
 

@@ -30,6 +30,10 @@ struct Answer {
   int status = 200;
   std::string body;
   std::string contentType = "text/plain; charset=utf-8";
+  // A body that is never whole in memory: when set, streamBytes bytes of streamFill are sent in place of body,
+  // so a peer can send a file of any size (or far more than a list says).
+  uint64_t streamBytes = 0;
+  char streamFill = 'x';
 };
 
 // A loopback HTTP server on a thread of its own that stands in for the login side's web peers:

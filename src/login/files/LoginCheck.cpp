@@ -63,7 +63,7 @@ void LoginCheck::fetch(const std::string& url, TextDone done) {
   auto failed = [this, alive, forget, done, url](platform::Event& e) {
     if (alive.expired() || stopped_) return;
     auto* why = e.dataAs<std::string>();
-    platform::log::error("login check: {} could not be fetched: {}", url, why ? *why : e.type());
+    platform::log::error("login check: {} could not be fetched: {}", platform::urlForLog(url), why ? *why : e.type());
     forget();
     done(std::nullopt);
   };
@@ -74,11 +74,11 @@ void LoginCheck::fetch(const std::string& url, TextDone done) {
 }
 
 void LoginCheck::start() {
-  std::string why;
-  auto text = ResServerFiles::readLocal(ConfigFile::FILE_NAME);
-  auto config = text ? ConfigFile::parse(*text, &why) : std::nullopt;
+  auto text = ResServerFiles::readLocal(ConfigFile::FILE_NAME, [](const std::string& t, std::string* why) {
+    return ConfigFile::parse(t, why).has_value();
+  });
+  auto config = text ? ConfigFile::parse(*text) : std::nullopt;
   if (!config) {
-    if (text) platform::log::error("login check: {}", why);
     fail(ConfigFile::FILE_NAME);
     return;
   }
@@ -94,11 +94,12 @@ void LoginCheck::start() {
 }
 
 void LoginCheck::readLocalVer() {
-  std::string where, why;
-  auto text = ResServerFiles::readLocal(VerFile::FILE_NAME, &where);
-  local_ = text ? VerFile::parse(*text, &why) : std::nullopt;
+  std::string where;
+  auto text = ResServerFiles::readLocal(
+      VerFile::FILE_NAME, [](const std::string& t, std::string* why) { return VerFile::parse(t, why).has_value(); },
+      &where);
+  local_ = text ? VerFile::parse(*text) : std::nullopt;
   if (!local_) {
-    if (text) platform::log::error("login check: {}", why);
     fail(VerFile::FILE_NAME);
     return;
   }
@@ -196,11 +197,11 @@ void LoginCheck::serverListBranch() {
 }
 
 void LoginCheck::useLocalServerList() {
-  std::string why;
-  auto text = ResServerFiles::readLocal(ResServerFiles::SERVERLIST);
-  auto servers = text ? ResServerFiles::parseServerList(*text, &why) : std::nullopt;
+  auto text = ResServerFiles::readLocal(ResServerFiles::SERVERLIST, [](const std::string& t, std::string* why) {
+    return ResServerFiles::parseServerList(t, why).has_value();
+  });
+  auto servers = text ? ResServerFiles::parseServerList(*text) : std::nullopt;
   if (!servers) {
-    if (text) platform::log::error("login check: the local {}", why);
     fail(ResServerFiles::SERVERLIST);
     return;
   }

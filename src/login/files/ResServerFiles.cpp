@@ -193,6 +193,41 @@ std::optional<std::string> ResServerFiles::readLocal(const std::string& name, st
   return text;
 }
 
+std::optional<std::string> ResServerFiles::readLocal(const std::string& name, const Check& check, std::string* where) {
+  auto f = Assets::getResFile(name, false);
+  if (!f) {
+    platform::log::error("{} is neither in the storage directory nor in the package", name);
+    return std::nullopt;
+  }
+  std::string why = "it cannot be read";
+  auto text = readFile(*f);
+  if (text && check(*text, &why)) {
+    if (where) *where = f->url();
+    return text;
+  }
+  if (f->root == Files::Root::Storage) {
+    std::string aside = f->relative + DAMAGED;
+    std::string error;
+    if (Files::instance().rename(f->relative, aside, &error))
+      platform::log::error("the stored {} is damaged ({}); set aside as {}, the packaged copy is used", name, why,
+                           aside);
+    else
+      platform::log::error("the stored {} is damaged ({}) and cannot be set aside: {}", name, why, error);
+    AssetFile packaged;
+    packaged.root = Files::Root::App;
+    packaged.relative = f->relative;
+    text = Files::instance().exists(packaged.root, packaged.relative) ? readFile(packaged) : std::nullopt;
+    why = "it cannot be read";
+    if (text && check(*text, &why)) {
+      if (where) *where = packaged.url();
+      return text;
+    }
+    f = packaged;
+  }
+  platform::log::error("{} is not usable: {}", f->url(), why);
+  return std::nullopt;
+}
+
 std::optional<std::string> ResServerFiles::readPackaged(const std::string& name) {
   AssetFile f;
   f.root = Files::Root::App;

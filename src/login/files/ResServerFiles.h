@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -82,6 +83,14 @@ struct ResServerFiles {
   // The text of a file at the roots, the storage copy first; nullopt (and a log line) when neither exists or
   // it cannot be read. *where receives the URL of the copy that was read.
   static std::optional<std::string> readLocal(const std::string& name, std::string* where = nullptr);
+  // Whether a text reads as its file; false with a reason when it does not.
+  using Check = std::function<bool(const std::string& text, std::string* why)>;
+  // The local text of a file that passes the check. A storage copy that does not pass is damaged: it is set
+  // aside (renamed to name + DAMAGED, logged) and the packaged copy is read instead, so this start and later
+  // ones go on. nullopt (logged) when no copy passes.
+  static std::optional<std::string> readLocal(const std::string& name, const Check& check,
+                                              std::string* where = nullptr);
+  static constexpr const char* DAMAGED = ".damaged";
   // The packaged copy alone.
   static std::optional<std::string> readPackaged(const std::string& name);
   // RESROOT + name + "?v=" + value.

@@ -115,10 +115,12 @@ void KarvexSDK::send(const std::string& url, std::shared_ptr<HttpRequest>& slot,
     }
     std::string why;
     auto json = platform::codec::parseJson(req->text(), &why);
+    // The parser quotes the text it last read, which may be part of a session id or login hash.
+    if (size_t quote = why.find("; last read"); quote != std::string::npos) why.resize(quote);
     if (!json || !json->is_object()) {
-      // The player sees what went wrong; the details stay in the trace log.
-      platform::log::error("account service: unreadable reply ({}): {}", json ? "not an object" : why,
-                           req->text().substr(0, 200));
+      // The player sees what went wrong; the trace log adds only the reply's size, never its text.
+      platform::log::error("account service: unreadable reply ({}), {} bytes", json ? "not an object" : why,
+                           req->body().size());
       LoginHooks::showAlert(json ? "the reply is not a JSON object" : why);
       done(reply);
       return;

@@ -109,8 +109,9 @@ bool TokenCheck::start(const std::string& script, const std::vector<Param>& para
     std::string why;
     auto form = parseForm(req->text(), &why);
     if (!form) {
-      // The reading error is the player's to see; its details stay in the trace log.
-      platform::log::error("token check: unreadable reply ({}): {}", why, req->text().substr(0, 200));
+      // The reading error is the player's to see. The reply itself may carry a session id or login hash, so
+      // only its size goes to the trace log.
+      platform::log::error("token check: unreadable reply ({}), {} bytes", why, req->body().size());
       NativeUtils::log("checktoken,back:", "unreadable");
       LoginHooks::showToast(why);
       done(reply);

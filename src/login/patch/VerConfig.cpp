@@ -1,5 +1,6 @@
 #include "login/patch/VerConfig.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "login/LoginHooks.h"
@@ -52,17 +53,32 @@ std::string trimmed(const std::string& s) {
   return s.substr(a, s.find_last_not_of(" \t\r\n") - a + 1);
 }
 
+// Enough of a file's start to tell a program or library by its header.
+constexpr size_t kHeadBytes = 4096;
+
 bool onIos() { return platform::device::Device::getInstance().manufacturer().find("iOS") != std::string::npos; }
 
 }  // namespace
 
 VerConfig& VerConfig::Instance() { return platform::Singleton<VerConfig>::getInstance(); }
 
+struct VerConfig::Download {
+  platform::AtomicFileWriter file;
+  platform::codec::Md5 md5;
+  std::vector<uint8_t> head;
+
+  bool take(const uint8_t* data, size_t n) {
+    if (head.size() < kHeadBytes) head.insert(head.end(), data, data + std::min(n, kHeadBytes - head.size()));
+    md5.update(data, n);
+    return file.write(data, n);
+  }
+};
+
 VerConfig::VerConfig() : alive_(std::make_shared<bool>(true)) {}
 
 VerConfig::~VerConfig() {
   *alive_ = false;
-  if (request_) request_->cancel();
+  if (request_) request_->cancel();  // before the download it writes to goes
 }
 
 std::string VerConfig::getUpdataFileNameTitle(const std::string& fileName) {
@@ -142,7 +158,10 @@ void VerConfig::loadLocalFileListData() {
   loadRemoteFileListData();
 }
 
-void VerConfig::finishRequest() { request_.reset(); }
+void VerConfig::finishRequest() {
+  request_.reset();
+  download_.reset();  // a temporary file not installed goes with it
+}
 
 void VerConfig::loadRemoteFileListData() {
   auto req = HttpRequest::get(ResServerFiles::fetchUrl(ResServerFiles::FILELIST, resRemoteVer));
@@ -184,6 +203,12 @@ void VerConfig::checkFileUpdata() {
       refused_.insert(path);
       continue;
     }
+    if (size > MAX_FILE_BYTES) {
+      platform::log::error("patcher: \"{}\" is listed at {} bytes, more than a resource file may be ({}); refused",
+                           path, size, MAX_FILE_BYTES);
+      refused_.insert(path);
+      continue;
+    }
     updataFileList.push_back(remote);
     totalByte += static_cast<double>(size) / 1024;
   }
@@ -215,10 +240,22 @@ void VerConfig::updataFile() {
   currentUpdataFileName = entry.path;
   uint64_t size = 0;
   FileList::parseSize(entry.size, size);
+  std::string why;
+  auto target = Files::instance().resolve(Files::Root::Storage, entry.path, &why);
+  auto download = std::make_unique<Download>();
+  if (!target || !download->file.open(*target, &why)) {
+    platform::log::error("patcher: {} cannot be written: {}", entry.path, why);
+    failed_.insert(entry.path);
+    ++updataFileIndex;
+    updataFile();
+    return;
+  }
   auto req =
       HttpRequest::get(platform::urlWithVersion(ResServerFiles::RESROOT + urlPath(entry.path), trimmed(entry.md5)));
   // A body longer than the list says cannot be the listed file.
   req->setMaxBytes(static_cast<size_t>(size));
+  req->setBodySink([d = download.get()](const uint8_t* data, size_t n) { return d->take(data, n); });
+  download_ = std::move(download);
   std::weak_ptr<bool> alive = alive_;
   req->addEventListener(HttpRequest::PROGRESS, [this, alive](platform::Event& e) {
     if (alive.expired()) return;
@@ -228,10 +265,9 @@ void VerConfig::updataFile() {
   });
   req->addEventListener(HttpRequest::COMPLETE, [this, alive, entry](platform::Event&) {
     if (alive.expired()) return;
-    auto req = request_;
+    fileByte += static_cast<double>(download_->file.written()) / 1024;
+    if (!saveFileData(entry, *download_)) failed_.insert(entry.path);
     finishRequest();
-    fileByte += static_cast<double>(req->body().size()) / 1024;
-    if (!saveFileData(entry, req->body())) failed_.insert(entry.path);
     ++updataFileIndex;
     updataFile();
   });
@@ -250,26 +286,26 @@ void VerConfig::updataFile() {
   req->start();
 }
 
-bool VerConfig::saveFileData(const FileListEntry& entry, const std::vector<uint8_t>& bytes) {
+bool VerConfig::saveFileData(const FileListEntry& entry, Download& download) {
   uint64_t size = 0;
   FileList::parseSize(entry.size, size);
-  if (bytes.size() != size) {
-    platform::log::error("patcher: {} arrived with {} bytes, the list says {}; not installed", entry.path, bytes.size(),
-                         size);
+  uint64_t got = download.file.written();
+  if (got != size) {
+    platform::log::error("patcher: {} arrived with {} bytes, the list says {}; not installed", entry.path, got, size);
     return false;
   }
-  std::string digest = platform::codec::md5Hex(bytes);
+  std::string digest = download.md5.hex();
   if (digest != lowerHex(trimmed(entry.md5))) {
     platform::log::error("patcher: {} has the digest {}, the list says {}; not installed", entry.path, digest,
                          trimmed(entry.md5));
     return false;
   }
-  if (FileList::looksExecutable(bytes.data(), bytes.size())) {
+  if (FileList::looksExecutable(download.head.data(), download.head.size())) {
     platform::log::error("patcher: {} is a program or library; not installed", entry.path);
     return false;
   }
   std::string why;
-  if (!Files::instance().write(entry.path, bytes, &why)) {
+  if (!download.file.commit(&why)) {
     platform::log::error("patcher: {} cannot be written: {}", entry.path, why);
     return false;
   }

@@ -19,14 +19,16 @@ namespace game {
 // The resource patcher: brings the files of the storage directory up to the resource server's set before the
 // game data loads. A run compares the local and remote resource versions; when the remote one is newer it
 // compares the two file lists, downloads every file that is missing or different, one at a time, and then
-// stores the new file list and the new ver.xml. Every download is checked against its listed size and digest
-// before it replaces anything, and goes to a temporary file that is renamed into place. A file that failed
-// is not recorded as current, so the next start fetches it again.
+// stores the new file list and the new ver.xml. Every download streams to a temporary file, its digest taken
+// as the bytes arrive, and is checked against its listed size and digest before it is renamed into place. A file that
+// failed is not recorded as current, so the next start fetches it again.
 class VerConfig : public platform::EventDispatcher {
  public:
   static constexpr const char* UPDATE_PROGRESS = "update_progress";
   static constexpr const char* FILE_UPDATE_COMP = "FILE_UPDATE_COMP";
   static constexpr size_t MAX_LIST_BYTES = size_t(16) << 20;
+  // A listed file larger than this is refused without a request: no resource of the game comes near it.
+  static constexpr uint64_t MAX_FILE_BYTES = uint64_t(256) << 20;
 
   // Filled by the login side before a run.
   static inline std::string RES_VER;                 // "res" of the local ver.xml
@@ -72,7 +74,8 @@ class VerConfig : public platform::EventDispatcher {
   void loadRemoteFileListData();
   void checkFileUpdata();
   void updataFile();
-  bool saveFileData(const FileListEntry& entry, const std::vector<uint8_t>& bytes);
+  struct Download;
+  bool saveFileData(const FileListEntry& entry, Download& download);
   void updata();
   void SaveremoteVerData();
   void listReadFailed();
@@ -82,6 +85,7 @@ class VerConfig : public platform::EventDispatcher {
   std::set<std::string> failed_;
   std::set<std::string> refused_;
   std::shared_ptr<platform::HttpRequest> request_;
+  std::unique_ptr<Download> download_;  // the file being fetched, streamed to a temporary file
   std::shared_ptr<bool> alive_;
 };
 

@@ -12,6 +12,17 @@ namespace platform::codec {
 
 namespace {
 
+std::string hexOf(const unsigned char* out, unsigned int len) {
+  static const char kHex[] = "0123456789abcdef";
+  std::string hex;
+  hex.reserve(len * 2);
+  for (unsigned int i = 0; i < len; ++i) {
+    hex.push_back(kHex[out[i] >> 4]);
+    hex.push_back(kHex[out[i] & 15]);
+  }
+  return hex;
+}
+
 std::string digestHex(const EVP_MD* md, const uint8_t* data, size_t size) {
   unsigned char out[EVP_MAX_MD_SIZE];
   unsigned int len = 0;
@@ -21,14 +32,7 @@ std::string digestHex(const EVP_MD* md, const uint8_t* data, size_t size) {
     log::error("digest failed");
     return {};
   }
-  static const char kHex[] = "0123456789abcdef";
-  std::string hex;
-  hex.reserve(len * 2);
-  for (unsigned int i = 0; i < len; ++i) {
-    hex.push_back(kHex[out[i] >> 4]);
-    hex.push_back(kHex[out[i] & 15]);
-  }
-  return hex;
+  return hexOf(out, len);
 }
 
 const uint8_t* bytesOf(std::string_view s) { return reinterpret_cast<const uint8_t*>(s.data()); }
@@ -49,6 +53,34 @@ int b64Value(char c) {
 std::string md5Hex(const uint8_t* data, size_t size) { return digestHex(EVP_md5(), data, size); }
 std::string md5Hex(std::string_view text) { return md5Hex(bytesOf(text), text.size()); }
 std::string md5Hex(const std::vector<uint8_t>& bytes) { return md5Hex(bytes.data(), bytes.size()); }
+Md5::Md5() : ctx_(EVP_MD_CTX_new()) {
+  if (!ctx_ || EVP_DigestInit_ex(static_cast<EVP_MD_CTX*>(ctx_), EVP_md5(), nullptr) != 1) {
+    log::error("digest failed");
+    failed_ = true;
+  }
+}
+
+Md5::~Md5() { EVP_MD_CTX_free(static_cast<EVP_MD_CTX*>(ctx_)); }
+
+void Md5::update(const uint8_t* data, size_t size) {
+  if (failed_ || size == 0) return;
+  if (EVP_DigestUpdate(static_cast<EVP_MD_CTX*>(ctx_), data, size) != 1) {
+    log::error("digest failed");
+    failed_ = true;
+  }
+}
+
+std::string Md5::hex() {
+  unsigned char out[EVP_MAX_MD_SIZE];
+  unsigned int len = 0;
+  if (failed_ || EVP_DigestFinal_ex(static_cast<EVP_MD_CTX*>(ctx_), out, &len) != 1) {
+    failed_ = true;
+    return {};
+  }
+  failed_ = true;  // finished: later updates are ignored
+  return hexOf(out, len);
+}
+
 std::string sha1Hex(const uint8_t* data, size_t size) { return digestHex(EVP_sha1(), data, size); }
 std::string sha1Hex(std::string_view text) { return sha1Hex(bytesOf(text), text.size()); }
 std::string sha1Hex(const std::vector<uint8_t>& bytes) { return sha1Hex(bytes.data(), bytes.size()); }

@@ -276,6 +276,22 @@ bool Files::mkdirs(std::string_view relative, std::string* error) {
   return true;
 }
 
+bool Files::rename(std::string_view from, std::string_view to, std::string* error) {
+  auto a = resolve(Root::Storage, from, error);
+  if (!a) return false;
+  auto b = resolve(Root::Storage, to, error);
+  if (!b) return false;
+  std::error_code ec;
+  if (fs::equivalent(*a, storageDir_, ec) || fs::equivalent(*b, storageDir_, ec))
+    return fail(error, "the storage folder itself is not renamed");
+  fs::rename(*a, *b, ec);
+  if (ec) {
+    log::warn("cannot rename {} to {}: {}", printable(a->string()), printable(b->string()), ec.message());
+    return fail(error, ec.message());
+  }
+  return true;
+}
+
 std::string Files::url(Root root, std::string_view relative) {
   while (!relative.empty() && relative.front() == '/') relative.remove_prefix(1);
   return std::string(root == Root::App ? "app:/" : "app-storage:/") + encodePath(relative);
@@ -347,63 +363,81 @@ std::optional<std::vector<uint8_t>> Files::readFile(const fs::path& path, std::s
 }
 
 bool Files::writeFileAtomic(const fs::path& path, const void* data, size_t n, std::string* error) {
+  AtomicFileWriter file;
+  return file.open(path, error) && file.write(data, n, error) && file.commit(error);
+}
+
+AtomicFileWriter::~AtomicFileWriter() { discard(); }
+
+bool AtomicFileWriter::report(const std::string& what, int err, std::string* error) {
+  std::string msg = fmt::format("cannot write {}: {}: {}", printable(path_.string()), what, std::strerror(err));
+  log::warn("{}", msg);
+  discard();
+  return fail(error, msg);
+}
+
+bool AtomicFileWriter::open(const fs::path& path, std::string* error) {
   static std::atomic<unsigned> serial{0};
-  auto report = [&](const std::string& what, int err) {
-    std::string msg = fmt::format("cannot write {}: {}: {}", printable(path.string()), what, std::strerror(err));
-    log::warn("{}", msg);
-    return fail(error, msg);
-  };
+  discard();
+  path_ = path;
+  written_ = 0;
   fs::path dir = path.parent_path();
   std::error_code ec;
   if (!dir.empty()) {
     fs::create_directories(dir, ec);
-    if (ec) return report("cannot create its folder", ec.value());
+    if (ec) return report("cannot create its folder", ec.value(), error);
   }
-  fs::path tmp;
-  int fd = -1;
-  for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-    tmp = dir / fmt::format(".{}.tmp{}-{}", path.filename().string(), ::getpid(), serial++);
-    fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd < 0 && errno != EEXIST) return report("cannot create a temporary file", errno);
+  for (int attempt = 0; attempt < 100 && fd_ < 0; ++attempt) {
+    tmp_ = dir / fmt::format(".{}.tmp{}-{}", path.filename().string(), ::getpid(), serial++);
+    fd_ = ::open(tmp_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd_ < 0 && errno != EEXIST) return report("cannot create a temporary file", errno, error);
   }
-  if (fd < 0) return report("cannot create a temporary file", EEXIST);
+  if (fd_ < 0) return report("cannot create a temporary file", EEXIST, error);
   // A replaced file keeps its permissions (a protected file stays protected).
   struct stat st;
-  if (::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode)) ::fchmod(fd, st.st_mode & 07777);
+  if (::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode)) ::fchmod(fd_, st.st_mode & 07777);
+  return true;
+}
 
+bool AtomicFileWriter::write(const void* data, size_t n, std::string* error) {
+  if (fd_ < 0) return fail(error, "no file is open");
   const auto* p = static_cast<const uint8_t*>(data);
   size_t left = n;
   while (left > 0) {
-    ssize_t w = ::write(fd, p, left);
+    ssize_t w = ::write(fd_, p, left);
     if (w < 0) {
       if (errno == EINTR) continue;
-      int err = errno;
-      ::close(fd);
-      ::unlink(tmp.c_str());
-      return report("write failed", err);
+      return report("write failed", errno, error);
     }
     p += w;
     left -= static_cast<size_t>(w);
   }
-  if (::fsync(fd) != 0) {
-    int err = errno;
-    ::close(fd);
-    ::unlink(tmp.c_str());
-    return report("sync failed", err);
-  }
-  ::close(fd);
-  if (::rename(tmp.c_str(), path.c_str()) != 0) {
-    int err = errno;
-    ::unlink(tmp.c_str());
-    return report("rename failed", err);
-  }
+  written_ += n;
+  return true;
+}
+
+bool AtomicFileWriter::commit(std::string* error) {
+  if (fd_ < 0) return fail(error, "no file is open");
+  if (::fsync(fd_) != 0) return report("sync failed", errno, error);
+  ::close(fd_);
+  fd_ = -1;
+  if (::rename(tmp_.c_str(), path_.c_str()) != 0) return report("rename failed", errno, error);
+  tmp_.clear();
   // The rename itself must survive a power loss too.
+  fs::path dir = path_.parent_path();
   int dfd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (dfd >= 0) {
     ::fsync(dfd);
     ::close(dfd);
   }
   return true;
+}
+
+void AtomicFileWriter::discard() {
+  if (fd_ >= 0) ::close(fd_);
+  fd_ = -1;
+  if (!tmp_.empty()) ::unlink(tmp_.c_str());
+  tmp_.clear();
 }
 
 std::vector<Files::Entry> Files::listDir(const fs::path& dir, bool includeHidden) {

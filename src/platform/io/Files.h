@@ -76,6 +76,8 @@ class Files {
   bool remove(std::string_view relative, bool recursive = false, std::string* error = nullptr);
   // Creates a folder and its missing parents.
   bool mkdirs(std::string_view relative, std::string* error = nullptr);
+  // Renames a file of the storage directory, replacing whatever the new name held.
+  bool rename(std::string_view from, std::string_view to, std::string* error = nullptr);
 
   // URLs (see above).
   static std::string url(Root root, std::string_view relative);
@@ -94,6 +96,32 @@ class Files {
  private:
   std::filesystem::path appDir_;
   std::filesystem::path storageDir_;
+};
+
+// A file written piece by piece that appears whole or not at all: the bytes go to a temporary file beside the
+// target, and commit() syncs it and renames it over the target. Dropped without a commit, the temporary file
+// goes and the target is left as it was. Takes an absolute path that is already resolved.
+class AtomicFileWriter {
+ public:
+  AtomicFileWriter() = default;
+  ~AtomicFileWriter();
+  AtomicFileWriter(const AtomicFileWriter&) = delete;
+  AtomicFileWriter& operator=(const AtomicFileWriter&) = delete;
+
+  // Every failure is logged and leaves nothing behind.
+  bool open(const std::filesystem::path& path, std::string* error = nullptr);
+  bool write(const void* data, size_t n, std::string* error = nullptr);
+  bool commit(std::string* error = nullptr);
+  void discard();
+  bool isOpen() const { return fd_ >= 0; }
+  uint64_t written() const { return written_; }
+
+ private:
+  bool report(const std::string& what, int err, std::string* error);
+  std::filesystem::path path_;
+  std::filesystem::path tmp_;
+  int fd_ = -1;
+  uint64_t written_ = 0;
 };
 
 }  // namespace platform

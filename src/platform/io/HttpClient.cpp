@@ -79,6 +79,7 @@ struct HttpRequest::Transfer {
   uint64_t generation = 0;
   bool running = false;
   bool tooLarge = false;
+  bool notStored = false;
   int64_t reported = 0;
 };
 
@@ -191,8 +192,7 @@ void HttpClient::cancel(HttpRequest& req) {
 void HttpClient::fail(const std::shared_ptr<HttpRequest>& req, const char* event, std::string error) {
   detach(*req);
   req->error_ = error;
-  // Queries can carry credentials and session ids: never log them.
-  log::warn("HTTP {}: {}", req->url_.substr(0, req->url_.find_first_of("?#")), error);
+  log::warn("HTTP {}: {}", urlForLog(req->url_), error);
   req->dispatchEventWith(event, false, std::move(error));
 }
 
@@ -204,6 +204,7 @@ void HttpClient::start(const std::shared_ptr<HttpRequest>& req) {
   req->error_.clear();
   req->loaded_ = req->total_ = 0;
   t.tooLarge = false;
+  t.notStored = false;
   t.reported = 0;
   t.errbuf[0] = 0;
   t.running = true;
@@ -240,12 +241,20 @@ void HttpClient::start(const std::shared_ptr<HttpRequest>& req) {
       e, CURLOPT_WRITEFUNCTION, +[](char* data, size_t size, size_t n, void* user) -> size_t {
         auto* r = static_cast<HttpRequest*>(user);
         size_t len = size * n;
-        if (r->body_.size() + len > r->maxBytes_) {
+        size_t loaded = static_cast<size_t>(r->loaded_);
+        if (loaded + len > r->maxBytes_) {
           r->transfer_->tooLarge = true;
           return 0;  // aborts the transfer
         }
-        r->body_.insert(r->body_.end(), data, data + len);
-        r->loaded_ = static_cast<int64_t>(r->body_.size());
+        if (r->sink_) {
+          if (!r->sink_(reinterpret_cast<const uint8_t*>(data), len)) {
+            r->transfer_->notStored = true;
+            return 0;
+          }
+        } else {
+          r->body_.insert(r->body_.end(), data, data + len);
+        }
+        r->loaded_ = static_cast<int64_t>(loaded + len);
         return len;
       });
   for (const auto& h : req->headers_) t.headers = curl_slist_append(t.headers, h.c_str());
@@ -316,6 +325,7 @@ void HttpClient::finish(const std::shared_ptr<HttpRequest>& req, int curlResult)
   auto result = static_cast<CURLcode>(curlResult);
   if (result != CURLE_OK) {
     std::string why = t.tooLarge    ? "the answer is larger than " + std::to_string(req->maxBytes_) + " bytes"
+                      : t.notStored ? std::string("the answer could not be stored")
                       : t.errbuf[0] ? std::string(t.errbuf)
                                     : std::string(curl_easy_strerror(result));
     bool security = result == CURLE_UNSUPPORTED_PROTOCOL;

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -21,6 +22,9 @@ std::string urlWithParam(std::string_view url, std::string_view name, std::strin
 inline std::string urlWithVersion(std::string_view url, std::string_view version) {
   return urlWithParam(url, "v", version);
 }
+
+// The URL as it may be logged: without its query and fragment, which can carry credentials and session ids.
+inline std::string urlForLog(std::string_view url) { return std::string(url.substr(0, url.find_first_of("?#"))); }
 
 struct HttpProgress {
   int64_t loaded = 0;  // body bytes received so far
@@ -72,6 +76,11 @@ class HttpRequest : public EventDispatcher, public std::enable_shared_from_this<
   void setAcceptErrorStatus(bool on) { acceptErrorStatus_ = on; }
   // A longer body ends the request with IO_ERROR.
   void setMaxBytes(size_t n) { maxBytes_ = n; }
+  // Hands the body to fn piece by piece as it arrives instead of keeping it in body(), so a large download is
+  // never whole in memory. fn returns false to end the request with IO_ERROR. It runs inside the transfer:
+  // it may not start or cancel requests.
+  using BodySink = std::function<bool(const uint8_t* data, size_t n)>;
+  void setBodySink(BodySink fn) { sink_ = std::move(fn); }
 
   // Starts (a running request starts over).
   void start();
@@ -95,6 +104,7 @@ class HttpRequest : public EventDispatcher, public std::enable_shared_from_this<
   int64_t timeoutMs_ = DEFAULT_TIMEOUT_MS;
   bool acceptErrorStatus_ = false;
   size_t maxBytes_ = DEFAULT_MAX_BYTES;
+  BodySink sink_;
 
   int status_ = 0;
   std::vector<uint8_t> body_;

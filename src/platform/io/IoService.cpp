@@ -1,5 +1,7 @@
 #include "platform/io/IoService.h"
 
+#include <chrono>
+
 #include "platform/core/App.h"
 #include "platform/core/Log.h"
 #include "platform/core/Singleton.h"
@@ -29,8 +31,11 @@ IoService::~IoService() {
 
 void IoService::poll() {
   context_->restart();
+  spent_ = 0;
+  auto end = std::chrono::steady_clock::now() + std::chrono::microseconds(IoBudget::TURN_MICROS);
   try {
-    context_->poll();
+    while (context_->poll_one() > 0)
+      if (spent_ >= IoBudget::TURN_BYTES || std::chrono::steady_clock::now() >= end) break;
   } catch (const std::exception& e) {
     // A listener's exception must not stop the loop or leave the context stopped.
     log::error("socket handler failed: {}", e.what());

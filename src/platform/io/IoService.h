@@ -9,6 +9,8 @@
 #include <memory>
 #include <vector>
 
+#include "platform/io/IoBudget.h"
+
 namespace platform {
 
 // Owns the io_context of the client's sockets and polls it once per loop turn from an App Io hook, so every
@@ -21,8 +23,10 @@ class IoService {
   ~IoService();
 
   asio::io_context& context() { return *context_; }
-  // Runs ready handlers without blocking.
+  // Runs ready handlers without blocking, within the turn's IoBudget; the rest run, in order, next turn.
   void poll();
+  // A read handler reports what it took in, so poll() can keep to its budget.
+  void spend(size_t bytes) { spent_ += bytes; }
 
   // Clients whose Asio objects must be destroyed before the context is.
   int addClient(std::function<void()> release);
@@ -31,6 +35,7 @@ class IoService {
  private:
   std::unique_ptr<asio::io_context> context_;
   int hook_ = 0;
+  size_t spent_ = 0;
   int nextClient_ = 1;
   std::vector<std::pair<int, std::function<void()>>> clients_;
 };

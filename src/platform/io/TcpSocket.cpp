@@ -15,6 +15,8 @@ using asio::ip::tcp;
 
 // Unread input beyond this means the reader has stopped keeping up; the connection is dropped.
 constexpr size_t kMaxUnread = size_t(64) << 20;
+// Unsent output beyond this means the peer has stopped reading; the connection is dropped.
+constexpr size_t kMaxUnsent = TcpSocket::MAX_UNSENT;
 
 struct SocketCore : std::enable_shared_from_this<SocketCore> {
   TcpSocket* owner = nullptr;
@@ -31,6 +33,7 @@ struct SocketCore : std::enable_shared_from_this<SocketCore> {
   ByteArray input;
   ByteArray output;
   std::deque<std::vector<uint8_t>> queue;
+  size_t queued = 0;  // bytes in queue
   std::array<uint8_t, 65536> buf{};
 
   void raise(const char* type, std::any data = {}) {
@@ -48,6 +51,7 @@ struct SocketCore : std::enable_shared_from_this<SocketCore> {
     connected = false;
     writing = false;
     queue.clear();
+    queued = 0;
     clearTimer();
     std::error_code ec;
     if (sock) sock->close(ec);
@@ -108,6 +112,7 @@ struct SocketCore : std::enable_shared_from_this<SocketCore> {
       return;
     }
     bytes.insert(bytes.end(), buf.begin(), buf.begin() + static_cast<ptrdiff_t>(n));
+    IoService::instance().spend(n);
     uint64_t g = gen;
     read();  // before the listeners: one that throws must not stall the connection
     if (g == gen) raise(TcpSocket::SOCKET_DATA, n);
@@ -123,6 +128,7 @@ struct SocketCore : std::enable_shared_from_this<SocketCore> {
         self->fail("write failed: " + ec.message());
         return;
       }
+      self->queued -= self->queue.front().size();
       self->queue.pop_front();
       if (self->queue.empty())
         self->writing = false;
@@ -259,6 +265,20 @@ void TcpSocket::writeUTFBytes(const std::string& s) { impl_->core->output.writeU
 void TcpSocket::flush() {
   auto& c = *impl_->core;
   if (!c.connected || c.output.length() == 0) return;
+  if (c.queued + c.output.length() > kMaxUnsent) {
+    log::warn("socket {}:{}: the peer has not read {} bytes of output (bound {}); connection closed", c.host, c.port,
+              c.queued + c.output.length(), kMaxUnsent);
+    c.output.clear();
+    c.shut();
+    // Raised from the I/O poll like every other notification, never inside the caller's flush().
+    auto core = impl_->core;
+    uint64_t closed = core->gen;
+    asio::post(IoService::instance().context(), [core, closed] {
+      if (closed == core->gen) core->raise(TcpSocket::IO_ERROR, std::string("the peer stopped reading"));
+    });
+    return;
+  }
+  c.queued += c.output.length();
   c.queue.push_back(std::move(c.output.bytes()));
   c.output.clear();
   if (!c.writing) c.write();

@@ -13,7 +13,9 @@ namespace platform {
 //   CONNECT        the connection is up
 //   CLOSE          the peer closed the connection (not raised by close())
 //   SOCKET_DATA    bytes arrived; they are appended to the read buffer (bytesAvailable / read...)
-//   IO_ERROR       connect refused, timed out, or the connection broke; data is the error text (std::string)
+//   IO_ERROR       connect refused, timed out, or the connection broke; data is the error text (std::string).
+//                  Also raised when more than MAX_UNSENT bytes wait to be sent: the peer has stopped reading, and
+//                  the connection is closed rather than hold ever more output.
 //   SECURITY_ERROR the address was refused before connecting (e.g. empty host or port outside 1..65535)
 // Reads and writes are little-endian by default. Writes are buffered until flush().
 class TcpSocket : public EventDispatcher {
@@ -23,6 +25,8 @@ class TcpSocket : public EventDispatcher {
   static constexpr const char* SOCKET_DATA = "socketData";
   static constexpr const char* IO_ERROR = "ioError";
   static constexpr const char* SECURITY_ERROR = "securityError";
+
+  static constexpr size_t MAX_UNSENT = size_t(4) << 20;
 
   TcpSocket();
   ~TcpSocket() override;

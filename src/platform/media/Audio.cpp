@@ -8,11 +8,13 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <mutex>
 
 #include "platform/core/App.h"
 #include "platform/core/Log.h"
 #include "platform/core/Singleton.h"
+#include "platform/media/AudioDevices.h"
 #include "platform/media/AudioProbe.h"
 
 namespace platform::media {
@@ -64,8 +66,29 @@ class AudioBackend : public std::enable_shared_from_this<AudioBackend> {
       log::info("audio: silent output (forced)");
       return;
     }
+    // Without a sound card, and unless a driver was named, only sound servers are tried: a machine without
+    // sound then gets one quiet line instead of ALSA's errors.
+    bool noCard = false;
+    if (!SDL_GetHint(SDL_HINT_AUDIODRIVER)) {
+      std::ifstream in("/proc/asound/cards");
+      std::string cards((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+      if (!soundCardListed(cards)) {
+        noCard = true;
+        std::vector<std::string> drivers;
+        for (int i = 0; i < SDL_GetNumAudioDrivers(); ++i) drivers.emplace_back(SDL_GetAudioDriver(i));
+        std::string servers = driversWithoutCard(drivers);
+        if (servers.empty()) {
+          log::info("audio: no sound card and no sound server; silent output");
+          return;
+        }
+        SDL_SetHint(SDL_HINT_AUDIODRIVER, servers.c_str());
+      }
+    }
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-      log::warn("audio: no audio subsystem ({}); silent output", SDL_GetError());
+      if (noCard)
+        log::info("audio: no sound card and no sound server; silent output");
+      else
+        log::warn("audio: no audio subsystem ({}); silent output", SDL_GetError());
       return;
     }
     static bool decodersLoaded = false;  // Mix_Init does not stack: once per process
@@ -74,7 +97,10 @@ class AudioBackend : public std::enable_shared_from_this<AudioBackend> {
       if ((Mix_Init(MIX_INIT_MP3) & MIX_INIT_MP3) == 0) log::warn("audio: no MP3 decoder ({})", Mix_GetError());
     }
     if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-      log::warn("audio: cannot open a device ({}); silent output", Mix_GetError());
+      if (noCard)
+        log::info("audio: no sound card and no sound server ({}); silent output", Mix_GetError());
+      else
+        log::warn("audio: cannot open a device ({}); silent output", Mix_GetError());
       SDL_QuitSubSystem(SDL_INIT_AUDIO);
       return;
     }

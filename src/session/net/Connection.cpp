@@ -145,6 +145,7 @@ void Connection::onSocketData(platform::Event&) {
   auto result = reader_.feed(
       p, n, [this, generation](std::shared_ptr<Order>&& order) { return deliver(std::move(order), generation); });
   chunk_.clear();
+  reportNoise();
   if (result == FrameReader::Result::Broken && generation == generation_) {
     log::error("game server {}:{} sent an unreadable stream ({}); connection closed", host_, port_, reader_.error());
     socket_->close();
@@ -167,7 +168,20 @@ bool Connection::deliver(std::shared_ptr<Order>&& order, uint64_t generation) {
   order = std::move(e.msg);  // back to the reader, which reuses it unless a handler kept it
   cancelWaitTimer();
   SessionHooks::fire(SessionHooks::instance().setLoadMcstate, false);
-  return generation == generation_;
+  // A handler may have reconnected, or its send may have closed a connection whose peer stopped reading.
+  return generation == generation_ && socket_->connected();
+}
+
+void Connection::reportNoise() {
+  uint64_t noise = reader_.emptyFrames() + reader_.shortMessages();
+  if (noise == noiseReported_) return;
+  int64_t now = platform::App::instance().now();
+  if (noiseEverReported_ && now - noiseReportedAt_ < NOISE_REPORT_MS) return;
+  log::warn("game server {}:{}: {} empty frames or messages shorter than their head ignored (so far {} and {})", host_,
+            port_, noise - noiseReported_, reader_.emptyFrames(), reader_.shortMessages());
+  noiseReported_ = noise;
+  noiseReportedAt_ = now;
+  noiseEverReported_ = true;
 }
 
 void Connection::cancelWaitTimer() {

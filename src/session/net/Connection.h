@@ -53,6 +53,8 @@ class Connection : public platform::EventDispatcher {
   int32_t port() const { return port_; }
   SocketRandom& random() { return random_; }
   const FrameReader& reader() const { return reader_; }
+  // Empty frames and messages shorter than their head are reported in one line at most this often.
+  static constexpr int64_t NOISE_REPORT_MS = 1000;
 
  private:
   void onConnect(platform::Event& e);
@@ -63,6 +65,7 @@ class Connection : public platform::EventDispatcher {
   bool deliver(std::shared_ptr<Order>&& order, uint64_t generation);
   void cancelWaitTimer();
   void writeFrame(int32_t id, const uint8_t* body, size_t size);
+  void reportNoise();
 
   std::unique_ptr<platform::TcpSocket> socket_;
   std::string host_;
@@ -72,6 +75,9 @@ class Connection : public platform::EventDispatcher {
   std::vector<uint8_t> chunk_;
   uint64_t generation_ = 0;  // bumped by every connect, so a reconnect inside a handler stops the old stream
   uint32_t waitTimer_ = 0;
+  uint64_t noiseReported_ = 0;  // empty frames and short messages already reported
+  int64_t noiseReportedAt_ = 0;
+  bool noiseEverReported_ = false;
 };
 
 }  // namespace game

@@ -57,7 +57,7 @@ FrameReader::Result FrameReader::feed(const uint8_t* data, size_t size, const Si
     }
     if (n < 0) return broken("frame length " + std::to_string(n));
     if (n == 0) {
-      log::warn("empty frame from the game server ignored");
+      ++emptyFrames_;
       continue;
     }
     size_t len = static_cast<size_t>(n);
@@ -128,7 +128,7 @@ std::shared_ptr<Order> FrameReader::freshOrder() {
 bool FrameReader::deliver(const uint8_t* p, size_t n, const Sink& sink) {
   if (n < 4) {
     ++dropped_;
-    log::warn("message of {} bytes from the game server is shorter than its head; dropped", n);
+    ++shortMessages_;
     return true;
   }
   int16_t flag = static_cast<int16_t>(static_cast<uint16_t>(p[0] | (p[1] << 8)));

@@ -39,6 +39,10 @@ class FrameReader {
   bool joining() const { return joining_; }
   // Messages dropped so far because they were shorter than their head or did not inflate.
   uint64_t dropped() const { return dropped_; }
+  // Frames of length 0 and messages shorter than their head, so far. A peer can send them by the million, so
+  // they are counted here and reported by the owner at its own pace rather than logged one by one.
+  uint64_t emptyFrames() const { return emptyFrames_; }
+  uint64_t shortMessages() const { return shortMessages_; }
   const std::string& error() const { return error_; }
 
  private:
@@ -59,6 +63,8 @@ class FrameReader {
   std::shared_ptr<Order> spare_;
   platform::codec::Inflater inflater_;
   uint64_t dropped_ = 0;
+  uint64_t emptyFrames_ = 0;
+  uint64_t shortMessages_ = 0;
   std::string error_;
 };
 

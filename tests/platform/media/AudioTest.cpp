@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/media/Audio.h"
+#include "platform/media/AudioDevices.h"
 #include "platform/media/AudioProbe.h"
 #include "support/AppFixture.h"
 #include "support/Paths.h"
@@ -274,4 +275,13 @@ TEST_F(MixerAudioTest, DecodesAndPlaysOnTheDevice) {
   app().runOnce();
   EXPECT_EQ(done.n, 0);  // a stop never completes
   EXPECT_FALSE(engine.musicPlaying());
+}
+
+TEST(AudioDevicesTest, WithoutACardOnlySoundServersAreTried) {
+  EXPECT_TRUE(platform::media::soundCardListed(" 0 [PCH            ]: HDA-Intel - HDA Intel PCH\n"));
+  EXPECT_FALSE(platform::media::soundCardListed("--- no soundcards ---\n"));
+  EXPECT_FALSE(platform::media::soundCardListed(""));
+  EXPECT_EQ(platform::media::driversWithoutCard({"pipewire", "pulseaudio", "alsa", "sndio", "dsp", "disk", "dummy"}),
+            "pipewire,pulseaudio");
+  EXPECT_EQ(platform::media::driversWithoutCard({"alsa", "dummy"}), "");
 }
