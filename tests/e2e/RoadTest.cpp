@@ -166,46 +166,48 @@ TEST_F(Road, NamedButtonsOfTheRoadCarryReadableLabels) {
       }
     EXPECT_GT(text, b.w * b.h / 100) << "light label pixels in the label's box";
   }
-  // Registered to run alone (CMakeLists.txt): the dev servers listen on fixed ports. The login road's trace log
-  // (stderr, with the client's own output) holds no password, session id, login hash or token: neither as a
-  // named parameter nor as a bare value of the kinds the account service hands out.
-  TEST_F(Road, NoLogLineOfTheLoginRoadHoldsASecret) {
-    auto servers = startDevServers();
-    ASSERT_TRUE(servers);
-    auto r = runClient("road_to_game.txt", {"--policy-port", "7843"});
-    EXPECT_EQ(r.exitCode, 0) << r.err;
-    auto looksLikeSecret = [](const std::string& line) -> std::string {
-      std::string lower;
-      for (char c : line) lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-      // The road types the password "secret"; the account service sees its SHA-1.
-      for (const char* needle : {"secret", "e5e9fa1ba31ecd1ae84f75caaa474f3a663f05f4", "session=", "sessionid=",
-                                 "hash=", "token=", "password=", "pwd=", "\"session\":", "\"hash\":"})
-        if (lower.find(needle) != std::string::npos) return needle;
-      // Session ids and hashes are long runs of hex digits.
-      size_t run = 0;
-      for (char c : lower) {
-        run = std::isxdigit(static_cast<unsigned char>(c)) ? run + 1 : 0;
-        if (run >= 16) return "a run of 16 hex digits";
-      }
-      return {};
-    };
-    size_t lines = 0;
-    for (const std::string* text : {&r.err, &r.out}) {
-      size_t start = 0;
-      while (start < text->size()) {
-        size_t end = text->find('\n', start);
-        if (end == std::string::npos) end = text->size();
-        std::string line = text->substr(start, end - start);
-        start = end + 1;
-        ++lines;
-        // The script driver echoes its own steps, the typed password among them: test input, not the client's.
-        if (line.find(" script road_to_game.txt:") != std::string::npos) continue;
-        std::string why = looksLikeSecret(line);
-        EXPECT_TRUE(why.empty()) << why << " in: " << line;
-      }
+}
+
+// Registered to run alone (CMakeLists.txt): the dev servers listen on fixed ports. The login road's trace log
+// (stderr, with the client's own output) holds no password, session id, login hash or token: neither as a
+// named parameter nor as a bare value of the kinds the account service hands out.
+TEST_F(Road, NoLogLineOfTheLoginRoadHoldsASecret) {
+  auto servers = startDevServers();
+  ASSERT_TRUE(servers);
+  auto r = runClient("road_to_game.txt", {"--policy-port", "7843"});
+  EXPECT_EQ(r.exitCode, 0) << r.err;
+  auto looksLikeSecret = [](const std::string& line) -> std::string {
+    std::string lower;
+    for (char c : line) lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    // The road types the password "secret"; the account service sees its SHA-1.
+    for (const char* needle : {"secret", "e5e9fa1ba31ecd1ae84f75caaa474f3a663f05f4", "session=", "sessionid=", "hash=",
+                               "token=", "password=", "pwd=", "\"session\":", "\"hash\":"})
+      if (lower.find(needle) != std::string::npos) return needle;
+    // Session ids and hashes are long runs of hex digits.
+    size_t run = 0;
+    for (char c : lower) {
+      run = std::isxdigit(static_cast<unsigned char>(c)) ? run + 1 : 0;
+      if (run >= 16) return "a run of 16 hex digits";
     }
-    EXPECT_GT(lines, 10u) << "the road wrote its trace log";
+    return {};
+  };
+  size_t lines = 0;
+  for (const std::string* text : {&r.err, &r.out}) {
+    size_t start = 0;
+    while (start < text->size()) {
+      size_t end = text->find('\n', start);
+      if (end == std::string::npos) end = text->size();
+      std::string line = text->substr(start, end - start);
+      start = end + 1;
+      ++lines;
+      // The script driver echoes its own steps, the typed password among them: test input, not the client's.
+      if (line.find(" script road_to_game.txt:") != std::string::npos) continue;
+      std::string why = looksLikeSecret(line);
+      EXPECT_TRUE(why.empty()) << why << " in: " << line;
+    }
   }
+  EXPECT_GT(lines, 10u) << "the road wrote its trace log";
+}
 
 }  // namespace
 }  // namespace e2e
