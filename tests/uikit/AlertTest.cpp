@@ -78,6 +78,23 @@ TEST_F(AlertTest, ASecondShowReplacesTheFirstAndOnlyItsCallbacksRun) {
   EXPECT_FALSE(Alert::mask()->parent());
 }
 
+// Hooks hand their callbacks on as std::function; an empty one must stay empty and the button just close.
+TEST_F(AlertTest, EmptyFunctionsAreNoCallbacksAndEveryButtonStillCloses) {
+  std::function<void()> none;
+  void (*nullFn)() = nullptr;
+  EXPECT_FALSE(game::AlertCallback(none));
+  EXPECT_FALSE(game::AlertCallback(nullFn));
+  EXPECT_FALSE(game::AlertCallback(std::function<void(const game::AlertCallback::Args&)>()));
+  EXPECT_TRUE(game::AlertCallback([] {}));
+  for (bool pressOk : {true, false}) {
+    Alert::show("空", "提示", 0, none, std::function<void()>());
+    open();
+    tapOn(pressOk ? *Alert::okButton() : *Alert::cancelButton());
+    advance(400);
+    EXPECT_FALSE(Alert::isOpen()) << (pressOk ? "OK" : "Cancel");
+  }
+}
+
 TEST_F(AlertTest, TheMaskTakesTouchesMeantForTheScreensBelow) {
   auto below = std::make_shared<platform::Button>();
   below->setSize(100, 100);

@@ -131,9 +131,11 @@ struct Form {
   StepKind kind;
   const char* usage;
 };
-constexpr std::array<Form, 11> kForms{{
+constexpr std::array<Form, 13> kForms{{
     {"wait", StepKind::Wait, "wait MS"},
     {"wait-screen", StepKind::WaitScreen, "wait-screen ID [TIMEOUT_MS]"},
+    {"wait-text", StepKind::WaitText, "wait-text \"...\" [TIMEOUT_MS]"},
+    {"wait-focus", StepKind::WaitFocus, "wait-focus [TIMEOUT_MS]"},
     {"tap", StepKind::Tap, "tap X Y"},
     {"press", StepKind::Press, "press X Y MS"},
     {"drag", StepKind::Drag, "drag X1 Y1 X2 Y2 MS"},
@@ -180,7 +182,16 @@ Step parseStep(const std::vector<Token>& t, const ParseOptions& o) {
     case StepKind::WaitScreen:
       needArgs(form, t, 1, 2);
       s.arg = screenId(t[1]);
-      s.ms = t.size() > 2 ? parseMs(t[2], "TIMEOUT_MS") : o.defaultScreenTimeoutMs;
+      s.ms = t.size() > 2 ? parseMs(t[2], "TIMEOUT_MS") : o.defaultWaitLimitMs;
+      break;
+    case StepKind::WaitText:
+      needArgs(form, t, 1, 2);
+      s.arg = quotedText(t[1], form);
+      s.ms = t.size() > 2 ? parseMs(t[2], "TIMEOUT_MS") : o.defaultWaitLimitMs;
+      break;
+    case StepKind::WaitFocus:
+      needArgs(form, t, 0, 1);
+      s.ms = t.size() > 1 ? parseMs(t[1], "TIMEOUT_MS") : o.defaultWaitLimitMs;
       break;
     case StepKind::Tap:
       needArgs(form, t, 2, 2);

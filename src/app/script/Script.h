@@ -1,8 +1,11 @@
 #pragma once
 // A driver script: plain text, one step per line; blank lines and lines (or line ends) starting with '#' are
 // ignored. Steps:
-//   wait MS                       client time
-//   wait-screen ID [TIMEOUT_MS]   until the navigator's active screen is ID (default 10000 ms)
+//   wait MS                       client time (for animations; the peers answer in real time: use the waits below)
+//   wait-screen ID [TIMEOUT_MS]   until the navigator's active screen is ID
+//   wait-text "..." [TIMEOUT_MS]  until some visible text field contains the text
+//   wait-focus [TIMEOUT_MS]       until a text input has focus
+//                                 (the three waits end on their condition; the limit is real time, default 10000 ms)
 //   tap X Y                       stage coordinates
 //   press X Y MS                  long press
 //   drag X1 Y1 X2 Y2 MS
@@ -21,7 +24,21 @@
 
 namespace script {
 
-enum class StepKind { Wait, WaitScreen, Tap, Press, Drag, Key, Text, Screenshot, ExpectScreen, ExpectText, Quit };
+enum class StepKind {
+  Wait,
+  WaitScreen,
+  WaitText,
+  WaitFocus,
+  Tap,
+  Press,
+  Drag,
+  Key,
+  Text,
+  Screenshot,
+  ExpectScreen,
+  ExpectText,
+  Quit
+};
 
 const char* stepName(StepKind kind);
 
@@ -51,7 +68,7 @@ struct Script {
 struct ParseOptions {
   double stageWidth = 960;
   double stageHeight = 640;
-  int64_t defaultScreenTimeoutMs = 10000;
+  int64_t defaultWaitLimitMs = 10000;
 };
 
 // Stops at the first bad line.

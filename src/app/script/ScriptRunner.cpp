@@ -1,6 +1,7 @@
 #include "app/script/ScriptRunner.h"
 
 #include <algorithm>
+#include <chrono>
 #include <iostream>
 
 #include "platform/controls/TextInput.h"
@@ -60,6 +61,44 @@ void ScriptRunner::start() {
 
 std::string ScriptRunner::screen() const { return env_.activeScreen ? env_.activeScreen() : std::string(); }
 
+int64_t ScriptRunner::waitNow() const {
+  if (env_.waitClock) return env_.waitClock();
+  using namespace std::chrono;
+  return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+std::vector<std::string> ScriptRunner::visibleTexts() const {
+  std::vector<const platform::TextField*> fields;
+  if (env_.runtime) collectTexts(*env_.runtime->stage(), fields);
+  std::vector<std::string> out;
+  for (const auto* tf : fields) out.push_back(tf->text());
+  return out;
+}
+
+namespace {
+
+bool anyContains(const std::vector<std::string>& texts, const std::string& part) {
+  return std::any_of(texts.begin(), texts.end(),
+                     [&](const std::string& t) { return t.find(part) != std::string::npos; });
+}
+
+// The first few non-empty texts, for a failure message.
+std::string seenTexts(const std::vector<std::string>& texts) {
+  std::string seen;
+  int shown = 0;
+  for (const auto& t : texts) {
+    if (t.empty()) continue;
+    if (shown++ == 8) {
+      seen += ", ...";
+      break;
+    }
+    seen += (seen.empty() ? "" : ", ") + quoted(t);
+  }
+  return seen.empty() ? "no text is visible" : "visible texts: " + seen;
+}
+
+}  // namespace
+
 void ScriptRunner::touch(platform::TouchPhase phase, double stageX, double stageY) {
   if (!env_.runtime) return;
   auto p = env_.runtime->stageToDevice(stageX, stageY);
@@ -99,6 +138,7 @@ void ScriptRunner::turn() {
       begun_ = true;
       stage_ = 0;
       startMs_ = env_.app->now();
+      waitStartMs_ = waitNow();
       platform::log::info("script {}:{}: {}", env_.scriptName, s.line, s.source);
     }
     Outcome o = run(s);
@@ -121,10 +161,26 @@ ScriptRunner::Outcome ScriptRunner::run(const Step& s) {
     case StepKind::WaitScreen: {
       std::string id = screen();
       if (id == s.arg) return Outcome::Done;
-      if (elapsed >= s.ms)
+      if (waitNow() - waitStartMs_ >= s.ms)
         return fail(s, quoted(s.arg) + " was not shown within " + std::to_string(s.ms) + " ms; " + screenText(id));
       return Outcome::Pending;
     }
+
+    case StepKind::WaitText: {
+      if (!env_.runtime) return fail(s, "there is no display");
+      auto texts = visibleTexts();
+      if (anyContains(texts, s.arg)) return Outcome::Done;
+      if (waitNow() - waitStartMs_ >= s.ms)
+        return fail(s, "no visible text contained " + quoted(s.arg) + " within " + std::to_string(s.ms) + " ms; " +
+                           seenTexts(texts));
+      return Outcome::Pending;
+    }
+
+    case StepKind::WaitFocus:
+      if (platform::TextInput::focusedInput()) return Outcome::Done;
+      if (waitNow() - waitStartMs_ >= s.ms)
+        return fail(s, "no text input took focus within " + std::to_string(s.ms) + " ms; " + screenText(screen()));
+      return Outcome::Pending;
 
     case StepKind::Tap:
       if (stage_++ == 0) {
@@ -186,22 +242,9 @@ ScriptRunner::Outcome ScriptRunner::run(const Step& s) {
 
     case StepKind::ExpectText: {
       if (!env_.runtime) return fail(s, "there is no display");
-      std::vector<const platform::TextField*> texts;
-      collectTexts(*env_.runtime->stage(), texts);
-      for (const auto* tf : texts)
-        if (tf->text().find(s.arg) != std::string::npos) return Outcome::Done;
-      std::string seen;
-      int shown = 0;
-      for (const auto* tf : texts) {
-        if (tf->text().empty()) continue;
-        if (shown++ == 8) {
-          seen += ", ...";
-          break;
-        }
-        seen += (seen.empty() ? "" : ", ") + quoted(tf->text());
-      }
-      return fail(s, "no visible text contains " + quoted(s.arg) +
-                         (seen.empty() ? "; no text is visible" : "; visible texts: " + seen));
+      auto texts = visibleTexts();
+      if (anyContains(texts, s.arg)) return Outcome::Done;
+      return fail(s, "no visible text contains " + quoted(s.arg) + "; " + seenTexts(texts));
     }
 
     case StepKind::Quit:
