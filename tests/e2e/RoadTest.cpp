@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -48,10 +49,14 @@ class Road : public ::testing::Test {
   }
 
   Process::Result runClient(const std::string& script, const std::vector<std::string>& extra = {}) {
-    std::vector<std::string> args = {
-        "--video",      "offscreen",     "--fixed-step", "16",       "--app-dir",
-        QUOR_E2E_PACK,  "--storage-dir", storage.str(),  "--script", (fs::path(QUOR_E2E_SCRIPTS) / script).string(),
-        "--log-screens"};
+    std::vector<std::string> args = {"--video",       "offscreen",    "--fixed-step",
+                                     "16",            "--app-dir",    pack.empty() ? QUOR_E2E_PACK : pack.string(),
+                                     "--storage-dir", storage.str(),  "--script",
+                                     (fs::path(QUOR_E2E_SCRIPTS) / script).string(), "--log-screens"};
+    if (policyPort > 0) {
+      args.push_back("--policy-port");
+      args.push_back(std::to_string(policyPort));
+    }
     args.insert(args.end(), extra.begin(), extra.end());
     Process client;
     std::string why;
@@ -64,16 +69,25 @@ class Road : public ::testing::Test {
     return r;
   }
 
-  // The local dev servers on the ports the dev pack names, up and ready; nullptr (with a failure) when they are
-  // not built or do not come up. Stopped when the pointer goes.
+  // The local dev servers on free ports, up and ready, over a copy of the pack (1.4 MB) whose server files they
+  // point at those ports; the client runs on that copy from then on. nullptr (with a failure) when they are not built or do not come up. Stopped when the pointer goes.
   std::unique_ptr<Process> startDevServers() {
     if (std::string(QUOR_E2E_DEVSERVER).empty()) {
       ADD_FAILURE() << "quor_devserver is not built";
       return nullptr;
     }
+    pack = packCopy.path() / "pack";
+    std::error_code ec;
+    fs::copy(QUOR_E2E_PACK, pack, fs::copy_options::recursive, ec);
+    if (ec) {
+      ADD_FAILURE() << "cannot copy the pack to " << pack << ": " << ec.message();
+      return nullptr;
+    }
     auto servers = std::make_unique<Process>();
     std::string why;
-    if (!servers->start(QUOR_E2E_DEVSERVER, {"--pack", QUOR_E2E_PACK}, artefacts, &why)) {
+    if (!servers->start(QUOR_E2E_DEVSERVER,
+                        {"--pack", pack.string(), "--web-port", "0", "--game-port", "0", "--policy-port", "0"},
+                        artefacts, &why)) {
       ADD_FAILURE() << why;
       return nullptr;
     }
@@ -82,10 +96,19 @@ class Road : public ::testing::Test {
       ADD_FAILURE() << "the dev servers did not come up\n" << r.out << r.err;
       return nullptr;
     }
+    auto at = servers->out().find("policy ");
+    policyPort = at == std::string::npos ? 0 : std::atoi(servers->out().c_str() + at + 7);
+    if (policyPort <= 0) {
+      ADD_FAILURE() << "no policy port in the ready line: " << servers->out();
+      return nullptr;
+    }
     return servers;
   }
 
   testsupport::TempDir storage;
+  testsupport::TempDir packCopy;
+  fs::path pack;
+  int policyPort = 0;
   fs::path artefacts;
 };
 
@@ -96,11 +119,10 @@ TEST_F(Road, LaunchReachesTheLoginScreen) {
   EXPECT_EQ(pngSize(artefacts / "login.png"), (std::pair<uint32_t, uint32_t>{960, 640}));
 }
 
-// Registered to run alone (CMakeLists.txt): the dev servers listen on fixed ports.
 TEST_F(Road, ANewAccountLogsInCreatesItsRoleAndEntersTheGame) {
   auto servers = startDevServers();
   ASSERT_TRUE(servers);
-  auto r = runClient("road_to_game.txt", {"--policy-port", "7843"});
+  auto r = runClient("road_to_game.txt");
   EXPECT_EQ(r.exitCode, 0) << r.err;
   for (const char* screen : {"LOGIN_SCREEN", "LOADING_SCREEN", "CREATEROLE_SCREEN", "MAINUI_SCREEN"})
     EXPECT_TRUE(hasLine(r.out, std::string("screen ") + screen)) << r.out;
