@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -49,10 +49,12 @@ class Road : public ::testing::Test {
   }
 
   Process::Result runClient(const std::string& script, const std::vector<std::string>& extra = {}) {
-    std::vector<std::string> args = {"--video",       "offscreen",    "--fixed-step",
-                                     "16",            "--app-dir",    pack.empty() ? QUOR_E2E_PACK : pack.string(),
-                                     "--storage-dir", storage.str(),  "--script",
-                                     (fs::path(QUOR_E2E_SCRIPTS) / script).string(), "--log-screens"};
+    std::vector<std::string> args = {"--video",       "offscreen",
+                                     "--fixed-step",  "16",
+                                     "--app-dir",     pack.empty() ? QUOR_E2E_PACK : pack.string(),
+                                     "--storage-dir", storage.str(),
+                                     "--script",      (fs::path(QUOR_E2E_SCRIPTS) / script).string(),
+                                     "--log-screens"};
     if (policyPort > 0) {
       args.push_back("--policy-port");
       args.push_back(std::to_string(policyPort));
@@ -70,7 +72,8 @@ class Road : public ::testing::Test {
   }
 
   // The local dev servers on free ports, up and ready, over a copy of the pack (1.4 MB) whose server files they
-  // point at those ports; the client runs on that copy from then on. nullptr (with a failure) when they are not built or do not come up. Stopped when the pointer goes.
+  // point at those ports; the client runs on that copy from then on. nullptr (with a failure) when they are not built
+  // or do not come up. Stopped when the pointer goes.
   std::unique_ptr<Process> startDevServers() {
     if (std::string(QUOR_E2E_DEVSERVER).empty()) {
       ADD_FAILURE() << "quor_devserver is not built";
@@ -126,7 +129,8 @@ TEST_F(Road, ANewAccountLogsInCreatesItsRoleAndEntersTheGame) {
   EXPECT_EQ(r.exitCode, 0) << r.err;
   for (const char* screen : {"LOGIN_SCREEN", "LOADING_SCREEN", "CREATEROLE_SCREEN", "MAINUI_SCREEN"})
     EXPECT_TRUE(hasLine(r.out, std::string("screen ") + screen)) << r.out;
-  for (const char* shot : {"1_login.png", "2_account.png", "3_server.png", "4_loading.png", "5_createrole.png", "6_main.png"})
+  for (const char* shot :
+       {"1_login.png", "2_account.png", "3_server.png", "4_loading.png", "5_createrole.png", "6_main.png"})
     EXPECT_EQ(pngSize(artefacts / shot), (std::pair<uint32_t, uint32_t>{960, 640})) << shot;
 }
 

@@ -2,6 +2,7 @@
 
 #include "UiKitFixture.h"
 #include "platform/controls/TextInput.h"
+#include "platform/display/KeyboardEvent.h"
 #include "tables/text/KeyWord.h"
 #include "uikit/UiKitHooks.h"
 #include "uikit/alert/Alert.h"
@@ -93,6 +94,22 @@ TEST_F(AlertTest, EmptyFunctionsAreNoCallbacksAndEveryButtonStillCloses) {
     advance(400);
     EXPECT_FALSE(Alert::isOpen()) << (pressOk ? "OK" : "Cancel");
   }
+}
+
+TEST_F(AlertTest, TheBackKeyAnswersAsCancelOrAsTheOnlyButton) {
+  std::vector<std::string> ran;
+  Alert::show(
+      "二选一", "提示", 0, [&] { ran.push_back("ok"); }, [&] { ran.push_back("cancel"); });
+  open();
+  runtime->key(platform::Keyboard::ESCAPE, true, 0);
+  advance(400);
+  Alert::show("只有确定", "提示", -1, [&] { ran.push_back("ok"); });
+  open();
+  runtime->key(platform::Keyboard::ESCAPE, true, 0);
+  runtime->key(platform::Keyboard::ESCAPE, true, 0);  // closed already: nothing more
+  advance(400);
+  EXPECT_EQ(ran, (std::vector<std::string>{"cancel", "ok"}));
+  EXPECT_FALSE(Alert::isOpen());
 }
 
 TEST_F(AlertTest, TheMaskTakesTouchesMeantForTheScreensBelow) {

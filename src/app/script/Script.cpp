@@ -131,7 +131,7 @@ struct Form {
   StepKind kind;
   const char* usage;
 };
-constexpr std::array<Form, 13> kForms{{
+constexpr std::array<Form, 15> kForms{{
     {"wait", StepKind::Wait, "wait MS"},
     {"wait-screen", StepKind::WaitScreen, "wait-screen ID [TIMEOUT_MS]"},
     {"wait-text", StepKind::WaitText, "wait-text \"...\" [TIMEOUT_MS]"},
@@ -144,6 +144,8 @@ constexpr std::array<Form, 13> kForms{{
     {"screenshot", StepKind::Screenshot, "screenshot FILE"},
     {"expect-screen", StepKind::ExpectScreen, "expect-screen ID"},
     {"expect-text", StepKind::ExpectText, "expect-text \"...\""},
+    {"expect-on-stage", StepKind::ExpectOnStage, "expect-on-stage"},
+    {"expect-apart", StepKind::ExpectApart, "expect-apart"},
     {"quit", StepKind::Quit, "quit"},
 }};
 
@@ -236,6 +238,8 @@ Step parseStep(const std::vector<Token>& t, const ParseOptions& o) {
       s.arg = screenId(t[1]);
       break;
     case StepKind::Quit:
+    case StepKind::ExpectOnStage:
+    case StepKind::ExpectApart:
       needArgs(form, t, 0, 0);
       break;
   }

@@ -14,6 +14,8 @@
 //   screenshot FILE
 //   expect-screen ID
 //   expect-text "..."             some visible text field on the stage contains it
+//   expect-on-stage               every visible picture, text and control lies within the stage
+//   expect-apart                  no visible button overlaps a visible text input
 //   quit
 #include <cstdint>
 #include <filesystem>
@@ -37,6 +39,8 @@ enum class StepKind {
   Screenshot,
   ExpectScreen,
   ExpectText,
+  ExpectOnStage,
+  ExpectApart,
   Quit
 };
 

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <iostream>
 
+#include "platform/controls/Button.h"
 #include "platform/controls/TextInput.h"
 #include "platform/core/App.h"
 #include "platform/core/Log.h"
@@ -41,6 +43,42 @@ std::vector<std::string> characters(const std::string& utf8) {
     i += n;
   }
   return out;
+}
+
+// The leaves of the shown tree (pictures, quads, texts) and the controls as wholes, with their stage bounds.
+struct Part {
+  const platform::DisplayObject* obj;
+  platform::Rectangle bounds;
+};
+
+void collectParts(const platform::DisplayObject& obj, const platform::DisplayObject& stage, std::vector<Part>& out) {
+  if (!obj.hasVisibleArea()) return;
+  auto* c = dynamic_cast<const platform::DisplayObjectContainer*>(&obj);
+  const bool control = dynamic_cast<const platform::Button*>(&obj) || dynamic_cast<const platform::TextInput*>(&obj);
+  if (!c || control || c->children().empty()) {
+    auto b = obj.getBounds(&stage);
+    if (!b.isEmpty()) out.push_back({&obj, b});
+    if (control) return;
+  }
+  if (c)
+    for (const auto& child : c->children())
+      if (child) collectParts(*child, stage, out);
+}
+
+std::string describe(const Part& p) {
+  std::string what;
+  if (auto* b = dynamic_cast<const platform::Button*>(p.obj))
+    what = "button " + quoted(b->label());
+  else if (dynamic_cast<const platform::TextInput*>(p.obj))
+    what = "text input";
+  else if (auto* tf = dynamic_cast<const platform::TextField*>(p.obj))
+    what = "text " + quoted(tf->text().substr(0, 40));
+  else
+    what = p.obj->name().empty() ? "picture" : "picture " + quoted(p.obj->name());
+  char box[96];
+  std::snprintf(box, sizeof box, " at (%.0f, %.0f) %.0f x %.0f", p.bounds.x, p.bounds.y, p.bounds.width,
+                p.bounds.height);
+  return what + box;
 }
 
 }  // namespace
@@ -245,6 +283,38 @@ ScriptRunner::Outcome ScriptRunner::run(const Step& s) {
       auto texts = visibleTexts();
       if (anyContains(texts, s.arg)) return Outcome::Done;
       return fail(s, "no visible text contains " + quoted(s.arg) + "; " + seenTexts(texts));
+    }
+
+    case StepKind::ExpectOnStage: {
+      if (!env_.runtime) return fail(s, "there is no display");
+      const auto& stage = *env_.runtime->stage();
+      std::vector<Part> parts;
+      collectParts(stage, stage, parts);
+      const double w = stage.stageWidth(), h = stage.stageHeight();
+      constexpr double kSlack = 0.5;  // rounding of scaled pictures
+      std::string outside;
+      int count = 0;
+      for (const auto& p : parts) {
+        const auto& b = p.bounds;
+        if (b.x >= -kSlack && b.y >= -kSlack && b.right() <= w + kSlack && b.bottom() <= h + kSlack) continue;
+        if (count++ < 4) outside += (outside.empty() ? "" : "; ") + describe(p);
+      }
+      if (count == 0) return Outcome::Done;
+      return fail(s, std::to_string(count) + " shown part(s) reach past the stage: " + outside);
+    }
+
+    case StepKind::ExpectApart: {
+      if (!env_.runtime) return fail(s, "there is no display");
+      const auto& stage = *env_.runtime->stage();
+      std::vector<Part> parts;
+      collectParts(stage, stage, parts);
+      for (const auto& a : parts) {
+        if (!dynamic_cast<const platform::Button*>(a.obj)) continue;
+        for (const auto& b : parts)
+          if (dynamic_cast<const platform::TextInput*>(b.obj) && !a.bounds.intersection(b.bounds).isEmpty())
+            return fail(s, describe(a) + " overlaps the " + describe(b));
+      }
+      return Outcome::Done;
     }
 
     case StepKind::Quit:
