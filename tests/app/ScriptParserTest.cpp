@@ -77,6 +77,13 @@ TEST(ScriptParser, KeysAsTheWindowDeliversThem) {
     EXPECT_EQ(s.steps[0].keyCode, c.keyCode);
     EXPECT_EQ(s.steps[0].charCode, c.charCode);
   }
+  auto held = parseScript("key shift+tab\nkey Ctrl+A");
+  ASSERT_TRUE(held.ok()) << held.error->message;
+  EXPECT_TRUE(held.steps[0].shift);
+  EXPECT_EQ(held.steps[0].keyCode, K::TAB);
+  EXPECT_TRUE(held.steps[1].ctrl);
+  EXPECT_EQ(held.steps[1].keyCode, 65u);
+  EXPECT_EQ(held.steps[1].charCode, 0u) << "a key held with ctrl types nothing";
 }
 
 TEST(ScriptParser, LinesKeepTheirNumbersAndText) {
@@ -119,6 +126,7 @@ TEST(ScriptParser, ABadLineFailsWithItsNumber) {
       {"expect-screen \"LOGIN_SCREEN\"", 1, "a screen id is a bare word"},
       {"key hyper", 1, "unknown key 'hyper'"},
       {"key f13", 1, "unknown key 'f13'"},
+      {"key alt+tab", 1, "unknown modifier 'alt'"},
       {"text hello", 1, "the text must be in double quotes"},
       {"text \"\"", 1, "the quoted text is empty"},
       {"expect-text \"open", 1, "quoted text is not closed"},

@@ -216,11 +216,24 @@ Step parseStep(const std::vector<Token>& t, const ParseOptions& o) {
       break;
     case StepKind::Key: {
       needArgs(form, t, 1, 1);
-      auto k = t[1].quoted ? std::nullopt : keyByName(t[1].text);
+      // Modifiers first: shift+tab, ctrl+a.
+      std::string name = t[1].quoted ? std::string() : lower(t[1].text);
+      for (size_t plus; (plus = name.find('+')) != std::string::npos && plus + 1 < name.size();) {
+        std::string mod = name.substr(0, plus);
+        if (mod == "shift")
+          s.shift = true;
+        else if (mod == "ctrl")
+          s.ctrl = true;
+        else
+          throw Failure{"unknown modifier '" + mod + "' (shift or ctrl)"};
+        name = name.substr(plus + 1);
+      }
+      auto k = t[1].quoted ? std::nullopt : keyByName(name);
       if (!k) throw Failure{"unknown key '" + t[1].text + "'"};
       s.arg = lower(t[1].text);
       s.keyCode = k->keyCode;
-      s.charCode = k->charCode;
+      // A key held with ctrl types nothing.
+      s.charCode = s.ctrl ? 0 : k->charCode;
       break;
     }
     case StepKind::Text:

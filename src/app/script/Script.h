@@ -9,7 +9,8 @@
 //   tap X Y                       stage coordinates
 //   press X Y MS                  long press
 //   drag X1 Y1 X2 Y2 MS
-//   key NAME                      back, enter, escape, tab, space, backspace, delete, arrows, a..z, 0..9 ...
+//   key NAME                      back, enter, escape, tab, space, backspace, delete, arrows, a..z, 0..9 ...,
+//                                 after "shift+" or "ctrl+" for a key held with it (shift+tab, ctrl+a)
 //   text "..."                    typed into the focused input (\" and \\ escape)
 //   screenshot FILE
 //   expect-screen ID
@@ -56,6 +57,7 @@ struct Step {
   double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
   int64_t ms = 0;
   uint32_t keyCode = 0, charCode = 0;
+  bool shift = false, ctrl = false;
 };
 
 struct ScriptError {

@@ -257,8 +257,8 @@ ScriptRunner::Outcome ScriptRunner::run(const Step& s) {
 
     case StepKind::Key:
       if (!env_.runtime) return fail(s, "there is no display");
-      env_.runtime->key(s.keyCode, true, s.charCode);
-      env_.runtime->key(s.keyCode, false, s.charCode);
+      env_.runtime->key(s.keyCode, true, s.charCode, s.shift, s.ctrl);
+      env_.runtime->key(s.keyCode, false, s.charCode, s.shift, s.ctrl);
       return Outcome::DoneYield;
 
     case StepKind::Text:

@@ -77,9 +77,10 @@ void build(AlertState& s) {
     mask->setSize(kStageW, kStageH);
     s.mask = mask;
   } else {
-    // Without its picture the mask still has to take the touches meant for the screens below.
+    // Without its picture the mask still takes the touches meant for the screens below and dims them, so the
+    // dialog reads as one that must be answered.
     auto quad = std::make_shared<platform::Quad>(kStageW, kStageH, 0x000000);
-    quad->setAlpha(0);
+    quad->setAlpha(0.6);
     s.mask = quad;
   }
 }
