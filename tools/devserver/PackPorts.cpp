@@ -36,7 +36,7 @@ bool write(const fs::path& file, const Json& json, bool bom, std::string* error)
 
 bool startsWithBom(const fs::path& file) {
   auto bytes = platform::Files::readFile(file);
-  return bytes && bytes->size() >= 3 && std::equal(bytes->begin(), bytes->begin() + 3, kBom);
+  return bytes && bytes->size() >= 3 && (*bytes)[0] == 0xEF && (*bytes)[1] == 0xBB && (*bytes)[2] == 0xBF;
 }
 
 }  // namespace
