@@ -12,16 +12,16 @@ namespace platform {
 BackKeys& BackKeys::instance() { return Singleton<BackKeys>::getInstance(); }
 
 BackKeys::~BackKeys() {
-  // The stage may be gone before the singletons are reset; only a live current stage is unhooked.
-  DisplayRuntime* rt = DisplayRuntime::current();
-  if (stage_ && rt && rt->stage().get() == stage_)
-    stage_->removeEventListener(KeyboardEvent::KEY_DOWN, Listener::bind(this, &BackKeys::onKey));
+  if (auto stage = stage_.lock())
+    stage->removeEventListener(KeyboardEvent::KEY_DOWN, Listener::bind(this, &BackKeys::onKey));
 }
 
 void BackKeys::listen() {
   DisplayRuntime* rt = DisplayRuntime::current();
-  Stage* stage = rt ? rt->stage().get() : nullptr;
-  if (!stage || stage == stage_) return;
+  std::shared_ptr<Stage> stage = rt ? rt->stage() : nullptr;
+  if (!stage || stage == stage_.lock()) return;
+  if (auto old = stage_.lock())
+    old->removeEventListener(KeyboardEvent::KEY_DOWN, Listener::bind(this, &BackKeys::onKey));
   stage_ = stage;
   stage->addEventListener(KeyboardEvent::KEY_DOWN, Listener::bind(this, &BackKeys::onKey));
 }

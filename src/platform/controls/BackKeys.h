@@ -6,6 +6,7 @@
 //   BackKeys::remove(backToken_);                      // when it closes, by the key or otherwise
 #include <cstddef>
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace platform {
@@ -39,7 +40,7 @@ class BackKeys {
 
   std::vector<Entry> entries_;
   int next_ = 1;
-  Stage* stage_ = nullptr;
+  std::weak_ptr<Stage> stage_;
 };
 
 }  // namespace platform
