@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "Process.h"
+#include "platform/media/Image.h"
 #include "support/Paths.h"
 
 namespace e2e {
