@@ -9,6 +9,7 @@
 #include "login/LoginWiring.h"
 #include "session/SessionHooks.h"
 #include "session/net/Connection.h"
+#include "uikit/TablesWiring.h"
 #include "uikit/UiKitWiring.h"
 #include "app/script/ScriptRunner.h"
 #include "platform/core/App.h"
@@ -207,6 +208,7 @@ int main(int argc, char** argv) {
   game::LoginWiring::installSessionHooks();
   game::LoginWiring::installScreens();
   game::UiKitWiring::install();
+  game::TablesWiring::install();
   if (args.policyPort > 0) game::Connection::policyPort = args.policyPort;
 
   platform::log::info("quor starting: app dir {}, storage dir {}", args.appDir.string(), args.storageDir.string());
