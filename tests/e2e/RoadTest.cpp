@@ -124,3 +124,25 @@ TEST_F(Road, ABadScriptLineStopsTheClientBeforeItStarts) {
 
 }  // namespace
 }  // namespace e2e
+
+namespace e2e {
+namespace {
+
+// Registered to run alone (CMakeLists.txt) while the dev servers listen on the ports the pack names.
+TEST_F(Road, RoleCreationRefusesABannedNameThenTakesACleanOne) {
+  auto servers = startDevServers();
+  ASSERT_TRUE(servers);
+  // The servers name the ports they bound: "devserver ready: web W, game G, policy P".
+  const std::string& ready = servers->out();
+  const size_t at = ready.find(", policy ");
+  ASSERT_NE(at, std::string::npos) << ready;
+  const std::string policy = std::to_string(std::stoi(ready.substr(at + 9)));
+  auto r = runClient("banned_role_name.txt", {"--policy-port", policy});
+  EXPECT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_TRUE(hasLine(r.out, "screen MAINUI_SCREEN")) << r.out;
+  for (const char* shot : {"1_refused.png", "2_main.png"})
+    EXPECT_EQ(pngSize(artefacts / shot), (std::pair<uint32_t, uint32_t>{960, 640})) << shot;
+}
+
+}  // namespace
+}  // namespace e2e
