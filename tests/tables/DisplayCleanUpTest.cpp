@@ -162,7 +162,8 @@ TEST_F(DisplayCleanUp, OwnershipCases) {
       {"disposing all children empties and disposes; removing them only takes them off",
        [](World& w) {
          ObjectUtils::disposeAllChildren(w.left);
-         ObjectUtils::removeChildAllChildren(w.right);
+         ObjectUtils::removeChildAllChildren(*w.right);
+         ObjectUtils::removeChildAllChildren(std::shared_ptr<Sprite>());  // a caller's fault, logged
        },
        [](World& w) {
          EXPECT_EQ(w.left->numChildren(), 0);

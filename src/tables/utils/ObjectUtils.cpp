@@ -27,10 +27,6 @@ platform::codec::Json& ObjectUtils::mapping(platform::codec::Json& result, const
   return result;
 }
 
-}  // namespace game
-
-namespace game {
-
 void ObjectUtils::addChildTo(platform::DisplayObjectContainer* parent, platform::DisplayObject* child, double x,
                              double y) {
   if (!child) return;
@@ -64,6 +60,14 @@ void ObjectUtils::disposeChildrenOf(platform::DisplayObjectContainer* container)
 
 void ObjectUtils::removeChildAllChildren(platform::DisplayObjectContainer& container) {
   container.removeChildren(0, -1, false);
+}
+
+void ObjectUtils::removeChildrenOf(platform::DisplayObjectContainer* container) {
+  if (!container) {
+    platform::log::warn("ObjectUtils.removeChildAllChildren: no container; nothing removed");
+    return;
+  }
+  removeChildAllChildren(*container);
 }
 
 void ObjectUtils::disposeWhole(platform::DisplayObject* target) {

@@ -15,7 +15,7 @@ namespace game {
 // disposes its children; the textures it shows are never freed by it (atlas regions and registry pictures are
 // shared, and a widget gives back the pictures it made itself in its own dispose).
 //
-// The clean-up takes anything: shared or plain pointers to display objects (or to classes that may be
+// The clean-up takes anything: display objects, shared or plain pointers to them (or to classes that may be
 // one), std::any holding a display object's shared pointer; everything else is passed over.
 class ObjectUtils {
  public:
@@ -43,11 +43,12 @@ class ObjectUtils {
   static void disposeAllChildren(const T& container) {
     disposeChildrenOf(asContainer(container));
   }
-  // Takes every child off without disposing it. The container must exist.
+  // Takes every child off without disposing it. The container must exist: a missing one is a caller's fault,
+  // logged and passed over.
   static void removeChildAllChildren(platform::DisplayObjectContainer& container);
   template <class T>
-  static void removeChildAllChildren(const std::shared_ptr<T>& container) {
-    removeChildAllChildren(*container);
+  static void removeChildAllChildren(const T& container) {
+    removeChildrenOf(asContainer(container));
   }
   // Empties the list from its end, disposing each display object taken out. Nothing without a list.
   template <class T>
@@ -102,6 +103,8 @@ class ObjectUtils {
         return dynamic_cast<platform::DisplayObject*>(p);
       else
         return nullptr;
+    } else if constexpr (std::is_base_of_v<platform::DisplayObject, T>) {
+      return const_cast<T*>(&value);
     } else if constexpr (IsShared<T>::value) {
       return asDisplayObject(value.get());
     } else if constexpr (std::is_same_v<T, std::any>) {
@@ -125,6 +128,7 @@ class ObjectUtils {
   static void addChildTo(platform::DisplayObjectContainer* parent, platform::DisplayObject* child, double x, double y);
   static void disposeDisplayObject(platform::DisplayObject* target);
   static void disposeChildrenOf(platform::DisplayObjectContainer* container);
+  static void removeChildrenOf(platform::DisplayObjectContainer* container);
   static void disposeWhole(platform::DisplayObject* target);
 };
 
