@@ -12,8 +12,8 @@ struct Quoted {
   std::string_view text;
 };
 
-// Every text that the screens' own descriptions name by id, as they name it. Later screens rely on these
-// being in the table, not a stand-in; a changed character here is a changed screen.
+// Every text that the screens, dialogs and messages of the game show by id, character for character (blanks
+// and mark-up included). Screens rely on finding them in the table rather than a stand-in.
 // clang-format off
 constexpr Quoted kQuoted[] = {
     {1, "领取奖励"},
