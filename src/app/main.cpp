@@ -21,6 +21,7 @@
 #include "shell/startup/Global.h"
 #include "shell/startup/quor_mobile.h"
 #include "shell/startup/runClient.h"
+#include "uikit/TablesWiring.h"
 #include "uikit/UiKitWiring.h"
 
 namespace {
@@ -250,6 +251,7 @@ int main(int argc, char** argv) {
   game::LoginWiring::installSessionHooks();
   game::LoginWiring::installScreens();
   game::UiKitWiring::install();
+  game::TablesWiring::install();
   if (args.policyPort > 0) game::Connection::policyPort = args.policyPort;
 
   platform::log::info("quor starting: app dir {}, storage dir {}", args.appDir.string(), args.storageDir.string());

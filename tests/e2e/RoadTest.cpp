@@ -195,10 +195,9 @@ TEST_F(Road, AServerRestartIsRetriedAndTheRefusedLoginsDialogCloses) {
 // The panels' backgrounds are nine-slice pictures never drawn smaller than the picture itself: a picture larger
 // than the panel puts it past the stage, whatever the layout says.
 TEST_F(Road, TheServerPanelsStayOnTheStageAndTheBackKeyClosesTheList) {
+  // The panel's picture is a floor of its size: one larger than 340 x 75 pushes the panel past the stage.
   const auto bg = pngSize(fs::path(QUOR_E2E_PACK) / "res/textures/1x/game/loading/loading_Bg.png");
-  if (bg.first > 340 || bg.second > 75)
-    GTEST_SKIP() << "the dev pack's \"loading_Bg\" is " << bg.first << " x " << bg.second
-                 << "; the last-server panel draws it at 340 x 75, so it must be no larger";
+  EXPECT_TRUE(bg.first <= 340 && bg.second <= 75) << "loading_Bg is " << bg.first << " x " << bg.second;
   auto servers = startDevServers();
   ASSERT_TRUE(servers);
   auto r = runClient("server_panels.txt");
@@ -317,6 +316,17 @@ TEST_F(Road, NoLogLineOfTheLoginRoadHoldsASecret) {
     }
   }
   EXPECT_GT(lines, 10u) << "the road wrote its trace log";
+}
+
+// Registered to run alone (CMakeLists.txt) while the dev servers listen on the ports the pack names.
+TEST_F(Road, RoleCreationRefusesABannedNameThenTakesACleanOne) {
+  auto servers = startDevServers();
+  ASSERT_TRUE(servers);
+  auto r = runClient("banned_role_name.txt");
+  EXPECT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_TRUE(hasLine(r.out, "screen MAINUI_SCREEN")) << r.out;
+  for (const char* shot : {"1_refused.png", "2_main.png"})
+    EXPECT_EQ(pngSize(artefacts / shot), (std::pair<uint32_t, uint32_t>{960, 640})) << shot;
 }
 
 }  // namespace

@@ -63,6 +63,11 @@ TEST(KeyWordTable, ConstantsNameTheirIds) {
   EXPECT_EQ(KeyWord::Strld_barrier_mopup5, 1312);
   EXPECT_EQ(KeyWord::StrId_Equipment77, 602);
   EXPECT_EQ(KeyWord::strId_newcard_Str20, 1635);
+  EXPECT_EQ(KeyWord::strl_qualify_record1, 1196);
+  EXPECT_EQ(KeyWord::StrId_Equipment2, 609);
+  EXPECT_EQ(KeyWord::StrId_Card_Evolve_NoLevel, 174);
+  EXPECT_EQ(KeyWord::Strld_barrier_mopup_closeTips, 1313);
+  EXPECT_EQ(KeyWord::strId_shop_str_100, 1716);
   EXPECT_EQ(lan(KeyWord::StrId_Common_Day), "天");
   EXPECT_EQ(lan(KeyWord::StrId_Common_YEAR), "年");
 }

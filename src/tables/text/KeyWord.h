@@ -198,7 +198,7 @@ class KeyWord {
   static constexpr int32_t StrId_Card_NoLevel = 171;
   static constexpr int32_t StrId_Card_NoMateria = 172;
   static constexpr int32_t StrId_Card_NoMoney = 173;
-  static constexpr int32_t StrId_Card_Str25 = 174;
+  static constexpr int32_t StrId_Card_Evolve_NoLevel = 174;
   static constexpr int32_t StrId_Card_Str26 = 175;
   static constexpr int32_t StrId_Card_Str27 = 176;
   static constexpr int32_t StrId_Card_Str28 = 177;
@@ -633,7 +633,7 @@ class KeyWord {
   static constexpr int32_t StrId_Equipment81 = 606;
   static constexpr int32_t StrId_Equipment82 = 607;
   static constexpr int32_t StrId_Equipment83 = 608;
-  static constexpr int32_t StrId_Equipment84 = 609;
+  static constexpr int32_t StrId_Equipment2 = 609;
   static constexpr int32_t StrId_FestivalGift_Str1 = 610;
   static constexpr int32_t StrId_FestivalGift_Str2 = 611;
   static constexpr int32_t StrId_FestivalGift_Str3 = 612;
@@ -1220,7 +1220,7 @@ class KeyWord {
   static constexpr int32_t StrId_qualify_Str25 = 1193;
   static constexpr int32_t StrId_qualify_Str26 = 1194;
   static constexpr int32_t StrId_qualify_Str27 = 1195;
-  static constexpr int32_t StrId_qualify_Str28 = 1196;
+  static constexpr int32_t strl_qualify_record1 = 1196;
   static constexpr int32_t StrId_qualify_Str29 = 1197;
   static constexpr int32_t StrId_qualify_Str30 = 1198;
   static constexpr int32_t StrId_qualify_Str31 = 1199;
@@ -1337,7 +1337,7 @@ class KeyWord {
   static constexpr int32_t Strld_barrier_Str26 = 1310;
   static constexpr int32_t Strld_barrier_Str27 = 1311;
   static constexpr int32_t Strld_barrier_mopup5 = 1312;
-  static constexpr int32_t Strld_barrier_Str28 = 1313;
+  static constexpr int32_t Strld_barrier_mopup_closeTips = 1313;
   static constexpr int32_t Strld_barrier_Str29 = 1314;
   static constexpr int32_t Strld_barrier_Str30 = 1315;
   static constexpr int32_t Strld_barrier_Str31 = 1316;
@@ -1740,7 +1740,7 @@ class KeyWord {
   static constexpr int32_t StrId_cardFJ_Str1 = 1713;
   static constexpr int32_t StrId_BattleTopUI_Str17 = 1714;
   static constexpr int32_t StrId_BattleReward_Str8 = 1715;
-  static constexpr int32_t StrId_Shop_Str91 = 1716;
+  static constexpr int32_t strId_shop_str_100 = 1716;
   static constexpr int32_t StrId_luckyegg_Str1 = 1791;
   static constexpr int32_t StrId_luckyegg_Str2 = 1792;
   static constexpr int32_t StrId_luckyegg_Str3 = 1793;

@@ -105,4 +105,15 @@ Int64 Utils::readerInt64(platform::ByteArray& body) {
   return v;
 }
 
+void Utils::removeChildren(platform::DisplayObjectContainer* container, bool release) {
+  if (!container) return;
+  while (container->numChildren() > 0) {
+    auto first = container->getChildAt(0);
+    container->removeChildAt(0);
+    if (release && !first->isDisposed()) first->dispose();
+    // A child that put itself back would keep this going for ever.
+    if (container->getChildAt(0) == first) break;
+  }
+}
+
 }  // namespace game

@@ -1,15 +1,17 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 
 #include "platform/core/ByteArray.h"
+#include "platform/display/DisplayObjectContainer.h"
 #include "tables/utils/Int64.h"
 
 namespace game {
 
-// Shared helpers for numbers, time and identifiers in message bodies.
+// Shared helpers for numbers, time, identifiers in message bodies and the clearing of a display container.
 class Utils {
  public:
   struct Point {
@@ -42,6 +44,14 @@ class Utils {
   static double readerGuid(platform::ByteArray& body);
   static Int64 readerInt64(platform::ByteArray& body);
   static bool isEqual(const Int64& a, const Int64& b) { return a.equal(b); }
+
+  // Takes the children off from the front, one by one, disposing each when release is set. Nothing without
+  // a container.
+  static void removeChildren(platform::DisplayObjectContainer* container, bool release = true);
+  template <class T>
+  static void removeChildren(const std::shared_ptr<T>& container, bool release = true) {
+    removeChildren(dynamic_cast<platform::DisplayObjectContainer*>(container.get()), release);
+  }
 };
 
 }  // namespace game

@@ -96,6 +96,27 @@ std::string expandAll(std::string text, const Kind& kind) {
 
 void WordMatchUtil::setLookups(Lookups l) { lookups() = std::move(l); }
 
+namespace {
+
+WordMatchUtil::Lookup fromRows(WordMatchUtil::RowLookup rows, std::string_view keyField,
+                               std::string_view qualityField) {
+  if (!rows) return {};
+  return [rows = std::move(rows), keyField, qualityField](int32_t id) -> std::optional<WordMatchUtil::LinkRow> {
+    CsvRowPtr row = rows(id);
+    if (!row) return std::nullopt;
+    return WordMatchUtil::LinkRow{row->getInt(keyField), row->getString("Csv_Name"), row->getInt32(qualityField)};
+  };
+}
+
+}  // namespace
+
+void WordMatchUtil::setRowLookups(RowLookups rows) {
+  setLookups({fromRows(std::move(rows.card), "Csv_Id", "Csv_Quality"),
+              fromRows(std::move(rows.item), "Csv_ItemId", "Csv_Quality"),
+              fromRows(std::move(rows.gift), "Csv_Id", "Csv_GiftQuality"),
+              fromRows(std::move(rows.equip), "Csv_Id", "Csv_Quality")});
+}
+
 std::string WordMatchUtil::matchTxt(std::string_view text) {
   std::string s(text);
   for (const Kind* kind : {&kCard, &kItem, &kGift, &kEquip}) s = expandAll(std::move(s), *kind);

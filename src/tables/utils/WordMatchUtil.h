@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "tables/csv/CsvRow.h"
+
 namespace game {
 
 // Turns "{card}id{/card}", "{item}id{/item}", "{gift}id{/gift}" and "{equip}id{/equip}" in rich texts into
@@ -33,6 +35,17 @@ class WordMatchUtil {
     Lookup equip;
   };
   static void setLookups(Lookups lookups);
+
+  // The same from the table rows of each kind: the link key is the row's Csv_Id (Csv_ItemId for items), the
+  // name its Csv_Name and the quality its Csv_Quality (Csv_GiftQuality for gifts).
+  using RowLookup = std::function<CsvRowPtr(int32_t id)>;
+  struct RowLookups {
+    RowLookup card;
+    RowLookup item;
+    RowLookup gift;
+    RowLookup equip;
+  };
+  static void setRowLookups(RowLookups rows);
 
   // Every tag pair of the four kinds expanded, kind by kind (card, item, gift, equipment).
   static std::string matchTxt(std::string_view text);
