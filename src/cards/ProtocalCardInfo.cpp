@@ -23,7 +23,7 @@ namespace log = platform::log;
 namespace {
 
 constexpr size_t kGuidBytes = 8;
-constexpr size_t kMinCardRecord = 5;  // a mask-word count of 0 and the int32
+constexpr size_t kMinCardRecord = 8;  // a mask length of 0 and the int32 after it
 constexpr size_t kFormationHead = 7;  // type, assist flag, int32, entry count
 constexpr size_t kFormationEntry = kGuidBytes + 1;
 constexpr int32_t kSlots = 5;
