@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "CardsFixture.h"
 #include "cards/CardSort.h"
 #include "session/records/EquipmentInfo.h"
@@ -170,6 +172,20 @@ TEST_F(Collection, FormationCandidatesSetTheSharedSortFlag) {
   ASSERT_EQ(log.messages.size(), 1u);
   EXPECT_EQ(log.messages[0], (std::pair<std::string, int32_t>{"你的蓝色卡牌为空。", 1}));
   EXPECT_EQ(game::CardSort::cardLockFlags(), "CardLockFlags_Barrier") << "an empty result leaves the setting";
+}
+
+TEST_F(Collection, TheRegistryAnswersWithTheProvidedModelForTheRun) {
+  game::ModenManager fresh;
+  EXPECT_THROW(fresh.initCardPartModel(), std::logic_error) << "nothing provided yet";
+  int made = 0;
+  fresh.provide<CardPartModen>([&made] {
+    ++made;
+    return std::make_unique<CardPartModen>();
+  });
+  auto* first = &fresh.initCardPartModel();
+  fresh.provide<CardPartModen>([] { return std::make_unique<CardPartModen>(); });
+  EXPECT_EQ(&fresh.initCardPartModel(), first) << "one object a run";
+  EXPECT_EQ(made, 1);
 }
 
 }  // namespace

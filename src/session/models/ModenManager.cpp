@@ -1,6 +1,7 @@
 #include "session/models/ModenManager.h"
 
-#include <cstdlib>
+#include <stdexcept>
+#include <string>
 
 #include "platform/core/Log.h"
 #include "platform/core/Singleton.h"
@@ -45,7 +46,7 @@ void* ModenManager::providedModel(const void* key, const char* name) {
   auto it = provided_.find(key);
   if (it == provided_.end() || !it->second.factory) {
     platform::log::error("model {} asked for, but no feature provides it", name);
-    std::abort();
+    throw std::logic_error(std::string("no provider of ") + name);
   }
   if (!it->second.object) it->second.object = it->second.factory();
   return it->second.object.get();

@@ -85,7 +85,8 @@ class ModenManager {
     static const char key = 0;
     return &key;
   }
-  // The provided model of the key, made on the first request; a missing provider is a wiring fault.
+  // The provided model of the key, made on the first request; a missing provider is a wiring fault (an error
+  // line, then std::logic_error).
   void* providedModel(const void* key, const char* name);
   template <class Model>
   Model& provided(const char* name) {
