@@ -116,7 +116,7 @@ void CardPartModen::dispatchUpdateList() {
 }
 
 CardPartModen::CardListPtr CardPartModen::sortCardItem() {
-  if (cardList_) CardSort::sort(*cardList_, &CardSort::sortCardList);
+  if (cardList_) CardSort::sortCardListByKeys(*cardList_);
   return cardList_;
 }
 

@@ -1,5 +1,6 @@
 #include "cards/CardSort.h"
 
+#include <tuple>
 #include <utility>
 
 #include "platform/core/Singleton.h"
@@ -102,6 +103,29 @@ int CardSort::sortHFQualityWithDES(const HelpFriend* a, const HelpFriend* b) {
 
 int CardSort::sortHFLevelWithDES(const HelpFriend* a, const HelpFriend* b) {
   return sortLevelWithDES(lentCard(a), lentCard(b));
+}
+
+void CardSort::sortCardListByKeys(std::vector<std::shared_ptr<Card>>& list) {
+  // Ascending keys in the chain's order: flag (set first), type, quality rank (high first), level, table id.
+  using Key = std::tuple<int64_t, std::pair<int, int>, double, int64_t, int64_t>;
+  auto rank = [](int32_t q) { return q == 17 || q == 18 ? 9.5 + (q - 17) * 0.1 : static_cast<double>(q); };
+  const std::string& flag = cardLockFlags();
+  std::vector<std::pair<Key, std::shared_ptr<Card>>> keyed;
+  keyed.reserve(list.size());
+  size_t missing = 0;
+  for (auto& c : list) {
+    if (!c) {
+      ++missing;
+      continue;
+    }
+    keyed.emplace_back(Key{-int64_t{c->lockFlag(flag)}, cardListKey(rowInt(*c, "Csv_Type")),
+                           -rank(rowInt(*c, "Csv_Quality")), -int64_t{c->Card_Level}, -int64_t{rowInt(*c, "Csv_Id")}},
+                       std::move(c));
+  }
+  std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  list.clear();
+  for (auto& [key, c] : keyed) list.push_back(std::move(c));
+  list.resize(list.size() + missing);
 }
 
 int CardSort::sortCardList(const Card* a, const Card* b) {

@@ -42,6 +42,10 @@ class CardSort {
   static int sortEquipment(const EquipmentInfo* a, const EquipmentInfo* b);
   static int sortFriendList(const HelpFriend* a, const HelpFriend* b);
 
+  // The order of sortCardList over a whole list, each card's keys read once rather than at every comparison
+  // (the collection re-sorts on almost every card update). Missing cards go last, ties keep their order.
+  static void sortCardListByKeys(std::vector<std::shared_ptr<Card>>& list);
+
   // Sorts in place. Ties keep their input order and missing elements go last, so that a comparator whose
   // missing element ties with everything still gives one consistent order.
   template <class T>

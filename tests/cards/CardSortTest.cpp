@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "CardsFixture.h"
 #include "cards/CardSort.h"
 
@@ -99,6 +101,32 @@ TEST_F(CardSortTest, MissingElementsGoLastAndTiesKeepTheirOrder) {
   std::vector<int> order;
   for (const auto& f : friends) order.push_back(f ? f->Common_ActorId : -1);
   EXPECT_EQ(order, (std::vector<int>{4, 3, 2, 1, -1}));
+}
+
+TEST_F(CardSortTest, TheKeyedCollectionSortKeepsTheChainsOrder) {
+  std::mt19937 rng(3);
+  for (const char* flag : {"CardLockFlags_Barrier", "CardLockFlags_BlueCard"}) {
+    CardSort::cardLockFlags() = flag;
+    for (int round = 0; round < 20; ++round) {
+      CardList list;
+      for (int i = 0; i < 60; ++i) {
+        if (rng() % 15 == 0) {
+          list.push_back(nullptr);
+        } else if (rng() % 15 == 0) {
+          auto bare = std::make_shared<Card>();
+          bare->Card_Guid = i;
+          list.push_back(bare);
+        } else {
+          list.push_back(make(i, static_cast<int>(rng() % 8) - 1, static_cast<int>(rng() % 20),
+                              static_cast<int>(rng() % 4), static_cast<int>(rng() % 5),
+                              static_cast<int>((rng() % 3) * 2 + (rng() % 2) * 16)));
+        }
+      }
+      auto keyed = list;
+      CardSort::sortCardListByKeys(keyed);
+      ASSERT_EQ(guids(keyed), sorted(list, &CardSort::sortCardList)) << flag << " round " << round;
+    }
+  }
 }
 
 }  // namespace
