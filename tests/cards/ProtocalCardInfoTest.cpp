@@ -217,6 +217,23 @@ TEST_F(CardMessages, GrowthAnswersReachTheirScreensAndToasts) {
   EXPECT_EQ(cards().getCardNum(), 2);
 }
 
+TEST_F(CardMessages, ShortAnswersChangeNothing) {
+  deliver(207, cardListBody({{1, 101}, {2, 110}}));
+  cards().setEatHandlerCard(card(1));
+  cards().addEatCardList({card(2)});
+  const std::pair<int32_t, Bytes> cases[] = {
+      {205, {1, 0}}, {210, {1}}, {213, Body().i32(0).i32(2).bytes()},     {218, Body().i32(1).bytes()},
+      {881, {}},     {786, {}},  {882, Body().i32(10001).i32(0).bytes()},
+  };
+  for (const auto& [id, body] : cases) deliver(id, body);
+  EXPECT_TRUE(calls.empty());
+  EXPECT_TRUE(log.messages.empty());
+  EXPECT_EQ(cards().getCardNum(), 2);
+  EXPECT_EQ(cards().successChangeId(), 0);
+  EXPECT_EQ(cards().lastCaptainGuid, 0);
+  EXPECT_EQ(cards().actorIdRushLevel(10001), 0);
+}
+
 TEST_F(CardMessages, EverySenderWritesItsBody) {
   deliver(207, cardListBody({{1, 101}, {2, 110}, {3, 110}, {4, 103}}));
   auto& p = ProtocalCardInfo::getInstance();
