@@ -7,6 +7,7 @@
 
 #include "app/script/Script.h"
 #include "app/script/ScriptRunner.h"
+#include "cards/CardsWiring.h"
 #include "login/LoginWiring.h"
 #include "platform/core/App.h"
 #include "platform/core/Log.h"
@@ -252,6 +253,7 @@ int main(int argc, char** argv) {
   game::LoginWiring::installScreens();
   game::UiKitWiring::install();
   game::TablesWiring::install();
+  game::CardsWiring::install();
   if (args.policyPort > 0) game::Connection::policyPort = args.policyPort;
 
   platform::log::info("quor starting: app dir {}, storage dir {}", args.appDir.string(), args.storageDir.string());

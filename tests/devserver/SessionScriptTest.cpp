@@ -3,6 +3,7 @@
 #include <set>
 
 #include "DevServerFixture.h"
+#include "devserver/CardWorld.h"
 #include "devserver/GameSession.h"
 #include "devserver/SessionScript.h"
 #include "session/records/Card.h"
@@ -55,9 +56,9 @@ TEST_F(DevServerScript, GameEntryReadsIntoTheClientsRecords) {
 
   std::vector<int32_t> order;
   for (const auto& m : entry) order.push_back(m.id);
-  EXPECT_EQ(order, (std::vector<int32_t>{83, 181, 207, 304, 188, 83}));
+  EXPECT_EQ(order, (std::vector<int32_t>{83, 181, 207, 217, 304, 188, 83}));
   EXPECT_EQ(Order(entry[0].payload).readInt(), MsgKey::State_ConnectStateType_Build);
-  EXPECT_EQ(Order(entry[5].payload).readInt(), MsgKey::State_GameInIt);
+  EXPECT_EQ(Order(entry[6].payload).readInt(), MsgKey::State_GameInIt);
 
   game::Player p;
   Order created(entry[1].payload);
@@ -93,7 +94,12 @@ TEST_F(DevServerScript, GameEntryReadsIntoTheClientsRecords) {
   EXPECT_EQ(guids.size(), ids.size());
   EXPECT_EQ(cards.bytesAvailable(), 0u);
 
-  Order formation(entry[3].payload);
+  Order owned(entry[3].payload);
+  ASSERT_EQ(owned.readInt(), static_cast<int32_t>(ids.size()));
+  for (int32_t id : ids) EXPECT_EQ(owned.readShort(), id);
+  EXPECT_EQ(owned.bytesAvailable(), 0u);
+
+  Order formation(entry[4].payload);
   EXPECT_EQ(formation.readByte(), 0);  // type
   EXPECT_EQ(formation.readByte(), 0);  // no help-battle friend
   formation.readInt();
@@ -105,7 +111,7 @@ TEST_F(DevServerScript, GameEntryReadsIntoTheClientsRecords) {
   }
   EXPECT_EQ(formation.bytesAvailable(), 0u);
 
-  Order update(entry[4].payload);
+  Order update(entry[5].payload);
   EXPECT_EQ(update.readUnsignedInt(), 2u);  // the player
   update.readInt();
   update.readInt();
@@ -130,6 +136,7 @@ TEST_F(DevServerScript, MalformedOrUntimelyBodiesAreDroppedWithALine) {
       {82, peer::Body().i8(1).i8(0).i8(0).i16(900).raw({'a'}).bytes(), "message 82"},
       {87, {}, "message 87"},
       {192, {7, 0}, "message 192"},
+      {882, peer::Body().i32(0).bytes(), "message 882"},
       {999, {}, "has no answer"},
   };
   for (const auto& c : cases) {
@@ -143,6 +150,39 @@ TEST_F(DevServerScript, MalformedOrUntimelyBodiesAreDroppedWithALine) {
   auto answer = session.onMessage(86, peer::Body().i32(42).bytes());
   ASSERT_EQ(answer.size(), 1u);
   EXPECT_EQ(answer[0].payload, peer::Body().i32(42).i32(99).bytes());
+}
+
+// A role keeps the protect bit it asks for; the answer is the card's entity update.
+TEST_F(DevServerScript, CardLocksStayWithTheRoleAndRushLevelsAreAnswered) {
+  devserver::Role draft;
+  draft.user = "100002";
+  draft.name = "锁卡的人";
+  auto role = *accounts.createRole(draft, {1101, 1201, 1301, 1401}).role;
+  const int32_t guid = role.cards[3].guid;
+  std::string problem;
+  auto answer = devserver::cardworld::lock(role, peer::Body().i32(guid).i32(0).i32(1).bytes(), problem);
+  ASSERT_TRUE(answer) << problem;
+  EXPECT_EQ(answer->id, MsgKey::MsgId_Entity_UpdateEntity);
+  Order update(answer->payload);
+  EXPECT_EQ(update.readUnsignedInt(), 1u);
+  EXPECT_EQ(update.readInt(), guid);
+  update.readInt();
+  game::Card c;
+  c.RefreshCard(update);
+  EXPECT_EQ(c.Card_Lock, 1);
+  EXPECT_EQ(update.bytesAvailable(), 0u);
+  EXPECT_EQ(devserver::cardworld::lockOf(role.cards[3]), 1u);
+  ASSERT_TRUE(devserver::cardworld::lock(role, peer::Body().i32(role.cards[0].guid).i32(0).i32(1).bytes(), problem));
+  EXPECT_EQ(devserver::cardworld::lockOf(role.cards[0]), 3u) << "protected and in formation 0";
+  ASSERT_TRUE(devserver::cardworld::lock(role, peer::Body().i32(guid).i32(0).i32(0).bytes(), problem));
+  EXPECT_EQ(devserver::cardworld::lockOf(role.cards[3]), 0u);
+  EXPECT_FALSE(devserver::cardworld::lock(role, peer::Body().i32(7).i32(0).i32(1).bytes(), problem));
+  EXPECT_NE(problem.find("does not own"), std::string::npos);
+  EXPECT_FALSE(devserver::cardworld::lock(role, peer::Body().i32(guid).bytes(), problem));
+
+  auto rush = devserver::cardworld::rushLevel(peer::Body().i32(0).i32(10001).bytes(), problem);
+  ASSERT_TRUE(rush);
+  EXPECT_EQ(rush->payload, peer::Body().i32(10001).i32(0).i32(0).bytes());
 }
 
 TEST_F(DevServerScript, StartRefusesTakenPortsAndAMissingPack) {

@@ -15,6 +15,7 @@ struct OwnedCard {
   int32_t cardId = 0;
   int32_t level = 1;
   int32_t formationPos = -1;  // 0 to 8 in formation 0, -1 outside it
+  uint32_t lock = 0;          // lock bits besides the campaign bit, which formationPos gives
 };
 
 // A role on the game server, keyed by the account id the login message carries.

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <ctime>
 
+#include "devserver/CardWorld.h"
 #include "platform/codec/Hash.h"
 #include "session/net/MsgKey.h"
 #include "session/records/Attr.h"
@@ -50,6 +51,14 @@ std::vector<Message> GameSession::onMessage(int32_t id, const Bytes& body) {
       return onStamina();
     case MsgKey::MsgId_Entity_SetGuide:
       return onGuide(body);
+    case MsgKey::MsgId_Card_Lock:
+      return onCardLock(body);
+    case MsgKey::MsgId_Rush_Get: {
+      std::string problem;
+      if (auto answer = cardworld::rushLevel(body, problem)) return {*answer};
+      note(problem + "; dropped");
+      return {};
+    }
     case MsgKey::MsgId_Gateway_DisconnectReply:
       return {};
     default:
@@ -183,6 +192,20 @@ std::vector<Message> GameSession::onGuide(const Bytes& body) {
   role->guide = progress;
   accounts_.update(*role);
   return {script::playerUpdate(*role, {{Attr::Player_Guide, 0, progress}})};
+}
+
+std::vector<Message> GameSession::onCardLock(const Bytes& body) {
+  if (!inGame_) return {};
+  auto role = accounts_.role(user_);
+  if (!role) return {};
+  std::string problem;
+  auto answer = cardworld::lock(*role, body, problem);
+  if (!answer) {
+    note(problem + "; dropped");
+    return {};
+  }
+  accounts_.update(*role);
+  return {*answer};
 }
 
 std::vector<Message> GameSession::enter(Role role) {

@@ -47,6 +47,7 @@ class GameSession {
   std::vector<Message> onInviteCheck(const Bytes& body);
   std::vector<Message> onStamina();
   std::vector<Message> onGuide(const Bytes& body);
+  std::vector<Message> onCardLock(const Bytes& body);
   std::vector<Message> enter(Role role);
   void note(const std::string& text);
   int32_t now() const;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 
+#include "devserver/CardWorld.h"
 #include "session/net/MsgKey.h"
 #include "session/records/Attr.h"
 
@@ -54,8 +55,7 @@ Bytes cardBlock(const OwnedCard& card, const CardStats& stats) {
       {Attr::Card_Id, card.cardId},
       {Attr::Card_Guid, card.guid},
       {Attr::Card_SkillLevel, 1},
-      // A card in formation 0 carries that formation's lock bit.
-      {Attr::Card_Lock, card.formationPos >= 0 ? 2 : 0},
+      {Attr::Card_Lock, cardworld::lockOf(card)},
       {Attr::Card_Level, card.level},
       {Attr::Card_FightPower, script::cardFightPower(stats)},
       {Attr::Card_CurHP, stats.maxHp},
@@ -191,6 +191,7 @@ std::vector<Message> gameEntry(const Role& role, const PackData& pack, int32_t n
   return {switchState(MsgKey::State_ConnectStateType_Build),
           createPlayer(role, pack),
           cardList(role, pack),
+          cardworld::ownedCards(role),
           formation(role),
           playerUpdate(role, {{Attr::Player_LastLogin, now, {}}}),
           switchState(MsgKey::State_GameInIt)};

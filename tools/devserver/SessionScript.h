@@ -55,7 +55,7 @@ struct PlayerValue {
   std::string text;
 };
 Message playerUpdate(const Role& role, const std::vector<PlayerValue>& values);
-// Build, the player, the cards and formation, the login time, then game entry (state 6).
+// Build, the player, the cards, the owned card ids and formation 0, the login time, then game entry (state 6).
 std::vector<Message> gameEntry(const Role& role, const PackData& pack, int32_t now);
 
 // The attribute values a role's records carry.

@@ -1,0 +1,162 @@
+// A burst of card entity updates (188 kind 1) on a collection of some hundreds of cards, each update
+// re-sorting the whole collection as the collection does, beside a floor of decoding the same updates into
+// the same cards without any sorting.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <map>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "cards/CardPartModen.h"
+#include "cards/CardsWiring.h"
+#include "cards/ProtocalCardInfo.h"
+#include "platform/codec/Zip.h"
+#include "platform/core/Log.h"
+#include "session/models/ModenManager.h"
+#include "session/records/Attr.h"
+#include "tables/csv/CsvManager.h"
+#include "tables/writer/TableSource.h"
+
+namespace {
+
+using Bytes = std::vector<uint8_t>;
+constexpr int kCards = 400;
+constexpr int kRows = 60;
+constexpr int kUpdates = 1000;
+
+void put(Bytes& b, uint64_t v, int n) {
+  for (int i = 0; i < n; ++i) b.push_back(static_cast<uint8_t>(v >> (8 * i)));
+}
+
+// A card block carrying the given slots (slot, value) after the uid; slot 2 (the guid) as int32 and 0.
+Bytes block(uint32_t uid, const std::map<int, uint32_t>& values) {
+  uint32_t mask = 1;
+  for (const auto& [slot, v] : values) mask |= 1u << slot;
+  uint32_t high = 0;
+  Bytes b;
+  put(b, 8, 4);  // two mask words: slot 32 is in the second
+  put(b, mask, 4);
+  put(b, high, 4);
+  put(b, 0, 4);
+  put(b, uid, 4);
+  put(b, 1, 4);
+  for (const auto& [slot, v] : values) {
+    put(b, v, 4);
+    if (slot == game::Attr::Card_Guid) put(b, 0, 4);
+  }
+  return b;
+}
+
+// Card rows of every type and of qualities 2 to 18.
+void loadCardTable() {
+  std::string text = "Id,Name,Quality,Type,Flags\nkey,nstr,i8,i8,i8\n";
+  for (int i = 0; i < kRows; ++i)
+    text += std::to_string(1000 + i) + ",卡" + std::to_string(i) + "," + std::to_string(2 + i % 17) + "," +
+            std::to_string(i % 6) + "," + std::to_string(i % 4) + "\n";
+  std::string error;
+  auto source = game::TableSource::parse(text, "card", &error);
+  platform::codec::ZipWriter zip;
+  zip.add("card.csv", game::writeBinTable(*source));
+  platform::ByteArray bytes(zip.finish());
+  game::CsvManager::Instance().configData(bytes);
+}
+
+struct Burst {
+  Bytes fullList;                 // 207 body
+  std::vector<uint32_t> targets;  // uid of each update
+  std::vector<Bytes> updates;     // the card block of each update
+};
+
+const Burst& burst() {
+  static const Burst b = [] {
+    Burst out;
+    std::mt19937 rng(7);
+    put(out.fullList, kCards, 4);
+    for (int i = 0; i < kCards; ++i) {
+      const uint32_t guid = 100000 + static_cast<uint32_t>(i);
+      Bytes rec = block(guid, {{game::Attr::Card_Id, 1000 + rng() % kRows},
+                               {game::Attr::Card_Guid, guid},
+                               {game::Attr::Card_Lock, (rng() % 4 == 0) ? 2u : 0u},
+                               {game::Attr::Card_Level, 1 + rng() % 90}});
+      out.fullList.insert(out.fullList.end(), rec.begin(), rec.end());
+    }
+    for (int i = 0; i < kUpdates; ++i) {
+      const uint32_t guid = 100000 + static_cast<uint32_t>(rng() % kCards);
+      out.targets.push_back(guid);
+      out.updates.push_back(
+          block(guid, {{game::Attr::Card_Level, 1 + rng() % 90}, {game::Attr::Card_Exp, rng() % 500}}));
+    }
+    return out;
+  }();
+  return b;
+}
+
+game::CardPartModen& collection() {
+  static bool filled = [] {
+    game::Order list(burst().fullList);
+    list.MsgId = 207;
+    game::ProtocalCardInfo::getInstance().updateCardList(list);
+    return true;
+  }();
+  (void)filled;
+  return game::ModenManager::getInstance().initCardPartModel();
+}
+
+void BM_UpdateBurstWithSort(benchmark::State& state) {
+  auto& cards = collection();
+  const Burst& b = burst();
+  for (auto _ : state)
+    for (size_t i = 0; i < b.updates.size(); ++i) {
+      game::Order body(b.updates[i]);
+      cards.updateCardByUid(game::Int64{b.targets[i], 1}, body);
+    }
+  state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * b.updates.size()));
+}
+
+void BM_DecodeFloor(benchmark::State& state) {
+  auto& cards = collection();
+  const Burst& b = burst();
+  std::vector<game::Card*> byUpdate;
+  for (uint32_t guid : b.targets) byUpdate.push_back(cards.getCardByGuid(guid).get());
+  for (auto _ : state)
+    for (size_t i = 0; i < b.updates.size(); ++i) {
+      game::Order body(b.updates[i]);
+      byUpdate[i]->RefreshCard(body, game::Card::AttrList);
+      benchmark::DoNotOptimize(byUpdate[i]->Card_Level);
+    }
+  state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * b.updates.size()));
+}
+
+BENCHMARK(BM_UpdateBurstWithSort);
+BENCHMARK(BM_DecodeFloor);
+
+class Reporter : public benchmark::ConsoleReporter {
+ public:
+  std::map<std::string, double> perItem;  // seconds per update
+  void ReportRuns(const std::vector<Run>& runs) override {
+    ConsoleReporter::ReportRuns(runs);
+    for (const auto& r : runs) {
+      auto it = r.counters.find("items_per_second");
+      if (it != r.counters.end() && it->second > 0) perItem[r.benchmark_name()] = 1 / it->second;
+    }
+  }
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  platform::log::setLevel(platform::log::Level::Error);
+  game::CardsWiring::install();
+  loadCardTable();
+  benchmark::Initialize(&argc, argv);
+  Reporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  const double sorted = reporter.perItem["BM_UpdateBurstWithSort"], floor = reporter.perItem["BM_DecodeFloor"];
+  if (sorted <= 0 || floor <= 0) return 0;
+  std::printf("\n%d updates on %d cards (%d table rows)\n", kUpdates, kCards, kRows);
+  std::printf("%-26s %12s %12s %8s\n", "", "us/update", "floor", "x floor");
+  std::printf("%-26s %12.2f %12.2f %8.1f\n", "BM_UpdateBurstWithSort", sorted * 1e6, floor * 1e6, sorted / floor);
+  return 0;
+}

@@ -1,0 +1,30 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "devserver/Accounts.h"
+#include "devserver/SessionScript.h"
+
+namespace devserver {
+
+// The cards of a role as the game server plays them: their lock bits, the owned card ids, the player's
+// protect requests and the rush levels asked for.
+namespace cardworld {
+
+constexpr uint32_t kProtectBit = 1;
+constexpr uint32_t kCampaignBit = 2;
+
+// The card's Card_Lock: its stored bits, and the campaign bit while it stands in formation 0.
+uint32_t lockOf(const OwnedCard& card);
+// 217: the card-table ids of every card the role owns, in its order.
+Message ownedCards(const Role& role);
+// 202 (guid, int32 1 protects / 0 releases): changes the role's card and answers its entity update (188).
+// Nothing for a short body or a card the role does not own; `problem` says why.
+std::optional<Message> lock(Role& role, const Bytes& body, std::string& problem);
+// 882 (int32 world, int32 actor): the actor's rush level, 0 for every card of these servers.
+std::optional<Message> rushLevel(const Bytes& body, std::string& problem);
+
+}  // namespace cardworld
+
+}  // namespace devserver
