@@ -161,13 +161,17 @@ void ResAssetManager::loadQueue(ProgressFn progress, CompleteFn complete, std::a
 }
 
 void ResAssetManager::resume() {
-  const double ratio = mRawAssets.empty() ? 1.0 : 1.0 - static_cast<double>(mRawAssets.size()) / total_;
   if (!mRawAssets.empty()) {
     auto self = shared_from_this();
-    platform::App::instance().timers().setTimeout([self] { self->loadNext(); }, 1);
+    platform::App::instance().timers().setTimeout([self] { self->loadTurn(); }, 1);
   } else {
     finish();
   }
+  reportProgress();
+}
+
+void ResAssetManager::reportProgress() {
+  const double ratio = mRawAssets.empty() ? 1.0 : 1.0 - static_cast<double>(mRawAssets.size()) / total_;
   if (progress_) progress_(ratio);
 }
 
@@ -177,6 +181,19 @@ void ResAssetManager::finish() {
   complete_ = nullptr;
   mRawAssets.clear();
   if (complete) complete(param_);
+}
+
+void ResAssetManager::loadTurn() {
+  // Files load back to back until the turn's budget is spent, then the loop gets its frame; the order of the
+  // files and of the reports stays as with one file per turn.
+  auto& app = platform::App::instance();
+  const int64_t start = app.now();
+  for (;;) {
+    loadNext();
+    if (mRawAssets.empty() || app.now() - start >= kTurnBudgetMs) break;
+    reportProgress();
+  }
+  resume();
 }
 
 void ResAssetManager::loadNext() {
@@ -189,7 +206,6 @@ void ResAssetManager::loadNext() {
   } else {
     decodeBytes(e.name, e.url, std::move(*bytes));
   }
-  resume();
 }
 
 void ResAssetManager::decodeBytes(const std::string& name, const std::string& url, std::vector<uint8_t> bytes) {
