@@ -96,13 +96,12 @@ TEST_F(AssetsTest, QueueLoadsBackToBackWithinATurnsBudget) {
   std::vector<double> reports;
   std::vector<uint64_t> turns;  // the loop turn of each report
   int64_t slowAt = -1;          // the report after which the clock jumps by the budget
-  Assets::enqueue(
-      [&](double r) {
-        reports.push_back(r);
-        turns.push_back(app().frameCount());
-        if (static_cast<int64_t>(reports.size()) == slowAt) clock->advance(ResAssetManager::kTurnBudgetMs);
-      },
-      {}, {}, true, items);
+  auto report = [&](double r) {
+    reports.push_back(r);
+    turns.push_back(app().frameCount());
+    if (static_cast<int64_t>(reports.size()) == slowAt) clock->advance(ResAssetManager::kTurnBudgetMs);
+  };
+  Assets::enqueue(report, {}, {}, true, items);
   advance(1, 1);
   // No app time passes while loading: the whole queue in the first turn after the 1 ms timeout.
   ASSERT_EQ(reports.size(), 6u);
@@ -112,13 +111,7 @@ TEST_F(AssetsTest, QueueLoadsBackToBackWithinATurnsBudget) {
   reports.clear();
   turns.clear();
   slowAt = 3;  // the budget is spent once the second file is in: the third ends the turn, the rest go next
-  Assets::enqueue(
-      [&](double r) {
-        reports.push_back(r);
-        turns.push_back(app().frameCount());
-        if (static_cast<int64_t>(reports.size()) == slowAt) clock->advance(ResAssetManager::kTurnBudgetMs);
-      },
-      {}, {}, true, items);
+  Assets::enqueue(report, {}, {}, true, items);
   advance(1, 1);
   EXPECT_EQ(reports.size(), 4u);  // 0, 1/5, 2/5 and, at the turn's end, 3/5
   advance(1, 1);
