@@ -15,6 +15,7 @@
 #include "platform/render/GlRenderer.h"
 #include "platform/render/Window.h"
 #include "support/AppFixture.h"
+#include "support/GlContext.h"
 
 using namespace platform;
 
@@ -64,6 +65,7 @@ class GlTest : public testsupport::AppFixture {
  protected:
   void SetUp() override {
     AppFixture::SetUp();
+    testsupport::keepGlDriverLoaded();
     WindowOptions o;
     o.videoDriver = "offscreen";
     o.hidden = true;
@@ -241,6 +243,7 @@ TEST_F(GlTest, TexturesUploadAgainAfterALostContext) {
 // The same shaders serve phones: an ES 3.0 context (Mesa offers one through EGL) draws the same pixels.
 TEST(GlEs, ShadersCompileAndDrawOnGlEs3) {
   platform::resetSingletonsForTests();
+  testsupport::keepGlDriverLoaded();
   WindowOptions o;
   o.videoDriver = "offscreen";
   o.hidden = true;
