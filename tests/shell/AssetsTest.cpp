@@ -84,7 +84,7 @@ TEST_F(AssetsTest, QueueRunsLastInFirstOutAndReportsProgress) {
   EXPECT_EQ(seen, (std::vector<std::string>{"", "C", "BC", "ABC"}));
 }
 
-// Files load back to back while the turn's budget of app time lasts; a file that uses it up leaves the rest to
+// Files load back to back while the turn's time budget lasts; a file that uses it up leaves the rest to
 // the next turns, with the same order and reports.
 TEST_F(AssetsTest, QueueLoadsBackToBackWithinATurnsBudget) {
   const std::vector<std::string> names = {"A", "B", "C", "D", "E"};
@@ -93,6 +93,11 @@ TEST_F(AssetsTest, QueueLoadsBackToBackWithinATurnsBudget) {
     put(appDir, "res/" + n + ".bin", n);
     items.emplace_back(Assets::getResFile(n + ".bin"));
   }
+  // The budget on the manual clock: no time passes while loading unless the test says so.
+  ResAssetManager::turnClock = [this] { return clock->appMs(); };
+  struct Restore {
+    ~Restore() { ResAssetManager::turnClock = nullptr; }
+  } restore;
   std::vector<double> reports;
   std::vector<uint64_t> turns;  // the loop turn of each report
   int64_t slowAt = -1;          // the report after which the clock jumps by the budget

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <chrono>
 
 #include "platform/codec/Json.h"
 #include "platform/core/App.h"
@@ -186,11 +187,16 @@ void ResAssetManager::finish() {
 void ResAssetManager::loadTurn() {
   // Files load back to back until the turn's budget is spent, then the loop gets its frame; the order of the
   // files and of the reports stays as with one file per turn.
-  auto& app = platform::App::instance();
-  const int64_t start = app.now();
+  auto now = [] {
+    if (turnClock) return turnClock();
+    return static_cast<int64_t>(
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+            .count());
+  };
+  const int64_t start = now();
   for (;;) {
     loadNext();
-    if (mRawAssets.empty() || app.now() - start >= kTurnBudgetMs) break;
+    if (mRawAssets.empty() || now() - start >= kTurnBudgetMs) break;
     reportProgress();
   }
   resume();

@@ -13,8 +13,8 @@
 namespace game {
 
 // One load queue: files are read one at a time, last enqueued first, from a 1 ms timeout, back to back within a
-// budget of app time per loop turn, and decoded by extension and content into the registry (Assets). Atlases and bitmap
-// fonts are built from their descriptions when the queue is empty, before the completion call.
+// budget of real time per loop turn, and decoded by extension and content into the registry (Assets). Atlases and
+// bitmap fonts are built from their descriptions when the queue is empty, before the completion call.
 class ResAssetManager : public std::enable_shared_from_this<ResAssetManager> {
  public:
   using ProgressFn = std::function<void(double)>;
@@ -25,8 +25,10 @@ class ResAssetManager : public std::enable_shared_from_this<ResAssetManager> {
   static inline bool mUseMipMaps = false;
   static inline bool mCheckPolicyFile = false;
   static inline bool verbose = false;
-  // App time one loop turn may spend on files before the next frame runs.
+  // Real time one loop turn may spend on files before the next frame runs, also on a fixed step.
   static constexpr int64_t kTurnBudgetMs = 8;
+  // The clock of that budget in ms; empty for the machine's monotonic clock (tests put a manual one in).
+  static inline std::function<int64_t()> turnClock;
 
   explicit ResAssetManager(double scaleFactor = -1, bool useMipmaps = false, bool setGlobals = false);
 
