@@ -3,7 +3,7 @@
 // falls on each alike. Figures: the first frame (a one-frame screenshot run, start to exit), the login screen
 // up on the real clock (start to the screen log's line), the peak RSS to the login screen (the child's rusage)
 // and the CPU of one frame at the login screen over all threads (two fixed-step runs that differ by 125 frames).
-//   bench_startup [--runs N] [--pack DIR] [--client FILE] [--floor FILE]
+//   bench_startup [--runs N] [--first-launch] [--pack DIR] [--client FILE] [--floor FILE]
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -113,8 +113,15 @@ int main(int argc, char** argv) {
   int runs = 7;
   std::string client = QUOR_STARTUP_CLIENT, floorExe = QUOR_STARTUP_FLOOR;
   fs::path pack;
-  for (int i = 1; i + 1 < argc; i += 2) {
-    std::string a = argv[i], v = argv[i + 1];
+  bool firstLaunch = false;
+  for (int i = 1; i < argc; ++i) {
+    std::string a = argv[i];
+    if (a == "--first-launch") {
+      firstLaunch = true;
+      continue;
+    }
+    if (i + 1 >= argc) break;
+    std::string v = argv[++i];
     if (a == "--runs")
       runs = std::max(1, std::atoi(v.c_str()));
     else if (a == "--pack")
@@ -124,6 +131,9 @@ int main(int argc, char** argv) {
     else if (a == "--floor")
       floorExe = v;
   }
+  // The client's sound device opens at once, as on a machine with working sound. Without a sound server SDL
+  // probes one first, which costs the client (not the floor) some 100 ms here; set SDL_AUDIODRIVER to measure it.
+  setenv("SDL_AUDIODRIVER", "dummy", 0);
   const fs::path root = fs::temp_directory_path() / ("quor-bench-startup-" + std::to_string(getpid()));
   fs::remove_all(root);
   fs::create_directories(root);
@@ -139,15 +149,16 @@ int main(int argc, char** argv) {
   writeFile(shortStay, "wait-screen LOGIN_SCREEN 30000\nwait 1000\nquit\n");
   writeFile(longStay, "wait-screen LOGIN_SCREEN 30000\nwait " + std::to_string(1000 + kExtraFrames * 16) + "\nquit\n");
 
+  // A returning player's launch: the storage folder (settings and stores) is the one the warm-up round made.
+  // With --first-launch every run starts from an empty one instead (its stores are created, synced to disk).
   int serial = 0;
-  // Every client run starts from an empty storage folder, as a first launch.
   auto runClient = [&](std::vector<std::string> extra, const std::string& marker) {
-    const fs::path storage = root / ("storage-" + std::to_string(serial++));
-    std::vector<std::string> args = {"--video", "offscreen", "--app-dir", pack.string(), "--storage-dir",
-                                     storage.string()};
+    const fs::path storage = root / (firstLaunch ? "storage-" + std::to_string(serial++) : std::string("storage"));
+    std::vector<std::string> args = {"--video",     "offscreen",     "--app-dir",
+                                     pack.string(), "--storage-dir", storage.string()};
     args.insert(args.end(), extra.begin(), extra.end());
     Run r = spawn(client, args, marker);
-    fs::remove_all(storage);
+    if (firstLaunch) fs::remove_all(storage);
     return r;
   };
   const std::string shot = (root / "first.png").string();
@@ -188,8 +199,9 @@ int main(int argc, char** argv) {
 
   const double fl = floorMs.med(), flMb = floorMb.med();
   auto verdict = [](bool ok) { return ok ? "ok" : "MISSED"; };
-  std::printf("start-up on the dev pack, offscreen: %zu rounds in alternation (%d failed); medians, fastest in ()\n",
-              floorMs.v.size(), failed);
+  std::printf(
+      "start-up on the dev pack, offscreen, %s: %zu rounds in alternation (%d failed); medians, fastest in ()\n",
+      firstLaunch ? "first launches" : "returning launches", floorMs.v.size(), failed);
   std::printf("%-34s %16s %16s %11s %14s\n", "figure", "floor", "client", "ratio", "target");
   std::printf("%-34s %8.1f (%5.1f) %8.1f (%5.1f) %9.2f x %14s %s\n", "first frame, whole process [ms]", fl,
               minimum(floorMs.v), firstMs.med(), minimum(firstMs.v), firstMs.med() / fl, "<= 2.0 x",

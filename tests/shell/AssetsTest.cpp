@@ -93,6 +93,15 @@ TEST_F(AssetsTest, QueueLoadsBackToBackWithinATurnsBudget) {
     put(appDir, "res/" + n + ".bin", n);
     items.emplace_back(Assets::getResFile(n + ".bin"));
   }
+  // On the loop's very first turn a queue loads one file, so that the first frame is not held up.
+  Assets::enqueue({}, {}, {}, true, items);
+  advance(1, 1);
+  ASSERT_EQ(app().frameCount(), 1u);
+  EXPECT_TRUE(Assets::getByteArray("E"));
+  EXPECT_FALSE(Assets::getByteArray("D"));
+  advance(1, 1);
+  EXPECT_TRUE(Assets::getByteArray("A"));
+
   // The budget on the manual clock: no time passes while loading unless the test says so.
   ResAssetManager::turnClock = [this] { return clock->appMs(); };
   struct Restore {

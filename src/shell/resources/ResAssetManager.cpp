@@ -194,9 +194,11 @@ void ResAssetManager::loadTurn() {
             .count());
   };
   const int64_t start = now();
+  // The loop's first turn only starts the queue: its frame (the logo) shows first.
+  const bool firstTurn = platform::App::instance().frameCount() <= 1;
   for (;;) {
     loadNext();
-    if (mRawAssets.empty() || now() - start >= kTurnBudgetMs) break;
+    if (mRawAssets.empty() || firstTurn || now() - start >= kTurnBudgetMs) break;
     reportProgress();
   }
   resume();
