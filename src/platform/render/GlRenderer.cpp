@@ -201,6 +201,9 @@ GLuint link(GLuint vs, GLuint fs, std::string* error) {
 
 struct GlRenderer::Impl {
   Program programs[kModes];
+  bool failed[kModes] = {};  // an effect program that would not build in this context
+  GLuint vertexShader = 0;   // kept for the programs built on first use
+  bool es = false;
   GLuint vao = 0, vbo = 0, ibo = 0;
   int current = -1;  // the program in use
   float proj[4] = {1, 1, 0, 0};
@@ -219,7 +222,9 @@ struct GlRenderer::Impl {
   GlTexture* ensure(const TextureData* td);
   void upload(GlTexture* gt, TextureData* td);
   void applyScissor();
-  Program& use(int mode);
+  bool build(int mode, std::string* error);
+  // The program of a mode, built on first use, bound and given the current projection; nullptr if unusable.
+  Program* use(int mode);
 };
 
 bool GlRenderer::Impl::init(std::string* error) {
@@ -235,31 +240,12 @@ bool GlRenderer::Impl::init(std::string* error) {
     if (error) *error = "OpenGL ES 3.0 is needed";
     return false;
   }
-  GLuint vs = compile(GL_VERTEX_SHADER, shaderHead(es) + kVertexBody, error);
-  if (!vs) return false;
-  bool ok = true;
-  for (int m = 0; m < kModes && ok; ++m) {
-    GLuint fs = compile(GL_FRAGMENT_SHADER, shaderHead(es) + kFragmentHead + kFragmentBodies[m], error);
-    Program& p = programs[m];
-    p = Program{};
-    p.id = fs ? link(vs, fs, error) : 0;
-    if (fs) glDeleteShader(fs);
-    ok = p.id != 0;
-    if (!ok) break;
-    p.uProj = glGetUniformLocation(p.id, "uProj");
-    p.uTex = glGetUniformLocation(p.id, "uTex");
-    p.uMatrix = glGetUniformLocation(p.id, "uMatrix");
-    p.uOffset = glGetUniformLocation(p.id, "uOffset");
-    p.uDir = glGetUniformLocation(p.id, "uDir");
-    p.uSigma = glGetUniformLocation(p.id, "uSigma");
-    p.uRadius = glGetUniformLocation(p.id, "uRadius");
-    p.uFill = glGetUniformLocation(p.id, "uFill");
-    p.uStrength = glGetUniformLocation(p.id, "uStrength");
-    glUseProgram(p.id);
-    if (p.uTex >= 0) glUniform1i(p.uTex, 0);
-  }
-  glDeleteShader(vs);
-  if (!ok) return false;
+  this->es = es;
+  for (Program& p : programs) p = Program{};
+  for (bool& f : failed) f = false;
+  vertexShader = compile(GL_VERTEX_SHADER, shaderHead(es) + kVertexBody, error);
+  // The plain modes now; the effect modes on their first use, so start-up compiles only what it draws.
+  if (!vertexShader || !build(kFlat, error) || !build(kTextured, error)) return false;
   current = -1;
 
   glGenVertexArrays(1, &vao);
@@ -302,8 +288,40 @@ bool GlRenderer::Impl::init(std::string* error) {
   return true;
 }
 
-Program& GlRenderer::Impl::use(int mode) {
+bool GlRenderer::Impl::build(int mode, std::string* error) {
+  GLuint fs = compile(GL_FRAGMENT_SHADER, shaderHead(es) + kFragmentHead + kFragmentBodies[mode], error);
   Program& p = programs[mode];
+  p = Program{};
+  p.id = fs ? link(vertexShader, fs, error) : 0;
+  if (fs) glDeleteShader(fs);
+  if (!p.id) return false;
+  p.uProj = glGetUniformLocation(p.id, "uProj");
+  p.uTex = glGetUniformLocation(p.id, "uTex");
+  p.uMatrix = glGetUniformLocation(p.id, "uMatrix");
+  p.uOffset = glGetUniformLocation(p.id, "uOffset");
+  p.uDir = glGetUniformLocation(p.id, "uDir");
+  p.uSigma = glGetUniformLocation(p.id, "uSigma");
+  p.uRadius = glGetUniformLocation(p.id, "uRadius");
+  p.uFill = glGetUniformLocation(p.id, "uFill");
+  p.uStrength = glGetUniformLocation(p.id, "uStrength");
+  glUseProgram(p.id);
+  current = mode;
+  if (p.uTex >= 0) glUniform1i(p.uTex, 0);
+  return true;
+}
+
+Program* GlRenderer::Impl::use(int mode) {
+  Program& p = programs[mode];
+  if (!p.id) {
+    if (failed[mode]) return nullptr;
+    std::string why;
+    if (!build(mode, &why)) {
+      // Once per context: the batches of this effect draw nothing.
+      log::error("renderer: effect program {} is not usable: {}", mode, why);
+      failed[mode] = true;
+      return nullptr;
+    }
+  }
   if (current != mode) {
     glUseProgram(p.id);
     current = mode;
@@ -312,7 +330,7 @@ Program& GlRenderer::Impl::use(int mode) {
     glUniform4f(p.uProj, proj[0], proj[1], proj[2], proj[3]);
     p.projection = projection;
   }
-  return p;
+  return &p;
 }
 
 void GlRenderer::Impl::destroy() {
@@ -320,10 +338,11 @@ void GlRenderer::Impl::destroy() {
     if (p.id) glDeleteProgram(p.id);
     p = Program{};
   }
+  if (vertexShader) glDeleteShader(vertexShader);
   if (vbo) glDeleteBuffers(1, &vbo);
-  if (ibo) glDeleteBuffers(1, &ibo);
   if (vao) glDeleteVertexArrays(1, &vao);
-  vao = vbo = ibo = 0;
+  if (ibo) glDeleteBuffers(1, &ibo);
+  vertexShader = vao = vbo = ibo = 0;
   current = -1;
 }
 
@@ -498,9 +517,15 @@ void GlRenderer::setScissor(const Rectangle* pixels) {
 void GlRenderer::drawQuads(const BatchState& state, const Vertex* vertices, size_t quadCount) {
   if (quadCount == 0) return;
   auto& I = *impl_;
-  if (!state.texture) {
-    I.use(kFlat);
-  } else {
+  const Effect& e = state.effect;
+  const int mode = !state.texture                        ? kFlat
+                   : e.kind == Effect::Kind::ColorMatrix ? kColorMatrix
+                   : e.kind == Effect::Kind::Blur        ? kBlur
+                   : e.kind == Effect::Kind::Fill        ? kFill
+                                                         : kTextured;
+  Program* p = I.use(mode);
+  if (!p) return;
+  if (state.texture) {
     GlTexture* gt = I.ensure(state.texture);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, gt->tex);
@@ -510,37 +535,22 @@ void GlRenderer::drawQuads(const BatchState& state, const Vertex* vertices, size
       glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, f ? GL_LINEAR : GL_NEAREST);
       gt->filter = f;
     }
-    const Effect& e = state.effect;
-    switch (e.kind) {
-      case Effect::Kind::None:
-        I.use(kTextured);
-        break;
-      case Effect::Kind::ColorMatrix: {
-        Program& p = I.use(kColorMatrix);
-        float m[16];
-        for (int r = 0; r < 4; ++r)
-          for (int c = 0; c < 4; ++c) m[r * 4 + c] = e.matrix[r * 5 + c];
-        glUniformMatrix4fv(p.uMatrix, 1, GL_TRUE, m);
-        glUniform4f(p.uOffset, e.matrix[4], e.matrix[9], e.matrix[14], e.matrix[19]);
-        break;
-      }
-      case Effect::Kind::Blur: {
-        Program& p = I.use(kBlur);
-        float sigma = std::max(0.5f, e.sigma);
-        int radius = std::min(kMaxBlurRadius, static_cast<int>(std::ceil(sigma * 2.5f)));
-        glUniform2f(p.uDir, e.dirX / std::max(1, state.texture->width()),
-                    e.dirY / std::max(1, state.texture->height()));
-        glUniform1f(p.uSigma, sigma);
-        glUniform1i(p.uRadius, radius);
-        break;
-      }
-      case Effect::Kind::Fill: {
-        Program& p = I.use(kFill);
-        glUniform4f(p.uFill, e.r, e.g, e.b, e.a);
-        glUniform1f(p.uStrength, e.strength);
-        break;
-      }
-    }
+  }
+  if (mode == kColorMatrix) {
+    float m[16];
+    for (int r = 0; r < 4; ++r)
+      for (int c = 0; c < 4; ++c) m[r * 4 + c] = e.matrix[r * 5 + c];
+    glUniformMatrix4fv(p->uMatrix, 1, GL_TRUE, m);
+    glUniform4f(p->uOffset, e.matrix[4], e.matrix[9], e.matrix[14], e.matrix[19]);
+  } else if (mode == kBlur) {
+    float sigma = std::max(0.5f, e.sigma);
+    int radius = std::min(kMaxBlurRadius, static_cast<int>(std::ceil(sigma * 2.5f)));
+    glUniform2f(p->uDir, e.dirX / std::max(1, state.texture->width()), e.dirY / std::max(1, state.texture->height()));
+    glUniform1f(p->uSigma, sigma);
+    glUniform1i(p->uRadius, radius);
+  } else if (mode == kFill) {
+    glUniform4f(p->uFill, e.r, e.g, e.b, e.a);
+    glUniform1f(p->uStrength, e.strength);
   }
   int blend = static_cast<int>(state.blend);
   if (blend != I.lastBlend) {
@@ -598,7 +608,7 @@ void GlRenderer::onContextLost() {
   ++*impl_->generation;
   // The old names died with the context: forget them and build the pipeline again.
   for (Program& p : impl_->programs) p = Program{};
-  impl_->vao = impl_->vbo = impl_->ibo = 0;
+  impl_->vertexShader = impl_->vao = impl_->vbo = impl_->ibo = 0;
   std::string why;
   if (!impl_->init(&why)) log::error("renderer: cannot rebuild after a lost context: {}", why);
   log::info("renderer: context lost; textures will upload again");
