@@ -201,7 +201,7 @@ int main(int argc, char** argv) {
     double t = tree->second.GetAdjustedCPUTime(), r = raw->second.GetAdjustedCPUTime();
     std::printf("\n%zu images from %d atlases + %zu text-like quads\n", scene().images, kAtlases, scene().glyphs);
     std::printf(
-        "tree walk + batch building: %.1f us/frame; raw vertex loop (floor): %.1f us/frame; ratio %.2f (target <= 3)\n",
+        "tree walk + batch building: %.1f us/frame; raw vertex loop (floor): %.1f us/frame; ratio %.2f (target <= 2)\n",
         t, r, r > 0 ? t / r : 0);
     std::printf("draw calls per frame: %.0f (texture/blend runs: %zu); one call per image: %.0f\n",
                 tree->second.counters.at("draw_calls").value, expectedRuns(scene()),

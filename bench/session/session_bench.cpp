@@ -1,7 +1,9 @@
 // Decoding a stream of entity-update frames (every eighth one compressed) through the real frame reader,
-// beside a plain memcpy of the same bytes in the same read-sized pieces. The floor is 25 % of memcpy.
-// More rows show the parts: the same frames uncompressed, the frames read into their records, and zlib
-// inflating the compressed payloads alone (over the whole stream's bytes: a bound for the first row).
+// beside a plain memcpy of the same bytes in the same read-sized pieces. More rows show the parts: the same
+// frames uncompressed, the frames read into their records, and zlib inflating the compressed payloads alone
+// (over the whole stream's bytes: a bound for the first row). Two figures stand against their floors: plain
+// frames at >= 25 % of memcpy, and a stream of compressed frames in <= 1.1 x the time zlib takes to inflate the
+// same payloads alone.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -23,6 +25,7 @@ namespace {
 using Bytes = std::vector<uint8_t>;
 constexpr size_t kRead = 64 * 1024;  // bytes per socket read
 constexpr double kFloor = 0.25;
+constexpr double kInflateCeiling = 1.1;
 
 void put(Bytes& b, uint64_t v, int n) {
   for (int i = 0; i < n; ++i) b.push_back(static_cast<uint8_t>(v >> (8 * i)));
@@ -91,6 +94,10 @@ const Bytes& plainStream() {
   static const Bytes s = makeStream(0);
   return s;
 }
+const Bytes& compressedStream() {
+  static const Bytes s = makeStream(1);
+  return s;
+}
 
 // The compressed payloads of the stream, as the reader hands them to zlib.
 std::vector<Bytes> compressedPayloads(const Bytes& s) {
@@ -134,6 +141,7 @@ void readAll(benchmark::State& state, const Bytes& s) {
 
 void BM_FrameReader(benchmark::State& state) { readAll(state, stream()); }
 void BM_FrameReaderPlain(benchmark::State& state) { readAll(state, plainStream()); }
+void BM_FrameReaderCompressed(benchmark::State& state) { readAll(state, compressedStream()); }
 
 // The same, with every block read into its record as the entity handler does.
 void BM_FrameReaderAndRecords(benchmark::State& state) {
@@ -156,8 +164,7 @@ void BM_FrameReaderAndRecords(benchmark::State& state) {
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * s.size()));
 }
 
-void BM_InflateAlone(benchmark::State& state) {
-  static const std::vector<Bytes> payloads = compressedPayloads(stream());
+void inflateAll(benchmark::State& state, const std::vector<Bytes>& payloads, size_t streamBytes) {
   platform::codec::Inflater inflater;
   Bytes out;
   for (auto _ : state)
@@ -165,8 +172,18 @@ void BM_InflateAlone(benchmark::State& state) {
       inflater.inflate(p.data(), p.size(), out, game::FrameReader::MAX_MESSAGE);
       benchmark::DoNotOptimize(out.data());
     }
-  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * stream().size()));
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * streamBytes));
   state.counters["payloads"] = static_cast<double>(payloads.size());
+}
+
+void BM_InflateAlone(benchmark::State& state) {
+  static const std::vector<Bytes> payloads = compressedPayloads(stream());
+  inflateAll(state, payloads, stream().size());
+}
+
+void BM_InflateCompressedAlone(benchmark::State& state) {
+  static const std::vector<Bytes> payloads = compressedPayloads(compressedStream());
+  inflateAll(state, payloads, compressedStream().size());
 }
 
 BENCHMARK(BM_Memcpy);
@@ -174,16 +191,20 @@ BENCHMARK(BM_FrameReader);
 BENCHMARK(BM_FrameReaderPlain);
 BENCHMARK(BM_FrameReaderAndRecords);
 BENCHMARK(BM_InflateAlone);
+BENCHMARK(BM_FrameReaderCompressed);
+BENCHMARK(BM_InflateCompressedAlone);
 
 // Keeps each run's bytes per second to print the comparison after the table.
 class Reporter : public benchmark::ConsoleReporter {
  public:
   std::map<std::string, double> rates;
+  std::map<std::string, double> cpu;  // per iteration
   void ReportRuns(const std::vector<Run>& runs) override {
     ConsoleReporter::ReportRuns(runs);
     for (const auto& r : runs) {
       auto it = r.counters.find("bytes_per_second");
       if (it != r.counters.end()) rates[r.benchmark_name()] = it->second;
+      cpu[r.benchmark_name()] = r.GetAdjustedCPUTime();
     }
   }
 };
@@ -198,12 +219,20 @@ int main(int argc, char** argv) {
   double copy = reporter.rates["BM_Memcpy"];
   if (copy <= 0) return 0;
   std::printf("\nstream: %zu bytes of entity-update frames, every eighth compressed\n", stream().size());
-  std::printf("%-28s %10s %10s %s\n", "", "MB/s", "floor", "of memcpy");
-  for (const char* name : {"BM_FrameReader", "BM_FrameReaderPlain", "BM_FrameReaderAndRecords", "BM_InflateAlone"}) {
+  std::printf("%-28s %10s %s\n", "", "MB/s", "of memcpy");
+  for (const char* name : {"BM_FrameReader", "BM_FrameReaderPlain", "BM_FrameReaderAndRecords", "BM_InflateAlone",
+                           "BM_FrameReaderCompressed", "BM_InflateCompressedAlone"}) {
     double rate = reporter.rates[name];
-    std::printf("%-28s %10.1f %10.1f %6.1f %% %s\n", name, rate / 1e6, copy * kFloor / 1e6, 100 * rate / copy,
-                rate >= copy * kFloor ? "ok" : "BELOW FLOOR");
+    std::printf("%-28s %10.1f %6.1f %%\n", name, rate / 1e6, 100 * rate / copy);
   }
   std::printf("%-28s %10.1f\n", "BM_Memcpy", copy / 1e6);
+
+  const double plain = reporter.rates["BM_FrameReaderPlain"] / copy;
+  const double reader = reporter.cpu["BM_FrameReaderCompressed"], inflate = reporter.cpu["BM_InflateCompressedAlone"];
+  const double over = inflate > 0 ? reader / inflate : 0;
+  std::printf("\nplain frames: %.1f %% of memcpy (floor >= %.0f %%) %s\n", 100 * plain, 100 * kFloor,
+              plain >= kFloor ? "ok" : "BELOW FLOOR");
+  std::printf("compressed frames: %.2f x zlib inflating the same payloads alone (ceiling <= %.1f x) %s\n", over,
+              kInflateCeiling, over > 0 && over <= kInflateCeiling ? "ok" : "ABOVE CEILING");
   return 0;
 }

@@ -38,14 +38,17 @@
 namespace devservertest {
 
 // The dev pack as quor_devpack writes its server files and table archive, once for the whole run.
+// Every test reads it; it goes with the process.
 inline const std::filesystem::path& packDir() {
-  static testsupport::TempDir* dir = [] {
-    auto* d = new testsupport::TempDir();  // lives for the run: every test reads it
-    EXPECT_TRUE(devpack::writeTables(d->path()));
-    EXPECT_TRUE(devpack::writeServerFiles(d->path()));
-    return d;
-  }();
-  return dir->path();
+  struct Pack {
+    testsupport::TempDir dir;
+    Pack() {
+      EXPECT_TRUE(devpack::writeTables(dir.path()));
+      EXPECT_TRUE(devpack::writeServerFiles(dir.path()));
+    }
+  };
+  static Pack pack;
+  return pack.dir.path();
 }
 
 // Lines the servers wrote, from any of their threads.

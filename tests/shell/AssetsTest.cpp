@@ -84,6 +84,58 @@ TEST_F(AssetsTest, QueueRunsLastInFirstOutAndReportsProgress) {
   EXPECT_EQ(seen, (std::vector<std::string>{"", "C", "BC", "ABC"}));
 }
 
+// Files load back to back while the turn's time budget lasts; a file that uses it up leaves the rest to
+// the next turns, with the same order and reports.
+TEST_F(AssetsTest, QueueLoadsBackToBackWithinATurnsBudget) {
+  const std::vector<std::string> names = {"A", "B", "C", "D", "E"};
+  std::vector<AssetItem> items;
+  for (const auto& n : names) {
+    put(appDir, "res/" + n + ".bin", n);
+    items.emplace_back(Assets::getResFile(n + ".bin"));
+  }
+  // On the loop's very first turn a queue loads one file, so that the first frame is not held up.
+  Assets::enqueue({}, {}, {}, true, items);
+  advance(1, 1);
+  ASSERT_EQ(app().frameCount(), 1u);
+  EXPECT_TRUE(Assets::getByteArray("E"));
+  EXPECT_FALSE(Assets::getByteArray("D"));
+  advance(1, 1);
+  EXPECT_TRUE(Assets::getByteArray("A"));
+
+  // The budget on the manual clock: no time passes while loading unless the test says so.
+  ResAssetManager::turnClock = [this] { return clock->appMs(); };
+  struct Restore {
+    ~Restore() { ResAssetManager::turnClock = nullptr; }
+  } restore;
+  std::vector<double> reports;
+  std::vector<uint64_t> turns;  // the loop turn of each report
+  int64_t slowAt = -1;          // the report after which the clock jumps by the budget
+  auto report = [&](double r) {
+    reports.push_back(r);
+    turns.push_back(app().frameCount());
+    if (static_cast<int64_t>(reports.size()) == slowAt) clock->advance(ResAssetManager::kTurnBudgetMs);
+  };
+  Assets::enqueue(report, {}, {}, true, items);
+  advance(1, 1);
+  // No app time passes while loading: the whole queue in the first turn after the 1 ms timeout.
+  ASSERT_EQ(reports.size(), 6u);
+  EXPECT_EQ(reports.back(), 1);
+  EXPECT_EQ(turns.front() + 1, turns.back());
+
+  reports.clear();
+  turns.clear();
+  slowAt = 3;  // the budget is spent once the second file is in: the third ends the turn, the rest go next
+  Assets::enqueue(report, {}, {}, true, items);
+  advance(1, 1);
+  EXPECT_EQ(reports.size(), 4u);  // 0, 1/5, 2/5 and, at the turn's end, 3/5
+  advance(1, 1);
+  ASSERT_EQ(reports.size(), 6u);
+  for (size_t i = 0; i < 5; ++i) EXPECT_NEAR(reports[i], i / 5.0, 1e-9);
+  EXPECT_EQ(reports[5], 1);
+  EXPECT_EQ(turns[3] + 1, turns[5]);
+  for (const auto& n : names) EXPECT_TRUE(Assets::getByteArray(n)) << n;
+}
+
 TEST_F(AssetsTest, NothingToLoadCompletesBeforeEnqueueReturns) {
   put(appDir, "res/xml/a.xml", "<a/>");
   std::vector<double> reports;

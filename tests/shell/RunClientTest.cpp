@@ -11,6 +11,7 @@
 #include "platform/media/Image.h"
 #include "shell/startup/Global.h"
 #include "shell/startup/runClient.h"
+#include "support/GlContext.h"
 
 namespace {
 
@@ -21,6 +22,7 @@ class RunClientTest : public shelltest::ShellFixture {
     platform::media::AudioEngine::setForceSilent(true);
     platform::NetworkInfo::instance().setOverride(std::vector<platform::NetworkInfo::Interface>{{"lo", true, true}});
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    testsupport::keepGlDriverLoaded();
     std::string error;
     platform::DisplayHost::Options probe;
     probe.video = platform::DisplayHost::Video::Offscreen;

@@ -9,6 +9,7 @@
 #include "session/records/Card.h"
 #include "shell/events/EventName.h"
 #include "shell/events/GameDispatcher.h"
+#include "support/GlContext.h"
 #include "uikit/alert/Alert.h"
 #include "uikit/controls/ComponentsFactory.h"
 #include "uikit/icons/Avatar.h"
@@ -43,6 +44,7 @@ Px at(const Image& img, int x, int y) {
 class ScreenshotTest : public uikittest::UiKitFixture {
  protected:
   void SetUp() override {
+    testsupport::keepGlDriverLoaded();
     platform::WindowOptions o;
     o.videoDriver = "offscreen";
     o.hidden = true;

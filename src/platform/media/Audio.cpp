@@ -27,6 +27,8 @@ constexpr size_t kMaxSoundFile = 64u << 20;
 constexpr double kEndlessMs = 1e12;
 
 bool gForceSilent = false;
+// A device left open (playing nothing) by a close at quit; an engine opened later in the same process closes it first.
+bool gDeviceLeftOpen = false;
 
 // Shared with SDL_mixer's callbacks, which run on the audio thread (or inside a halt on the loop thread).
 std::atomic<uint64_t> gChannelPlay[kMaxMixerChannels];
@@ -65,6 +67,11 @@ class AudioBackend : public std::enable_shared_from_this<AudioBackend> {
     if (gForceSilent) {
       log::info("audio: silent output (forced)");
       return;
+    }
+    if (gDeviceLeftOpen) {
+      gDeviceLeftOpen = false;
+      Mix_CloseAudio();
+      SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
     // Without a sound card, and unless a driver was named, only sound servers are tried: a machine without
     // sound then gets one quiet line instead of ALSA's errors.
@@ -139,9 +146,15 @@ class AudioBackend : public std::enable_shared_from_this<AudioBackend> {
     for (auto& [id, ch] : plays) release(*ch);
     plays.clear();
     music.reset();
+    silent = true;
+    if (App::exists() && App::instance().quitRequested()) {
+      // Quitting: closing would wait for SDL to drain the last buffers and stop its thread (some 80 ms). With
+      // every play halted the device mixes silence; the process's end takes it down.
+      gDeviceLeftOpen = true;
+      return;
+    }
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    silent = true;
   }
 
   int playingEffects() const {

@@ -1,7 +1,7 @@
 #include "platform/media/Image.h"
 
 #include <stb_image.h>
-#include <stb_image_write.h>
+#include <zlib.h>
 
 #include <climits>
 #include <cstring>
@@ -21,6 +21,19 @@ bool startsWith(const uint8_t* data, size_t size, const char* magic, size_t n) {
 
 void fail(std::string* error, std::string reason) {
   if (error) *error = std::move(reason);
+}
+
+void putBe32(std::vector<uint8_t>& out, uint32_t v) {
+  for (int shift = 24; shift >= 0; shift -= 8) out.push_back(static_cast<uint8_t>(v >> shift));
+}
+
+// Length, type, data and the CRC over type and data.
+void putChunk(std::vector<uint8_t>& out, const char* type, const uint8_t* data, size_t n) {
+  putBe32(out, static_cast<uint32_t>(n));
+  const size_t at = out.size();
+  out.insert(out.end(), type, type + 4);
+  if (n) out.insert(out.end(), data, data + n);
+  putBe32(out, static_cast<uint32_t>(crc32(0, out.data() + at, static_cast<uInt>(n + 4))));
 }
 
 }  // namespace
@@ -82,15 +95,47 @@ std::vector<uint8_t> encodePng(const Image& image) {
     log::warn("encodePng: image {}x{} with {} bytes is not valid RGBA", image.width, image.height, image.rgba.size());
     return out;
   }
-  auto sink = [](void* ctx, void* data, int n) {
-    auto* v = static_cast<std::vector<uint8_t>*>(ctx);
-    auto* p = static_cast<const uint8_t*>(data);
-    v->insert(v->end(), p, p + n);
-  };
-  if (!stbi_write_png_to_func(sink, &out, image.width, image.height, 4, image.rgba.data(), image.width * 4)) {
-    log::warn("encodePng: encoder failed");
-    out.clear();
+  // Rows with the "sub" filter, deflated at the fastest level: screenshots are written while the loop waits.
+  const size_t row = static_cast<size_t>(image.width) * 4;
+  z_stream z{};
+  if (deflateInit(&z, Z_BEST_SPEED) != Z_OK) {
+    log::warn("encodePng: zlib cannot start");
+    return out;
   }
+  std::vector<uint8_t> idat(deflateBound(&z, static_cast<uLong>((row + 1) * image.height)));
+  std::vector<uint8_t> line(row + 1);
+  z.next_out = idat.data();
+  z.avail_out = static_cast<uInt>(idat.size());
+  int rc = Z_OK;
+  for (int y = 0; y < image.height && rc == Z_OK; ++y) {
+    const uint8_t* src = image.rgba.data() + row * y;
+    line[0] = 1;
+    std::memcpy(&line[1], src, 4);
+    for (size_t i = 4; i < row; ++i) line[i + 1] = static_cast<uint8_t>(src[i] - src[i - 4]);
+    z.next_in = line.data();
+    z.avail_in = static_cast<uInt>(line.size());
+    rc = deflate(&z, y + 1 == image.height ? Z_FINISH : Z_NO_FLUSH);
+    if (rc == Z_STREAM_END) break;
+  }
+  const size_t packed = z.total_out;
+  deflateEnd(&z);
+  if (rc != Z_STREAM_END) {
+    log::warn("encodePng: zlib failed ({})", rc);
+    return out;
+  }
+  uint8_t ihdr[13] = {};
+  for (int i = 0; i < 4; ++i) {
+    ihdr[i] = static_cast<uint8_t>(static_cast<uint32_t>(image.width) >> (24 - 8 * i));
+    ihdr[4 + i] = static_cast<uint8_t>(static_cast<uint32_t>(image.height) >> (24 - 8 * i));
+  }
+  ihdr[8] = 8;  // bits per channel
+  ihdr[9] = 6;  // RGBA
+  out.reserve(packed + 64);
+  const uint8_t signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+  out.insert(out.end(), signature, signature + 8);
+  putChunk(out, "IHDR", ihdr, sizeof ihdr);
+  putChunk(out, "IDAT", idat.data(), packed);
+  putChunk(out, "IEND", nullptr, 0);
   return out;
 }
 

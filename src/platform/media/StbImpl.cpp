@@ -1,4 +1,4 @@
-// The one translation unit that holds the stb image implementations.
+// The one translation unit that holds the stb image implementations (the writer serves the tests' JPEG files).
 #define STBI_ONLY_PNG
 #define STBI_ONLY_JPEG
 #define STBI_ONLY_GIF

@@ -53,49 +53,72 @@ void main() {
 }
 )";
 
-// Modes: 0 flat colour, 1 texture, 2 colour matrix, 3 blur, 4 fill (glow/shadow shape).
+// One small program per effect, so that a software rasterizer runs only the code of the mode it draws.
 // Textures hold premultiplied colour; vertex colours are straight and premultiplied here.
-const char* kFragmentBody = R"(
-uniform sampler2D uTex;
-uniform int uMode;
-uniform mat4 uMatrix;
-uniform vec4 uOffset;
-uniform vec2 uDir;
-uniform float uSigma;
-uniform int uRadius;
-uniform vec4 uFill;
-uniform float uStrength;
+enum Mode { kFlat, kTextured, kColorMatrix, kBlur, kFill, kModes };
+
+const char* kFragmentHead = R"(
 in vec2 vUv;
 in vec4 vColor;
 out vec4 fragColor;
-void main() {
-  vec4 c = vec4(vColor.rgb * vColor.a, vColor.a);
-  if (uMode == 0) {
-    fragColor = c;
-    return;
-  }
-  vec4 t = texture(uTex, vUv);
-  if (uMode == 2) {
-    vec3 rgb = t.a > 0.0 ? t.rgb / t.a : vec3(0.0);
-    vec4 r = clamp(uMatrix * vec4(rgb, t.a) + uOffset, 0.0, 1.0);
-    t = vec4(r.rgb * r.a, r.a);
-  } else if (uMode == 3) {
-    vec4 sum = t;
-    float wsum = 1.0;
-    float k = -0.5 / (uSigma * uSigma);
-    for (int i = 1; i <= uRadius; ++i) {
-      float fi = float(i);
-      float w = exp(fi * fi * k);
-      sum += w * (texture(uTex, vUv + uDir * fi) + texture(uTex, vUv - uDir * fi));
-      wsum += 2.0 * w;
-    }
-    t = sum / wsum;
-  } else if (uMode == 4) {
-    t = vec4(uFill.rgb * uFill.a, uFill.a) * min(1.0, t.a * uStrength);
-  }
-  fragColor = t * c;
-}
 )";
+
+const char* kFragmentBodies[kModes] = {
+    // Flat colour.
+    R"(
+void main() { fragColor = vec4(vColor.rgb * vColor.a, vColor.a); }
+)",
+    // Texture tinted by the vertex colour.
+    R"(
+uniform sampler2D uTex;
+void main() { fragColor = texture(uTex, vUv) * vec4(vColor.rgb * vColor.a, vColor.a); }
+)",
+    // Colour matrix on straight colour.
+    R"(
+uniform sampler2D uTex;
+uniform mat4 uMatrix;
+uniform vec4 uOffset;
+void main() {
+  vec4 t = texture(uTex, vUv);
+  vec3 rgb = t.a > 0.0 ? t.rgb / t.a : vec3(0.0);
+  vec4 r = clamp(uMatrix * vec4(rgb, t.a) + uOffset, 0.0, 1.0);
+  fragColor = vec4(r.rgb * r.a, r.a) * vec4(vColor.rgb * vColor.a, vColor.a);
+}
+)",
+    // One Gaussian pass along uDir.
+    R"(
+uniform sampler2D uTex;
+uniform vec2 uDir;
+uniform float uSigma;
+uniform int uRadius;
+void main() {
+  vec4 sum = texture(uTex, vUv);
+  float wsum = 1.0;
+  float k = -0.5 / (uSigma * uSigma);
+  for (int i = 1; i <= uRadius; ++i) {
+    float fi = float(i);
+    float w = exp(fi * fi * k);
+    sum += w * (texture(uTex, vUv + uDir * fi) + texture(uTex, vUv - uDir * fi));
+    wsum += 2.0 * w;
+  }
+  fragColor = (sum / wsum) * vec4(vColor.rgb * vColor.a, vColor.a);
+}
+)",
+    // The texture's alpha as the shape of a colour fill (glow, shadow).
+    R"(
+uniform sampler2D uTex;
+uniform vec4 uFill;
+uniform float uStrength;
+void main() {
+  float a = min(1.0, texture(uTex, vUv).a * uStrength);
+  fragColor = vec4(uFill.rgb * uFill.a, uFill.a) * a * vec4(vColor.rgb * vColor.a, vColor.a);
+}
+)",
+};
+
+std::string shaderHead(bool es) {
+  return es ? "#version 300 es\nprecision highp float;\nprecision highp int;\n" : "#version 330 core\n";
+}
 
 GLuint compile(GLenum type, const std::string& src, std::string* error) {
   GLuint s = glCreateShader(type);
@@ -138,12 +161,53 @@ void blendFor(BlendMode m) {
   }
 }
 
+void premultiply(const uint8_t* s, uint8_t* d, size_t n) {
+  for (size_t i = 0; i < n; i += 4) {
+    unsigned a = s[i + 3];
+    d[i] = static_cast<uint8_t>((s[i] * a + 127) / 255);
+    d[i + 1] = static_cast<uint8_t>((s[i + 1] * a + 127) / 255);
+    d[i + 2] = static_cast<uint8_t>((s[i + 2] * a + 127) / 255);
+    d[i + 3] = static_cast<uint8_t>(a);
+  }
+}
+
+// A linked program and the locations of its uniforms (-1 where the mode has none).
+struct Program {
+  GLuint id = 0;
+  GLint uProj = -1, uTex = -1, uMatrix = -1, uOffset = -1, uDir = -1, uSigma = -1, uRadius = -1, uFill = -1,
+        uStrength = -1;
+  // The projection this program was last given (projections are set per program, on its next use).
+  uint64_t projection = 0;
+};
+
+GLuint link(GLuint vs, GLuint fs, std::string* error) {
+  GLuint p = glCreateProgram();
+  glAttachShader(p, vs);
+  glAttachShader(p, fs);
+  glLinkProgram(p);
+  GLint ok = 0;
+  glGetProgramiv(p, GL_LINK_STATUS, &ok);
+  if (!ok) {
+    char buf[2048] = {};
+    glGetProgramInfoLog(p, sizeof(buf) - 1, nullptr, buf);
+    if (error) *error = std::string("shader link failed: ") + buf;
+    glDeleteProgram(p);
+    return 0;
+  }
+  return p;
+}
+
 }  // namespace
 
 struct GlRenderer::Impl {
-  GLuint program = 0, vao = 0, vbo = 0, ibo = 0;
-  GLint uProj = -1, uTex = -1, uMode = -1, uMatrix = -1, uOffset = -1, uDir = -1, uSigma = -1, uRadius = -1, uFill = -1,
-        uStrength = -1;
+  Program programs[kModes];
+  bool failed[kModes] = {};  // an effect program that would not build in this context
+  GLuint vertexShader = 0;   // kept for the programs built on first use
+  bool es = false;
+  GLuint vao = 0, vbo = 0, ibo = 0;
+  int current = -1;  // the program in use
+  float proj[4] = {1, 1, 0, 0};
+  uint64_t projection = 1;  // bumped with every new projection
   std::shared_ptr<uint64_t> generation = std::make_shared<uint64_t>(1);
   int deviceW = 0, deviceH = 0;
   TextureData* target = nullptr;
@@ -152,12 +216,15 @@ struct GlRenderer::Impl {
   Rectangle scissor;
   int maxTex = 4096;
   int lastBlend = -1;
-  std::vector<uint8_t> scratch;
 
   bool init(std::string* error);
   void destroy();
   GlTexture* ensure(const TextureData* td);
+  void upload(GlTexture* gt, TextureData* td);
   void applyScissor();
+  bool build(int mode, std::string* error);
+  // The program of a mode, built on first use, bound and given the current projection; nullptr if unusable.
+  Program* use(int mode);
 };
 
 bool GlRenderer::Impl::init(std::string* error) {
@@ -173,43 +240,18 @@ bool GlRenderer::Impl::init(std::string* error) {
     if (error) *error = "OpenGL ES 3.0 is needed";
     return false;
   }
-  GLuint vs = compile(GL_VERTEX_SHADER, vertexShaderSource(es), error);
-  if (!vs) return false;
-  GLuint fs = compile(GL_FRAGMENT_SHADER, fragmentShaderSource(es), error);
-  if (!fs) {
-    glDeleteShader(vs);
-    return false;
-  }
-  program = glCreateProgram();
-  glAttachShader(program, vs);
-  glAttachShader(program, fs);
-  glLinkProgram(program);
-  glDeleteShader(vs);
-  glDeleteShader(fs);
-  GLint ok = 0;
-  glGetProgramiv(program, GL_LINK_STATUS, &ok);
-  if (!ok) {
-    char buf[2048] = {};
-    glGetProgramInfoLog(program, sizeof(buf) - 1, nullptr, buf);
-    if (error) *error = std::string("shader link failed: ") + buf;
-    return false;
-  }
-  uProj = glGetUniformLocation(program, "uProj");
-  uTex = glGetUniformLocation(program, "uTex");
-  uMode = glGetUniformLocation(program, "uMode");
-  uMatrix = glGetUniformLocation(program, "uMatrix");
-  uOffset = glGetUniformLocation(program, "uOffset");
-  uDir = glGetUniformLocation(program, "uDir");
-  uSigma = glGetUniformLocation(program, "uSigma");
-  uRadius = glGetUniformLocation(program, "uRadius");
-  uFill = glGetUniformLocation(program, "uFill");
-  uStrength = glGetUniformLocation(program, "uStrength");
+  this->es = es;
+  for (Program& p : programs) p = Program{};
+  for (bool& f : failed) f = false;
+  vertexShader = compile(GL_VERTEX_SHADER, shaderHead(es) + kVertexBody, error);
+  // The plain modes now; the effect modes on their first use, so start-up compiles only what it draws.
+  if (!vertexShader || !build(kFlat, error) || !build(kTextured, error)) return false;
+  current = -1;
 
   glGenVertexArrays(1, &vao);
   glBindVertexArray(vao);
   glGenBuffers(1, &vbo);
   glBindBuffer(GL_ARRAY_BUFFER, vbo);
-  glBufferData(GL_ARRAY_BUFFER, kMaxQuads * 4 * sizeof(Vertex), nullptr, GL_STREAM_DRAW);
   glEnableVertexAttribArray(0);
   glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, x)));
   glEnableVertexAttribArray(1);
@@ -238,8 +280,6 @@ bool GlRenderer::Impl::init(std::string* error) {
   glEnable(GL_BLEND);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   glPixelStorei(GL_PACK_ALIGNMENT, 1);
-  glUseProgram(program);
-  glUniform1i(uTex, 0);
   GLenum err = glGetError();
   if (err != GL_NO_ERROR) {
     if (error) *error = "GL error " + std::to_string(err) + " while setting up the renderer";
@@ -248,12 +288,89 @@ bool GlRenderer::Impl::init(std::string* error) {
   return true;
 }
 
+bool GlRenderer::Impl::build(int mode, std::string* error) {
+  GLuint fs = compile(GL_FRAGMENT_SHADER, shaderHead(es) + kFragmentHead + kFragmentBodies[mode], error);
+  Program& p = programs[mode];
+  p = Program{};
+  p.id = fs ? link(vertexShader, fs, error) : 0;
+  if (fs) glDeleteShader(fs);
+  if (!p.id) return false;
+  p.uProj = glGetUniformLocation(p.id, "uProj");
+  p.uTex = glGetUniformLocation(p.id, "uTex");
+  p.uMatrix = glGetUniformLocation(p.id, "uMatrix");
+  p.uOffset = glGetUniformLocation(p.id, "uOffset");
+  p.uDir = glGetUniformLocation(p.id, "uDir");
+  p.uSigma = glGetUniformLocation(p.id, "uSigma");
+  p.uRadius = glGetUniformLocation(p.id, "uRadius");
+  p.uFill = glGetUniformLocation(p.id, "uFill");
+  p.uStrength = glGetUniformLocation(p.id, "uStrength");
+  glUseProgram(p.id);
+  current = mode;
+  if (p.uTex >= 0) glUniform1i(p.uTex, 0);
+  return true;
+}
+
+Program* GlRenderer::Impl::use(int mode) {
+  Program& p = programs[mode];
+  if (!p.id) {
+    if (failed[mode]) return nullptr;
+    std::string why;
+    if (!build(mode, &why)) {
+      // Once per context: the batches of this effect draw nothing.
+      log::error("renderer: effect program {} is not usable: {}", mode, why);
+      failed[mode] = true;
+      return nullptr;
+    }
+  }
+  if (current != mode) {
+    glUseProgram(p.id);
+    current = mode;
+  }
+  if (p.projection != projection) {
+    glUniform4f(p.uProj, proj[0], proj[1], proj[2], proj[3]);
+    p.projection = projection;
+  }
+  return &p;
+}
+
 void GlRenderer::Impl::destroy() {
-  if (program) glDeleteProgram(program);
+  for (Program& p : programs) {
+    if (p.id) glDeleteProgram(p.id);
+    p = Program{};
+  }
+  if (vertexShader) glDeleteShader(vertexShader);
   if (vbo) glDeleteBuffers(1, &vbo);
-  if (ibo) glDeleteBuffers(1, &ibo);
   if (vao) glDeleteVertexArrays(1, &vao);
-  program = vao = vbo = ibo = 0;
+  if (ibo) glDeleteBuffers(1, &ibo);
+  vertexShader = vao = vbo = ibo = 0;
+  current = -1;
+}
+
+void GlRenderer::Impl::upload(GlTexture* gt, TextureData* td) {
+  glBindTexture(GL_TEXTURE_2D, gt->tex);
+  gt->version = td->version();
+  bool fits = td->width() <= maxTex && td->height() <= maxTex;
+  if (!fits)
+    log::error("renderer: texture '{}' of {}x{} exceeds the GPU's {} px; it stays empty", td->name(), td->width(),
+               td->height(), maxTex);
+  if (!fits || !td->restorePixels()) {
+    // Nothing to show: one transparent texel, so draws stay harmless.
+    const uint8_t zero[4] = {0, 0, 0, 0};
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, zero);
+    return;
+  }
+  if (td->canDropPixels()) {
+    // The CPU pixels go once uploaded (the restorer brings them back): premultiply them where they are.
+    media::Image img = td->takePixels();
+    premultiply(img.rgba.data(), img.rgba.data(), img.rgba.size());
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, img.width, img.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, img.rgba.data());
+    return;
+  }
+  // The texture keeps its straight pixels; the premultiplied copy lives only for the upload.
+  const media::Image& img = td->image();
+  std::vector<uint8_t> copy(img.rgba.size());
+  premultiply(img.rgba.data(), copy.data(), copy.size());
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, img.width, img.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, copy.data());
 }
 
 GlTexture* GlRenderer::Impl::ensure(const TextureData* cdata) {
@@ -275,35 +392,7 @@ GlTexture* GlRenderer::Impl::ensure(const TextureData* cdata) {
       gt->version = td->version();
     }
   }
-  if (!td->isRenderTarget() && gt->version != td->version()) {
-    glBindTexture(GL_TEXTURE_2D, gt->tex);
-    bool fits = td->width() <= maxTex && td->height() <= maxTex;
-    if (!fits)
-      log::error("renderer: texture '{}' of {}x{} exceeds the GPU's {} px; it stays empty", td->name(), td->width(),
-                 td->height(), maxTex);
-    if (fits && td->restorePixels()) {
-      const media::Image& img = td->image();
-      scratch.resize(img.rgba.size());
-      const uint8_t* s = img.rgba.data();
-      uint8_t* d = scratch.data();
-      for (size_t i = 0, n = img.rgba.size(); i < n; i += 4) {
-        unsigned a = s[i + 3];
-        d[i] = static_cast<uint8_t>((s[i] * a + 127) / 255);
-        d[i + 1] = static_cast<uint8_t>((s[i + 1] * a + 127) / 255);
-        d[i + 2] = static_cast<uint8_t>((s[i + 2] * a + 127) / 255);
-        d[i + 3] = static_cast<uint8_t>(a);
-      }
-      glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, img.width, img.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, scratch.data());
-      if (scratch.size() > (16u << 20)) std::vector<uint8_t>().swap(scratch);
-      gt->version = td->version();
-      if (td->canDropPixels()) td->dropPixels();
-    } else {
-      // Nothing to show: one transparent texel, so draws stay harmless.
-      const uint8_t zero[4] = {0, 0, 0, 0};
-      glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, zero);
-      gt->version = td->version();
-    }
-  }
+  if (!td->isRenderTarget() && gt->version != td->version()) upload(gt, td);
   return gt;
 }
 
@@ -339,21 +428,12 @@ GlRenderer::GlRenderer() : impl_(std::make_unique<Impl>()) {}
 
 GlRenderer::~GlRenderer() { impl_->destroy(); }
 
-std::string GlRenderer::vertexShaderSource(bool es) {
-  return std::string(es ? "#version 300 es\nprecision highp float;\n" : "#version 330 core\n") + kVertexBody;
-}
-
-std::string GlRenderer::fragmentShaderSource(bool es) {
-  return std::string(es ? "#version 300 es\nprecision highp float;\nprecision highp int;\n" : "#version 330 core\n") +
-         kFragmentBody;
-}
-
 void GlRenderer::beginFrame(int deviceWidth, int deviceHeight) {
   stats_.reset();
   impl_->deviceW = deviceWidth;
   impl_->deviceH = deviceHeight;
   impl_->lastBlend = -1;
-  glUseProgram(impl_->program);
+  impl_->current = -1;
   glBindVertexArray(impl_->vao);
   glBindBuffer(GL_ARRAY_BUFFER, impl_->vbo);
   glEnable(GL_BLEND);
@@ -401,7 +481,12 @@ void GlRenderer::setProjection(const Rectangle& region, const Rectangle& viewpor
     py = static_cast<float>(-sy * 2 / th);
     oy = static_cast<float>(1 - (viewport.y - region.y * sy) * 2 / th);
   }
-  glUniform4f(impl_->uProj, px, py, ox, oy);
+  auto& I = *impl_;
+  I.proj[0] = px;
+  I.proj[1] = py;
+  I.proj[2] = ox;
+  I.proj[3] = oy;
+  ++I.projection;
 }
 
 void GlRenderer::clear(Rgba color, const Rectangle* pixels) {
@@ -432,7 +517,14 @@ void GlRenderer::setScissor(const Rectangle* pixels) {
 void GlRenderer::drawQuads(const BatchState& state, const Vertex* vertices, size_t quadCount) {
   if (quadCount == 0) return;
   auto& I = *impl_;
-  int mode = 0;
+  const Effect& e = state.effect;
+  const int mode = !state.texture                        ? kFlat
+                   : e.kind == Effect::Kind::ColorMatrix ? kColorMatrix
+                   : e.kind == Effect::Kind::Blur        ? kBlur
+                   : e.kind == Effect::Kind::Fill        ? kFill
+                                                         : kTextured;
+  Program* p = I.use(mode);
+  if (!p) return;
   if (state.texture) {
     GlTexture* gt = I.ensure(state.texture);
     glActiveTexture(GL_TEXTURE0);
@@ -443,38 +535,23 @@ void GlRenderer::drawQuads(const BatchState& state, const Vertex* vertices, size
       glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, f ? GL_LINEAR : GL_NEAREST);
       gt->filter = f;
     }
-    mode = 1;
-    const Effect& e = state.effect;
-    switch (e.kind) {
-      case Effect::Kind::None:
-        break;
-      case Effect::Kind::ColorMatrix: {
-        mode = 2;
-        float m[16];
-        for (int r = 0; r < 4; ++r)
-          for (int c = 0; c < 4; ++c) m[r * 4 + c] = e.matrix[r * 5 + c];
-        glUniformMatrix4fv(I.uMatrix, 1, GL_TRUE, m);
-        glUniform4f(I.uOffset, e.matrix[4], e.matrix[9], e.matrix[14], e.matrix[19]);
-        break;
-      }
-      case Effect::Kind::Blur: {
-        mode = 3;
-        float sigma = std::max(0.5f, e.sigma);
-        int radius = std::min(kMaxBlurRadius, static_cast<int>(std::ceil(sigma * 2.5f)));
-        glUniform2f(I.uDir, e.dirX / std::max(1, state.texture->width()),
-                    e.dirY / std::max(1, state.texture->height()));
-        glUniform1f(I.uSigma, sigma);
-        glUniform1i(I.uRadius, radius);
-        break;
-      }
-      case Effect::Kind::Fill:
-        mode = 4;
-        glUniform4f(I.uFill, e.r, e.g, e.b, e.a);
-        glUniform1f(I.uStrength, e.strength);
-        break;
-    }
   }
-  glUniform1i(I.uMode, mode);
+  if (mode == kColorMatrix) {
+    float m[16];
+    for (int r = 0; r < 4; ++r)
+      for (int c = 0; c < 4; ++c) m[r * 4 + c] = e.matrix[r * 5 + c];
+    glUniformMatrix4fv(p->uMatrix, 1, GL_TRUE, m);
+    glUniform4f(p->uOffset, e.matrix[4], e.matrix[9], e.matrix[14], e.matrix[19]);
+  } else if (mode == kBlur) {
+    float sigma = std::max(0.5f, e.sigma);
+    int radius = std::min(kMaxBlurRadius, static_cast<int>(std::ceil(sigma * 2.5f)));
+    glUniform2f(p->uDir, e.dirX / std::max(1, state.texture->width()), e.dirY / std::max(1, state.texture->height()));
+    glUniform1f(p->uSigma, sigma);
+    glUniform1i(p->uRadius, radius);
+  } else if (mode == kFill) {
+    glUniform4f(p->uFill, e.r, e.g, e.b, e.a);
+    glUniform1f(p->uStrength, e.strength);
+  }
   int blend = static_cast<int>(state.blend);
   if (blend != I.lastBlend) {
     blendFor(state.blend);
@@ -483,8 +560,8 @@ void GlRenderer::drawQuads(const BatchState& state, const Vertex* vertices, size
   size_t done = 0;
   while (done < quadCount) {
     size_t n = std::min(kMaxQuads, quadCount - done);
-    glBufferData(GL_ARRAY_BUFFER, kMaxQuads * 4 * sizeof(Vertex), nullptr, GL_STREAM_DRAW);
-    glBufferSubData(GL_ARRAY_BUFFER, 0, n * 4 * sizeof(Vertex), vertices + done * 4);
+    // Fresh storage of the batch's own size: the driver neither waits for the last draw nor clears a big buffer.
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(n * 4 * sizeof(Vertex)), vertices + done * 4, GL_STREAM_DRAW);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(n * 6), GL_UNSIGNED_SHORT, nullptr);
     ++stats_.drawCalls;
     done += n;
@@ -530,7 +607,8 @@ void GlRenderer::onContextLost() {
   // Every texture sees a new generation and rebuilds its GL objects on next use.
   ++*impl_->generation;
   // The old names died with the context: forget them and build the pipeline again.
-  impl_->program = impl_->vao = impl_->vbo = impl_->ibo = 0;
+  for (Program& p : impl_->programs) p = Program{};
+  impl_->vertexShader = impl_->vao = impl_->vbo = impl_->ibo = 0;
   std::string why;
   if (!impl_->init(&why)) log::error("renderer: cannot rebuild after a lost context: {}", why);
   log::info("renderer: context lost; textures will upload again");

@@ -1,7 +1,8 @@
 #pragma once
 // OpenGL 3.3 core backend (through libepoxy). Needs a current GL context (Window makes one). Textures upload
 // from their CPU pixels on first use (premultiplied on upload); render targets are framebuffer objects.
-// Shaders are written for "#version 330 core" and also compile as GLSL ES 3.0 ("#version 300 es").
+// Each effect mode has its own small program. Shaders are written for "#version 330 core" and also compile as GLSL
+// ES 3.0 ("#version 300 es").
 #include <memory>
 #include <string>
 
@@ -26,10 +27,6 @@ class GlRenderer : public Renderer {
   std::optional<media::Image> readPixels(int x, int y, int width, int height) override;
   void onContextLost() override;
   int maxTextureSize() const override;
-
-  // The shader sources, for tests that compile them as GLSL ES.
-  static std::string vertexShaderSource(bool es);
-  static std::string fragmentShaderSource(bool es);
 
  private:
   GlRenderer();

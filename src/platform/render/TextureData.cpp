@@ -81,6 +81,15 @@ void TextureData::dropPixels() {
   image_.rgba.shrink_to_fit();
 }
 
+media::Image TextureData::takePixels() {
+  if (!restorer_) return {};
+  media::Image out = std::move(image_);
+  image_ = {};
+  image_.width = out.width;
+  image_.height = out.height;
+  return out;
+}
+
 bool TextureData::restorePixels() {
   if (disposed_) return false;
   if (hasPixels()) return true;

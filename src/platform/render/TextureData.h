@@ -51,6 +51,9 @@ class TextureData {
   void setRestorer(std::function<std::optional<media::Image>()> restorer) { restorer_ = std::move(restorer); }
   bool canDropPixels() const { return static_cast<bool>(restorer_); }
   void dropPixels();
+  // Moves the CPU pixels out for an upload that consumes them (a texture with a restorer only; else an empty
+  // image). The texture is then as after dropPixels().
+  media::Image takePixels();
   // Gets the pixels back for a re-upload: the kept ones, or the restorer's. False when none can be had.
   bool restorePixels();
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <chrono>
 
 #include "platform/codec/Json.h"
 #include "platform/core/App.h"
@@ -161,13 +162,17 @@ void ResAssetManager::loadQueue(ProgressFn progress, CompleteFn complete, std::a
 }
 
 void ResAssetManager::resume() {
-  const double ratio = mRawAssets.empty() ? 1.0 : 1.0 - static_cast<double>(mRawAssets.size()) / total_;
   if (!mRawAssets.empty()) {
     auto self = shared_from_this();
-    platform::App::instance().timers().setTimeout([self] { self->loadNext(); }, 1);
+    platform::App::instance().timers().setTimeout([self] { self->loadTurn(); }, 1);
   } else {
     finish();
   }
+  reportProgress();
+}
+
+void ResAssetManager::reportProgress() {
+  const double ratio = mRawAssets.empty() ? 1.0 : 1.0 - static_cast<double>(mRawAssets.size()) / total_;
   if (progress_) progress_(ratio);
 }
 
@@ -177,6 +182,26 @@ void ResAssetManager::finish() {
   complete_ = nullptr;
   mRawAssets.clear();
   if (complete) complete(param_);
+}
+
+void ResAssetManager::loadTurn() {
+  // Files load back to back until the turn's budget is spent, then the loop gets its frame; the order of the
+  // files and of the reports stays as with one file per turn.
+  auto now = [] {
+    if (turnClock) return turnClock();
+    return static_cast<int64_t>(
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+            .count());
+  };
+  const int64_t start = now();
+  // The loop's first turn only starts the queue: its frame (the logo) shows first.
+  const bool firstTurn = platform::App::instance().frameCount() <= 1;
+  for (;;) {
+    loadNext();
+    if (mRawAssets.empty() || firstTurn || now() - start >= kTurnBudgetMs) break;
+    reportProgress();
+  }
+  resume();
 }
 
 void ResAssetManager::loadNext() {
@@ -189,7 +214,6 @@ void ResAssetManager::loadNext() {
   } else {
     decodeBytes(e.name, e.url, std::move(*bytes));
   }
-  resume();
 }
 
 void ResAssetManager::decodeBytes(const std::string& name, const std::string& url, std::vector<uint8_t> bytes) {

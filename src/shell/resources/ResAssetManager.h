@@ -1,5 +1,6 @@
 #pragma once
 #include <any>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -11,9 +12,9 @@
 
 namespace game {
 
-// One load queue: files are read one at a time, last enqueued first, each started from a 1 ms timeout, and
-// decoded by extension and content into the registry (Assets). Atlases and bitmap fonts are built from their
-// descriptions when the queue is empty, before the completion call.
+// One load queue: files are read one at a time, last enqueued first, from a 1 ms timeout, back to back within a
+// budget of real time per loop turn, and decoded by extension and content into the registry (Assets). Atlases and
+// bitmap fonts are built from their descriptions when the queue is empty, before the completion call.
 class ResAssetManager : public std::enable_shared_from_this<ResAssetManager> {
  public:
   using ProgressFn = std::function<void(double)>;
@@ -24,6 +25,10 @@ class ResAssetManager : public std::enable_shared_from_this<ResAssetManager> {
   static inline bool mUseMipMaps = false;
   static inline bool mCheckPolicyFile = false;
   static inline bool verbose = false;
+  // Real time one loop turn may spend on files before the next frame runs, also on a fixed step.
+  static constexpr int64_t kTurnBudgetMs = 8;
+  // The clock of that budget in ms; empty for the machine's monotonic clock (tests put a manual one in).
+  static inline std::function<int64_t()> turnClock;
 
   explicit ResAssetManager(double scaleFactor = -1, bool useMipmaps = false, bool setGlobals = false);
 
@@ -53,6 +58,8 @@ class ResAssetManager : public std::enable_shared_from_this<ResAssetManager> {
   void enqueueItem(const AssetItem& item, int depth);
   void enqueueFile(const AssetFile& file, int depth);
   void resume();
+  void reportProgress();
+  void loadTurn();
   void loadNext();
   void finish();
   void decodeBytes(const std::string& name, const std::string& url, std::vector<uint8_t> bytes);

@@ -13,6 +13,7 @@
 #include "platform/display/Quad.h"
 #include "platform/media/Image.h"
 #include "support/AppFixture.h"
+#include "support/GlContext.h"
 #include "support/Paths.h"
 
 namespace controls_test {
@@ -26,6 +27,7 @@ class Gallery : public testsupport::AppFixture {
   void SetUp() override {
     AppFixture::SetUp();
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    testsupport::keepGlDriverLoaded();
     DisplayHost::Options o;
     o.video = DisplayHost::Video::Offscreen;
     std::string error;

@@ -1,4 +1,5 @@
 #include <SDL.h>
+#include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -284,4 +285,28 @@ TEST(AudioDevicesTest, WithoutACardOnlySoundServersAreTried) {
   EXPECT_EQ(platform::media::driversWithoutCard({"pipewire", "pulseaudio", "alsa", "sndio", "dsp", "disk", "dummy"}),
             "pipewire,pulseaudio");
   EXPECT_EQ(platform::media::driversWithoutCard({"alsa", "dummy"}), "");
+}
+
+// At quit the engine leaves the device open instead of waiting for SDL's drain; an engine made later in the
+// same process closes it and opens its own.
+TEST_F(MixerAudioTest, QuittingLeavesThePausedDeviceToTheProcessEnd) {
+  if (AudioEngine::getInstance().silent()) GTEST_SKIP() << "no audio device here";
+  auto fx = Sound::create();
+  ASSERT_TRUE(fx->loadBytes(wav(300)));
+  ASSERT_TRUE(fx->play());
+  app().quit(0);
+  platform::resetSingletonsForTests();
+  auto opened = [] {
+    int frequency = 0, channels = 0;
+    Uint16 format = 0;
+    return Mix_QuerySpec(&frequency, &format, &channels);  // how many opens are in force
+  };
+  EXPECT_EQ(opened(), 1);
+
+  AudioEngine& again = AudioEngine::getInstance();
+  ASSERT_FALSE(again.silent());
+  EXPECT_EQ(opened(), 1);
+  auto fx2 = Sound::create();
+  ASSERT_TRUE(fx2->loadBytes(wav(300)));
+  EXPECT_TRUE(fx2->play());
 }

@@ -72,16 +72,21 @@ std::vector<uint8_t> tinyGif() {
 }  // namespace
 
 TEST(ImageTest, PngRoundTripIsExact) {
-  Image src = checker(13, 7);
-  std::vector<uint8_t> png = encodePng(src);
-  ASSERT_FALSE(png.empty());
-  EXPECT_EQ(sniffImageType(png.data(), png.size()), ImageType::Png);
-  std::string err;
-  auto img = decodeImage(png, &err);
-  ASSERT_TRUE(img) << err;
-  EXPECT_EQ(img->width, 13);
-  EXPECT_EQ(img->height, 7);
-  EXPECT_EQ(img->rgba, src.rgba);
+  // Noise makes every filtered byte wrap around somewhere; one pixel is the smallest image.
+  Image noise = checker(37, 5);
+  uint32_t seed = 12345;
+  for (auto& b : noise.rgba) b = static_cast<uint8_t>((seed = seed * 1103515245 + 12345) >> 16);
+  for (const Image& src : {checker(13, 7), noise, checker(1, 1)}) {
+    std::vector<uint8_t> png = encodePng(src);
+    ASSERT_FALSE(png.empty());
+    EXPECT_EQ(sniffImageType(png.data(), png.size()), ImageType::Png);
+    std::string err;
+    auto img = decodeImage(png, &err);
+    ASSERT_TRUE(img) << err;
+    EXPECT_EQ(img->width, src.width);
+    EXPECT_EQ(img->height, src.height);
+    EXPECT_EQ(img->rgba, src.rgba) << src.width << "x" << src.height;
+  }
 }
 
 TEST(ImageTest, JpegDecodesToOpaqueRgbaOfTheRightSize) {

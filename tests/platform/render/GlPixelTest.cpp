@@ -15,6 +15,7 @@
 #include "platform/render/GlRenderer.h"
 #include "platform/render/Window.h"
 #include "support/AppFixture.h"
+#include "support/GlContext.h"
 
 using namespace platform;
 
@@ -64,6 +65,7 @@ class GlTest : public testsupport::AppFixture {
  protected:
   void SetUp() override {
     AppFixture::SetUp();
+    testsupport::keepGlDriverLoaded();
     WindowOptions o;
     o.videoDriver = "offscreen";
     o.hidden = true;
@@ -241,6 +243,7 @@ TEST_F(GlTest, TexturesUploadAgainAfterALostContext) {
 // The same shaders serve phones: an ES 3.0 context (Mesa offers one through EGL) draws the same pixels.
 TEST(GlEs, ShadersCompileAndDrawOnGlEs3) {
   platform::resetSingletonsForTests();
+  testsupport::keepGlDriverLoaded();
   WindowOptions o;
   o.videoDriver = "offscreen";
   o.hidden = true;
@@ -270,4 +273,44 @@ TEST(GlEs, ShadersCompileAndDrawOnGlEs3) {
   gl.reset();
   window.reset();
   platform::resetSingletonsForTests();
+}
+
+// A texture keeps its straight pixels through an upload; one with a restorer gives them up once uploaded and
+// gets them back from the restorer after a lost context. Both draw the same half-transparent colour.
+TEST_F(GlTest, UploadsKeepOrReleaseThePixelsAsTheTextureAllows) {
+  auto halfRed = [] {
+    media::Image px;
+    px.width = px.height = 8;
+    px.rgba.resize(8 * 8 * 4);
+    for (size_t i = 0; i < px.rgba.size(); i += 4) {
+      px.rgba[i] = 255;
+      px.rgba[i + 3] = 128;
+    }
+    return px;
+  };
+  auto kept = std::make_shared<Image>(Texture::fromImage(halfRed(), "kept"));
+  auto restorable = std::make_shared<Image>(Texture::fromImage(halfRed(), "restorable"));
+  int restored = 0;
+  restorable->texture()->root()->setRestorer([&]() -> std::optional<media::Image> {
+    ++restored;
+    return halfRed();
+  });
+  kept->setScale(4);
+  restorable->setScale(4);
+  restorable->setX(40);
+  runtime->stage()->addChild(kept);
+  runtime->stage()->addChild(restorable);
+
+  for (int round = 0; round < 2; ++round) {
+    auto img = shot();
+    EXPECT_TRUE(near(img, 10, 10, {128, 0, 0, 255})) << "round " << round;
+    EXPECT_TRUE(near(img, 50, 10, {128, 0, 0, 255})) << "round " << round;
+    const media::Image& straight = kept->texture()->root()->image();
+    ASSERT_EQ(straight.rgba.size(), 8u * 8 * 4);
+    EXPECT_EQ(straight.rgba[0], 255);  // not premultiplied in place
+    EXPECT_EQ(straight.rgba[3], 128);
+    EXPECT_FALSE(restorable->texture()->root()->hasPixels());
+    EXPECT_EQ(restored, round);
+    gl->onContextLost();
+  }
 }

@@ -1,4 +1,3 @@
-#include <dlfcn.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -10,6 +9,7 @@
 #include "platform/display/FragmentFilter.h"
 #include "platform/text/TextField.h"
 #include "support/AppFixture.h"
+#include "support/GlContext.h"
 
 namespace platform {
 namespace {
@@ -20,9 +20,7 @@ class TextPixels : public testsupport::AppFixture {
   void SetUp() override {
     AppFixture::SetUp();
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    // Mesa unloads its driver with the context; leaks it keeps would then show without a module name, out of
-    // reach of the leak suppressions. Keeping it loaded lets them match.
-    dlopen("/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so", RTLD_NOW | RTLD_NODELETE);
+    testsupport::keepGlDriverLoaded();
     DisplayHost::Options o;
     o.video = DisplayHost::Video::Offscreen;
     std::string error;

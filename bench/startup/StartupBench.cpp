@@ -1,0 +1,220 @@
+// The client's start-up as whole processes, beside a floor program that opens the same offscreen window and GL
+// context, swaps one cleared frame and exits. The programs run in alternation, so that the machine's load
+// falls on each alike. Figures: the first frame (a one-frame screenshot run, start to exit), the login screen
+// up on the real clock (start to the screen log's line), the peak RSS to the login screen (the child's rusage)
+// and the CPU of one frame at the login screen over all threads (two fixed-step runs that differ by 125 frames).
+//   bench_startup [--runs N] [--first-launch] [--pack DIR] [--client FILE] [--floor FILE]
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+namespace {
+
+constexpr int kLimitMs = 60000;
+constexpr int kExtraFrames = 125;  // 2000 ms more at the login screen, on a 16 ms fixed step
+
+struct Run {
+  bool ok = false;
+  double lineMs = -1;  // until a standard-output line held the marker
+  double exitMs = 0;   // until the process ended
+  double cpuMs = 0;    // user + system over all its threads
+  double peakMb = 0;
+};
+
+double msSince(Clock::time_point t) { return std::chrono::duration<double, std::milli>(Clock::now() - t).count(); }
+
+// Runs exe with args to its end; the time of the first output line holding `marker` is noted.
+Run spawn(const std::string& exe, const std::vector<std::string>& args, const std::string& marker) {
+  Run r;
+  int out[2];
+  if (pipe(out) != 0) return r;
+  const auto start = Clock::now();
+  pid_t pid = fork();
+  if (pid < 0) return r;
+  if (pid == 0) {
+    dup2(out[1], STDOUT_FILENO);
+    int null = open("/dev/null", O_WRONLY);
+    if (null >= 0) dup2(null, STDERR_FILENO);
+    close(out[0]);
+    close(out[1]);
+    std::vector<char*> argv;
+    argv.push_back(const_cast<char*>(exe.c_str()));
+    for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    execv(exe.c_str(), argv.data());
+    _exit(127);
+  }
+  close(out[1]);
+  std::string text;
+  for (;;) {
+    const int left = kLimitMs - static_cast<int>(msSince(start));
+    if (left <= 0) {
+      kill(pid, SIGKILL);
+      break;
+    }
+    pollfd p{out[0], POLLIN, 0};
+    if (poll(&p, 1, left) <= 0) continue;
+    char buf[4096];
+    ssize_t n = read(out[0], buf, sizeof buf);
+    if (n <= 0) break;
+    text.append(buf, static_cast<size_t>(n));
+    if (r.lineMs < 0 && !marker.empty() && text.find(marker) != std::string::npos) r.lineMs = msSince(start);
+  }
+  close(out[0]);
+  int status = 0;
+  rusage use{};
+  wait4(pid, &status, 0, &use);
+  r.exitMs = msSince(start);
+  r.cpuMs = (use.ru_utime.tv_sec + use.ru_stime.tv_sec) * 1e3 + (use.ru_utime.tv_usec + use.ru_stime.tv_usec) / 1e3;
+  r.peakMb = use.ru_maxrss / 1024.0;
+  r.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0 && (marker.empty() || r.lineMs >= 0);
+  return r;
+}
+
+double median(std::vector<double> v) {
+  if (v.empty()) return 0;
+  std::sort(v.begin(), v.end());
+  return v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
+}
+
+double minimum(const std::vector<double>& v) { return v.empty() ? 0 : *std::min_element(v.begin(), v.end()); }
+
+bool writeFile(const fs::path& file, const std::string& text) {
+  std::ofstream o(file);
+  o << text;
+  return static_cast<bool>(o);
+}
+
+struct Series {
+  std::vector<double> v;
+  void add(double x) { v.push_back(x); }
+  double med() const { return median(v); }
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  int runs = 7;
+  std::string client = QUOR_STARTUP_CLIENT, floorExe = QUOR_STARTUP_FLOOR;
+  fs::path pack;
+  bool firstLaunch = false;
+  for (int i = 1; i < argc; ++i) {
+    std::string a = argv[i];
+    if (a == "--first-launch") {
+      firstLaunch = true;
+      continue;
+    }
+    if (i + 1 >= argc) break;
+    std::string v = argv[++i];
+    if (a == "--runs")
+      runs = std::max(1, std::atoi(v.c_str()));
+    else if (a == "--pack")
+      pack = v;
+    else if (a == "--client")
+      client = v;
+    else if (a == "--floor")
+      floorExe = v;
+  }
+  // The client's sound device opens at once, as on a machine with working sound. Without a sound server SDL
+  // probes one first, which costs the client (not the floor) some 100 ms here; set SDL_AUDIODRIVER to measure it.
+  setenv("SDL_AUDIODRIVER", "dummy", 0);
+  const fs::path root = fs::temp_directory_path() / ("quor-bench-startup-" + std::to_string(getpid()));
+  fs::remove_all(root);
+  fs::create_directories(root);
+  if (pack.empty()) {
+    pack = root / "pack";
+    if (!spawn(QUOR_STARTUP_DEVPACK, {pack.string()}, "").ok) {
+      std::fprintf(stderr, "bench_startup: the dev pack could not be built\n");
+      return 1;
+    }
+  }
+  const fs::path login = root / "login.txt", shortStay = root / "stay_short.txt", longStay = root / "stay_long.txt";
+  writeFile(login, "wait-screen LOGIN_SCREEN 30000\nquit\n");
+  writeFile(shortStay, "wait-screen LOGIN_SCREEN 30000\nwait 1000\nquit\n");
+  writeFile(longStay, "wait-screen LOGIN_SCREEN 30000\nwait " + std::to_string(1000 + kExtraFrames * 16) + "\nquit\n");
+
+  // A returning player's launch: the storage folder (settings and stores) is the one the warm-up round made.
+  // With --first-launch every run starts from an empty one instead (its stores are created, synced to disk).
+  int serial = 0;
+  auto runClient = [&](std::vector<std::string> extra, const std::string& marker) {
+    const fs::path storage = root / (firstLaunch ? "storage-" + std::to_string(serial++) : std::string("storage"));
+    std::vector<std::string> args = {"--video",     "offscreen",     "--app-dir",
+                                     pack.string(), "--storage-dir", storage.string()};
+    args.insert(args.end(), extra.begin(), extra.end());
+    Run r = spawn(client, args, marker);
+    if (firstLaunch) fs::remove_all(storage);
+    return r;
+  };
+  const std::string shot = (root / "first.png").string();
+  auto floorRun = [&] { return spawn(floorExe, {}, "screen FLOOR"); };
+  auto firstFrame = [&] { return runClient({"--screenshot", shot, "--frames", "1"}, ""); };
+  auto loginUp = [&] { return runClient({"--script", login.string(), "--log-screens"}, "screen LOGIN_SCREEN"); };
+  auto stay = [&](const fs::path& script) {
+    return runClient({"--script", script.string(), "--log-screens", "--fixed-step", "16"}, "screen LOGIN_SCREEN");
+  };
+
+  // One round unmeasured: files in the page cache, the driver's shader cache filled.
+  if (!floorRun().ok || !firstFrame().ok || !loginUp().ok) {
+    std::fprintf(stderr, "bench_startup: a warm-up run failed (client %s, pack %s)\n", client.c_str(),
+                 pack.string().c_str());
+    return 1;
+  }
+  Series floorMs, floorMb, firstMs, loginMs, loginExitMs, loginMb, frameCpu;
+  int failed = 0;
+  for (int i = 0; i < runs; ++i) {
+    Run f = floorRun(), a = firstFrame(), b = loginUp(), s = stay(shortStay), l = stay(longStay);
+    if (!f.ok || !a.ok || !b.ok || !s.ok || !l.ok) {
+      ++failed;
+      continue;
+    }
+    floorMs.add(f.exitMs);
+    floorMb.add(f.peakMb);
+    firstMs.add(a.exitMs);
+    loginMs.add(b.lineMs);
+    loginExitMs.add(b.exitMs);
+    loginMb.add(b.peakMb);
+    frameCpu.add((l.cpuMs - s.cpuMs) / kExtraFrames);
+  }
+  fs::remove_all(root);
+  if (floorMs.v.empty()) {
+    std::fprintf(stderr, "bench_startup: every run failed\n");
+    return 1;
+  }
+
+  const double fl = floorMs.med(), flMb = floorMb.med();
+  auto verdict = [](bool ok) { return ok ? "ok" : "MISSED"; };
+  std::printf(
+      "start-up on the dev pack, offscreen, %s: %zu rounds in alternation (%d failed); medians, fastest in ()\n",
+      firstLaunch ? "first launches" : "returning launches", floorMs.v.size(), failed);
+  std::printf("%-34s %16s %16s %11s %14s\n", "figure", "floor", "client", "ratio", "target");
+  std::printf("%-34s %8.1f (%5.1f) %8.1f (%5.1f) %9.2f x %14s %s\n", "first frame, whole process [ms]", fl,
+              minimum(floorMs.v), firstMs.med(), minimum(firstMs.v), firstMs.med() / fl, "<= 2.0 x",
+              verdict(firstMs.med() <= 2.0 * fl));
+  std::printf("%-34s %8.1f (%5.1f) %8.1f (%5.1f) %9.2f x %14s %s\n", "login screen up, real clock [ms]", fl,
+              minimum(floorMs.v), loginMs.med(), minimum(loginMs.v), loginMs.med() / fl, "<= 3.0 x",
+              verdict(loginMs.med() <= 3.0 * fl));
+  std::printf("%-34s %16s %8.1f (%5.1f) %9.2f x\n", "  the same run to its exit [ms]", "", loginExitMs.med(),
+              minimum(loginExitMs.v), loginExitMs.med() / fl);
+  std::printf("%-34s %8.1f (%5.1f) %8.1f (%5.1f) %+8.1f MB %14s %s\n", "peak RSS to the login screen [MB]", flMb,
+              minimum(floorMb.v), loginMb.med(), minimum(loginMb.v), loginMb.med() - flMb, "<= floor + 45",
+              verdict(loginMb.med() <= flMb + 45));
+  std::printf("%-34s %16s %8.2f (%5.2f) %11s %14s %s\n", "frame at the login screen, CPU [ms]", "", frameCpu.med(),
+              minimum(frameCpu.v), "", "<= 10 ms", verdict(frameCpu.med() <= 10));
+  return 0;
+}
