@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/script/Script.h"
+#include "cards/CardsWiring.h"
 #include "login/LoginWiring.h"
 #include "session/SessionHooks.h"
 #include "session/net/Connection.h"
@@ -207,6 +208,7 @@ int main(int argc, char** argv) {
   game::LoginWiring::installSessionHooks();
   game::LoginWiring::installScreens();
   game::UiKitWiring::install();
+  game::CardsWiring::install();
   if (args.policyPort > 0) game::Connection::policyPort = args.policyPort;
 
   platform::log::info("quor starting: app dir {}, storage dir {}", args.appDir.string(), args.storageDir.string());

@@ -58,6 +58,9 @@ SessionHooks::SessionHooks() {
     card.setCard_Client_EquipHp(0);
     card.setCard_Client_EquipAttack(0);
   };
+  updateCardByUid = [](const Int64& uid, Order&) {
+    log::debug("card update for uid {}/{} left unread (no card collection)", uid.low, uid.high);
+  };
   skillInfoById = [](int32_t id) { return CsvManager::Instance().skillCsv().getRecord(id); };
 }
 

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "tables/csv/CsvRow.h"
+#include "tables/utils/Int64.h"
 
 namespace platform {
 class DisplayObject;
@@ -16,6 +17,7 @@ class DisplayObject;
 namespace game {
 
 class Card;
+class Order;
 
 // One request of the modal dialog (Alert.show): type -1 shows OK only, any other type OK and Cancel.
 struct AlertRequest {
@@ -124,6 +126,10 @@ struct SessionHooks {
   // Equipment: EquipmentBoxCtrl.checkEquipRecast, which writes both equipment bonuses into the card.
   // The default writes 0 for both (no equipment tables yet).
   std::function<void(Card&)> checkEquipRecast;
+
+  // Card collection: CardPartModen.updateCardByUid, the card entity update (188 kind 1) with the body at the
+  // card's attribute block. The default leaves the body unread.
+  std::function<void(const Int64& uid, Order& body)> updateCardByUid;
 
   // Battle: SkillManager.getSkillInfoById; the default reads the skill table.
   std::function<CsvRowPtr(int32_t skillId)> skillInfoById;

@@ -7,10 +7,6 @@
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/tween/Juggler.h"
 #include "session/SessionHooks.h"
-#include "session/models/ModenManager.h"
-#include "session/models/pending/CardPartModen.h"
-#include "session/records/Card.h"
-#include "session/records/EquipmentInfo.h"
 #include "shell/screens/ScreenManager.h"
 #include "shell/screens/StandInCtrl.h"
 #include "shell/startup/Global.h"
@@ -24,21 +20,6 @@ namespace log = platform::log;
 namespace {
 
 int32_t qualityOf(const CsvRowPtr& row) { return row ? row->getInt32("Csv_Quality") : 0; }
-
-bool wearsNothing(const Card& card) {
-  if (!card.Card_Equipment_Array) return true;
-  for (const auto& piece : *card.Card_Equipment_Array)
-    if (piece) return false;
-  return true;
-}
-
-template <class Pred>
-int32_t countCards(int32_t id, Pred&& pred) {
-  int32_t n = 0;
-  for (const auto& card : ModenManager::getInstance().initCardPartModel().cardList)
-    if (card && static_cast<int32_t>(card->Card_Id) == id && pred(*card)) ++n;
-  return n;
-}
 
 void middleMessageEffect(const platform::DisplayObjectPtr& target, platform::Point beginPos, double dis,
                          std::function<void(const platform::DisplayObjectPtr&)> callBack) {
@@ -106,6 +87,13 @@ std::string UiKitHooks::careerIconOf(int32_t vocation) {
   return kIcons[static_cast<size_t>(vocation)];
 }
 
+std::string UiKitHooks::careerNameOf(int32_t vocation) {
+  static constexpr std::array<const char*, 12> kNames = {"",       "圣骑", "战士", "法师", "术士", "萨满",
+                                                         "德鲁伊", "盗贼", "猎人", "牧师", "死骑", "武僧"};
+  if (vocation < 0 || vocation >= static_cast<int32_t>(kNames.size())) return "";
+  return kNames[static_cast<size_t>(vocation)];
+}
+
 bool UiKitHooks::isGoldQuality(int32_t q) {
   return q == 4 || (q >= 6 && q <= 9) || (q >= 11 && q <= 14) || (q >= 16 && q <= 18);
 }
@@ -135,24 +123,11 @@ UiKitHooks::UiKitHooks() {
   transformHeroListQuality = &starsOf;
   getItemParam = [](int32_t itemId) { return qualityOf(CsvManager::Instance().itemCsv().getRecord(itemId)); };
   getCardConfigById = [](int32_t cardId) { return CsvManager::Instance().cardCsv().getRecord(cardId); };
-  getCareerName = [](int32_t vocation) -> std::string {
-    static constexpr std::array<const char*, 12> kNames = {"",       "圣骑", "战士", "法师", "术士", "萨满",
-                                                           "德鲁伊", "盗贼", "猎人", "牧师", "死骑", "武僧"};
-    if (vocation < 0 || vocation >= static_cast<int32_t>(kNames.size())) return "";
-    return kNames[static_cast<size_t>(vocation)];
-  };
-  hasCardById = [](int32_t id, int32_t num) {
-    return countCards(id, [](const Card& c) { return c.Card_Lock != 1; }) >= num;
-  };
-  hasEvolueCardById = [](int32_t id, int32_t num, double guid) {
-    return countCards(id, [guid](const Card& c) {
-             return wearsNothing(c) && c.CardLockFlags_Protect == 0 && c.Card_Guid != guid &&
-                    c.CardLockFlags_Barrier == 0 && c.CardLockFlags_MixedCard == 0 && c.CardLockFlags_War == 0;
-           }) >= num;
-  };
-  getCardNumById = [](int32_t id, double guid) {
-    return countCards(id, [guid](const Card& c) { return wearsNothing(c) && c.Card_Lock == 0 && c.Card_Guid != guid; });
-  };
+  getCareerName = &careerNameOf;
+  // Counts over an empty collection until the card collection is wired.
+  hasCardById = [](int32_t, int32_t num) { return num <= 0; };
+  hasEvolueCardById = [](int32_t, int32_t num, double) { return num <= 0; };
+  getCardNumById = [](int32_t, double) { return 0; };
 
   openCardList = [](const std::string& mode) {
     StandInCtrl::of(ScreenManager::CARDLIST_SCREEN).openView(std::string(mode));

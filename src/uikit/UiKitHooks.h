@@ -28,7 +28,8 @@ struct AvatarParam {
 
 // What the UI kit calls of the subsystems around it that are not built yet: the card collection's lookups,
 // the card list and card strengthening controllers, the tutorial, the battle's skill lookups and message effect,
-// and the screen manager. Every hook has a working default (the card lookups over the tables and the card list,
+// and the screen manager. Every hook has a working default (the card lookups over the tables and an empty
+// collection until the card collection fills them,
 // the card screens through the shell's stand-in controllers, the effect on the main juggler) or logs the call;
 // the owning subsystem puts its own call in when it is wired.
 struct UiKitHooks {
@@ -76,6 +77,7 @@ struct UiKitHooks {
   static std::string smallFrameOf(int32_t quality);
   static std::string bigFrameOf(int32_t quality);
   static std::string careerIconOf(int32_t vocation);
+  static std::string careerNameOf(int32_t vocation);
   static bool isGoldQuality(int32_t quality);
   static int32_t starsOf(int32_t quality);
 };

@@ -5,7 +5,6 @@
 #include "session/models/ItemPartModen.h"
 #include "session/models/ModenManager.h"
 #include "session/models/pending/ArenaModel.h"
-#include "session/models/pending/CardPartModen.h"
 #include "session/models/pending/RankModel.h"
 #include "session/net/GameController.h"
 #include "session/net/MsgKey.h"
@@ -72,35 +71,26 @@ TEST_F(Models, ItemListLongerThanItsBodyIsDropped) {
   EXPECT_FALSE(bag().itemList());
 }
 
-TEST_F(Models, EntityUpdatesReachTheCardOrThePlayer) {
-  auto card = std::make_shared<Card>();
-  Order first(Block(33).uid(5, 1).u32(Attr::Card_Lock, 1).i32(Attr::Card_Level, 1).bytes());
-  card->RefreshCard(first);
-  models().initCardPartModel().cardList.push_back(card);
-  auto& lists = listen(CardPartModen::UPDATE_CARD_LIST);
-  auto& singles = listen(CardPartModen::UPDATE_SINGLE_CARD);
-
+TEST_F(Models, EntityUpdatesReachTheCardHookOrThePlayer) {
+  std::vector<std::pair<Int64, size_t>> cardUpdates;  // uid, bytes left at the card's block
+  SessionHooks::instance().updateCardByUid = [&](const Int64& uid, Order& body) {
+    cardUpdates.emplace_back(uid, body.bytesAvailable());
+  };
   auto update = [](uint32_t kind, uint32_t low, uint32_t high, const peer::Bytes& block) {
     return Body().u32(kind).u32(low).u32(high).raw(block).bytes();
   };
-  dispatch(188, update(1, 5, 2, Block(33).i32(Attr::Card_Level, 7).bytes()));  // high half differs
-  dispatch(188, update(3, 5, 1, Block(33).i32(Attr::Card_Level, 7).bytes()));
-  dispatch(188, update(0, 5, 1, Block(33).i32(Attr::Card_Level, 7).bytes()));
-  EXPECT_EQ(card->Card_Level, 1);
-  EXPECT_TRUE(singles.empty());
-
-  dispatch(188, update(1, 5, 1, Block(33).i32(Attr::Card_Level, 7).u32(Attr::Card_Lock, 1).bytes()));
-  EXPECT_EQ(card->Card_Level, 7);
-  EXPECT_EQ(singles.size(), 1u);
-  EXPECT_EQ(lists.size(), 1u);
-  dispatch(188, update(1, 5, 1, Block(33).u32(Attr::Card_Lock, 0).bytes()));
-  EXPECT_EQ(singles.size(), 2u);
-  EXPECT_EQ(lists.size(), 1u) << "a protect change does not re-sort the list";
+  const auto block = Block(33).i32(Attr::Card_Level, 7).bytes();
+  dispatch(188, update(1, 5, 2, block));
+  dispatch(188, update(3, 5, 1, block));
+  ASSERT_EQ(cardUpdates.size(), 1u);
+  EXPECT_EQ(cardUpdates[0].first, (Int64{5, 2}));
+  EXPECT_EQ(cardUpdates[0].second, block.size());
 
   dispatch(188, update(2, 0, 0, Block(65).i32(9, 33).bytes()));
   EXPECT_EQ(PlayerCtrl::getInstance().playerData.Player_Level, 33);
   dispatch(181, Block(65).i32(9, 34).bytes());
   EXPECT_EQ(PlayerCtrl::getInstance().playerData.Player_Level, 34);
+  EXPECT_EQ(cardUpdates.size(), 1u);
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include "session/models/ModenManager.h"
 
+#include <cstdlib>
+
+#include "platform/core/Log.h"
 #include "platform/core/Singleton.h"
 #include "session/models/ItemPartModen.h"
 #include "session/models/pending/AchieveModel.h"
@@ -11,8 +14,6 @@
 #include "session/models/pending/BattleSceneModel.h"
 #include "session/models/pending/BlessTreesModel.h"
 #include "session/models/pending/BurnBossModel.h"
-#include "session/models/pending/CardLayoutModel.h"
-#include "session/models/pending/CardPartModen.h"
 #include "session/models/pending/CardSkillModel.h"
 #include "session/models/pending/ColorfulModel.h"
 #include "session/models/pending/EquipmentModel.h"
@@ -40,8 +41,18 @@ ModenManager& ModenManager::getInstance() { return platform::Singleton<ModenMana
 ModenManager::ModenManager() = default;
 ModenManager::~ModenManager() = default;
 
-CardPartModen& ModenManager::initCardPartModel() { return slotOf(cardPartModel_); }
-CardLayoutModel& ModenManager::initCardLayoutModel() { return slotOf(cardLayoutModel_); }
+void* ModenManager::providedModel(const void* key, const char* name) {
+  auto it = provided_.find(key);
+  if (it == provided_.end() || !it->second.factory) {
+    platform::log::error("model {} asked for, but no feature provides it", name);
+    std::abort();
+  }
+  if (!it->second.object) it->second.object = it->second.factory();
+  return it->second.object.get();
+}
+
+CardPartModen& ModenManager::initCardPartModel() { return provided<CardPartModen>("CardPartModen"); }
+CardLayoutModel& ModenManager::initCardLayoutModel() { return provided<CardLayoutModel>("CardLayoutModel"); }
 BattleSceneModel& ModenManager::initBattleSceneModel() { return slotOf(battleSceneModel_); }
 BarrierModel& ModenManager::initBarrierModel() { return slotOf(barrierModel_); }
 TowerModel& ModenManager::initTowerModel() { return slotOf(towerModel_); }

@@ -1,4 +1,6 @@
 #pragma once
+#include <functional>
+#include <map>
 #include <memory>
 
 namespace game {
@@ -36,6 +38,17 @@ class ModenManager {
   ModenManager();
   ~ModenManager();
 
+  // Makes initX() of a model whose stand-in left the session answer with the feature's model: the factory runs
+  // on the first request and that object serves the rest of the run. Wiring provides before the first request.
+  template <class Model>
+  void provide(std::function<std::unique_ptr<Model>()> factory) {
+    Provided& slot = provided_[keyOf<Model>()];
+    if (slot.object) return;  // the run's object is made already and stays
+    slot.factory = [factory = std::move(factory)]() -> std::shared_ptr<void> {
+      return std::shared_ptr<Model>(factory());
+    };
+  }
+
   CardPartModen& initCardPartModel();
   CardLayoutModel& initCardLayoutModel();
   BattleSceneModel& initBattleSceneModel();
@@ -62,8 +75,24 @@ class ModenManager {
   GoldenEggModel& initGoldenEggModel();
 
  private:
-  std::unique_ptr<CardPartModen> cardPartModel_;
-  std::unique_ptr<CardLayoutModel> cardLayoutModel_;
+  struct Provided {
+    std::function<std::shared_ptr<void>()> factory;
+    std::shared_ptr<void> object;
+  };
+  // One key per model type; works for types the session only declares.
+  template <class Model>
+  static const void* keyOf() {
+    static const char key = 0;
+    return &key;
+  }
+  // The provided model of the key, made on the first request; a missing provider is a wiring fault.
+  void* providedModel(const void* key, const char* name);
+  template <class Model>
+  Model& provided(const char* name) {
+    return *static_cast<Model*>(providedModel(keyOf<Model>(), name));
+  }
+
+  std::map<const void*, Provided> provided_;
   std::unique_ptr<BattleSceneModel> battleSceneModel_;
   std::unique_ptr<BarrierModel> barrierModel_;
   std::unique_ptr<TowerModel> towerModel_;

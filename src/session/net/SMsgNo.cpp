@@ -1,5 +1,9 @@
 #include "session/net/SMsgNo.h"
 
+#include <map>
+#include <string>
+
+#include "platform/core/Log.h"
 #include "platform/core/Singleton.h"
 #include "session/protocal/ProtocalAdultInfoBox.h"
 #include "session/protocal/ProtocalBuffInfo.h"
@@ -9,6 +13,7 @@
 #include "session/protocal/ProtocalLoginState.h"
 #include "session/protocal/ProtocalMessageInfo.h"
 #include "session/protocal/ProtocalRandInfo.h"
+#include "session/protocal/pending/PendingProtocal.h"
 #include "session/protocal/pending/ProtocalAchieveInfo.h"
 #include "session/protocal/pending/ProtocalActiviData.h"
 #include "session/protocal/pending/ProtocalArenaInfo.h"
@@ -17,7 +22,6 @@
 #include "session/protocal/pending/ProtocalBlessTrees.h"
 #include "session/protocal/pending/ProtocalBurnBossInfo.h"
 #include "session/protocal/pending/ProtocalCampBattle.h"
-#include "session/protocal/pending/ProtocalCardInfo.h"
 #include "session/protocal/pending/ProtocalChatInfo.h"
 #include "session/protocal/pending/ProtocalEquipmentSystem.h"
 #include "session/protocal/pending/ProtocalFriendInfo.h"
@@ -36,40 +40,74 @@
 
 namespace game {
 
+namespace {
+
+// The feature classes put into slots at wiring, by the slot's name.
+struct Installed {
+  std::map<std::string, IProtocal*, std::less<>> slots;
+};
+
+// The card collection's ids until its feature installs its handler class.
+struct PendingCards : PendingProtocal {
+  PendingCards()
+      : PendingProtocal("ProtocalCardInfo",
+                        {205, 206, 207, 208, 210, 213, 217, 218, 304, 781, 782, 785, 786, 881, 882}) {}
+};
+
+}  // namespace
+
+bool SMsgNo::install(std::string_view slot, IProtocal& handler) {
+  if (built()) {
+    platform::log::error("handler class for slot {} installed after the dispatch table was built; refused", slot);
+    return false;
+  }
+  platform::Singleton<Installed>::getInstance().slots[std::string(slot)] = &handler;
+  return true;
+}
+
 SMsgNo::SMsgNo() {
+  auto installed = platform::Singleton<Installed>::getInstance().slots;
+  auto slot = [this, &installed](std::string_view name, IProtocal& pending) {
+    auto it = installed.find(name);
+    if (it == installed.end()) return pending.init(map_);
+    it->second->init(map_);
+    installed.erase(it);
+  };
   // The fixed order of the handler classes; a later entry under an id would replace an earlier one.
-  ProtocalCommonInfo::getInstance().init(map_);
-  ProtocalLoginState::getInstance().init(map_);
-  ProtocalEntityInfo::getInstance().init(map_);
-  ProtocalRandInfo::getInstance().init(map_);
-  ProtocalBattleReport::getInstance().init(map_);
-  ProtocalCardInfo::getInstance().init(map_);
-  ProtocalItemInfo::getInstance().init(map_);
-  ProtocalMessageInfo::getInstance().init(map_);
-  ProtocalAchieveInfo::getInstance().init(map_);
-  ProtocalFriendInfo::getInstance().init(map_);
-  ProtocalShopInfo::getInstance().init(map_);
-  ProtocalRankInfo::getInstance().init(map_);
-  ProtocalArenaInfo::getInstance().init(map_);
-  ProtocalFullWarInfo::getInstance().init(map_);
-  ProtocalMailInfo::getInstance().init(map_);
-  ProtocalTowerInfo::getInstance().init(map_);
-  ProtocalAdultInfoBox::getInstance().init(map_);
-  ProtocalWorldBossInfo::getInstance().init(map_);
-  ProtocalCampBattle::getInstance().init(map_);
-  ProtocalBuffInfo::getInstance().init(map_);
-  ProtocalActiviData::getInstance().init(map_);
-  ProtocalCreateRoleInfo::getInstance().init(map_);
-  ProtocalEquipmentSystem::getInstance().init(map_);
-  ProtocalGoldenEggInfo::getInstance().init(map_);
-  ProtocalBlessTrees::getInstance().init(map_);
-  ProtocalGiveCard::getInstance().init(map_);
-  ProtocalGoddessSystem::getInstance().init(map_);
-  ProtocalBlackMarket::getInstance().init(map_);
-  ProtocalQualifyInfo::getInstance().init(map_);
-  ProtocalChatInfo::getInstance().init(map_);
-  ProtocalBurnBossInfo::getInstance().init(map_);
-  ProtocalLuckyEggInfo::getInstance().init(map_);
+  slot("ProtocalCommonInfo", ProtocalCommonInfo::getInstance());
+  slot("ProtocalLoginState", ProtocalLoginState::getInstance());
+  slot("ProtocalEntityInfo", ProtocalEntityInfo::getInstance());
+  slot("ProtocalRandInfo", ProtocalRandInfo::getInstance());
+  slot("ProtocalBattleReport", ProtocalBattleReport::getInstance());
+  slot("ProtocalCardInfo", platform::Singleton<PendingCards>::getInstance());
+  slot("ProtocalItemInfo", ProtocalItemInfo::getInstance());
+  slot("ProtocalMessageInfo", ProtocalMessageInfo::getInstance());
+  slot("ProtocalAchieveInfo", ProtocalAchieveInfo::getInstance());
+  slot("ProtocalFriendInfo", ProtocalFriendInfo::getInstance());
+  slot("ProtocalShopInfo", ProtocalShopInfo::getInstance());
+  slot("ProtocalRankInfo", ProtocalRankInfo::getInstance());
+  slot("ProtocalArenaInfo", ProtocalArenaInfo::getInstance());
+  slot("ProtocalFullWarInfo", ProtocalFullWarInfo::getInstance());
+  slot("ProtocalMailInfo", ProtocalMailInfo::getInstance());
+  slot("ProtocalTowerInfo", ProtocalTowerInfo::getInstance());
+  slot("ProtocalAdultInfoBox", ProtocalAdultInfoBox::getInstance());
+  slot("ProtocalWorldBossInfo", ProtocalWorldBossInfo::getInstance());
+  slot("ProtocalCampBattle", ProtocalCampBattle::getInstance());
+  slot("ProtocalBuffInfo", ProtocalBuffInfo::getInstance());
+  slot("ProtocalActiviData", ProtocalActiviData::getInstance());
+  slot("ProtocalCreateRoleInfo", ProtocalCreateRoleInfo::getInstance());
+  slot("ProtocalEquipmentSystem", ProtocalEquipmentSystem::getInstance());
+  slot("ProtocalGoldenEggInfo", ProtocalGoldenEggInfo::getInstance());
+  slot("ProtocalBlessTrees", ProtocalBlessTrees::getInstance());
+  slot("ProtocalGiveCard", ProtocalGiveCard::getInstance());
+  slot("ProtocalGoddessSystem", ProtocalGoddessSystem::getInstance());
+  slot("ProtocalBlackMarket", ProtocalBlackMarket::getInstance());
+  slot("ProtocalQualifyInfo", ProtocalQualifyInfo::getInstance());
+  slot("ProtocalChatInfo", ProtocalChatInfo::getInstance());
+  slot("ProtocalBurnBossInfo", ProtocalBurnBossInfo::getInstance());
+  slot("ProtocalLuckyEggInfo", ProtocalLuckyEggInfo::getInstance());
+  for (const auto& [name, handler] : installed)
+    platform::log::error("no dispatch slot named {}; its handler class is unused", name);
 }
 
 const MsgHandler* SMsgNo::getMsg(int32_t id) {

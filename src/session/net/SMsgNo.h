@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <string_view>
 
 #include "session/net/IProtocal.h"
 
@@ -15,6 +16,10 @@ class SMsgNo {
   static bool built();
   // Number of ids in the table (tests).
   static size_t size();
+  // Puts a feature's handler class in the slot of the pending class it replaces (same ids, same place in the
+  // fixed order). Only at wiring: once the table is built the install is refused with an error line. The
+  // handler must live for the run.
+  static bool install(std::string_view slot, IProtocal& handler);
 
   SMsgNo();
 

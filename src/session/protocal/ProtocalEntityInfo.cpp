@@ -1,8 +1,7 @@
 #include "session/protocal/ProtocalEntityInfo.h"
 
 #include "platform/core/Singleton.h"
-#include "session/models/ModenManager.h"
-#include "session/models/pending/CardPartModen.h"
+#include "session/SessionHooks.h"
 #include "session/net/Connection.h"
 #include "session/net/MsgKey.h"
 #include "session/records/PlayerCtrl.h"
@@ -12,8 +11,7 @@ namespace game {
 
 ProtocalEntityInfo& ProtocalEntityInfo::getInstance() { return platform::Singleton<ProtocalEntityInfo>::getInstance(); }
 
-ProtocalEntityInfo::ProtocalEntityInfo()
-    : cardPart_(ModenManager::getInstance().initCardPartModel()), playerCtrl_(PlayerCtrl::getInstance()) {}
+ProtocalEntityInfo::ProtocalEntityInfo() : playerCtrl_(PlayerCtrl::getInstance()) {}
 
 void ProtocalEntityInfo::init(MsgMap& map) {
   map[MsgKey::MsgId_Entity_UpdateEntity] = [this](Order& o) { backUpdateEntity(o); };
@@ -24,7 +22,7 @@ void ProtocalEntityInfo::backUpdateEntity(Order& body) {
   uint32_t kind = body.readUnsignedInt();
   Int64 uid = Utils::readerInt64(body);
   if (kind == static_cast<uint32_t>(MsgKey::Type_Card))
-    cardPart_.updateCardByUid(uid, body);
+    SessionHooks::fire(SessionHooks::instance().updateCardByUid, uid, body);
   else if (kind == static_cast<uint32_t>(MsgKey::Type_Player))
     playerCtrl_.refreshPlayer(body);
 }

@@ -3,7 +3,6 @@
 
 namespace game {
 
-class CardPartModen;
 class PlayerCtrl;
 
 // The player's creation (181) and the entity updates (188), each one attribute-mask block for the player
@@ -20,7 +19,6 @@ class ProtocalEntityInfo : public IProtocal {
   void refreshHpValue();
 
  private:
-  CardPartModen& cardPart_;
   PlayerCtrl& playerCtrl_;
 };
 

@@ -1,0 +1,38 @@
+#include "cards/CardsWiring.h"
+
+#include "cards/CardLayoutModel.h"
+#include "cards/CardPartModen.h"
+#include "cards/ProtocalCardInfo.h"
+#include "session/SessionHooks.h"
+#include "session/models/ModenManager.h"
+#include "session/net/SMsgNo.h"
+#include "uikit/UiKitHooks.h"
+
+namespace game {
+
+namespace {
+CardPartModen& cards() { return ModenManager::getInstance().initCardPartModel(); }
+}  // namespace
+
+void CardsWiring::install() {
+  auto& models = ModenManager::getInstance();
+  models.provide<CardPartModen>([] { return std::make_unique<CardPartModen>(); });
+  models.provide<CardLayoutModel>([] { return std::make_unique<CardLayoutModel>(); });
+  SMsgNo::install("ProtocalCardInfo", ProtocalCardInfo::getInstance());
+
+  SessionHooks::instance().updateCardByUid = [](const Int64& uid, Order& body) { cards().updateCardByUid(uid, body); };
+
+  auto& ui = UiKitHooks::instance();
+  ui.getHeadAvatarParam = &CardPartModen::getHeadAvatarParam;
+  ui.getAvatarParam = &CardPartModen::getAvatarParam;
+  ui.getCareerBg = &CardPartModen::getCareerBg;
+  ui.transformHeroListQuality = &CardPartModen::transformHeroListQuality;
+  ui.getItemParam = &CardPartModen::getItemParam;
+  ui.getCardConfigById = &CardPartModen::getCardConfigById;
+  ui.getCareerName = &CardPartModen::getCareerName;
+  ui.hasCardById = [](int32_t id, int32_t num) { return cards().hasCardById(id, num); };
+  ui.hasEvolueCardById = [](int32_t id, int32_t num, double guid) { return cards().hasEvolueCardById(id, num, guid); };
+  ui.getCardNumById = [](int32_t id, double guid) { return cards().getCardNumById(id, guid); };
+}
+
+}  // namespace game
