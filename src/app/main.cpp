@@ -6,24 +6,24 @@
 #include <string>
 
 #include "app/script/Script.h"
-#include "app/script/ScriptRunner.h"
 #include "cards/CardsWiring.h"
 #include "login/LoginWiring.h"
+#include "session/SessionHooks.h"
+#include "session/net/Connection.h"
+#include "town/TownWiring.h"
+#include "uikit/UiKitWiring.h"
+#include "app/script/ScriptRunner.h"
 #include "platform/core/App.h"
 #include "platform/core/Log.h"
 #include "platform/core/Singleton.h"
 #include "platform/display/DisplayHost.h"
 #include "platform/io/Files.h"
 #include "platform/io/Value.h"
-#include "session/SessionHooks.h"
-#include "session/net/Connection.h"
 #include "shell/settings/CookiesManager.h"
 #include "shell/settings/CookiesType.h"
 #include "shell/startup/Global.h"
 #include "shell/startup/quor_mobile.h"
 #include "shell/startup/runClient.h"
-#include "town/TownWiring.h"
-#include "uikit/UiKitWiring.h"
 
 namespace {
 
