@@ -10,5 +10,6 @@ bool writeTables(const std::filesystem::path& root);  // "res/csv/csv_config.zip
 bool writeServerFiles(const std::filesystem::path& root);  // "ver.xml", "serverlist.xml", "config.xml" ...
 bool writeShellFiles(const std::filesystem::path& root);  // "ScreensPos.xml", "xml/ResourceConfig.xml", sounds ...
 bool writeUiKitFiles(const std::filesystem::path& root);  // widget textures, portrait layouts, effect sheets
+bool writeTownFiles(const std::filesystem::path& root);   // town map, buildings, menus, animation placements
 
 }  // namespace devpack
