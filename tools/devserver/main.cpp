@@ -10,10 +10,11 @@ namespace {
 void usage(FILE* to) {
   std::fprintf(to,
                "usage: quor_devserver --pack DIR [--host 127.0.0.1] [--web-port 7080] [--game-port 7001]\n"
-               "                      [--policy-port 7843] [--log]\n"
+               "                      [--policy-port 7843] [--world-age DAYS] [--log]\n"
                "Serves the dev pack over HTTP with the publisher's account and token scripts, and plays the\n"
                "game server's session on the game and policy ports. --log writes one line per message and\n"
-               "request. Stops on SIGINT or SIGTERM.\n");
+               "request. --world-age makes the world as many days old (0 by default: it opens with the server).\n"
+               "Stops on SIGINT or SIGTERM.\n");
 }
 
 bool port(const char* text, int& out) {
@@ -54,6 +55,15 @@ int main(int argc, char** argv) {
       portValue(options.gamePort);
     } else if (arg == "--policy-port") {
       portValue(options.policyPort);
+    } else if (arg == "--world-age") {
+      const char* v = value();
+      char* end = nullptr;
+      const long days = std::strtol(v, &end, 10);
+      if (end == v || *end != '\0' || days < 0 || days > 36500) {
+        std::fprintf(stderr, "quor_devserver: --world-age: \"%s\" is not a number of days from 0 to 36500\n", v);
+        return 2;
+      }
+      options.worldAgeDays = static_cast<int>(days);
     } else if (arg == "--log") {
       options.traffic = true;
     } else if (arg == "--help" || arg == "-h") {
