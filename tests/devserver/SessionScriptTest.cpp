@@ -32,7 +32,8 @@ class DevServerScript : public testsupport::AppFixture {
 
 TEST_F(DevServerScript, PackGivesTheSettingsAndStarterCards) {
   EXPECT_EQ(pack.worldId, 1);
-  EXPECT_EQ(pack.listedGamePort, 7001);
+  ASSERT_TRUE(pack.listedGamePort);
+  EXPECT_GT(*pack.listedGamePort, 0);
   EXPECT_EQ(pack.gameId, game::LoginSettings::Defaults::gameId);
   ASSERT_EQ(pack.starterCards.size(), std::size(PackData::kStarterCards)) << ::testing::PrintToString(lines);
   for (const auto& c : pack.starterCards) {

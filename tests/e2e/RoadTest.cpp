@@ -40,8 +40,9 @@ std::pair<uint32_t, uint32_t> pngSize(const fs::path& file) {
   return {be(16), be(20)};
 }
 
-// One road: the real client, offscreen on a fixed 16 ms step, on the dev pack with a fresh storage folder,
-// running a script of tests/e2e/scripts. Screenshots land in artefacts/<test name>/ under the build folder.
+// One road: the real client, offscreen (on a fixed 16 ms step unless told otherwise), on the dev pack with a fresh
+// storage folder, running a script of tests/e2e/scripts. Screenshots land in artefacts/<test name>/ under the build
+// folder.
 class Road : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -50,33 +51,66 @@ class Road : public ::testing::Test {
     fs::create_directories(artefacts);
   }
 
-  Process::Result runClient(const std::string& script, const std::vector<std::string>& extra = {}) {
+  std::vector<std::string> clientArgs(const std::string& script, const std::vector<std::string>& extra) const {
     std::vector<std::string> args = {
-        "--video",      "offscreen",     "--fixed-step", "16",       "--app-dir",
-        QUOR_E2E_PACK,  "--storage-dir", storage.str(),  "--script", (fs::path(QUOR_E2E_SCRIPTS) / script).string(),
+        "--video",       "offscreen",   "--app-dir", pack.empty() ? QUOR_E2E_PACK : pack.string(),
+        "--storage-dir", storage.str(), "--script",  (fs::path(QUOR_E2E_SCRIPTS) / script).string(),
         "--log-screens"};
-    args.insert(args.end(), extra.begin(), extra.end());
-    Process client;
-    std::string why;
-    if (!client.start(QUOR_E2E_CLIENT, args, artefacts, &why)) {
-      ADD_FAILURE() << why;
-      return {};
+    if (fixedStep) {
+      args.push_back("--fixed-step");
+      args.push_back("16");
     }
+    if (policyPort > 0) {
+      args.push_back("--policy-port");
+      args.push_back(std::to_string(policyPort));
+    }
+    args.insert(args.end(), extra.begin(), extra.end());
+    return args;
+  }
+
+  bool startClient(Process& client, const std::string& script, const std::vector<std::string>& extra = {}) {
+    std::string why;
+    if (client.start(QUOR_E2E_CLIENT, clientArgs(script, extra), artefacts, &why)) return true;
+    ADD_FAILURE() << why;
+    return false;
+  }
+
+  Process::Result finishClient(Process& client) {
     auto r = client.finish(kClientLimitMs);
     EXPECT_FALSE(r.timedOut) << "the client ran past " << kClientLimitMs << " ms\n" << r.err;
     return r;
   }
 
-  // The local dev servers on the ports the dev pack names, up and ready; nullptr (with a failure) when they are
-  // not built or do not come up. Stopped when the pointer goes.
-  std::unique_ptr<Process> startDevServers() {
+  Process::Result runClient(const std::string& script, const std::vector<std::string>& extra = {}) {
+    Process client;
+    if (!startClient(client, script, extra)) return {};
+    return finishClient(client);
+  }
+
+  // The local dev servers on free ports, up and ready, over a copy of the pack (1.4 MB) whose server files they
+  // point at those ports; the client runs on that copy from then on. nullptr (with a failure) when they are not built
+  // or do not come up. Stopped when the pointer goes.
+  // `again`: a new start on the same pack and the ports bound before (a restarted server).
+  std::unique_ptr<Process> startDevServers(bool again = false) {
     if (std::string(QUOR_E2E_DEVSERVER).empty()) {
       ADD_FAILURE() << "quor_devserver is not built";
       return nullptr;
     }
+    if (!again) {
+      pack = packCopy.path() / "pack";
+      std::error_code ec;
+      fs::copy(QUOR_E2E_PACK, pack, fs::copy_options::recursive, ec);
+      if (ec) {
+        ADD_FAILURE() << "cannot copy the pack to " << pack << ": " << ec.message();
+        return nullptr;
+      }
+    }
     auto servers = std::make_unique<Process>();
     std::string why;
-    if (!servers->start(QUOR_E2E_DEVSERVER, {"--pack", QUOR_E2E_PACK}, artefacts, &why)) {
+    if (!servers->start(QUOR_E2E_DEVSERVER,
+                        {"--pack", pack.string(), "--web-port", std::to_string(again ? webPort : 0), "--game-port",
+                         std::to_string(again ? gamePort : 0), "--policy-port", std::to_string(again ? policyPort : 0)},
+                        artefacts, &why)) {
       ADD_FAILURE() << why;
       return nullptr;
     }
@@ -85,30 +119,109 @@ class Road : public ::testing::Test {
       ADD_FAILURE() << "the dev servers did not come up\n" << r.out << r.err;
       return nullptr;
     }
+    auto portAfter = [&](const std::string& word) {
+      auto at = servers->out().find(word + " ");
+      return at == std::string::npos ? 0 : std::atoi(servers->out().c_str() + at + word.size() + 1);
+    };
+    webPort = portAfter("web");
+    gamePort = portAfter("game");
+    policyPort = portAfter("policy");
+    if (webPort <= 0 || gamePort <= 0 || policyPort <= 0) {
+      ADD_FAILURE() << "no policy port in the ready line: " << servers->out();
+      return nullptr;
+    }
     return servers;
   }
 
   testsupport::TempDir storage;
+  testsupport::TempDir packCopy;
+  fs::path pack;
+  int webPort = 0, gamePort = 0, policyPort = 0;
+  // Client time on a fixed 16 ms step; off, the client's timers run in real time like a player's.
+  bool fixedStep = true;
   fs::path artefacts;
 };
 
 TEST_F(Road, LaunchReachesTheLoginScreen) {
+  auto servers = startDevServers();
+  ASSERT_TRUE(servers);
   auto r = runClient("launch_to_login.txt");
   EXPECT_EQ(r.exitCode, 0) << r.err;
   EXPECT_TRUE(hasLine(r.out, "screen LOGIN_SCREEN")) << r.out;
   EXPECT_EQ(pngSize(artefacts / "login.png"), (std::pair<uint32_t, uint32_t>{960, 640}));
 }
 
-// Registered to run alone (CMakeLists.txt): the dev servers listen on fixed ports.
 TEST_F(Road, ANewAccountLogsInCreatesItsRoleAndEntersTheGame) {
   auto servers = startDevServers();
   ASSERT_TRUE(servers);
-  auto r = runClient("road_to_game.txt", {"--policy-port", "7843"});
+  auto r = runClient("road_to_game.txt");
   EXPECT_EQ(r.exitCode, 0) << r.err;
   for (const char* screen : {"LOGIN_SCREEN", "LOADING_SCREEN", "CREATEROLE_SCREEN", "MAINUI_SCREEN"})
     EXPECT_TRUE(hasLine(r.out, std::string("screen ") + screen)) << r.out;
-  for (const char* shot : {"1_login.png", "2_account.png", "3_server.png", "4_loading.png", "5_createrole.png", "6_main.png"})
+  for (const char* shot :
+       {"1_login.png", "2_account.png", "3_server.png", "4_loading.png", "5_createrole.png", "6_main.png"})
     EXPECT_EQ(pngSize(artefacts / shot), (std::pair<uint32_t, uint32_t>{960, 640})) << shot;
+}
+
+TEST_F(Road, EveryLoginDialogIsAnsweredWithEachButtonAndTheFormsTakeTheKeyboard) {
+  auto servers = startDevServers();
+  ASSERT_TRUE(servers);
+  auto first = runClient("account_first.txt");
+  ASSERT_EQ(first.exitCode, 0) << first.err;
+  testsupport::TempDir secondStorage;
+  auto r = runClient("login_dialogs.txt", {"--storage-dir", secondStorage.str()});
+  EXPECT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_TRUE(hasLine(r.out, "screen MAINUI_SCREEN")) << r.out;
+}
+
+// The game server restarts under a player in the game: the lost connection's dialog retries, and the dialog of
+// the refused login closes on its OK (it aborted the client once).
+TEST_F(Road, AServerRestartIsRetriedAndTheRefusedLoginsDialogCloses) {
+  auto servers = startDevServers();
+  ASSERT_TRUE(servers);
+  // The reconnection waits in real time for the restarted server, as it would for a player.
+  fixedStep = false;
+  Process client;
+  ASSERT_TRUE(startClient(client, "lost_server.txt"));
+  ASSERT_TRUE(client.waitForLine("screen MAINUI_SCREEN", kClientLimitMs)) << client.out();
+  servers->stop(kServerStartMs);
+  servers = startDevServers(/*again=*/true);
+  ASSERT_TRUE(servers);
+  auto r = finishClient(client);
+  EXPECT_EQ(r.exitCode, 0) << r.err;
+}
+
+// The panels' backgrounds are nine-slice pictures never drawn smaller than the picture itself: a picture larger
+// than the panel puts it past the stage, whatever the layout says.
+TEST_F(Road, TheServerPanelsStayOnTheStageAndTheBackKeyClosesTheList) {
+  const auto bg = pngSize(fs::path(QUOR_E2E_PACK) / "res/textures/1x/game/loading/loading_Bg.png");
+  if (bg.first > 340 || bg.second > 75)
+    GTEST_SKIP() << "the dev pack's \"loading_Bg\" is " << bg.first << " x " << bg.second
+                 << "; the last-server panel draws it at 340 x 75, so it must be no larger";
+  auto servers = startDevServers();
+  ASSERT_TRUE(servers);
+  auto r = runClient("server_panels.txt");
+  EXPECT_EQ(r.exitCode, 0) << r.err;
+}
+
+TEST_F(Road, WithoutAPackTheClientSaysWhereItLookedAndHelpListsTheOptions) {
+  auto help = runClient("launch_to_login.txt", {"--help"});
+  EXPECT_EQ(help.exitCode, 0) << help.err;
+  for (const char* option : {"--app-dir", "--storage-dir", "--script", "--policy-port", "scripts/run"})
+    EXPECT_NE(help.out.find(option), std::string::npos) << option << "\n" << help.out;
+
+  testsupport::TempDir empty;
+  Process client;
+  std::string why;
+  ASSERT_TRUE(client.start(QUOR_E2E_CLIENT,
+                           {"--video", "offscreen", "--fixed-step", "16", "--app-dir", empty.str(), "--storage-dir",
+                            storage.str(), "--screenshot", "nopack.png", "--frames", "5"},
+                           artefacts, &why))
+      << why;
+  auto r = finishClient(client);
+  EXPECT_NE(r.err.find("quor: no resource pack in " + empty.str()), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find("--app-dir"), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find("scripts/run"), std::string::npos) << r.err;
 }
 
 TEST_F(Road, AWrongScreenFailsTheRunNamingTheStep) {

@@ -9,6 +9,7 @@
 #include <mutex>
 #include <thread>
 
+#include "devserver/PackPorts.h"
 #include "devserver/WebScripts.h"
 #include "webpeer/WebPeer.h"
 
@@ -83,7 +84,8 @@ bool DevServer::start(std::string* error) {
     return false;
   }
   pack_ = PackData::load(options_.pack, log_);
-  if (pack_.listedGamePort && options_.gamePort != 0 && *pack_.listedGamePort != options_.gamePort)
+  if (!options_.writePackPorts && pack_.listedGamePort && options_.gamePort != 0 &&
+      *pack_.listedGamePort != options_.gamePort)
     log_.line("serverlist.xml names game port " + std::to_string(*pack_.listedGamePort) + ", this server listens on " +
               std::to_string(options_.gamePort));
 
@@ -102,6 +104,14 @@ bool DevServer::start(std::string* error) {
   if (!web->start(options_.webPort, options_.host)) {
     if (error) *error = "cannot listen on " + options_.host + ":" + std::to_string(options_.webPort) + " (web port)";
     return false;
+  }
+  if (options_.writePackPorts) {
+    if (!writePackPorts(options_.pack, options_.host, web->port(), game->gamePort(), log_, error)) {
+      web->stop();
+      game->stop();
+      return false;
+    }
+    pack_.listedGamePort = game->gamePort();
   }
   impl_->game = std::move(game);
   impl_->web = std::move(web);

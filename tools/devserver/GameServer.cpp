@@ -11,6 +11,7 @@
 
 #include "devserver/GameSession.h"
 #include "peer/GamePeer.h"
+#include "peer/Listen.h"
 #include "peer/PeerFrames.h"
 #include "session/net/MsgKey.h"
 #include "session/net/SocketRandom.h"
@@ -83,25 +84,7 @@ struct GameServer::Impl {
   std::atomic<int> badFrames{0};
 
   bool listen(tcp::acceptor& a, int port, const char* what, std::string* error) {
-    std::error_code ec;
-    auto address = asio::ip::make_address(options.host, ec);
-    if (ec) {
-      if (error) *error = "the host \"" + options.host + "\" is not an IP address";
-      return false;
-    }
-    tcp::endpoint ep(address, static_cast<uint16_t>(port));
-    a.open(ep.protocol(), ec);
-    if (!ec) a.set_option(tcp::acceptor::reuse_address(true), ec);
-    if (!ec) a.bind(ep, ec);
-    if (!ec) a.listen(asio::socket_base::max_listen_connections, ec);
-    if (ec) {
-      if (error)
-        *error = "cannot listen on " + options.host + ":" + std::to_string(port) + " (" + what + "): " + ec.message();
-      std::error_code ignored;
-      a.close(ignored);
-      return false;
-    }
-    return true;
+    return peer::listen(a, options.host, port, what, error);
   }
 
   // Policy port.

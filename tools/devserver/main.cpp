@@ -12,8 +12,11 @@ void usage(FILE* to) {
                "usage: quor_devserver --pack DIR [--host 127.0.0.1] [--web-port 7080] [--game-port 7001]\n"
                "                      [--policy-port 7843] [--world-age DAYS] [--log]\n"
                "Serves the dev pack over HTTP with the publisher's account and token scripts, and plays the\n"
-               "game server's session on the game and policy ports. --log writes one line per message and\n"
-               "request. --world-age makes the world as many days old (0 by default: it opens with the server).\n"
+               "game server's session on the game and policy ports. A port of 0 takes any free one. Once the\n"
+               "ports are bound, the pack's config.xml and serverlist.xml are rewritten to name them, and the\n"
+               "line \"devserver ready: web W, game G, policy P\" is printed: the client takes the policy port\n"
+               "on its command line (--policy-port P). --world-age makes the world as many days old (0 by\n"
+               "default: it opens with the server). --log writes one line per message and request.\n"
                "Stops on SIGINT or SIGTERM.\n");
 }
 
@@ -29,6 +32,7 @@ bool port(const char* text, int& out) {
 
 int main(int argc, char** argv) {
   devserver::DevServer::Options options;
+  options.writePackPorts = true;
   for (int i = 1; i < argc; ++i) {
     std::string arg = argv[i];
     auto value = [&]() -> const char* {
