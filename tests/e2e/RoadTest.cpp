@@ -238,13 +238,12 @@ TEST_F(Road, ABadScriptLineStopsTheClientBeforeItStarts) {
   EXPECT_EQ(r.err.find("quor starting"), std::string::npos) << "the client must not start\n" << r.err;
 }
 
-// Registered to run alone (CMakeLists.txt): the dev servers listen on fixed ports. The road's screenshots show
-// three named buttons with a readable label: inside the label's box, light text pixels that stand apart from
-// the button's face.
+// The road's screenshots show three named buttons with a readable label: inside the label's box, light text pixels that
+// stand apart from the button's face.
 TEST_F(Road, NamedButtonsOfTheRoadCarryReadableLabels) {
   auto servers = startDevServers();
   ASSERT_TRUE(servers);
-  auto r = runClient("road_to_game.txt", {"--policy-port", "7843"});
+  auto r = runClient("road_to_game.txt");
   ASSERT_EQ(r.exitCode, 0) << r.err;
   struct Button {
     const char* shot;

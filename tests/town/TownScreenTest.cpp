@@ -442,7 +442,7 @@ TEST_F(TownTest, PanelArithmetic) {
     EXPECT_DOUBLE_EQ(t->expGauge()->ratio(), c.ratio);
     EXPECT_EQ(t->expLabel()->text(), c.label);
     EXPECT_EQ(t->expTip(), c.tip);
-    EXPECT_DOUBLE_EQ(t->expPointer()->x(), 5 + 950 * c.ratio - 15);
+    EXPECT_DOUBLE_EQ(t->expPointer()->x(), std::max(0.0, 5 + 950 * c.ratio - 15));
     EXPECT_EQ(t->staminaFrame(), c.frame);
     ASSERT_TRUE(t->staminaPicture());
     EXPECT_EQ(t->staminaPicture()->visible(), c.staminaShown);
