@@ -17,6 +17,7 @@
 #include "platform/display/Sprite.h"
 #include "platform/display/Stage.h"
 #include "shell/modulebase/BaseModuleView.h"
+#include "shell/modulebase/GuideScreenHooks.h"
 #include "town/MainHandleListItem.h"
 
 namespace game {
@@ -28,9 +29,6 @@ class EffectObject;
 class Gauge9;
 class MyLabel;
 class UpdataView;
-
-// What a tutorial hook hands out: the control and the container it lies in.
-using GuideTarget = std::optional<std::pair<platform::DisplayObjectPtr, platform::DisplayObjectPtr>>;
 
 // The town: the scrolling map with its buildings, and over it the top bar of event icons, the player panel,
 // the team drop-down, the expand menu and the bottom bar.
