@@ -21,6 +21,20 @@ using GuideTarget = std::optional<std::pair<platform::DisplayObjectPtr, platform
 // when it lands; the tutorial finds it on the navigator's active screen, and a screen without it answers
 // nothing. Hooks that scroll their list or map so that the control shows do so on every call.
 
+// The town: its buildings (with the map container; scroll brings the building into view), the shop menu's
+// badge-shop button, the captain's head and the team bar's first empty place.
+class IMainUIScreenHooks {
+ public:
+  virtual ~IMainUIScreenHooks() = default;
+  virtual GuideTarget getHAZMEntry(bool scroll = true) = 0;
+  virtual GuideTarget getTowerEntry(bool scroll = true) = 0;
+  virtual GuideTarget getShopEntry(bool scroll = true) = 0;
+  virtual GuideTarget getBattlefieldEntry(bool scroll = true) = 0;
+  virtual GuideTarget getBadgeShopBtn() = 0;
+  virtual GuideTarget getHead() = 0;
+  virtual GuideTarget getBlankCardItem() = 0;
+};
+
 class ICardLayoutScreenHooks {
  public:
   virtual ~ICardLayoutScreenHooks() = default;

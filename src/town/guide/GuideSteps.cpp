@@ -15,7 +15,6 @@
 #include "shell/sidemenu/MainRightBtnBarCont.h"
 #include "shell/startup/Global.h"
 #include "shell/startup/StageManager.h"
-#include "town/MainUIScreen.h"
 #include "town/TownHooks.h"
 #include "town/guide/GuideCtrl.h"
 #include "uikit/alert/Alert.h"
@@ -51,7 +50,7 @@ template <class T>
 T* hooks() {
   return dynamic_cast<T*>(screen().get());
 }
-std::shared_ptr<MainUIScreen> town() { return std::dynamic_pointer_cast<MainUIScreen>(screen()); }
+IMainUIScreenHooks* town() { return hooks<IMainUIScreenHooks>(); }
 
 const Player& player() { return PlayerCtrl::getInstance().playerData; }
 CardLayoutModel& layout() { return ModenManager::getInstance().initCardLayoutModel(); }
@@ -187,7 +186,8 @@ void GuideCtrl::guide_fight(const GuideEntryPtr& e) {
     return;
   }
   if (e->flag(TOUCHED1)) {
-    if (auto t = town(); t && id == SM::MAINUI_SCREEN && t->stage()) pointAt(e, t->getHAZMEntry(), "点击【Orvenne】");
+    if (auto t = town(); t && id == SM::MAINUI_SCREEN && screenOnStage())
+      pointAt(e, t->getHAZMEntry(), "点击【Orvenne】");
     return;
   }
   e->setFlag(SHOWTALK1);
@@ -276,7 +276,8 @@ void GuideCtrl::guide_tower(const GuideEntryPtr& e) {
   } else if (id == SM::TOWER_LIST) {
     if (auto* h = hooks<ITowerListViewHooks>()) pointAt(e, h->getFirstLayerAt(), "从第 1 层开始挑战吧！");
   } else if (id == SM::MAINUI_SCREEN) {
-    if (auto t = town(); t && t->stage()) pointAt(e, t->getTowerEntry(), "点击【试炼之塔】", Msg().grow(0, 20, 0, -20));
+    if (auto t = town(); t && screenOnStage())
+      pointAt(e, t->getTowerEntry(), "点击【试炼之塔】", Msg().grow(0, 20, 0, -20));
   } else if (auto* f = frame()) {
     pointAt(e, withScreen(f->getBackBtn()),
             "恭喜你，通关了第一个副本！现在我们去一个更高难度的地方战斗吧！\n（点击【返回】回到主城）");
@@ -316,7 +317,7 @@ bool GuideCtrl::guide_badge(const GuideEntryPtr& e) {
     }
   }
   if (id == SM::MAINUI_SCREEN) {
-    if (auto t = town(); t && t->stage()) {
+    if (auto t = town(); t && screenOnStage()) {
       if (auto btn = t->getBadgeShopBtn()) {
         pointAt(e, btn, "点击【徽章商店】");
       } else {
@@ -388,7 +389,7 @@ void GuideCtrl::guide_fullwar(const GuideEntryPtr& e) {
   const std::string id = screenId();
   if (id == SM::FULL_WAR_SCREEN) {
     complete(e);
-  } else if (auto t = town(); t && id == SM::MAINUI_SCREEN && t->stage()) {
+  } else if (auto t = town(); t && id == SM::MAINUI_SCREEN && screenOnStage()) {
     pointAt(e, t->getBattlefieldEntry(), "是时候来一场真正的较量了！点击雕像，进入全服战场挑战其他玩家");
   }
 }
@@ -415,7 +416,7 @@ bool GuideCtrl::guide_quest(const GuideEntryPtr& e) {
     }
     return true;
   }
-  if (auto t = town(); t && id == SM::MAINUI_SCREEN && t->stage()) {
+  if (auto t = town(); t && id == SM::MAINUI_SCREEN && screenOnStage()) {
     if (player().Player_Stamina < 6) return cursorAt(e, t->getTowerEntry(false), -60, -140);
     return cursorAt(e, t->getHAZMEntry(false), -103, -65);
   }
