@@ -13,11 +13,13 @@
 #include "platform/display/DisplayRuntime.h"
 #include "platform/display/Quad.h"
 #include "platform/display/Stage.h"
+#include "platform/display/Texture.h"
 #include "platform/render/NullRenderer.h"
 #include "session/records/PlayerCtrl.h"
 #include "shell/config/GameConfig.h"
 #include "shell/modulebase/BaseModuleView.h"
 #include "shell/modulebase/GuideScreenHooks.h"
+#include "shell/resources/Assets.h"
 #include "shell/root/GameLayerMgr.h"
 #include "shell/root/GameNavigator.h"
 #include "shell/startup/Global.h"
@@ -165,6 +167,32 @@ class GuideFixture : public testsupport::AppFixture {
     runtime->stage()->addChild(nav);
     game::Global::navigator = nav;
     game::GameLayerMgr::initLayer();
+    addGuideArt();
+  }
+  // The overlay's pictures at the dev pack's sizes.
+  static void addGuideArt() {
+    auto add = [](const std::string& name, int w, int h, uint32_t rgb) {
+      game::Assets::addTexture(name, platform::Texture::fromColor(w, h, rgb));
+    };
+    add("guide.head", HEAD_W, HEAD_H, 0x3060a0);
+    add("guide.border", 15, 15, 0xffd040);
+    add("guide.btnbg1", 120, 44, 0x606060);
+    add("guide.btnbg2", 120, 44, 0x404040);
+    for (int i = 0; i < 4; ++i) add("guide.cursor_0" + std::to_string(i), 64, 64, 0xffffff);
+  }
+  static constexpr int HEAD_W = 520, HEAD_H = 280;
+  // Queues a touch (stage coordinates) and runs one display frame.
+  void touch(int id, platform::TouchPhase phase, double x, double y) {
+    runtime->touchProcessor().enqueue(id, phase, x, y);
+    advance(16);
+  }
+  void tap(double x, double y, int id = 1) {
+    touch(id, platform::TouchPhase::Began, x, y);
+    touch(id, platform::TouchPhase::Ended, x, y);
+  }
+  void tapOn(const platform::DisplayObject& o) {
+    auto b = o.getBounds(nullptr);
+    tap(b.x + b.width / 2, b.y + b.height / 2);
   }
   void TearDown() override {
     game::GameLayerMgr::clear();

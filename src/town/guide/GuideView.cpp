@@ -155,6 +155,7 @@ void GuideView::showMsg(platform::DisplayObjectContainer* parent, const std::str
   tip_->setX(x);
   tip_->setY(y);
   parent->addChild(skipBtn_);
+  skipBtn_->validate();
   skipBtn_->setX(STAGE_W - skipBtn_->width() - 20);
   skipBtn_->setY(STAGE_H - skipBtn_->height() - 20);
   listen(listenTouch);
@@ -202,7 +203,7 @@ void GuideView::startClip() {
   if (!clip_) return;
   clip_->setLoop(true);
   clip_->play();
-  if (auto* j = juggler(); j && !j->contains(clip_.get())) j->add(clip_);
+  if (!platform::Juggler::main().contains(clip_.get())) platform::Juggler::main().add(clip_);
 }
 
 void GuideView::stopClip() {
@@ -236,15 +237,15 @@ void GuideView::showMove(platform::DisplayObjectContainer* parent, double x1, do
   if (!tween_) tween_ = std::make_shared<platform::Tween>(cursor_, 1.0, platform::Ease::EaseInOut);
   if (points_[0] == x1 && points_[1] == y1 && points_[2] == x2 && points_[3] == y2) return;
   points_[0] = x1, points_[1] = y1, points_[2] = x2, points_[3] = y2;
-  auto* j = juggler();
-  if (j) j->remove(tween_.get());
+  auto& j = platform::Juggler::main();
+  j.remove(tween_.get());
   tween_->reset(cursor_, 1.0, platform::Ease::EaseInOut);
   tween_->setRepeatCount(0);
   cursor_->setX(x1);
   cursor_->setY(y1);
   tween_->moveTo(x2, y2);
   startClip();
-  if (j) j->add(tween_);
+  j.add(tween_);
 }
 
 void GuideView::removeMove() {
