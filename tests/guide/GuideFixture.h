@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "cards/CardsWiring.h"
 #include "platform/controls/Button.h"
 #include "platform/controls/ItemRenderer.h"
 #include "platform/core/Log.h"
@@ -167,6 +168,7 @@ class GuideFixture : public testsupport::AppFixture {
     runtime->stage()->addChild(nav);
     game::Global::navigator = nav;
     game::GameLayerMgr::initLayer();
+    game::CardsWiring::install();
     addGuideArt();
   }
   // The overlay's pictures at the dev pack's sizes.

@@ -217,6 +217,7 @@ void GuideCtrl::onGuideRemoved(platform::Event& e) {
 
 void GuideCtrl::onGuideUpdated(platform::Event&) {
   if (model_.openGuides().empty()) {
+    active_.reset();
     if (repeat_) repeat_->stop();
     clearView();
     return;
