@@ -67,16 +67,19 @@ class Road : public ::testing::Test {
     return r;
   }
 
-  // The local dev servers on the ports the dev pack names, up and ready; nullptr (with a failure) when they are
-  // not built or do not come up. Stopped when the pointer goes.
-  std::unique_ptr<Process> startDevServers() {
+  // The local dev servers on the ports the dev pack names, up and ready, with extra arguments (a road not about
+  // the tutorial passes "--guide-progress allDone"); nullptr (with a failure) when they are not built or do not
+  // come up. Stopped when the pointer goes.
+  std::unique_ptr<Process> startDevServers(const std::vector<std::string>& extra = {}) {
     if (std::string(QUOR_E2E_DEVSERVER).empty()) {
       ADD_FAILURE() << "quor_devserver is not built";
       return nullptr;
     }
     auto servers = std::make_unique<Process>();
     std::string why;
-    if (!servers->start(QUOR_E2E_DEVSERVER, {"--pack", QUOR_E2E_PACK}, artefacts, &why)) {
+    std::vector<std::string> args = {"--pack", QUOR_E2E_PACK, "--log"};
+    args.insert(args.end(), extra.begin(), extra.end());
+    if (!servers->start(QUOR_E2E_DEVSERVER, args, artefacts, &why)) {
       ADD_FAILURE() << why;
       return nullptr;
     }
@@ -107,7 +110,8 @@ TEST_F(Road, ANewAccountLogsInCreatesItsRoleAndEntersTheGame) {
   EXPECT_EQ(r.exitCode, 0) << r.err;
   for (const char* screen : {"LOGIN_SCREEN", "LOADING_SCREEN", "CREATEROLE_SCREEN", "MAINUI_SCREEN"})
     EXPECT_TRUE(hasLine(r.out, std::string("screen ") + screen)) << r.out;
-  for (const char* shot : {"1_login.png", "2_account.png", "3_server.png", "4_loading.png", "5_createrole.png", "6_main.png"})
+  for (const char* shot :
+       {"1_login.png", "2_account.png", "3_server.png", "4_loading.png", "5_createrole.png", "6_main.png"})
     EXPECT_EQ(pngSize(artefacts / shot), (std::pair<uint32_t, uint32_t>{960, 640})) << shot;
 }
 

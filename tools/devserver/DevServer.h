@@ -22,6 +22,7 @@ class DevServer {
     int policyPort = 7843;
     int32_t versionCode = 100;  // the lowest client version the handshake asks for
     bool traffic = false;       // one line per message and request
+    std::string guideProgress;  // Player_Guide of new roles ("allDone" skips the tutorial)
     DevLog::Sink sink;          // empty: standard error
   };
 

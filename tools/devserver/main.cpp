@@ -10,10 +10,11 @@ namespace {
 void usage(FILE* to) {
   std::fprintf(to,
                "usage: quor_devserver --pack DIR [--host 127.0.0.1] [--web-port 7080] [--game-port 7001]\n"
-               "                      [--policy-port 7843] [--log]\n"
+               "                      [--policy-port 7843] [--guide-progress TEXT] [--log]\n"
                "Serves the dev pack over HTTP with the publisher's account and token scripts, and plays the\n"
                "game server's session on the game and policy ports. --log writes one line per message and\n"
-               "request. Stops on SIGINT or SIGTERM.\n");
+               "request. --guide-progress gives new roles that tutorial progress (\"allDone\" skips it; empty by\n"
+               "default, so a new account gets the whole tutorial). Stops on SIGINT or SIGTERM.\n");
 }
 
 bool port(const char* text, int& out) {
@@ -54,6 +55,8 @@ int main(int argc, char** argv) {
       portValue(options.gamePort);
     } else if (arg == "--policy-port") {
       portValue(options.policyPort);
+    } else if (arg == "--guide-progress") {
+      options.guideProgress = value();
     } else if (arg == "--log") {
       options.traffic = true;
     } else if (arg == "--help" || arg == "-h") {
