@@ -77,7 +77,7 @@ class Road : public ::testing::Test {
     }
     auto servers = std::make_unique<Process>();
     std::string why;
-    std::vector<std::string> args = {"--pack", QUOR_E2E_PACK, "--log"};
+    std::vector<std::string> args = {"--pack", QUOR_E2E_PACK};
     args.insert(args.end(), extra.begin(), extra.end());
     if (!servers->start(QUOR_E2E_DEVSERVER, args, artefacts, &why)) {
       ADD_FAILURE() << why;
