@@ -6,6 +6,7 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -168,6 +169,65 @@ TEST_F(Road, NamedButtonsOfTheRoadCarryReadableLabels) {
       }
     EXPECT_GT(text, b.w * b.h / 100) << "light label pixels in the label's box";
   }
+}
+
+// The mean brightness (r + g + b) of a rectangle of a decoded screenshot.
+double brightness(const platform::media::Image& img, int x0, int y0, int w, int h) {
+  double sum = 0;
+  for (int y = y0; y < y0 + h; ++y)
+    for (int x = x0; x < x0 + w; ++x) {
+      const uint8_t* p = &img.rgba[(static_cast<size_t>(y) * img.width + x) * 4];
+      sum += p[0] + p[1] + p[2];
+    }
+  return sum / (w * h);
+}
+
+std::optional<platform::media::Image> shot(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  auto img = platform::media::decodeImage(bytes);
+  if (!img || img->width != 960 || img->height != 640) return std::nullopt;
+  return img;
+}
+
+// Registered to run alone (CMakeLists.txt): the dev servers listen on fixed ports. A new account gets the
+// tutorial (empty progress): the welcome talk dims the town, a tap brings the pointer at the campaign building,
+// the skip button's confirmation ends it; the server stores "allDone", and the next run of the same account
+// on the same storage shows the town without a guide.
+TEST_F(Road, ANewAccountMeetsTheTutorialAndSkipsItForGood) {
+  auto servers = startDevServers();
+  ASSERT_TRUE(servers);
+  auto r = runClient("tutorial.txt", {"--policy-port", "7843"});
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  auto pointer = shot(artefacts / "tutorial_pointer.png");
+  auto skipped = shot(artefacts / "tutorial_skipped.png");
+  ASSERT_TRUE(pointer && skipped);
+  // The same town behind both shots: the bands are darker than without the overlay, the hole is not. The
+  // hole is where the two shots agree in a block of the map's middle band.
+  int darker = 0, same = 0;
+  for (int y = 40; y < 600; y += 40)
+    for (int x = 40; x < 920; x += 40) {
+      const double a = brightness(*pointer, x, y, 8, 8), b = brightness(*skipped, x, y, 8, 8);
+      if (b < 60) continue;  // too dark to tell
+      darker += a < b * 0.8;
+      same += std::abs(a - b) < b * 0.05;
+    }
+  EXPECT_GT(darker, 100) << "most of the stage lies under the dim bands";
+  EXPECT_GT(same, 0) << "the hole over the building shows it undimmed";
+  auto talk = shot(artefacts / "tutorial_talk.png");
+  ASSERT_TRUE(talk);
+  EXPECT_LT(brightness(*talk, 700, 40, 200, 60), brightness(*skipped, 700, 40, 200, 60) * 0.8)
+      << "the talk dims the whole stage";
+
+  auto again = runClient("tutorial_after.txt", {"--policy-port", "7843"});
+  EXPECT_EQ(again.exitCode, 0) << again.err;
+  EXPECT_FALSE(hasLine(again.out, "screen CREATEROLE_SCREEN")) << "the same account, its role kept\n" << again.out;
+  auto after = shot(artefacts / "tutorial_after.png");
+  ASSERT_TRUE(after);
+  const double bar = brightness(*skipped, 700, 40, 200, 60);
+  EXPECT_NEAR(brightness(*after, 700, 40, 200, 60), bar, bar * 0.05) << "no dim layer on the second entry";
+  auto log = servers->stop(kServerStartMs);
+  EXPECT_NE(log.err.find("stored: \"allDone\""), std::string::npos) << log.err;
 }
 
 }  // namespace
