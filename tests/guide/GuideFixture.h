@@ -54,6 +54,9 @@ class FakeScreen : public game::BaseModuleView,
   std::string gate = "gate_big";
   bool badgeShown = false;
 
+  // A fake screen keeps its controls when the navigator leaves it, so a test can come back to it.
+  void dispose() override {}
+
   // A control of the given bounds on this screen.
   platform::DisplayObjectPtr put(const std::string& name, double x, double y, double w, double h) {
     auto q = std::make_shared<platform::Quad>(w, h, 0x808080);
