@@ -390,6 +390,38 @@ TEST_F(GuideRoadsTest, TheStandingPointersGiveWayWhereTheyHaveNothingAndEndAbove
   EXPECT_TRUE(model().hasFinish(14));
 }
 
+TEST_F(GuideRoadsTest, TheTowerAndTheFullWarGuidesLeadToTheirScreens) {
+  auto other = fake("SOME_SCREEN");
+  go("SOME_SCREEN");
+  start("1,2,14,", 12, 9);
+  player().Player_Barrier = 10;
+  game::GameDispatcher::getInstance().dispatchEventWith(game::PlayerCtrl::UPDATE_PLAYERDATA);
+  ASSERT_EQ(openIds(), std::vector<int32_t>{4});
+  pass();
+  EXPECT_EQ(active(), 4);
+  EXPECT_FALSE(tipShown()) << "no back button on the stage: nothing";
+  other->putAs<platform::Button>("back", 7, 6, 100, 60);
+  pass();
+  EXPECT_TRUE(tipHas("通关了第一个副本"));
+  auto town = go(SM::MAINUI_SCREEN);
+  auto tower = town->put("tower", 700, 150, 150, 120);
+  pass();
+  EXPECT_TRUE(tipHas("【试炼之塔】"));
+  EXPECT_EQ(hole(), (Rectangle{700, 170, 150, 100})) << "the hole loses its top 20 points";
+  fake(SM::TOWER_LIST)->put("firstLayer", 300, 400, 300, 80);
+  go(SM::TOWER_LIST);
+  EXPECT_TRUE(tipHas("从第 1 层开始挑战吧！"));
+  go(SM::TOWER_MOVE);
+  EXPECT_TRUE(model().hasFinish(4));
+
+  ctrl().checkFulwar();
+  town->put("battlefield", 500, 150, 150, 120);
+  go(SM::MAINUI_SCREEN);
+  EXPECT_TRUE(tipHas("是时候来一场真正的较量了"));
+  go(SM::FULL_WAR_SCREEN);
+  EXPECT_TRUE(model().hasFinish(7));
+}
+
 TEST_F(GuideRoadsTest, TheLevelGiftsWaitOffTheTownAndOpenTheirScreenThere) {
   std::vector<std::string> opened;
   game::CtrlRegistry::add("FirstPayCtrl", [&](const std::any&) { opened.emplace_back("FirstPayCtrl"); });
