@@ -6,24 +6,24 @@
 #include <string>
 
 #include "app/script/Script.h"
+#include "app/script/ScriptRunner.h"
 #include "cards/CardsWiring.h"
 #include "login/LoginWiring.h"
-#include "session/SessionHooks.h"
-#include "session/net/Connection.h"
-#include "town/TownWiring.h"
-#include "uikit/UiKitWiring.h"
-#include "app/script/ScriptRunner.h"
 #include "platform/core/App.h"
 #include "platform/core/Log.h"
 #include "platform/core/Singleton.h"
 #include "platform/display/DisplayHost.h"
 #include "platform/io/Files.h"
 #include "platform/io/Value.h"
+#include "session/SessionHooks.h"
+#include "session/net/Connection.h"
 #include "shell/settings/CookiesManager.h"
 #include "shell/settings/CookiesType.h"
 #include "shell/startup/Global.h"
 #include "shell/startup/quor_mobile.h"
 #include "shell/startup/runClient.h"
+#include "town/TownWiring.h"
+#include "uikit/UiKitWiring.h"
 
 namespace {
 
@@ -38,7 +38,20 @@ struct Args {
   int64_t fixedStep = 0;
   bool logScreens = false;
   int policyPort = 0;  // 0: the game server's standard policy port
+  bool help = false;
 };
+
+// Without a pack the client can only show that a file cannot be read: say where it looked and what to do.
+void warnWithoutPack(const std::filesystem::path& appDir) {
+  std::error_code ec;
+  if (std::filesystem::is_regular_file(appDir / "config.xml", ec)) return;
+  const std::string where = std::filesystem::is_directory(appDir, ec) ? "has no config.xml" : "does not exist";
+  const std::string text = "no resource pack in " + appDir.string() + " (the folder " + where +
+                           "); give a pack with --app-dir DIR (tools/devpack builds one), or start through "
+                           "scripts/run, which builds the dev pack, starts the dev servers and the client on them";
+  platform::log::error("{}", text);
+  std::cerr << "quor: " << text << std::endl;
+}
 
 std::filesystem::path defaultStorageDir() {
   if (const char* x = std::getenv("XDG_DATA_HOME"); x && *x) return std::filesystem::path(x) / "quor";
@@ -46,12 +59,32 @@ std::filesystem::path defaultStorageDir() {
   return std::filesystem::current_path() / "quor-data";
 }
 
+void printUsage(std::ostream& out) {
+  out << "usage: quor [--video window|offscreen] [--screenshot FILE --frames N] [--app-dir DIR]\n"
+      << "            [--storage-dir DIR] [--fullscreen] [--script FILE] [--fixed-step MS] [--log-screens]\n"
+      << "            [--policy-port PORT] [--help]\n";
+}
+
 int usage(const std::string& why) {
-  std::cerr << "quor: " << why << "\n"
-            << "usage: quor [--video window|offscreen] [--screenshot FILE --frames N] [--app-dir DIR]\n"
-            << "            [--storage-dir DIR] [--fullscreen] [--script FILE] [--fixed-step MS] [--log-screens]\n"
-            << "            [--policy-port PORT]\n";
+  std::cerr << "quor: " << why << "\n";
+  printUsage(std::cerr);
   return 2;
+}
+
+void help() {
+  printUsage(std::cout);
+  std::cout << "\n"
+            << "  --video MODE        window (default) or offscreen (no window; for screenshots and scripts)\n"
+            << "  --screenshot FILE   write the stage to FILE after --frames N frames (default 1), then quit\n"
+            << "  --app-dir DIR       the resource pack (default " << QUOR_DATA_DIR << ");\n"
+            << "                      scripts/run builds the dev pack and starts the client on it\n"
+            << "  --storage-dir DIR   downloads, the saved login and the settings (default $XDG_DATA_HOME/quor)\n"
+            << "  --fullscreen        fill the screen for this launch\n"
+            << "  --script FILE       drive the client by a script of steps (see src/app/script/Script.h)\n"
+            << "  --fixed-step MS     advance the client's clock by MS per frame instead of by real time\n"
+            << "  --log-screens       print \"screen ID\" on standard output whenever the screen changes\n"
+            << "  --policy-port PORT  the game server's policy port (the dev servers print theirs when ready)\n"
+            << "  --help              this text\n";
 }
 
 bool number(const std::string& v, long lo, long hi, long& out) {
@@ -110,6 +143,8 @@ bool parse(int argc, char** argv, Args& a, std::string& why) {
       a.policyPort = static_cast<int>(n);
     } else if (arg == "--log-screens") {
       a.logScreens = true;
+    } else if (arg == "--help" || arg == "-h") {
+      a.help = true;
     } else {
       return why = "unknown option '" + arg + "'", false;
     }
@@ -135,7 +170,11 @@ class FullscreenForThisRun {
   void restore() {
     if (!on_) return;
     on_ = false;
-    game::CookiesManager::getInstance().setObject(game::CookiesType::FULLSCREEN, previous_.value_or(platform::Value()));
+    auto& cookies = game::CookiesManager::getInstance();
+    if (previous_)
+      cookies.setObject(game::CookiesType::FULLSCREEN, *previous_);
+    else
+      cookies.setObject(game::CookiesType::FULLSCREEN, platform::Value());
   }
 
  private:
@@ -149,6 +188,10 @@ int main(int argc, char** argv) {
   Args args;
   std::string why;
   if (!parse(argc, argv, args, why)) return usage(why);
+  if (args.help) {
+    help();
+    return 0;
+  }
 
   // A bad script stops the run before the client starts.
   std::optional<script::Script> steps;
@@ -214,6 +257,7 @@ int main(int argc, char** argv) {
   if (args.policyPort > 0) game::Connection::policyPort = args.policyPort;
 
   platform::log::info("quor starting: app dir {}, storage dir {}", args.appDir.string(), args.storageDir.string());
+  warnWithoutPack(args.appDir);
   game::ClientOptions options;
   options.video = args.video;
   options.appDir = args.appDir;

@@ -24,7 +24,6 @@ void MainCardAvatarListItem::initialize() {
   defHead_ = std::make_shared<platform::Image>(Assets::getTexture(DEFAULT_HEAD));
   if (defHead_->texture()) defHead_->readjustSize();
   defHead_->setQuadSize(SIZE, SIZE);
-  defHead_->setTouchable(false);
   addChild(defHead_);
   add_ = std::make_shared<platform::Image>(Assets::getTexture(ADD_MARK));
   if (add_->texture()) {
@@ -40,7 +39,10 @@ void MainCardAvatarListItem::initialize() {
   show();
 }
 
-void MainCardAvatarListItem::commitData() { setCard(data().object<Card>()); }
+void MainCardAvatarListItem::commitData() {
+  // A cell filled through setCard keeps its card until a list gives it data.
+  if (!data().empty()) setCard(data().object<Card>());
+}
 
 void MainCardAvatarListItem::setCard(const std::shared_ptr<Card>& card) {
   card_ = card;
@@ -61,7 +63,6 @@ void MainCardAvatarListItem::show() {
     avatar_ = std::make_shared<Avatar>(Avatar::SIZE_SMALL, false);
     avatar_->updateData(card_);
     avatar_->setScale(kHeadScale);
-    avatar_->setTouchable(false);
     addChildAt(avatar_, 0);
   }
   lv_->setText(card_ ? "LV." + std::to_string(card_->Card_Level) : "");

@@ -79,9 +79,10 @@ void LinkMenu::onPress(platform::Event& e) {
 void LinkMenu::act(size_t index) {
   auto keep = handle();
   auto action = index < actions_.size() ? actions_[index] : nullptr;
+  auto after = afterAction;
   if (action) action();
   dispose();
-  if (auto after = afterAction) after();
+  if (after) after();
 }
 
 void LinkMenu::dispose() {

@@ -23,6 +23,8 @@ MainMapContainer::MainMapContainer() {
   addChild(layer3_);
   addChild(layer2_);
   addChild(layer1_);
+  // The back layers lag behind the scroll and reach past the map's end; the map stays 2000 wide.
+  setClipRect(platform::Rectangle{0, 0, 2000, 640});
 }
 
 void MainMapContainer::setOffsetX(double value) {

@@ -25,6 +25,10 @@ TEST(ScriptParser, EveryStepForm) {
       {"wait 0", StepKind::Wait, "", 0, 0, 0, 0, 0},
       {"wait-screen LOGIN_SCREEN", StepKind::WaitScreen, "LOGIN_SCREEN", 0, 0, 0, 0, 10000},
       {"wait-screen MAINUI_SCREEN 30000", StepKind::WaitScreen, "MAINUI_SCREEN", 0, 0, 0, 0, 30000},
+      {"wait-text \"账号\"", StepKind::WaitText, "账号", 0, 0, 0, 0, 10000},
+      {"wait-text \"账号\" 2500", StepKind::WaitText, "账号", 0, 0, 0, 0, 2500},
+      {"wait-focus", StepKind::WaitFocus, "", 0, 0, 0, 0, 10000},
+      {"wait-focus 300", StepKind::WaitFocus, "", 0, 0, 0, 0, 300},
       {"tap 480 320", StepKind::Tap, "", 480, 320, 0, 0, 0},
       {"tap 0 640", StepKind::Tap, "", 0, 640, 0, 0, 0},  // the stage's edges are inside
       {"tap 12.5 7.25", StepKind::Tap, "", 12.5, 7.25, 0, 0, 0},
@@ -73,6 +77,13 @@ TEST(ScriptParser, KeysAsTheWindowDeliversThem) {
     EXPECT_EQ(s.steps[0].keyCode, c.keyCode);
     EXPECT_EQ(s.steps[0].charCode, c.charCode);
   }
+  auto held = parseScript("key shift+tab\nkey Ctrl+A");
+  ASSERT_TRUE(held.ok()) << held.error->message;
+  EXPECT_TRUE(held.steps[0].shift);
+  EXPECT_EQ(held.steps[0].keyCode, K::TAB);
+  EXPECT_TRUE(held.steps[1].ctrl);
+  EXPECT_EQ(held.steps[1].keyCode, 65u);
+  EXPECT_EQ(held.steps[1].charCode, 0u) << "a key held with ctrl types nothing";
 }
 
 TEST(ScriptParser, LinesKeepTheirNumbersAndText) {
@@ -110,9 +121,12 @@ TEST(ScriptParser, ABadLineFailsWithItsNumber) {
       {"wait 99999999999999999999999", 1, "MS must be a whole number"},
       {"wait-screen A 10s", 1, "TIMEOUT_MS must be a whole number"},
       {"wait-screen", 1, "expected 'wait-screen ID [TIMEOUT_MS]'"},
+      {"wait-text 账号", 1, "the text must be in double quotes"},
+      {"wait-focus 1 2", 1, "expected 'wait-focus [TIMEOUT_MS]'"},
       {"expect-screen \"LOGIN_SCREEN\"", 1, "a screen id is a bare word"},
       {"key hyper", 1, "unknown key 'hyper'"},
       {"key f13", 1, "unknown key 'f13'"},
+      {"key alt+tab", 1, "unknown modifier 'alt'"},
       {"text hello", 1, "the text must be in double quotes"},
       {"text \"\"", 1, "the quoted text is empty"},
       {"expect-text \"open", 1, "quoted text is not closed"},

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -88,6 +89,7 @@ class ScriptRunnerTest : public testsupport::AppFixture {
     };
     env.err = &err;
     env.scriptName = "road.txt";
+    env.waitClock = [this] { return realMs ? *realMs : app().now(); };
     runner = std::make_unique<script::ScriptRunner>(std::move(s.steps), std::move(env));
     runner->start();
     return app().run();
@@ -101,6 +103,8 @@ class ScriptRunnerTest : public testsupport::AppFixture {
   std::vector<std::string> shots;
   bool shotsWork = true;
   int enters = 0;
+  // When set, the waits' real time (else the app clock stands in for it).
+  std::optional<int64_t> realMs;
 };
 
 TEST_F(ScriptRunnerTest, AScriptWalksBothScreens) {
@@ -194,6 +198,12 @@ TEST_F(ScriptRunnerTest, AFailingStepStopsTheRunAndIsNamed) {
        "\"Press start\""},
       {"hidden text", "tap 200 150\nexpect-text \"Secret\"", "road.txt:2: step 'expect-text \"Secret\"' failed"},
       {"no focus", "text \"abc\"\ntap 200 150", "road.txt:1: step 'text \"abc\"' failed: no text input has focus"},
+      {"text never shown", "wait-text \"Welcome\" 300\ntap 200 150",
+       "road.txt:1: step 'wait-text \"Welcome\" 300' failed: no visible text contained \"Welcome\" within 300 ms; "
+       "visible texts: \"Press start\""},
+      {"focus never taken", "wait-focus 200\ntap 200 150",
+       "road.txt:1: step 'wait-focus 200' failed: no text input took focus within 200 ms; the active screen is "
+       "\"A_SCREEN\""},
       {"screenshot", "screenshot x.png\ntap 200 150",
        "road.txt:1: step 'screenshot x.png' failed: cannot write x.png: the disk is full"},
   };
@@ -215,6 +225,33 @@ TEST_F(ScriptRunnerTest, AFailingStepStopsTheRunAndIsNamed) {
       EXPECT_EQ(nav->activeScreenID(), "A_SCREEN");
     }
   }
+}
+
+TEST_F(ScriptRunnerTest, WaitsEndOnTheirConditionAndTheirLimitIsRealTime) {
+  // The screen opens after a peer's answer: 40 turns of client time later, whatever the real time.
+  int turns = 0;
+  int hook = app().addHook(App::Phase::Input, [&] {
+    if (++turns == 40) nav->showScreen("B_SCREEN");
+  });
+  int code = run(R"(
+    wait-screen B_SCREEN 1000
+    wait-text "Welcome back"
+    tap 450 315
+    wait-focus 100
+    text "ok"
+  )");
+  EXPECT_EQ(code, 0) << err.str();
+  EXPECT_EQ(input->text(), "ok");
+
+  // Real time runs faster than the fixed step here (100 ms a turn): the limit ends the wait by it.
+  nav->showScreen("A_SCREEN");
+  realMs = 0;
+  int tick = app().addHook(App::Phase::Input, [&] { *realMs += 100; });
+  int64_t started = app().now();
+  EXPECT_EQ(run("wait-screen NO_SCREEN 1000"), script::ScriptRunner::kFailed);
+  EXPECT_LT(app().now() - started, 1000 / 100 * 16 + 3 * 16) << "the limit was counted in client time";
+  app().removeHook(tick);
+  app().removeHook(hook);
 }
 
 TEST_F(ScriptRunnerTest, TheRunEndsAtQuitOrAfterTheLastStep) {

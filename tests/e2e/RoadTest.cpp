@@ -41,8 +41,9 @@ std::pair<uint32_t, uint32_t> pngSize(const fs::path& file) {
   return {be(16), be(20)};
 }
 
-// One road: the real client, offscreen on a fixed 16 ms step, on the dev pack with a fresh storage folder,
-// running a script of tests/e2e/scripts. Screenshots land in artefacts/<test name>/ under the build folder.
+// One road: the real client, offscreen (on a fixed 16 ms step unless told otherwise), on the dev pack with a fresh
+// storage folder, running a script of tests/e2e/scripts. Screenshots land in artefacts/<test name>/ under the build
+// folder.
 class Road : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -51,34 +52,67 @@ class Road : public ::testing::Test {
     fs::create_directories(artefacts);
   }
 
-  Process::Result runClient(const std::string& script, const std::vector<std::string>& extra = {}) {
+  std::vector<std::string> clientArgs(const std::string& script, const std::vector<std::string>& extra) const {
     std::vector<std::string> args = {
-        "--video",      "offscreen",     "--fixed-step", "16",       "--app-dir",
-        QUOR_E2E_PACK,  "--storage-dir", storage.str(),  "--script", (fs::path(QUOR_E2E_SCRIPTS) / script).string(),
+        "--video",       "offscreen",   "--app-dir", pack.empty() ? QUOR_E2E_PACK : pack.string(),
+        "--storage-dir", storage.str(), "--script",  (fs::path(QUOR_E2E_SCRIPTS) / script).string(),
         "--log-screens"};
-    args.insert(args.end(), extra.begin(), extra.end());
-    Process client;
-    std::string why;
-    if (!client.start(QUOR_E2E_CLIENT, args, artefacts, &why)) {
-      ADD_FAILURE() << why;
-      return {};
+    if (fixedStep) {
+      args.push_back("--fixed-step");
+      args.push_back("16");
     }
+    if (policyPort > 0) {
+      args.push_back("--policy-port");
+      args.push_back(std::to_string(policyPort));
+    }
+    args.insert(args.end(), extra.begin(), extra.end());
+    return args;
+  }
+
+  bool startClient(Process& client, const std::string& script, const std::vector<std::string>& extra = {}) {
+    std::string why;
+    if (client.start(QUOR_E2E_CLIENT, clientArgs(script, extra), artefacts, &why)) return true;
+    ADD_FAILURE() << why;
+    return false;
+  }
+
+  Process::Result finishClient(Process& client) {
     auto r = client.finish(kClientLimitMs);
     EXPECT_FALSE(r.timedOut) << "the client ran past " << kClientLimitMs << " ms\n" << r.err;
     return r;
   }
 
-  // The local dev servers on the ports the dev pack names, up and ready, with extra arguments (a road not about
-  // the tutorial passes "--guide-progress allDone"); nullptr (with a failure) when they are not built or do not
-  // come up. Stopped when the pointer goes.
-  std::unique_ptr<Process> startDevServers(const std::vector<std::string>& extra = {}) {
+  Process::Result runClient(const std::string& script, const std::vector<std::string>& extra = {}) {
+    Process client;
+    if (!startClient(client, script, extra)) return {};
+    return finishClient(client);
+  }
+
+  // The local dev servers on free ports, up and ready, over a copy of the pack (1.4 MB) whose server files they
+  // point at those ports; the client runs on that copy from then on. nullptr (with a failure) when they are not built
+  // or do not come up. Stopped when the pointer goes.
+  // `again`: a new start on the same pack and the ports bound before (a restarted server). `extra`: further
+  // arguments; a road not about the tutorial passes "--guide-progress allDone".
+  std::unique_ptr<Process> startDevServers(bool again = false, const std::vector<std::string>& extra = {}) {
     if (std::string(QUOR_E2E_DEVSERVER).empty()) {
       ADD_FAILURE() << "quor_devserver is not built";
       return nullptr;
     }
+    if (!again) {
+      pack = packCopy.path() / "pack";
+      std::error_code ec;
+      fs::copy(QUOR_E2E_PACK, pack, fs::copy_options::recursive, ec);
+      if (ec) {
+        ADD_FAILURE() << "cannot copy the pack to " << pack << ": " << ec.message();
+        return nullptr;
+      }
+    }
     auto servers = std::make_unique<Process>();
     std::string why;
-    std::vector<std::string> args = {"--pack", QUOR_E2E_PACK};
+    std::vector<std::string> args = {"--pack",        pack.string(),
+                                     "--web-port",    std::to_string(again ? webPort : 0),
+                                     "--game-port",   std::to_string(again ? gamePort : 0),
+                                     "--policy-port", std::to_string(again ? policyPort : 0)};
     args.insert(args.end(), extra.begin(), extra.end());
     if (!servers->start(QUOR_E2E_DEVSERVER, args, artefacts, &why)) {
       ADD_FAILURE() << why;
@@ -89,31 +123,109 @@ class Road : public ::testing::Test {
       ADD_FAILURE() << "the dev servers did not come up\n" << r.out << r.err;
       return nullptr;
     }
+    auto portAfter = [&](const std::string& word) {
+      auto at = servers->out().find(word + " ");
+      return at == std::string::npos ? 0 : std::atoi(servers->out().c_str() + at + word.size() + 1);
+    };
+    webPort = portAfter("web");
+    gamePort = portAfter("game");
+    policyPort = portAfter("policy");
+    if (webPort <= 0 || gamePort <= 0 || policyPort <= 0) {
+      ADD_FAILURE() << "no policy port in the ready line: " << servers->out();
+      return nullptr;
+    }
     return servers;
   }
 
   testsupport::TempDir storage;
+  testsupport::TempDir packCopy;
+  fs::path pack;
+  int webPort = 0, gamePort = 0, policyPort = 0;
+  // Client time on a fixed 16 ms step; off, the client's timers run in real time like a player's.
+  bool fixedStep = true;
   fs::path artefacts;
 };
 
 TEST_F(Road, LaunchReachesTheLoginScreen) {
+  auto servers = startDevServers();
+  ASSERT_TRUE(servers);
   auto r = runClient("launch_to_login.txt");
   EXPECT_EQ(r.exitCode, 0) << r.err;
   EXPECT_TRUE(hasLine(r.out, "screen LOGIN_SCREEN")) << r.out;
   EXPECT_EQ(pngSize(artefacts / "login.png"), (std::pair<uint32_t, uint32_t>{960, 640}));
 }
 
-// Registered to run alone (CMakeLists.txt): the dev servers listen on fixed ports.
 TEST_F(Road, ANewAccountLogsInCreatesItsRoleAndEntersTheGame) {
   auto servers = startDevServers();
   ASSERT_TRUE(servers);
-  auto r = runClient("road_to_game.txt", {"--policy-port", "7843"});
+  auto r = runClient("road_to_game.txt");
   EXPECT_EQ(r.exitCode, 0) << r.err;
   for (const char* screen : {"LOGIN_SCREEN", "LOADING_SCREEN", "CREATEROLE_SCREEN", "MAINUI_SCREEN"})
     EXPECT_TRUE(hasLine(r.out, std::string("screen ") + screen)) << r.out;
   for (const char* shot :
        {"1_login.png", "2_account.png", "3_server.png", "4_loading.png", "5_createrole.png", "6_main.png"})
     EXPECT_EQ(pngSize(artefacts / shot), (std::pair<uint32_t, uint32_t>{960, 640})) << shot;
+}
+
+TEST_F(Road, EveryLoginDialogIsAnsweredWithEachButtonAndTheFormsTakeTheKeyboard) {
+  auto servers = startDevServers();
+  ASSERT_TRUE(servers);
+  auto first = runClient("account_first.txt");
+  ASSERT_EQ(first.exitCode, 0) << first.err;
+  testsupport::TempDir secondStorage;
+  auto r = runClient("login_dialogs.txt", {"--storage-dir", secondStorage.str()});
+  EXPECT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_TRUE(hasLine(r.out, "screen MAINUI_SCREEN")) << r.out;
+}
+
+// The game server restarts under a player in the game: the lost connection's dialog retries, and the dialog of
+// the refused login closes on its OK (it aborted the client once).
+TEST_F(Road, AServerRestartIsRetriedAndTheRefusedLoginsDialogCloses) {
+  auto servers = startDevServers();
+  ASSERT_TRUE(servers);
+  // The reconnection waits in real time for the restarted server, as it would for a player.
+  fixedStep = false;
+  Process client;
+  ASSERT_TRUE(startClient(client, "lost_server.txt"));
+  ASSERT_TRUE(client.waitForLine("screen MAINUI_SCREEN", kClientLimitMs)) << client.out();
+  servers->stop(kServerStartMs);
+  servers = startDevServers(/*again=*/true);
+  ASSERT_TRUE(servers);
+  auto r = finishClient(client);
+  EXPECT_EQ(r.exitCode, 0) << r.err;
+}
+
+// The panels' backgrounds are nine-slice pictures never drawn smaller than the picture itself: a picture larger
+// than the panel puts it past the stage, whatever the layout says.
+TEST_F(Road, TheServerPanelsStayOnTheStageAndTheBackKeyClosesTheList) {
+  const auto bg = pngSize(fs::path(QUOR_E2E_PACK) / "res/textures/1x/game/loading/loading_Bg.png");
+  if (bg.first > 340 || bg.second > 75)
+    GTEST_SKIP() << "the dev pack's \"loading_Bg\" is " << bg.first << " x " << bg.second
+                 << "; the last-server panel draws it at 340 x 75, so it must be no larger";
+  auto servers = startDevServers();
+  ASSERT_TRUE(servers);
+  auto r = runClient("server_panels.txt");
+  EXPECT_EQ(r.exitCode, 0) << r.err;
+}
+
+TEST_F(Road, WithoutAPackTheClientSaysWhereItLookedAndHelpListsTheOptions) {
+  auto help = runClient("launch_to_login.txt", {"--help"});
+  EXPECT_EQ(help.exitCode, 0) << help.err;
+  for (const char* option : {"--app-dir", "--storage-dir", "--script", "--policy-port", "scripts/run"})
+    EXPECT_NE(help.out.find(option), std::string::npos) << option << "\n" << help.out;
+
+  testsupport::TempDir empty;
+  Process client;
+  std::string why;
+  ASSERT_TRUE(client.start(QUOR_E2E_CLIENT,
+                           {"--video", "offscreen", "--fixed-step", "16", "--app-dir", empty.str(), "--storage-dir",
+                            storage.str(), "--screenshot", "nopack.png", "--frames", "5"},
+                           artefacts, &why))
+      << why;
+  auto r = finishClient(client);
+  EXPECT_NE(r.err.find("quor: no resource pack in " + empty.str()), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find("--app-dir"), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find("scripts/run"), std::string::npos) << r.err;
 }
 
 TEST_F(Road, AWrongScreenFailsTheRunNamingTheStep) {
@@ -171,6 +283,63 @@ TEST_F(Road, NamedButtonsOfTheRoadCarryReadableLabels) {
   }
 }
 
+// The town road: the screenshots are decoded and must show the drawn town, not a flat or placeholder screen; the
+// captain's head stands in the avatar, the shop's pop menu shows beside its building, the map comes back where it
+// was after the mail, and the expand menu and team drop-down draw over the town.
+TEST_F(Road, TheTownsMapBuildingsMenusAndMailRoundTrip) {
+  auto servers = startDevServers(false, {"--guide-progress", "allDone"});
+  ASSERT_TRUE(servers);
+  auto r = runClient("town.txt");
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  for (const char* screen : {"MAINUI_SCREEN", "MAIL_SCREEN"})
+    EXPECT_TRUE(hasLine(r.out, std::string("screen ") + screen));
+  auto load = [&](const char* shot) {
+    std::ifstream in(artefacts / shot, std::ios::binary);
+    const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    auto img = platform::media::decodeImage(bytes);
+    EXPECT_TRUE(img && img->width == 960 && img->height == 640) << shot;
+    return img;
+  };
+  struct Box {
+    int x, y, w, h;
+  };
+  auto px = [](const platform::media::Image& img, int x, int y) {
+    const uint8_t* p = &img.rgba[(static_cast<size_t>(y) * img.width + x) * 4];
+    return (uint32_t(p[0]) << 16) | (uint32_t(p[1]) << 8) | p[2];
+  };
+  // Distinct colours in a box (counted up to 4096).
+  auto colours = [&](const platform::media::Image& img, Box b) {
+    std::vector<uint32_t> seen;
+    for (int y = b.y; y < b.y + b.h; y += 2)
+      for (int x = b.x; x < b.x + b.w; x += 2) seen.push_back(px(img, x, y));
+    std::sort(seen.begin(), seen.end());
+    return std::unique(seen.begin(), seen.end()) - seen.begin();
+  };
+  // The share of a box's pixels that two shots draw alike.
+  auto alike = [&](const platform::media::Image& a, const platform::media::Image& b, Box box) {
+    int same = 0, all = 0;
+    for (int y = box.y; y < box.y + box.h; ++y)
+      for (int x = box.x; x < box.x + box.w; ++x, ++all) {
+        const uint32_t p = px(a, x, y), q = px(b, x, y);
+        int d = 0;
+        for (int s = 0; s < 24; s += 8) d += std::abs(int((p >> s) & 255) - int((q >> s) & 255));
+        same += d < 24;
+      }
+    return all ? double(same) / all : 0;
+  };
+  auto main = load("town_main.png"), shop = load("town_shop.png"), before = load("town_before_mail.png"),
+       back = load("town_back.png"), menus = load("town_menus.png");
+  ASSERT_TRUE(main && shop && before && back && menus);
+  const Box mapBand{150, 260, 800, 320};
+  EXPECT_GT(colours(*main, mapBand), 200) << "the map and its buildings are drawn";
+  EXPECT_GT(colours(*main, {30, 55, 56, 56}), 30) << "the captain's head in the avatar";
+  EXPECT_LT(alike(*before, *shop, {430, 300, 400, 250}), 0.8) << "the pop menu shows beside the shop";
+  EXPECT_GT(alike(*before, *back, mapBand), 0.9) << "the map stands where it was";
+  EXPECT_LT(alike(*main, *before, mapBand), 0.8) << "the drag moved the map";
+  EXPECT_LT(alike(*back, *menus, {690, 400, 270, 220}), 0.9) << "the expand menu's items";
+  EXPECT_LT(alike(*back, *menus, {17, 180, 105, 360}), 0.8) << "the team drop-down's border and slots";
+}
+
 // The mean brightness (r + g + b) of a rectangle of a decoded screenshot.
 double brightness(const platform::media::Image& img, int x0, int y0, int w, int h) {
   double sum = 0;
@@ -190,14 +359,14 @@ std::optional<platform::media::Image> shot(const fs::path& file) {
   return img;
 }
 
-// Registered to run alone (CMakeLists.txt): the dev servers listen on fixed ports. A new account gets the
+// A new account gets the
 // tutorial (empty progress): the welcome talk dims the town, a tap brings the pointer at the campaign building,
 // the skip button's confirmation ends it; the server stores "allDone", and the next run of the same account
 // on the same storage shows the town without a guide.
 TEST_F(Road, ANewAccountMeetsTheTutorialAndSkipsItForGood) {
   auto servers = startDevServers();
   ASSERT_TRUE(servers);
-  auto r = runClient("tutorial.txt", {"--policy-port", "7843"});
+  auto r = runClient("tutorial.txt");
   ASSERT_EQ(r.exitCode, 0) << r.err;
   auto pointer = shot(artefacts / "tutorial_pointer.png");
   auto skipped = shot(artefacts / "tutorial_skipped.png");
@@ -219,7 +388,7 @@ TEST_F(Road, ANewAccountMeetsTheTutorialAndSkipsItForGood) {
   EXPECT_LT(brightness(*talk, 700, 40, 200, 60), brightness(*skipped, 700, 40, 200, 60) * 0.8)
       << "the talk dims the whole stage";
 
-  auto again = runClient("tutorial_after.txt", {"--policy-port", "7843"});
+  auto again = runClient("tutorial_after.txt");
   EXPECT_EQ(again.exitCode, 0) << again.err;
   EXPECT_FALSE(hasLine(again.out, "screen CREATEROLE_SCREEN")) << "the same account, its role kept\n" << again.out;
   auto after = shot(artefacts / "tutorial_after.png");

@@ -5,6 +5,7 @@
 #include "login/screens/LoginScreen.h"
 #include "login/serverlist/LoginDataManager.h"
 #include "login/serverlist/LoginServerList.h"
+#include "platform/display/KeyboardEvent.h"
 #include "shell/events/GameDispatcher.h"
 
 namespace {
@@ -105,7 +106,15 @@ TEST_F(LoginScreenTest, OwnAccountsRoadFromTheVersionCheckToEnteringAServer) {
   trigger(log->closeButton());
   ASSERT_TRUE(advanceUntil([&] { return !log->parent(); }));
 
-  // The cell opens the server list; the grid picks the saved server, then the second.
+  // The cell opens the server list; the back key (Escape) closes it and brings the panel back.
+  tapOn(*login->lastServerCell());
+  ASSERT_TRUE(login->serverListPanel());
+  EXPECT_TRUE(login->backClosesServerList());
+  main->host()->runtime().key(platform::Keyboard::ESCAPE, true, 0);
+  EXPECT_FALSE(login->serverListPanel());
+  EXPECT_TRUE(login->lastServerPanel()->visible());
+  EXPECT_FALSE(login->backClosesServerList());
+  // Open again: the grid picks the saved server, then the second.
   tapOn(*login->lastServerCell());
   auto list = login->serverListPanel();
   ASSERT_TRUE(list);

@@ -7,6 +7,7 @@
 #include <mutex>
 #include <thread>
 
+#include "peer/Listen.h"
 #include "session/net/SocketRandom.h"
 
 namespace peer {
@@ -37,8 +38,8 @@ struct GamePeer::Impl {
   Options options;
   asio::io_context ctx;
   asio::executor_work_guard<asio::io_context::executor_type> guard = asio::make_work_guard(ctx);
-  tcp::acceptor policy{ctx, tcp::endpoint(asio::ip::make_address("127.0.0.1"), 0)};
-  tcp::acceptor game{ctx, tcp::endpoint(asio::ip::make_address("127.0.0.1"), 0)};
+  tcp::acceptor policy = listenOnFreePort(ctx, "policy port");
+  tcp::acceptor game = listenOnFreePort(ctx, "game port");
   std::thread thread;
 
   mutable std::mutex m;

@@ -2,6 +2,7 @@
 
 #include "UiKitFixture.h"
 #include "platform/controls/TextInput.h"
+#include "platform/display/KeyboardEvent.h"
 #include "tables/text/KeyWord.h"
 #include "uikit/UiKitHooks.h"
 #include "uikit/alert/Alert.h"
@@ -76,6 +77,39 @@ TEST_F(AlertTest, ASecondShowReplacesTheFirstAndOnlyItsCallbacksRun) {
   advance(400);
   EXPECT_FALSE(Alert::panel()->parent()) << "closed: panel and mask are off the screen";
   EXPECT_FALSE(Alert::mask()->parent());
+}
+
+// Hooks hand their callbacks on as std::function; an empty one must stay empty and the button just close.
+TEST_F(AlertTest, EmptyFunctionsAreNoCallbacksAndEveryButtonStillCloses) {
+  std::function<void()> none;
+  void (*nullFn)() = nullptr;
+  EXPECT_FALSE(game::AlertCallback(none));
+  EXPECT_FALSE(game::AlertCallback(nullFn));
+  EXPECT_FALSE(game::AlertCallback(std::function<void(const game::AlertCallback::Args&)>()));
+  EXPECT_TRUE(game::AlertCallback([] {}));
+  for (bool pressOk : {true, false}) {
+    Alert::show("空", "提示", 0, none, std::function<void()>());
+    open();
+    tapOn(pressOk ? *Alert::okButton() : *Alert::cancelButton());
+    advance(400);
+    EXPECT_FALSE(Alert::isOpen()) << (pressOk ? "OK" : "Cancel");
+  }
+}
+
+TEST_F(AlertTest, TheBackKeyAnswersAsCancelOrAsTheOnlyButton) {
+  std::vector<std::string> ran;
+  Alert::show(
+      "二选一", "提示", 0, [&] { ran.push_back("ok"); }, [&] { ran.push_back("cancel"); });
+  open();
+  runtime->key(platform::Keyboard::ESCAPE, true, 0);
+  advance(400);
+  Alert::show("只有确定", "提示", -1, [&] { ran.push_back("ok"); });
+  open();
+  runtime->key(platform::Keyboard::ESCAPE, true, 0);
+  runtime->key(platform::Keyboard::ESCAPE, true, 0);  // closed already: nothing more
+  advance(400);
+  EXPECT_EQ(ran, (std::vector<std::string>{"cancel", "ok"}));
+  EXPECT_FALSE(Alert::isOpen());
 }
 
 TEST_F(AlertTest, TheMaskTakesTouchesMeantForTheScreensBelow) {

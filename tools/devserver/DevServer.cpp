@@ -5,9 +5,11 @@
 #include <asio.hpp>
 #include <chrono>
 #include <condition_variable>
+#include <ctime>
 #include <mutex>
 #include <thread>
 
+#include "devserver/PackPorts.h"
 #include "devserver/WebScripts.h"
 #include "webpeer/WebPeer.h"
 
@@ -82,7 +84,8 @@ bool DevServer::start(std::string* error) {
     return false;
   }
   pack_ = PackData::load(options_.pack, log_);
-  if (pack_.listedGamePort && options_.gamePort != 0 && *pack_.listedGamePort != options_.gamePort)
+  if (!options_.writePackPorts && pack_.listedGamePort && options_.gamePort != 0 &&
+      *pack_.listedGamePort != options_.gamePort)
     log_.line("serverlist.xml names game port " + std::to_string(*pack_.listedGamePort) + ", this server listens on " +
               std::to_string(options_.gamePort));
 
@@ -92,6 +95,7 @@ bool DevServer::start(std::string* error) {
   g.gamePort = options_.gamePort;
   g.policyPort = options_.policyPort;
   g.versionCode = options_.versionCode;
+  g.worldOpened = static_cast<int32_t>(std::time(nullptr) - static_cast<int64_t>(options_.worldAgeDays) * 86400);
   auto game = std::make_unique<GameServer>(accounts_, pack_, log_, g);
   if (!game->start(error)) return false;
 
@@ -101,6 +105,14 @@ bool DevServer::start(std::string* error) {
   if (!web->start(options_.webPort, options_.host)) {
     if (error) *error = "cannot listen on " + options_.host + ":" + std::to_string(options_.webPort) + " (web port)";
     return false;
+  }
+  if (options_.writePackPorts) {
+    if (!writePackPorts(options_.pack, options_.host, web->port(), game->gamePort(), log_, error)) {
+      web->stop();
+      game->stop();
+      return false;
+    }
+    pack_.listedGamePort = game->gamePort();
   }
   impl_->game = std::move(game);
   impl_->web = std::move(web);

@@ -20,10 +20,12 @@ class DevServer {
     int webPort = 7080;  // 0 for any of the three ports takes a free one
     int gamePort = 7001;
     int policyPort = 7843;
-    int32_t versionCode = 100;  // the lowest client version the handshake asks for
-    bool traffic = false;       // one line per message and request
-    std::string guideProgress;  // Player_Guide of new roles ("allDone" skips the tutorial)
-    DevLog::Sink sink;          // empty: standard error
+    int32_t versionCode = 100;    // the lowest client version the handshake asks for
+    bool traffic = false;         // one line per message and request
+    bool writePackPorts = false;  // point the pack's config.xml and serverlist.xml at the ports bound
+    int worldAgeDays = 0;         // the world opened this many days before the server started
+    std::string guideProgress;    // Player_Guide of new roles ("allDone" skips the tutorial)
+    DevLog::Sink sink;            // empty: standard error
   };
 
   explicit DevServer(Options options);

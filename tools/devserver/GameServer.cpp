@@ -4,12 +4,14 @@
 
 #include <array>
 #include <asio.hpp>
+#include <ctime>
 #include <deque>
 #include <random>
 #include <thread>
 
 #include "devserver/GameSession.h"
 #include "peer/GamePeer.h"
+#include "peer/Listen.h"
 #include "peer/PeerFrames.h"
 #include "session/net/MsgKey.h"
 #include "session/net/SocketRandom.h"
@@ -58,7 +60,9 @@ void shut(tcp::socket& s) {
 }  // namespace
 
 struct GameServer::Impl {
-  Impl(Accounts& a, const PackData& p, DevLog& l, Options o) : accounts(a), pack(p), log(l), options(std::move(o)) {}
+  Impl(Accounts& a, const PackData& p, DevLog& l, Options o) : accounts(a), pack(p), log(l), options(std::move(o)) {
+    if (options.worldOpened <= 0) options.worldOpened = static_cast<int32_t>(std::time(nullptr));
+  }
 
   Accounts& accounts;
   const PackData& pack;
@@ -80,25 +84,7 @@ struct GameServer::Impl {
   std::atomic<int> badFrames{0};
 
   bool listen(tcp::acceptor& a, int port, const char* what, std::string* error) {
-    std::error_code ec;
-    auto address = asio::ip::make_address(options.host, ec);
-    if (ec) {
-      if (error) *error = "the host \"" + options.host + "\" is not an IP address";
-      return false;
-    }
-    tcp::endpoint ep(address, static_cast<uint16_t>(port));
-    a.open(ep.protocol(), ec);
-    if (!ec) a.set_option(tcp::acceptor::reuse_address(true), ec);
-    if (!ec) a.bind(ep, ec);
-    if (!ec) a.listen(asio::socket_base::max_listen_connections, ec);
-    if (ec) {
-      if (error)
-        *error = "cannot listen on " + options.host + ":" + std::to_string(port) + " (" + what + "): " + ec.message();
-      std::error_code ignored;
-      a.close(ignored);
-      return false;
-    }
-    return true;
+    return peer::listen(a, options.host, port, what, error);
   }
 
   // Policy port.
@@ -156,6 +142,7 @@ struct GameServer::Impl {
       c->number = ++gameNumber;
       ++gameAccepts;
       c->session = std::make_unique<GameSession>(accounts, pack, log, c->number);
+      c->session->setWorldOpened(options.worldOpened);
       log.line("game #" + std::to_string(c->number) + ": connected");
       // Seeds 1 to 2^31 - 1: never 0, so a client that skipped the handshake is noticed.
       int32_t seed = std::uniform_int_distribution<int32_t>(1, INT32_MAX)(random);

@@ -29,7 +29,9 @@ std::optional<std::string> readFile(const fs::path& file) {
   return s.str();
 }
 
-std::optional<Json> readJson(const fs::path& file, DevLog& log) {
+}  // namespace
+
+std::optional<Json> readPackJson(const fs::path& file, DevLog& log) {
   auto text = readFile(file);
   if (!text) {
     log.line("pack: no " + file.filename().string() + "; built-in values are used");
@@ -45,6 +47,8 @@ std::optional<Json> readJson(const fs::path& file, DevLog& log) {
   }
   return json;
 }
+
+namespace {
 
 // A member given as a number or as its decimal text.
 std::optional<int32_t> intMember(const Json& o, const char* name) {
@@ -120,14 +124,14 @@ PackData PackData::load(const fs::path& root, DevLog& log) {
   pack.loginSignKey = Defaults::loginSignKey;
   pack.directLoginSuffix = Defaults::directLoginSuffix;
   // The client reads the same members from the same file, so both sides agree on the keys.
-  if (auto config = readJson(root / "config.xml", log)) {
+  if (auto config = readPackJson(root / "config.xml", log)) {
     if (auto v = intMember(*config, "gameid")) pack.gameId = *v;
     if (auto v = intMember(*config, "pid")) pack.pid = *v;
     textMember(*config, "reg_sign_key", pack.regSignKey);
     textMember(*config, "login_sign_key", pack.loginSignKey);
     textMember(*config, "login_suffix", pack.directLoginSuffix);
   }
-  if (auto list = readJson(root / "serverlist.xml", log)) {
+  if (auto list = readPackJson(root / "serverlist.xml", log)) {
     auto servers = list->find("servers");
     if (servers != list->end() && servers->is_array() && !servers->empty() && (*servers)[0].is_object()) {
       const Json& first = (*servers)[0];

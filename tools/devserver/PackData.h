@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "devserver/DevLog.h"
+#include "platform/codec/Json.h"
 
 namespace devserver {
 
@@ -47,5 +48,9 @@ struct PackData {
   static PackData load(const std::filesystem::path& root, DevLog& log);
   const CardStats* card(int32_t id) const;
 };
+
+// A JSON object file of the pack (an optional byte-order mark first); nullopt with a log line when it is missing
+// or not an object.
+std::optional<platform::codec::Json> readPackJson(const std::filesystem::path& file, DevLog& log);
 
 }  // namespace devserver

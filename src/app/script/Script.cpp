@@ -131,9 +131,11 @@ struct Form {
   StepKind kind;
   const char* usage;
 };
-constexpr std::array<Form, 11> kForms{{
+constexpr std::array<Form, 15> kForms{{
     {"wait", StepKind::Wait, "wait MS"},
     {"wait-screen", StepKind::WaitScreen, "wait-screen ID [TIMEOUT_MS]"},
+    {"wait-text", StepKind::WaitText, "wait-text \"...\" [TIMEOUT_MS]"},
+    {"wait-focus", StepKind::WaitFocus, "wait-focus [TIMEOUT_MS]"},
     {"tap", StepKind::Tap, "tap X Y"},
     {"press", StepKind::Press, "press X Y MS"},
     {"drag", StepKind::Drag, "drag X1 Y1 X2 Y2 MS"},
@@ -142,6 +144,8 @@ constexpr std::array<Form, 11> kForms{{
     {"screenshot", StepKind::Screenshot, "screenshot FILE"},
     {"expect-screen", StepKind::ExpectScreen, "expect-screen ID"},
     {"expect-text", StepKind::ExpectText, "expect-text \"...\""},
+    {"expect-on-stage", StepKind::ExpectOnStage, "expect-on-stage"},
+    {"expect-apart", StepKind::ExpectApart, "expect-apart"},
     {"quit", StepKind::Quit, "quit"},
 }};
 
@@ -180,7 +184,16 @@ Step parseStep(const std::vector<Token>& t, const ParseOptions& o) {
     case StepKind::WaitScreen:
       needArgs(form, t, 1, 2);
       s.arg = screenId(t[1]);
-      s.ms = t.size() > 2 ? parseMs(t[2], "TIMEOUT_MS") : o.defaultScreenTimeoutMs;
+      s.ms = t.size() > 2 ? parseMs(t[2], "TIMEOUT_MS") : o.defaultWaitLimitMs;
+      break;
+    case StepKind::WaitText:
+      needArgs(form, t, 1, 2);
+      s.arg = quotedText(t[1], form);
+      s.ms = t.size() > 2 ? parseMs(t[2], "TIMEOUT_MS") : o.defaultWaitLimitMs;
+      break;
+    case StepKind::WaitFocus:
+      needArgs(form, t, 0, 1);
+      s.ms = t.size() > 1 ? parseMs(t[1], "TIMEOUT_MS") : o.defaultWaitLimitMs;
       break;
     case StepKind::Tap:
       needArgs(form, t, 2, 2);
@@ -203,11 +216,24 @@ Step parseStep(const std::vector<Token>& t, const ParseOptions& o) {
       break;
     case StepKind::Key: {
       needArgs(form, t, 1, 1);
-      auto k = t[1].quoted ? std::nullopt : keyByName(t[1].text);
+      // Modifiers first: shift+tab, ctrl+a.
+      std::string name = t[1].quoted ? std::string() : lower(t[1].text);
+      for (size_t plus; (plus = name.find('+')) != std::string::npos && plus + 1 < name.size();) {
+        std::string mod = name.substr(0, plus);
+        if (mod == "shift")
+          s.shift = true;
+        else if (mod == "ctrl")
+          s.ctrl = true;
+        else
+          throw Failure{"unknown modifier '" + mod + "' (shift or ctrl)"};
+        name = name.substr(plus + 1);
+      }
+      auto k = t[1].quoted ? std::nullopt : keyByName(name);
       if (!k) throw Failure{"unknown key '" + t[1].text + "'"};
       s.arg = lower(t[1].text);
       s.keyCode = k->keyCode;
-      s.charCode = k->charCode;
+      // A key held with ctrl types nothing.
+      s.charCode = s.ctrl ? 0 : k->charCode;
       break;
     }
     case StepKind::Text:
@@ -225,6 +251,8 @@ Step parseStep(const std::vector<Token>& t, const ParseOptions& o) {
       s.arg = screenId(t[1]);
       break;
     case StepKind::Quit:
+    case StepKind::ExpectOnStage:
+    case StepKind::ExpectApart:
       needArgs(form, t, 0, 0);
       break;
   }

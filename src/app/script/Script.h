@@ -1,16 +1,22 @@
 #pragma once
 // A driver script: plain text, one step per line; blank lines and lines (or line ends) starting with '#' are
 // ignored. Steps:
-//   wait MS                       client time
-//   wait-screen ID [TIMEOUT_MS]   until the navigator's active screen is ID (default 10000 ms)
+//   wait MS                       client time (for animations; the peers answer in real time: use the waits below)
+//   wait-screen ID [TIMEOUT_MS]   until the navigator's active screen is ID
+//   wait-text "..." [TIMEOUT_MS]  until some visible text field contains the text
+//   wait-focus [TIMEOUT_MS]       until a text input has focus
+//                                 (the three waits end on their condition; the limit is real time, default 10000 ms)
 //   tap X Y                       stage coordinates
 //   press X Y MS                  long press
 //   drag X1 Y1 X2 Y2 MS
-//   key NAME                      back, enter, escape, tab, space, backspace, delete, arrows, a..z, 0..9 ...
+//   key NAME                      back, enter, escape, tab, space, backspace, delete, arrows, a..z, 0..9 ...,
+//                                 after "shift+" or "ctrl+" for a key held with it (shift+tab, ctrl+a)
 //   text "..."                    typed into the focused input (\" and \\ escape)
 //   screenshot FILE
 //   expect-screen ID
 //   expect-text "..."             some visible text field on the stage contains it
+//   expect-on-stage               every visible picture, text and control lies within the stage
+//   expect-apart                  no visible button overlaps a visible text input
 //   quit
 #include <cstdint>
 #include <filesystem>
@@ -21,7 +27,23 @@
 
 namespace script {
 
-enum class StepKind { Wait, WaitScreen, Tap, Press, Drag, Key, Text, Screenshot, ExpectScreen, ExpectText, Quit };
+enum class StepKind {
+  Wait,
+  WaitScreen,
+  WaitText,
+  WaitFocus,
+  Tap,
+  Press,
+  Drag,
+  Key,
+  Text,
+  Screenshot,
+  ExpectScreen,
+  ExpectText,
+  ExpectOnStage,
+  ExpectApart,
+  Quit
+};
 
 const char* stepName(StepKind kind);
 
@@ -35,6 +57,7 @@ struct Step {
   double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
   int64_t ms = 0;
   uint32_t keyCode = 0, charCode = 0;
+  bool shift = false, ctrl = false;
 };
 
 struct ScriptError {
@@ -51,7 +74,7 @@ struct Script {
 struct ParseOptions {
   double stageWidth = 960;
   double stageHeight = 640;
-  int64_t defaultScreenTimeoutMs = 10000;
+  int64_t defaultWaitLimitMs = 10000;
 };
 
 // Stops at the first bad line.

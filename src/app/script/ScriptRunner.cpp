@@ -1,8 +1,11 @@
 #include "app/script/ScriptRunner.h"
 
 #include <algorithm>
+#include <chrono>
+#include <cstdio>
 #include <iostream>
 
+#include "platform/controls/Button.h"
 #include "platform/controls/TextInput.h"
 #include "platform/core/App.h"
 #include "platform/core/Log.h"
@@ -42,6 +45,42 @@ std::vector<std::string> characters(const std::string& utf8) {
   return out;
 }
 
+// The leaves of the shown tree (pictures, quads, texts) and the controls as wholes, with their stage bounds.
+struct Part {
+  const platform::DisplayObject* obj;
+  platform::Rectangle bounds;
+};
+
+void collectParts(const platform::DisplayObject& obj, const platform::DisplayObject& stage, std::vector<Part>& out) {
+  if (!obj.hasVisibleArea()) return;
+  auto* c = dynamic_cast<const platform::DisplayObjectContainer*>(&obj);
+  const bool control = dynamic_cast<const platform::Button*>(&obj) || dynamic_cast<const platform::TextInput*>(&obj);
+  if (!c || control || c->children().empty()) {
+    auto b = obj.getBounds(&stage);
+    if (!b.isEmpty()) out.push_back({&obj, b});
+    if (control) return;
+  }
+  if (c)
+    for (const auto& child : c->children())
+      if (child) collectParts(*child, stage, out);
+}
+
+std::string describe(const Part& p) {
+  std::string what;
+  if (auto* b = dynamic_cast<const platform::Button*>(p.obj))
+    what = "button " + quoted(b->label());
+  else if (dynamic_cast<const platform::TextInput*>(p.obj))
+    what = "text input";
+  else if (auto* tf = dynamic_cast<const platform::TextField*>(p.obj))
+    what = "text " + quoted(tf->text().substr(0, 40));
+  else
+    what = p.obj->name().empty() ? "picture" : "picture " + quoted(p.obj->name());
+  char box[96];
+  std::snprintf(box, sizeof box, " at (%.0f, %.0f) %.0f x %.0f", p.bounds.x, p.bounds.y, p.bounds.width,
+                p.bounds.height);
+  return what + box;
+}
+
 }  // namespace
 
 ScriptRunner::ScriptRunner(std::vector<Step> steps, RunnerEnv env) : steps_(std::move(steps)), env_(std::move(env)) {}
@@ -59,6 +98,44 @@ void ScriptRunner::start() {
 }
 
 std::string ScriptRunner::screen() const { return env_.activeScreen ? env_.activeScreen() : std::string(); }
+
+int64_t ScriptRunner::waitNow() const {
+  if (env_.waitClock) return env_.waitClock();
+  using namespace std::chrono;
+  return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+std::vector<std::string> ScriptRunner::visibleTexts() const {
+  std::vector<const platform::TextField*> fields;
+  if (env_.runtime) collectTexts(*env_.runtime->stage(), fields);
+  std::vector<std::string> out;
+  for (const auto* tf : fields) out.push_back(tf->text());
+  return out;
+}
+
+namespace {
+
+bool anyContains(const std::vector<std::string>& texts, const std::string& part) {
+  return std::any_of(texts.begin(), texts.end(),
+                     [&](const std::string& t) { return t.find(part) != std::string::npos; });
+}
+
+// The first few non-empty texts, for a failure message.
+std::string seenTexts(const std::vector<std::string>& texts) {
+  std::string seen;
+  int shown = 0;
+  for (const auto& t : texts) {
+    if (t.empty()) continue;
+    if (shown++ == 8) {
+      seen += ", ...";
+      break;
+    }
+    seen += (seen.empty() ? "" : ", ") + quoted(t);
+  }
+  return seen.empty() ? "no text is visible" : "visible texts: " + seen;
+}
+
+}  // namespace
 
 void ScriptRunner::touch(platform::TouchPhase phase, double stageX, double stageY) {
   if (!env_.runtime) return;
@@ -99,6 +176,7 @@ void ScriptRunner::turn() {
       begun_ = true;
       stage_ = 0;
       startMs_ = env_.app->now();
+      waitStartMs_ = waitNow();
       platform::log::info("script {}:{}: {}", env_.scriptName, s.line, s.source);
     }
     Outcome o = run(s);
@@ -121,10 +199,26 @@ ScriptRunner::Outcome ScriptRunner::run(const Step& s) {
     case StepKind::WaitScreen: {
       std::string id = screen();
       if (id == s.arg) return Outcome::Done;
-      if (elapsed >= s.ms)
+      if (waitNow() - waitStartMs_ >= s.ms)
         return fail(s, quoted(s.arg) + " was not shown within " + std::to_string(s.ms) + " ms; " + screenText(id));
       return Outcome::Pending;
     }
+
+    case StepKind::WaitText: {
+      if (!env_.runtime) return fail(s, "there is no display");
+      auto texts = visibleTexts();
+      if (anyContains(texts, s.arg)) return Outcome::Done;
+      if (waitNow() - waitStartMs_ >= s.ms)
+        return fail(s, "no visible text contained " + quoted(s.arg) + " within " + std::to_string(s.ms) + " ms; " +
+                           seenTexts(texts));
+      return Outcome::Pending;
+    }
+
+    case StepKind::WaitFocus:
+      if (platform::TextInput::focusedInput()) return Outcome::Done;
+      if (waitNow() - waitStartMs_ >= s.ms)
+        return fail(s, "no text input took focus within " + std::to_string(s.ms) + " ms; " + screenText(screen()));
+      return Outcome::Pending;
 
     case StepKind::Tap:
       if (stage_++ == 0) {
@@ -163,8 +257,8 @@ ScriptRunner::Outcome ScriptRunner::run(const Step& s) {
 
     case StepKind::Key:
       if (!env_.runtime) return fail(s, "there is no display");
-      env_.runtime->key(s.keyCode, true, s.charCode);
-      env_.runtime->key(s.keyCode, false, s.charCode);
+      env_.runtime->key(s.keyCode, true, s.charCode, s.shift, s.ctrl);
+      env_.runtime->key(s.keyCode, false, s.charCode, s.shift, s.ctrl);
       return Outcome::DoneYield;
 
     case StepKind::Text:
@@ -186,22 +280,41 @@ ScriptRunner::Outcome ScriptRunner::run(const Step& s) {
 
     case StepKind::ExpectText: {
       if (!env_.runtime) return fail(s, "there is no display");
-      std::vector<const platform::TextField*> texts;
-      collectTexts(*env_.runtime->stage(), texts);
-      for (const auto* tf : texts)
-        if (tf->text().find(s.arg) != std::string::npos) return Outcome::Done;
-      std::string seen;
-      int shown = 0;
-      for (const auto* tf : texts) {
-        if (tf->text().empty()) continue;
-        if (shown++ == 8) {
-          seen += ", ...";
-          break;
-        }
-        seen += (seen.empty() ? "" : ", ") + quoted(tf->text());
+      auto texts = visibleTexts();
+      if (anyContains(texts, s.arg)) return Outcome::Done;
+      return fail(s, "no visible text contains " + quoted(s.arg) + "; " + seenTexts(texts));
+    }
+
+    case StepKind::ExpectOnStage: {
+      if (!env_.runtime) return fail(s, "there is no display");
+      const auto& stage = *env_.runtime->stage();
+      std::vector<Part> parts;
+      collectParts(stage, stage, parts);
+      const double w = stage.stageWidth(), h = stage.stageHeight();
+      constexpr double kSlack = 0.5;  // rounding of scaled pictures
+      std::string outside;
+      int count = 0;
+      for (const auto& p : parts) {
+        const auto& b = p.bounds;
+        if (b.x >= -kSlack && b.y >= -kSlack && b.right() <= w + kSlack && b.bottom() <= h + kSlack) continue;
+        if (count++ < 4) outside += (outside.empty() ? "" : "; ") + describe(p);
       }
-      return fail(s, "no visible text contains " + quoted(s.arg) +
-                         (seen.empty() ? "; no text is visible" : "; visible texts: " + seen));
+      if (count == 0) return Outcome::Done;
+      return fail(s, std::to_string(count) + " shown part(s) reach past the stage: " + outside);
+    }
+
+    case StepKind::ExpectApart: {
+      if (!env_.runtime) return fail(s, "there is no display");
+      const auto& stage = *env_.runtime->stage();
+      std::vector<Part> parts;
+      collectParts(stage, stage, parts);
+      for (const auto& a : parts) {
+        if (!dynamic_cast<const platform::Button*>(a.obj)) continue;
+        for (const auto& b : parts)
+          if (dynamic_cast<const platform::TextInput*>(b.obj) && !a.bounds.intersection(b.bounds).isEmpty())
+            return fail(s, describe(a) + " overlaps the " + describe(b));
+      }
+      return Outcome::Done;
     }
 
     case StepKind::Quit:

@@ -33,6 +33,9 @@ struct RunnerEnv {
   std::function<std::string()> activeScreen;
   // Writes the stage to a file; false with a reason when it cannot.
   std::function<bool(const std::filesystem::path&, std::string& why)> screenshot;
+  // Real time in ms for the limits of the waits (a steady clock when empty): the client's own time runs on a
+  // fixed step and says nothing about how long a peer may take.
+  std::function<int64_t()> waitClock;
   // Where a failure is reported (std::cerr when null).
   std::ostream* err = nullptr;
   std::string scriptName = "script";
@@ -65,6 +68,9 @@ class ScriptRunner {
   Outcome fail(const Step& s, const std::string& why);
   void finish(int code);
   std::string screen() const;
+  int64_t waitNow() const;
+  // Visible text fields of the stage, topmost last.
+  std::vector<std::string> visibleTexts() const;
   void touch(platform::TouchPhase phase, double stageX, double stageY);
   std::ostream& err() const;
 
@@ -74,6 +80,7 @@ class ScriptRunner {
   bool begun_ = false;  // the current step has had its first turn
   int stage_ = 0;       // progress inside a touch step
   int64_t startMs_ = 0;
+  int64_t waitStartMs_ = 0;
   bool finished_ = false;
   std::string failure_;
   int hook_ = 0;

@@ -67,6 +67,8 @@ void CreateRoleScreen::configUI() {
                                             Listener::bind(this, &CreateRoleScreen::onCreate));
   create_->setPosition(383, 544);
   addChild(create_);
+  _txtIpName->setSubmitButton(create_);
+  _txtIpInvite->setSubmitButton(create_);
 }
 
 void CreateRoleScreen::addEvent() {

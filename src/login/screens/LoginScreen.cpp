@@ -9,6 +9,7 @@
 #include "login/serverlist/LoginServerListModel.h"
 #include "login/updatalog/logCtrl.h"
 #include "login/utils/PinYouSDK.h"
+#include "platform/controls/BackKeys.h"
 #include "platform/core/App.h"
 #include "platform/core/Log.h"
 #include "platform/core/Singleton.h"
@@ -32,6 +33,9 @@ constexpr const char* kChannelEvents[] = {LoginSDKEvent::UPDATING,    LoginSDKEv
 constexpr const char* kOwnEvents[] = {LoginSDKEvent::LOGINED, LoginSDKEvent::REG_BACK};
 
 constexpr double kBigButtonX = 348;
+// The account form: its inputs end where the register button beside the account input begins.
+constexpr double kFormInputX = 330;
+constexpr double kRegisterX = 650;
 constexpr int64_t kAppStoreDelayMs = 1000;
 
 // "1.3.1" -> 131; a text that is not a number after the dots go counts as 0.
@@ -74,6 +78,7 @@ LoginScreen::~LoginScreen() {
   if (changelogHeard_ && platform::Singleton<GameDispatcher>::exists())
     GameDispatcher::getInstance().removeEventListener(logCtrl::EVENT, Listener::bind(this, &LoginScreen::showLogView));
   if (appStoreTimer_ && platform::App::exists()) platform::App::instance().timers().clear(appStoreTimer_);
+  platform::BackKeys::remove(listBackToken_);
 }
 
 std::string LoginScreen::versionText(const std::string& descriptorVersion, const std::string& clientVersion) {
@@ -282,9 +287,11 @@ void LoginScreen::showAccountForm() {
 
 void LoginScreen::buildAccountForm() {
   account_ = formInput(false, "new_login_lgtxtbg");
-  account_->setPosition(330, 250);
+  account_->setPosition(kFormInputX, 250);
+  account_->setWidth(kRegisterX - kFormInputX);
   password_ = formInput(true, "new_login_lgtxtbg");
-  password_->setPosition(330, 350);
+  password_->setPosition(kFormInputX, 350);
+  password_->setWidth(kRegisterX - kFormInputX);
   accountPic_ = ComponentsFactory::skinImage("new_loginacount");
   accountPic_->setPosition(account_->x() - 80, account_->y() + 15);
   passwordPic_ = ComponentsFactory::skinImage("new_loginpassword");
@@ -293,7 +300,9 @@ void LoginScreen::buildAccountForm() {
   formEnter_->setY(470);
   regBtn_ = ComponentsFactory::createButton("new_loginBtn1", "new_loginBtn2", "new_loginBtn1", REGISTER_ACCOUNT,
                                             Listener::bind(this, &LoginScreen::onOpenReg));
-  regBtn_->setPosition(650, 255);
+  regBtn_->setPosition(kRegisterX, 255);
+  account_->setSubmitButton(formEnter_);
+  password_->setSubmitButton(formEnter_);
 }
 
 void LoginScreen::putLoginForm(bool onScreen) {
@@ -364,6 +373,7 @@ void LoginScreen::buildRegForm() {
   backLogin_ = ComponentsFactory::createButton("loginBtn1", "loginBtn2", "loginBtn1", BACK_TO_LOGIN,
                                                Listener::bind(this, &LoginScreen::onBackLogin));
   backLogin_->setPosition(441, 520);
+  for (auto* input : {&regAccount_, &regPassword_, &regRepeat_}) (*input)->setSubmitButton(doReg_);
   regForm_->addChild(backLogin_);
 }
 
@@ -475,6 +485,8 @@ void LoginScreen::addServerList() {
 }
 
 void LoginScreen::removeServerList() {
+  platform::BackKeys::remove(listBackToken_);
+  listBackToken_ = 0;
   if (!serverList_) return;
   removeChildPart(serverList_);
   serverList_->dispose();
@@ -487,6 +499,16 @@ void LoginScreen::touchList(Event& e) {
   lastCell_->removeEventListener(platform::TouchEvent::TOUCH, Listener::bind(this, &LoginScreen::touchList));
   if (lastPanel_) lastPanel_->setVisible(false);
   if (!serverList_) addServerList();
+  // The back key takes the list away and brings the last-server panel back.
+  platform::BackKeys::remove(listBackToken_);
+  listBackToken_ = platform::BackKeys::add([this] {
+    listBackToken_ = 0;
+    removeServerList();
+    if (!lastPanel_ || !lastCell_) return;
+    lastPanel_->setVisible(true);
+    if (lastCell_->touchable())
+      lastCell_->addEventListener(platform::TouchEvent::TOUCH, Listener::bind(this, &LoginScreen::touchList));
+  });
 }
 
 void LoginScreen::_loginHandle1(Event&) {
@@ -519,6 +541,8 @@ void LoginScreen::showLogView(Event& e) {
 void LoginScreen::dispose() {
   if (isDisposed()) return;
   auto keep = handle();
+  platform::BackKeys::remove(listBackToken_);
+  listBackToken_ = 0;
   unlistenAdapter();
   if (changelogHeard_ && platform::Singleton<GameDispatcher>::exists())
     GameDispatcher::getInstance().removeEventListener(logCtrl::EVENT, Listener::bind(this, &LoginScreen::showLogView));

@@ -83,6 +83,8 @@ class LoginScreen : public platform::Screen {
   const std::optional<ServerEntry>& shownServer() const { return shown_; }
   const LoginCheck* check() const { return check_.get(); }
   bool listensToTaps() const { return tapsOn_; }
+  // Whether the back key would close the server list now.
+  bool backClosesServerList() const { return listBackToken_ != 0; }
 
  protected:
   void initialize() override;
@@ -125,6 +127,7 @@ class LoginScreen : public platform::Screen {
   std::shared_ptr<ILoginSDK> sdk_;
   bool adapterHeard_ = false;
   bool tapsOn_ = false;
+  int listBackToken_ = 0;
   bool changelogHeard_ = false;
   uint32_t appStoreTimer_ = 0;
 

@@ -88,6 +88,11 @@ class Button : public Control {
   bool isPressed() const { return touchId_ >= 0; }
 
   void setIsEnabled(bool enabled) override;
+  // What a completed tap does, for keys that stand for one (Enter on a form, the back key on a dialog); nothing
+  // while disabled.
+  void press() {
+    if (isEnabled()) trigger();
+  }
   // The button itself is the target, so a touch keeps its target while the skins swap under it.
   DisplayObject* hitTest(Point local) override;
   void dispose() override;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <set>
 
+#include "platform/controls/Button.h"
+#include "platform/controls/PopUpManager.h"
 #include "platform/controls/TextInputService.h"
 #include "platform/controls/TouchClaims.h"
 #include "platform/core/App.h"
@@ -319,11 +321,73 @@ void TextInput::onKeyDown(Event& e) {
       if (multiline_)
         typeText(U"\n");
       else
-        dispatchEventWith(ENTER);
+        submit();
+      return;
+    case Keyboard::TAB:
+      tabTo(shift);
       return;
     default:
       return;
   }
+}
+
+void TextInput::submit() {
+  std::weak_ptr<bool> alive = alive_;
+  dispatchEventWith(ENTER);
+  if (alive.expired()) return;
+  auto button = submit_.lock();
+  if (!button || !button->isEnabled() || !button->stage() || !button->hasVisibleArea()) return;
+  for (auto* p = button->parent(); p; p = p->parent())
+    if (!p->hasVisibleArea()) return;
+  button->press();
+}
+
+bool TextInput::canTakeFocus() const {
+  if (!stage() || !isEnabled() || !editable_ || !hasVisibleArea()) return false;
+  for (auto* p = parent(); p; p = p->parent())
+    if (!p->hasVisibleArea()) return false;
+  return true;
+}
+
+namespace {
+
+void collectInputs(DisplayObjectContainer& c, std::vector<TextInput*>& out) {
+  for (const auto& child : c.children()) {
+    if (!child || !child->hasVisibleArea()) continue;
+    if (auto* input = dynamic_cast<TextInput*>(child.get())) {
+      if (input->canTakeFocus()) out.push_back(input);
+      continue;
+    }
+    if (auto* sub = dynamic_cast<DisplayObjectContainer*>(child.get())) collectInputs(*sub, out);
+  }
+}
+
+}  // namespace
+
+std::vector<TextInput*> TextInput::tabOrder(DisplayObjectContainer& scope) {
+  std::vector<TextInput*> out;
+  collectInputs(scope, out);
+  return out;
+}
+
+void TextInput::tabTo(bool back) {
+  // The form is the pop-up that holds this input, or else the whole stage.
+  DisplayObjectContainer* scope = stage();
+  if (PopUpManager::exists())
+    for (auto* p = parent(); p; p = p->parent())
+      if (PopUpManager::getInstance().isPopUp(p)) {
+        scope = p;
+        break;
+      }
+  if (!scope) return;
+  auto order = tabOrder(*scope);
+  auto at = std::find(order.begin(), order.end(), this);
+  if (order.empty() || (order.size() == 1 && at != order.end())) return;
+  size_t i = at == order.end() ? 0 : static_cast<size_t>(at - order.begin());
+  size_t n = order.size();
+  size_t next = at == order.end() ? (back ? n - 1 : 0) : (back ? (i + n - 1) % n : (i + 1) % n);
+  order[next]->setFocus();
+  order[next]->selectRange(0, static_cast<int>(order[next]->text32_.size()));
 }
 
 // --- touches -------------------------------------------------------------------------------------------------

@@ -2,8 +2,10 @@
 // Single-line text input (TextInput) and multi-line text area (TextArea) with real text entry: a tap gives focus
 // (SDL text input and the IME start; an IME composition shows at the caret until it is committed), a touch
 // elsewhere takes it away. Typed and pasted text passes the accepted-character set and the length limit; text
-// set from code is taken as it is. Keys: arrows, Home/End, Backspace/Delete, Enter (input: "enter"; area: a
-// new line), Ctrl+A/C/X/V (a password display copies nothing).
+// set from code is taken as it is. Keys: arrows, Home/End, Backspace/Delete, Enter (input: "enter", then the
+// form's main button when one is set; area: a new line), Ctrl+A/C/X/V (a password display copies nothing), Tab
+// and Shift+Tab (the focus moves to the next or the previous input of the form: the inputs that can take text,
+// in the order of the display tree, within the pop-up that holds this one or else the stage).
 //
 // Events: "focusIn", "focusOut", "change" (the text changed), "enter".
 //   auto name = std::make_shared<TextInput>();
@@ -14,6 +16,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/controls/Control.h"
 #include "platform/controls/TextRestrict.h"
@@ -22,6 +25,7 @@
 
 namespace platform {
 
+class Button;
 class Stage;
 
 class TextInput : public Control {
@@ -60,6 +64,12 @@ class TextInput : public Control {
   bool hasFocus() const;
   // The input that has focus now, or nullptr.
   static TextInput* focusedInput();
+  // The form's main button: Enter in this input presses it while it is on the stage, visible and enabled.
+  void setSubmitButton(std::weak_ptr<Button> button) { submit_ = std::move(button); }
+  // Whether Tab can bring the focus here: on the stage, shown, enabled and editable.
+  bool canTakeFocus() const;
+  // The inputs Tab walks, in order, under `scope`.
+  static std::vector<TextInput*> tabOrder(DisplayObjectContainer& scope);
 
   // Character indices into text().
   void selectRange(int begin, int end);
@@ -82,6 +92,8 @@ class TextInput : public Control {
   void onTouch(Event& e);
   void onStageTouch(Event& e);
   void onKeyDown(Event& e);
+  void tabTo(bool back);
+  void submit();
   void onTextInput(Event& e);
   void onTextEditing(Event& e);
   void onRemovedFromStage(Event& e);
@@ -119,6 +131,7 @@ class TextInput : public Control {
   Stage* listenedStage_ = nullptr;
   uint32_t blinkTimer_ = 0;
   bool blinkOn_ = true;
+  std::weak_ptr<Button> submit_;
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 

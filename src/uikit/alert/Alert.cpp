@@ -1,5 +1,6 @@
 #include "uikit/alert/Alert.h"
 
+#include "platform/controls/BackKeys.h"
 #include "platform/core/Log.h"
 #include "platform/core/Singleton.h"
 #include "platform/display/DisplayRuntime.h"
@@ -39,6 +40,7 @@ struct AlertState {
   bool open = false;
   bool closing = false;
   bool inputShown = false;
+  int backToken = 0;  // the back key's entry while open
 };
 
 AlertState& state() { return platform::Singleton<AlertState>::getInstance(); }
@@ -75,9 +77,10 @@ void build(AlertState& s) {
     mask->setSize(kStageW, kStageH);
     s.mask = mask;
   } else {
-    // Without its picture the mask still has to take the touches meant for the screens below.
+    // Without its picture the mask still takes the touches meant for the screens below and dims them, so the
+    // dialog reads as one that must be answered.
     auto quad = std::make_shared<platform::Quad>(kStageW, kStageH, 0x000000);
-    quad->setAlpha(0);
+    quad->setAlpha(0.6);
     s.mask = quad;
   }
 }
@@ -129,6 +132,8 @@ void closeDialog() {
   auto& s = state();
   if (!s.panel || !s.open) return;
   s.open = false;
+  platform::BackKeys::remove(s.backToken);
+  s.backToken = 0;
   s.closing = true;
   s.panel->setTouchable(false);
   auto& juggler = platform::Juggler::main();
@@ -226,6 +231,7 @@ std::shared_ptr<platform::Sprite> showDialog(const std::string& text, int type, 
       s.inputBg = ComponentsFactory::createCommonInstance9Img("InputBG1", 200, 40);
       s.input = ComponentsFactory::createTextInput("", false, Alert::INPUT_MAX_CHARS, "0-9", 0xFFFFFF, 20);
       s.input->setSize(192, 25);
+      s.input->setSubmitButton(s.ok);
     }
     const double left = (Alert::PANEL_WIDTH - 200) / 2;
     if (s.inputBg) {
@@ -252,6 +258,14 @@ std::shared_ptr<platform::Sprite> showDialog(const std::string& text, int type, 
     s.cancel->setVisible(true);
     s.cancel->setTouchable(true);
   }
+  // The back key answers as Cancel, or as the only button.
+  platform::BackKeys::remove(s.backToken);
+  s.backToken = platform::BackKeys::add([] {
+    auto& st = state();
+    st.backToken = 0;
+    auto& button = st.cancel->visible() ? st.cancel : st.ok;
+    button->press();
+  });
   return s.panel;
 }
 

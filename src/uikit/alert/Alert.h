@@ -9,6 +9,7 @@
 
 #include "platform/controls/Button.h"
 #include "platform/controls/TextInput.h"
+#include "platform/core/Callback.h"
 #include "platform/display/Sprite.h"
 
 namespace game {
@@ -23,6 +24,7 @@ class AlertCallback {
   AlertCallback(std::nullptr_t) {}
   template <class F, class = std::enable_if_t<!std::is_same_v<std::decay_t<F>, AlertCallback>>>
   AlertCallback(F f) {
+    if (platform::isEmptyCallable(f)) return;
     if constexpr (std::is_invocable_v<F&, const Args&>) {
       fn_ = std::move(f);
     } else {

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "ControlsFixture.h"
+#include "platform/controls/BackKeys.h"
+#include "platform/controls/Button.h"
 #include "platform/controls/TextInput.h"
 #include "platform/controls/TextInputService.h"
 #include "platform/display/KeyboardEvent.h"
+#include "platform/display/Sprite.h"
 
 namespace controls_test {
 namespace {
@@ -82,6 +85,66 @@ TEST_F(TextInputTest, KeysEditAroundTheCaretAndEnterIsAnEvent) {
   EXPECT_EQ(enters.count, 1);
   EXPECT_EQ(input->text(), ">hep");
   EXPECT_EQ(changes.count, 5);
+}
+
+// A form: the first input, a hidden one and a disabled one that Tab passes over, the last input, its button.
+TEST_F(TextInputTest, TabWalksTheFormsInputsAndEnterPressesItsMainButton) {
+  auto form = std::make_shared<Sprite>();
+  stage->addChild(form);
+  std::vector<std::shared_ptr<TextInput>> inputs;
+  for (int i = 0; i < 4; ++i) {
+    auto in = std::make_shared<TextInput>();
+    in->setSize(200, 30);
+    in->setPosition(10, 60 + 40 * i);
+    form->addChild(in);
+    inputs.push_back(in);
+  }
+  inputs[1]->setVisible(false);
+  inputs[2]->setIsEnabled(false);
+  auto submit = std::make_shared<Button>();
+  submit->setSize(80, 30);
+  form->addChild(submit);
+  EventCounter pressed;
+  submit->addEventListener(Button::TRIGGERED, pressed.listener());
+  for (auto& in : inputs) in->setSubmitButton(submit);
+  frame();
+
+  focus();  // the input of the fixture comes first in the tree
+  key(Keyboard::TAB);
+  EXPECT_TRUE(inputs[0]->hasFocus());
+  key(Keyboard::TAB);
+  EXPECT_TRUE(inputs[3]->hasFocus()) << "hidden and disabled inputs are passed over";
+  key(Keyboard::TAB);
+  EXPECT_TRUE(input->hasFocus()) << "past the last input Tab wraps to the first";
+  key(Keyboard::TAB, false, /*shift=*/true);
+  EXPECT_TRUE(inputs[3]->hasFocus());
+
+  key(Keyboard::ENTER);
+  EXPECT_EQ(pressed.count, 1);
+  submit->setIsEnabled(false);
+  key(Keyboard::ENTER);
+  submit->setIsEnabled(true);
+  submit->setVisible(false);
+  key(Keyboard::ENTER);
+  EXPECT_EQ(pressed.count, 1) << "a disabled or hidden button is not pressed";
+  key(Keyboard::ENTER);
+  input->setFocus();
+  key(Keyboard::ENTER);
+  EXPECT_EQ(pressed.count, 1) << "an input without a main button only raises enter";
+}
+
+TEST_F(TextInputTest, TheBackKeyClosesTheNewestOpenThingOnly) {
+  std::vector<std::string> closed;
+  int list = BackKeys::add([&] { closed.push_back("list"); });
+  int dialog = BackKeys::add([&] { closed.push_back("dialog"); });
+  EXPECT_EQ(BackKeys::add({}), 0) << "an empty closer is not added";
+  key(Keyboard::ESCAPE);  // the runtime delivers Escape as the back key
+  EXPECT_EQ(closed, (std::vector<std::string>{"dialog"}));
+  BackKeys::remove(dialog);  // already gone: ignored
+  BackKeys::remove(list);
+  key(Keyboard::BACK);
+  EXPECT_EQ(closed.size(), 1u) << "a closed thing is not closed again";
+  EXPECT_EQ(BackKeys::count(), 0u);
 }
 
 TEST_F(TextInputTest, CopyAndPasteGoThroughTheClipboardAndItsRules) {

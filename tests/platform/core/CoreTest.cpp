@@ -53,6 +53,19 @@ TEST_F(CoreTest, LambdasAreDistinctKeyedAreNot) {
   EXPECT_EQ(n, 12);
 }
 
+TEST_F(CoreTest, AnEmptyCallableMakesAnEmptyCallbackThatCallsNothing) {
+  std::function<void(const Event&)> otherSignature;  // would be wrapped as a set function that throws
+  void (*nullFn)(Event&) = nullptr;
+  EXPECT_FALSE(Listener(otherSignature));
+  EXPECT_FALSE(Listener(nullFn));
+  EXPECT_FALSE(Listener(std::function<void(Event&)>()));
+  EXPECT_FALSE(Callback<int()>(std::function<long()>()));
+  EXPECT_EQ(Callback<int()>(std::function<long()>())(), 0);
+  Event e("x");
+  Listener{otherSignature}(e);  // no throw
+  EXPECT_TRUE(Listener([](Event&) {}));
+}
+
 TEST_F(CoreTest, RemovalDuringDispatchAndSelfDestruction) {
   auto d = std::make_unique<EventDispatcher>();
   std::vector<std::string> calls;
@@ -69,7 +82,10 @@ TEST_F(CoreTest, RemovalDuringDispatchAndSelfDestruction) {
   // A listener that destroys its dispatcher ends the dispatch without touching freed memory.
   calls.clear();
   auto e = std::make_unique<EventDispatcher>();
-  e->addEventListener("y", [&](Event&) { e.reset(); calls.push_back("gone"); });
+  e->addEventListener("y", [&](Event&) {
+    e.reset();
+    calls.push_back("gone");
+  });
   e->addEventListener("y", [&](Event&) { calls.push_back("never"); });
   e->dispatchEventWith("y");
   EXPECT_EQ(calls, (std::vector<std::string>{"gone"}));
