@@ -19,6 +19,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// The dev servers' argument for every road that is not about the tutorial: new roles have finished it.
+const std::vector<std::string> kNoTutorial = {"--guide-progress", "allDone"};
+
 // Wall-clock limits: a fixed-step run takes a few seconds even under the sanitizers.
 constexpr int kClientLimitMs = 120000;
 constexpr int kServerStartMs = 20000;
@@ -147,7 +150,7 @@ class Road : public ::testing::Test {
 };
 
 TEST_F(Road, LaunchReachesTheLoginScreen) {
-  auto servers = startDevServers();
+  auto servers = startDevServers(false, kNoTutorial);
   ASSERT_TRUE(servers);
   auto r = runClient("launch_to_login.txt");
   EXPECT_EQ(r.exitCode, 0) << r.err;
@@ -156,7 +159,7 @@ TEST_F(Road, LaunchReachesTheLoginScreen) {
 }
 
 TEST_F(Road, ANewAccountLogsInCreatesItsRoleAndEntersTheGame) {
-  auto servers = startDevServers();
+  auto servers = startDevServers(false, kNoTutorial);
   ASSERT_TRUE(servers);
   auto r = runClient("road_to_game.txt");
   EXPECT_EQ(r.exitCode, 0) << r.err;
@@ -168,7 +171,7 @@ TEST_F(Road, ANewAccountLogsInCreatesItsRoleAndEntersTheGame) {
 }
 
 TEST_F(Road, EveryLoginDialogIsAnsweredWithEachButtonAndTheFormsTakeTheKeyboard) {
-  auto servers = startDevServers();
+  auto servers = startDevServers(false, kNoTutorial);
   ASSERT_TRUE(servers);
   auto first = runClient("account_first.txt");
   ASSERT_EQ(first.exitCode, 0) << first.err;
@@ -181,7 +184,7 @@ TEST_F(Road, EveryLoginDialogIsAnsweredWithEachButtonAndTheFormsTakeTheKeyboard)
 // The game server restarts under a player in the game: the lost connection's dialog retries, and the dialog of
 // the refused login closes on its OK (it aborted the client once).
 TEST_F(Road, AServerRestartIsRetriedAndTheRefusedLoginsDialogCloses) {
-  auto servers = startDevServers();
+  auto servers = startDevServers(false, kNoTutorial);
   ASSERT_TRUE(servers);
   // The reconnection waits in real time for the restarted server, as it would for a player.
   fixedStep = false;
@@ -189,7 +192,7 @@ TEST_F(Road, AServerRestartIsRetriedAndTheRefusedLoginsDialogCloses) {
   ASSERT_TRUE(startClient(client, "lost_server.txt"));
   ASSERT_TRUE(client.waitForLine("screen MAINUI_SCREEN", kClientLimitMs)) << client.out();
   servers->stop(kServerStartMs);
-  servers = startDevServers(/*again=*/true);
+  servers = startDevServers(/*again=*/true, kNoTutorial);
   ASSERT_TRUE(servers);
   auto r = finishClient(client);
   EXPECT_EQ(r.exitCode, 0) << r.err;
@@ -202,7 +205,7 @@ TEST_F(Road, TheServerPanelsStayOnTheStageAndTheBackKeyClosesTheList) {
   if (bg.first > 340 || bg.second > 75)
     GTEST_SKIP() << "the dev pack's \"loading_Bg\" is " << bg.first << " x " << bg.second
                  << "; the last-server panel draws it at 340 x 75, so it must be no larger";
-  auto servers = startDevServers();
+  auto servers = startDevServers(false, kNoTutorial);
   ASSERT_TRUE(servers);
   auto r = runClient("server_panels.txt");
   EXPECT_EQ(r.exitCode, 0) << r.err;
@@ -246,9 +249,9 @@ TEST_F(Road, ABadScriptLineStopsTheClientBeforeItStarts) {
 // three named buttons with a readable label: inside the label's box, light text pixels that stand apart from
 // the button's face.
 TEST_F(Road, NamedButtonsOfTheRoadCarryReadableLabels) {
-  auto servers = startDevServers();
+  auto servers = startDevServers(false, kNoTutorial);
   ASSERT_TRUE(servers);
-  auto r = runClient("road_to_game.txt", {"--policy-port", "7843"});
+  auto r = runClient("road_to_game.txt");
   ASSERT_EQ(r.exitCode, 0) << r.err;
   struct Button {
     const char* shot;
@@ -287,7 +290,7 @@ TEST_F(Road, NamedButtonsOfTheRoadCarryReadableLabels) {
 // captain's head stands in the avatar, the shop's pop menu shows beside its building, the map comes back where it
 // was after the mail, and the expand menu and team drop-down draw over the town.
 TEST_F(Road, TheTownsMapBuildingsMenusAndMailRoundTrip) {
-  auto servers = startDevServers(false, {"--guide-progress", "allDone"});
+  auto servers = startDevServers(false, kNoTutorial);
   ASSERT_TRUE(servers);
   auto r = runClient("town.txt");
   ASSERT_EQ(r.exitCode, 0) << r.err;

@@ -171,14 +171,15 @@ void GuideView::removeMsg() {
 void GuideView::listen(bool on) {
   if (on == listening_) return;
   if (on) {
-    listenedStage_ = StageManager::gpuStage.get();
-    if (!listenedStage_) return;
-    listenedStage_->addEventListener(platform::TouchEvent::TOUCH, Listener::bind(this, &GuideView::onStageTouch));
+    auto stage = StageManager::gpuStage;
+    if (!stage) return;
+    stage->addEventListener(platform::TouchEvent::TOUCH, Listener::bind(this, &GuideView::onStageTouch));
+    listenedStage_ = stage;
     listening_ = true;
   } else {
-    if (listenedStage_)
-      listenedStage_->removeEventListener(platform::TouchEvent::TOUCH, Listener::bind(this, &GuideView::onStageTouch));
-    listenedStage_ = nullptr;
+    if (auto stage = listenedStage_.lock())
+      stage->removeEventListener(platform::TouchEvent::TOUCH, Listener::bind(this, &GuideView::onStageTouch));
+    listenedStage_.reset();
     listening_ = false;
   }
 }

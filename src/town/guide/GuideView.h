@@ -72,7 +72,7 @@ class GuideView {
   double points_[4] = {-1, -1, -1, -1};
   std::string text_;
   bool listening_ = false, moveShowing_ = false, cursorShowing_ = false;
-  platform::Stage* listenedStage_ = nullptr;
+  std::weak_ptr<platform::Stage> listenedStage_;  // the stage may go first at exit
 };
 
 }  // namespace game
