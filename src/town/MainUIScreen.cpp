@@ -792,7 +792,8 @@ void MainUIScreen::updatePlayerData() {
     expLabel_->setText(std::to_string(have) + "/" + std::to_string(need));
     expTip_ = replaced("经验值:距下一等级还差$Value经验", "$Value", std::to_string(std::max(0, need - have)));
     setTextTip(expLabel_, expTip_);
-    expPointer_->setX(expBar_->x() + expBar_->ratio() * 950 - 15);
+    // At the end of the fill; at an empty bar it stops at the screen's edge.
+    expPointer_->setX(std::max(0.0, expBar_->x() + expBar_->ratio() * 950 - 15));
   }
   if (p.Player_Camp == 0 || p.Player_Camp == 1 || p.Player_Camp == 2) {
     campIconName_ = p.Player_Camp == 1 ? "iconUnite" : p.Player_Camp == 2 ? "iconClan" : "";

@@ -245,9 +245,8 @@ TEST_F(Road, ABadScriptLineStopsTheClientBeforeItStarts) {
   EXPECT_EQ(r.err.find("quor starting"), std::string::npos) << "the client must not start\n" << r.err;
 }
 
-// Registered to run alone (CMakeLists.txt): the dev servers listen on fixed ports. The road's screenshots show
-// three named buttons with a readable label: inside the label's box, light text pixels that stand apart from
-// the button's face.
+// The road's screenshots show three named buttons with a readable label: inside the label's box, light text pixels that
+// stand apart from the button's face.
 TEST_F(Road, NamedButtonsOfTheRoadCarryReadableLabels) {
   auto servers = startDevServers(false, kNoTutorial);
   ASSERT_TRUE(servers);
