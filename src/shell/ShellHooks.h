@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/display/DisplayObject.h"
 
@@ -80,7 +81,8 @@ struct ShellHooks {
 
   // --- main screen and tutorial (subsystem 6) -------------------------------------------------------------
   std::function<void()> openCardList;  // MainUICtrl::getInstance().openCardList()
-  std::function<void()> guideCheck;    // GuideCtrl::getInstance().check()
+  // GuideCtrl::getInstance().check(trigger, args): a tutorial trigger (0 for none) with its arguments.
+  std::function<void(int32_t trigger, const std::vector<std::any>& args)> guideCheck;
 
   // --- where a finished battle returns to (the views themselves open through CtrlRegistry) ----------------
   std::function<int32_t()> fuBenTabIndex;      // initBattleSceneModel().FuBenTabIndex

@@ -578,7 +578,7 @@ void MainUIScreen::onBuilding(platform::Event& e) {
     if (gate(10)) CtrlRegistry::open("FullWarCtrl", int32_t(1));
   } else if (n == "main_shop_btn") {
     openPopMenu(building(n), popMenu_ ? popMenu_ : std::make_shared<ShopLink>());
-    if (auto& check = ShellHooks::instance().guideCheck) check();
+    if (auto& check = ShellHooks::instance().guideCheck) check(0, {});
   } else if (n == "main_hyjd_btn") {
     if (gate(ask(h.goldEggOpenLevel, 20))) CtrlRegistry::open("GoldenEggCtrl");
   } else if (n == "main_ns_btn") {

@@ -17,6 +17,7 @@
 #include "platform/display/Sprite.h"
 #include "platform/display/Stage.h"
 #include "shell/modulebase/BaseModuleView.h"
+#include "shell/modulebase/GuideScreenHooks.h"
 #include "town/MainHandleListItem.h"
 
 namespace game {
@@ -29,12 +30,9 @@ class Gauge9;
 class MyLabel;
 class UpdataView;
 
-// What a tutorial hook hands out: the control and the container it lies in.
-using GuideTarget = std::optional<std::pair<platform::DisplayObjectPtr, platform::DisplayObjectPtr>>;
-
 // The town: the scrolling map with its buildings, and over it the top bar of event icons, the player panel,
 // the team drop-down, the expand menu and the bottom bar.
-class MainUIScreen : public BaseModuleView {
+class MainUIScreen : public BaseModuleView, public IMainUIScreenHooks {
  public:
   static constexpr double MAP_WIDTH = 2000;
   static constexpr double MAP_HEIGHT = 640;
@@ -64,13 +62,13 @@ class MainUIScreen : public BaseModuleView {
   void mailshowNum(int num);
 
   // --- tutorial hooks -------------------------------------------------------------------------------------
-  GuideTarget getHAZMEntry(bool scroll = true);
-  GuideTarget getTowerEntry(bool scroll = true);
-  GuideTarget getShopEntry(bool scroll = true);
-  GuideTarget getBattlefieldEntry(bool scroll = true);
-  GuideTarget getBadgeShopBtn();
-  GuideTarget getHead();
-  GuideTarget getBlankCardItem();
+  GuideTarget getHAZMEntry(bool scroll = true) override;
+  GuideTarget getTowerEntry(bool scroll = true) override;
+  GuideTarget getShopEntry(bool scroll = true) override;
+  GuideTarget getBattlefieldEntry(bool scroll = true) override;
+  GuideTarget getBadgeShopBtn() override;
+  GuideTarget getHead() override;
+  GuideTarget getBlankCardItem() override;
   const std::shared_ptr<platform::Button>& chatShiftBtn1() const { return chatCol_; }
 
   // --- parts, for tests and the developer tool --------------------------------------------------------------

@@ -19,7 +19,27 @@ struct ChatStripState {
 
 TownHooks& TownHooks::instance() { return platform::Singleton<TownHooks>::getInstance(); }
 
+namespace {
+bool passedByProgress(int32_t difficulty, int32_t index) {
+  if (!PlayerCtrl::exists()) return false;
+  const auto& p = PlayerCtrl::getInstance().playerData;
+  switch (difficulty) {
+    case 1:
+      return index < p.Player_Barrier;
+    case 2:
+      return index < p.Player_EliteBarrier;
+    case 5:
+      return index < static_cast<int64_t>(p.Player_HellBarrier);
+    default:
+      return false;
+  }
+}
+}  // namespace
+
 TownHooks::TownHooks() {
+  isFailed = [] { return true; };
+  isPassBarrier = passedByProgress;
+  isPassFuben = passedByProgress;
   firstPayIsGet = [] { return true; };
   firstPayCanGet = [] { return false; };
   weekShow = [] { return false; };

@@ -52,6 +52,13 @@ struct TownHooks {
   std::function<bool()> chatCollapseSmall;         // ChatCtrl.collapseSmall
   std::function<void(bool)> setChatCollapseSmall;  // ChatCtrl.collapseSmall = value
 
+  // --- battle, campaign and towers (the tutorial's reads) --------------------------------------------------
+  std::function<bool()> isFailed;  // BattleSceneModel.isFailed: true (no report) until the battle fills it
+  // BarrierCtrl.getModen().isPassBarrier / isPassFuben: the stage index is below the progress of the
+  // difficulty (1 normal, 2 elite, 5 hell).
+  std::function<bool(int32_t difficulty, int32_t index)> isPassBarrier;
+  std::function<bool(int32_t difficulty, int32_t index)> isPassFuben;
+
   // --- developer tools ------------------------------------------------------------------------------------
   // The building-animation placer put over the map when the developer tool asked for it; none by default.
   std::function<platform::DisplayObjectPtr(MainUIScreen* town)> createAnimationPlacer;

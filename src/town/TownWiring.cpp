@@ -10,6 +10,8 @@
 #include "town/DidaModel.h"
 #include "town/MainUICtrl.h"
 #include "town/MainUIScreen.h"
+#include "town/guide/GuideCtrl.h"
+#include "uikit/UiKitHooks.h"
 #include "uikit/icons/EffectObject.h"
 #include "uikit/notify/MessageCtrl.h"
 #include "uikit/tips/TipsBag.h"
@@ -50,7 +52,13 @@ void TownWiring::install() {
     return fx;
   };
 
+  shell.guideCheck = [](int32_t trigger, const std::vector<std::any>& args) {
+    GuideCtrl::getInstance().check(trigger, args);
+  };
+  UiKitHooks::instance().checkBagFull = [] { GuideCtrl::getInstance().checkBagFull(); };
+
   auto& session = SessionHooks::instance();
+  session.guideStart = [] { GuideCtrl::getInstance().start(); };
   session.showCamp = [](int32_t camp) { MainUICtrl::getInstance().showCamp(camp); };
   session.setDidaDate = [](int32_t kind, int32_t state, const std::string& text) {
     DidaModel::getInstance().setDidaDate(kind, state, text);

@@ -52,6 +52,22 @@ TEST_F(DevServerRoad, NewAccountCreatesItsRoleAndEntersTheGame) {
   EXPECT_EQ(role->cards.size(), std::size(devserver::PackData::kStarterCards));
 }
 
+// --guide-progress: new roles start with that progress; a saved text comes back in the player update.
+TEST_F(DevServerRoad, NewRolesStartWithTheGivenTutorialProgressAndKeepWhatIsSaved) {
+  server->accounts().setNewRoleGuide("allDone");
+  reachRoleCreation("skipper");
+  create("跳过的人");
+  ASSERT_TRUE(pumpUntil([&] { return inGame(); }));
+  EXPECT_EQ(player().Player_Guide, std::optional<std::string>("allDone"));
+
+  game::Order body;
+  body.writeLength("1,2,");
+  game::Connection::getInstance().sendOrder(MsgKey::MsgId_Entity_SetGuide, body);
+  ASSERT_TRUE(pumpUntil([&] { return player().Player_Guide == std::optional<std::string>("1,2,"); }));
+  EXPECT_TRUE(serverLines.contains("stored: \"1,2,\""));
+  EXPECT_EQ(server->accounts().role(sdk->userID())->guide, "1,2,");
+}
+
 TEST_F(DevServerRoad, ExistingAccountGoesStraightToGameEntry) {
   reachRoleCreation("returner");
   create("归来者");

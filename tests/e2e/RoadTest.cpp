@@ -7,6 +7,7 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,9 @@ namespace e2e {
 namespace {
 
 namespace fs = std::filesystem;
+
+// The dev servers' argument for every road that is not about the tutorial: new roles have finished it.
+const std::vector<std::string> kNoTutorial = {"--guide-progress", "allDone"};
 
 // Wall-clock limits: a fixed-step run takes a few seconds even under the sanitizers.
 constexpr int kClientLimitMs = 120000;
@@ -91,8 +95,9 @@ class Road : public ::testing::Test {
   // The local dev servers on free ports, up and ready, over a copy of the pack (1.4 MB) whose server files they
   // point at those ports; the client runs on that copy from then on. nullptr (with a failure) when they are not built
   // or do not come up. Stopped when the pointer goes.
-  // `again`: a new start on the same pack and the ports bound before (a restarted server).
-  std::unique_ptr<Process> startDevServers(bool again = false) {
+  // `again`: a new start on the same pack and the ports bound before (a restarted server). `extra`: further
+  // arguments; a road not about the tutorial passes "--guide-progress allDone".
+  std::unique_ptr<Process> startDevServers(bool again = false, const std::vector<std::string>& extra = {}) {
     if (std::string(QUOR_E2E_DEVSERVER).empty()) {
       ADD_FAILURE() << "quor_devserver is not built";
       return nullptr;
@@ -108,10 +113,12 @@ class Road : public ::testing::Test {
     }
     auto servers = std::make_unique<Process>();
     std::string why;
-    if (!servers->start(QUOR_E2E_DEVSERVER,
-                        {"--pack", pack.string(), "--web-port", std::to_string(again ? webPort : 0), "--game-port",
-                         std::to_string(again ? gamePort : 0), "--policy-port", std::to_string(again ? policyPort : 0)},
-                        artefacts, &why)) {
+    std::vector<std::string> args = {"--pack",        pack.string(),
+                                     "--web-port",    std::to_string(again ? webPort : 0),
+                                     "--game-port",   std::to_string(again ? gamePort : 0),
+                                     "--policy-port", std::to_string(again ? policyPort : 0)};
+    args.insert(args.end(), extra.begin(), extra.end());
+    if (!servers->start(QUOR_E2E_DEVSERVER, args, artefacts, &why)) {
       ADD_FAILURE() << why;
       return nullptr;
     }
@@ -144,7 +151,7 @@ class Road : public ::testing::Test {
 };
 
 TEST_F(Road, LaunchReachesTheLoginScreen) {
-  auto servers = startDevServers();
+  auto servers = startDevServers(false, kNoTutorial);
   ASSERT_TRUE(servers);
   auto r = runClient("launch_to_login.txt");
   EXPECT_EQ(r.exitCode, 0) << r.err;
@@ -153,7 +160,7 @@ TEST_F(Road, LaunchReachesTheLoginScreen) {
 }
 
 TEST_F(Road, ANewAccountLogsInCreatesItsRoleAndEntersTheGame) {
-  auto servers = startDevServers();
+  auto servers = startDevServers(false, kNoTutorial);
   ASSERT_TRUE(servers);
   auto r = runClient("road_to_game.txt");
   EXPECT_EQ(r.exitCode, 0) << r.err;
@@ -165,7 +172,7 @@ TEST_F(Road, ANewAccountLogsInCreatesItsRoleAndEntersTheGame) {
 }
 
 TEST_F(Road, EveryLoginDialogIsAnsweredWithEachButtonAndTheFormsTakeTheKeyboard) {
-  auto servers = startDevServers();
+  auto servers = startDevServers(false, kNoTutorial);
   ASSERT_TRUE(servers);
   auto first = runClient("account_first.txt");
   ASSERT_EQ(first.exitCode, 0) << first.err;
@@ -178,7 +185,7 @@ TEST_F(Road, EveryLoginDialogIsAnsweredWithEachButtonAndTheFormsTakeTheKeyboard)
 // The game server restarts under a player in the game: the lost connection's dialog retries, and the dialog of
 // the refused login closes on its OK (it aborted the client once).
 TEST_F(Road, AServerRestartIsRetriedAndTheRefusedLoginsDialogCloses) {
-  auto servers = startDevServers();
+  auto servers = startDevServers(false, kNoTutorial);
   ASSERT_TRUE(servers);
   // The reconnection waits in real time for the restarted server, as it would for a player.
   fixedStep = false;
@@ -186,7 +193,7 @@ TEST_F(Road, AServerRestartIsRetriedAndTheRefusedLoginsDialogCloses) {
   ASSERT_TRUE(startClient(client, "lost_server.txt"));
   ASSERT_TRUE(client.waitForLine("screen MAINUI_SCREEN", kClientLimitMs)) << client.out();
   servers->stop(kServerStartMs);
-  servers = startDevServers(/*again=*/true);
+  servers = startDevServers(/*again=*/true, kNoTutorial);
   ASSERT_TRUE(servers);
   auto r = finishClient(client);
   EXPECT_EQ(r.exitCode, 0) << r.err;
@@ -198,7 +205,7 @@ TEST_F(Road, TheServerPanelsStayOnTheStageAndTheBackKeyClosesTheList) {
   // The panel's picture is a floor of its size: one larger than 340 x 75 pushes the panel past the stage.
   const auto bg = pngSize(fs::path(QUOR_E2E_PACK) / "res/textures/1x/game/loading/loading_Bg.png");
   EXPECT_TRUE(bg.first <= 340 && bg.second <= 75) << "loading_Bg is " << bg.first << " x " << bg.second;
-  auto servers = startDevServers();
+  auto servers = startDevServers(false, kNoTutorial);
   ASSERT_TRUE(servers);
   auto r = runClient("server_panels.txt");
   EXPECT_EQ(r.exitCode, 0) << r.err;
@@ -241,7 +248,7 @@ TEST_F(Road, ABadScriptLineStopsTheClientBeforeItStarts) {
 // The road's screenshots show three named buttons with a readable label: inside the label's box, light text
 // pixels that stand apart from the button's face.
 TEST_F(Road, NamedButtonsOfTheRoadCarryReadableLabels) {
-  auto servers = startDevServers();
+  auto servers = startDevServers(false, kNoTutorial);
   ASSERT_TRUE(servers);
   auto r = runClient("road_to_game.txt");
   ASSERT_EQ(r.exitCode, 0) << r.err;
@@ -318,7 +325,6 @@ TEST_F(Road, NoLogLineOfTheLoginRoadHoldsASecret) {
   EXPECT_GT(lines, 10u) << "the road wrote its trace log";
 }
 
-// Registered to run alone (CMakeLists.txt) while the dev servers listen on the ports the pack names.
 TEST_F(Road, RoleCreationRefusesABannedNameThenTakesACleanOne) {
   auto servers = startDevServers();
   ASSERT_TRUE(servers);
@@ -333,7 +339,7 @@ TEST_F(Road, RoleCreationRefusesABannedNameThenTakesACleanOne) {
 // captain's head stands in the avatar, the shop's pop menu shows beside its building, the map comes back where it
 // was after the mail, and the expand menu and team drop-down draw over the town.
 TEST_F(Road, TheTownsMapBuildingsMenusAndMailRoundTrip) {
-  auto servers = startDevServers();
+  auto servers = startDevServers(false, kNoTutorial);
   ASSERT_TRUE(servers);
   auto r = runClient("town.txt");
   ASSERT_EQ(r.exitCode, 0) << r.err;
@@ -384,6 +390,65 @@ TEST_F(Road, TheTownsMapBuildingsMenusAndMailRoundTrip) {
   EXPECT_LT(alike(*main, *before, mapBand), 0.8) << "the drag moved the map";
   EXPECT_LT(alike(*back, *menus, {690, 400, 270, 220}), 0.9) << "the expand menu's items";
   EXPECT_LT(alike(*back, *menus, {17, 180, 105, 360}), 0.8) << "the team drop-down's border and slots";
+}
+
+// The mean brightness (r + g + b) of a rectangle of a decoded screenshot.
+double brightness(const platform::media::Image& img, int x0, int y0, int w, int h) {
+  double sum = 0;
+  for (int y = y0; y < y0 + h; ++y)
+    for (int x = x0; x < x0 + w; ++x) {
+      const uint8_t* p = &img.rgba[(static_cast<size_t>(y) * img.width + x) * 4];
+      sum += p[0] + p[1] + p[2];
+    }
+  return sum / (w * h);
+}
+
+std::optional<platform::media::Image> shot(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  auto img = platform::media::decodeImage(bytes);
+  if (!img || img->width != 960 || img->height != 640) return std::nullopt;
+  return img;
+}
+
+// A new account gets the
+// tutorial (empty progress): the welcome talk dims the town, a tap brings the pointer at the campaign building,
+// the skip button's confirmation ends it; the server stores "allDone", and the next run of the same account
+// on the same storage shows the town without a guide.
+TEST_F(Road, ANewAccountMeetsTheTutorialAndSkipsItForGood) {
+  auto servers = startDevServers();
+  ASSERT_TRUE(servers);
+  auto r = runClient("tutorial.txt");
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  auto pointer = shot(artefacts / "tutorial_pointer.png");
+  auto skipped = shot(artefacts / "tutorial_skipped.png");
+  ASSERT_TRUE(pointer && skipped);
+  // The same town behind both shots: the bands are darker than without the overlay, the hole is not. The
+  // hole is where the two shots agree in a block of the map's middle band.
+  int darker = 0, same = 0;
+  for (int y = 40; y < 600; y += 40)
+    for (int x = 40; x < 920; x += 40) {
+      const double a = brightness(*pointer, x, y, 8, 8), b = brightness(*skipped, x, y, 8, 8);
+      if (b < 60) continue;  // too dark to tell
+      darker += a < b * 0.8;
+      same += std::abs(a - b) < b * 0.05;
+    }
+  EXPECT_GT(darker, 100) << "most of the stage lies under the dim bands";
+  EXPECT_GT(same, 0) << "the hole over the building shows it undimmed";
+  auto talk = shot(artefacts / "tutorial_talk.png");
+  ASSERT_TRUE(talk);
+  EXPECT_LT(brightness(*talk, 700, 40, 200, 60), brightness(*skipped, 700, 40, 200, 60) * 0.8)
+      << "the talk dims the whole stage";
+
+  auto again = runClient("tutorial_after.txt");
+  EXPECT_EQ(again.exitCode, 0) << again.err;
+  EXPECT_FALSE(hasLine(again.out, "screen CREATEROLE_SCREEN")) << "the same account, its role kept\n" << again.out;
+  auto after = shot(artefacts / "tutorial_after.png");
+  ASSERT_TRUE(after);
+  const double bar = brightness(*skipped, 700, 40, 200, 60);
+  EXPECT_NEAR(brightness(*after, 700, 40, 200, 60), bar, bar * 0.05) << "no dim layer on the second entry";
+  auto log = servers->stop(kServerStartMs);
+  EXPECT_NE(log.err.find("stored: \"allDone\""), std::string::npos) << log.err;
 }
 
 }  // namespace

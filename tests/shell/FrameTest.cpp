@@ -269,7 +269,7 @@ TEST_F(FrameTest, SideMenuEntriesAndNames) {
 TEST_F(FrameTest, MoreButtonOpensAndClosesTheSideMenu) {
   int checks = 0, layouts = 0;
   auto& h = game::ShellHooks::instance();
-  h.guideCheck = [&] { ++checks; };
+  h.guideCheck = [&](int32_t trigger, const std::vector<std::any>&) { checks += trigger == 0; };
   game::CtrlRegistry::add("CardLayoutCtrl", [&](const std::any&) { ++layouts; });
   auto& p = build();
   auto more = p.getMoreBtn();

@@ -143,6 +143,11 @@ Accounts::NameCheck Accounts::checkNameForm(const std::string& name) {
   return NameCheck::Ok;
 }
 
+void Accounts::setNewRoleGuide(std::string progress) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  newRoleGuide_ = std::move(progress);
+}
+
 Accounts::Created Accounts::createRole(Role draft, const std::vector<int32_t>& starterCards) {
   Created out;
   out.check = checkNameForm(draft.name);
@@ -154,6 +159,7 @@ Accounts::Created Accounts::createRole(Role draft, const std::vector<int32_t>& s
       return out;
     }
   draft.actorId = nextActorId_++;
+  draft.guide = newRoleGuide_;
   draft.cards.clear();
   // The first three cards stand in formation 0, the first of them as captain in the centre.
   static constexpr int32_t kPositions[] = {4, 3, 5};

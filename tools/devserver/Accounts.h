@@ -73,6 +73,8 @@ class Accounts {
     std::optional<Role> role;
   };
   Created createRole(Role draft, const std::vector<int32_t>& starterCards);
+  // The tutorial progress (Player_Guide) every new role starts with; empty: the whole tutorial.
+  void setNewRoleGuide(std::string progress);
   // Stores a changed copy of an existing role.
   void update(const Role& role);
 
@@ -94,6 +96,7 @@ class Accounts {
   std::map<std::string, Account> byName_;
   std::map<std::string, std::string> nameOfUser_;  // user id -> account name
   std::map<std::string, Role> roles_;              // by user
+  std::string newRoleGuide_;
   int32_t nextUserId_ = kFirstUserId;
   int32_t nextActorId_ = kFirstActorId;
   int32_t nextCardGuid_ = kFirstCardGuid;

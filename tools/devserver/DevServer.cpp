@@ -89,6 +89,7 @@ bool DevServer::start(std::string* error) {
     log_.line("serverlist.xml names game port " + std::to_string(*pack_.listedGamePort) + ", this server listens on " +
               std::to_string(options_.gamePort));
 
+  accounts_.setNewRoleGuide(options_.guideProgress);
   GameServer::Options g;
   g.host = options_.host;
   g.gamePort = options_.gamePort;

@@ -24,6 +24,7 @@ class DevServer {
     bool traffic = false;         // one line per message and request
     bool writePackPorts = false;  // point the pack's config.xml and serverlist.xml at the ports bound
     int worldAgeDays = 0;         // the world opened this many days before the server started
+    std::string guideProgress;    // Player_Guide of new roles ("allDone" skips the tutorial)
     DevLog::Sink sink;            // empty: standard error
   };
 

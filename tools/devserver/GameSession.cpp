@@ -191,6 +191,7 @@ std::vector<Message> GameSession::onGuide(const Bytes& body) {
   if (!role) return {};
   role->guide = progress;
   accounts_.update(*role);
+  note("guide progress of \"" + role->name + "\" stored: \"" + progress + "\"");
   return {script::playerUpdate(*role, {{Attr::Player_Guide, 0, progress}})};
 }
 

@@ -28,7 +28,8 @@ struct CardStats {
 // scripts, the world of the packaged server list, and the starter cards and level-1 limits of the tables.
 struct PackData {
   // The cards every new role owns, when the card table has them.
-  static constexpr int32_t kStarterCards[] = {1101, 1201, 1301, 1401, 1501};
+  // The first three stand in formation 0; the tutorial's card 10204 waits outside it.
+  static constexpr int32_t kStarterCards[] = {1101, 1201, 1301, 1401, 1501, 10204};
 
   std::filesystem::path root;
   int32_t gameId = 0;

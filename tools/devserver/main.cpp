@@ -10,14 +10,15 @@ namespace {
 void usage(FILE* to) {
   std::fprintf(to,
                "usage: quor_devserver --pack DIR [--host 127.0.0.1] [--web-port 7080] [--game-port 7001]\n"
-               "                      [--policy-port 7843] [--world-age DAYS] [--log]\n"
+               "                      [--policy-port 7843] [--world-age DAYS] [--guide-progress TEXT] [--log]\n"
                "Serves the dev pack over HTTP with the publisher's account and token scripts, and plays the\n"
                "game server's session on the game and policy ports. A port of 0 takes any free one. Once the\n"
                "ports are bound, the pack's config.xml and serverlist.xml are rewritten to name them, and the\n"
                "line \"devserver ready: web W, game G, policy P\" is printed: the client takes the policy port\n"
                "on its command line (--policy-port P). --world-age makes the world as many days old (0 by\n"
-               "default: it opens with the server). --log writes one line per message and request.\n"
-               "Stops on SIGINT or SIGTERM.\n");
+               "default: it opens with the server). --guide-progress gives new roles that tutorial progress\n"
+               "(\"allDone\" skips it; empty by default, so a new account gets the whole tutorial). --log writes\n"
+               "one line per message and request. Stops on SIGINT or SIGTERM.\n");
 }
 
 bool port(const char* text, int& out) {
@@ -68,6 +69,8 @@ int main(int argc, char** argv) {
         return 2;
       }
       options.worldAgeDays = static_cast<int>(days);
+    } else if (arg == "--guide-progress") {
+      options.guideProgress = value();
     } else if (arg == "--log") {
       options.traffic = true;
     } else if (arg == "--help" || arg == "-h") {

@@ -479,7 +479,7 @@ void BaseModuleView::onMoreTriggered(platform::Event&) {
   for (const auto& entry : rightMenu_->entries())
     if (auto btn = entry->getChildByName(MainHandIconItem::BUTTON_NAME))
       btn->addEventListener(Button::TRIGGERED, Listener::bind(this, &BaseModuleView::onMenuEntryTriggered));
-  if (auto& check = ShellHooks::instance().guideCheck) check();
+  if (auto& check = ShellHooks::instance().guideCheck) check(0, {});
 }
 
 void BaseModuleView::onMenuEntryTriggered(platform::Event&) { closeMenu(); }

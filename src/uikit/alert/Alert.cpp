@@ -202,7 +202,7 @@ std::shared_ptr<platform::Sprite> showDialog(const std::string& text, int type, 
       closeDialog();
       UiKitHooks::instance().openCardList("bagFullSell");
     });
-    UiKitHooks::instance().checkBagFull();
+    if (auto& bagFull = UiKitHooks::instance().checkBagFull) bagFull();
   } else {
     s.ok->setLabel(okLabel.value_or("确定"));
     s.cancel->setLabel(noLabel.value_or("取消"));
