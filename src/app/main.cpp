@@ -23,6 +23,7 @@
 #include "shell/startup/quor_mobile.h"
 #include "shell/startup/runClient.h"
 #include "uikit/TablesWiring.h"
+#include "town/TownWiring.h"
 #include "uikit/UiKitWiring.h"
 
 namespace {
@@ -254,6 +255,7 @@ int main(int argc, char** argv) {
   game::UiKitWiring::install();
   game::TablesWiring::install();
   game::CardsWiring::install();
+  game::TownWiring::install();
   if (args.policyPort > 0) game::Connection::policyPort = args.policyPort;
 
   platform::log::info("quor starting: app dir {}, storage dir {}", args.appDir.string(), args.storageDir.string());

@@ -28,8 +28,8 @@ struct TextTipSpec {
 };
 
 // What the shell calls of the subsystems above it. Each subsystem fills its hooks in when it is wired up. An
-// empty hook does nothing (or answers nothing); an empty feature open falls back to the shell's stand-in
-// controller of that screen id, which shows the id's placeholder screen.
+// empty hook does nothing (or answers nothing). Feature views are not opened through hooks but by controller
+// name through CtrlRegistry.
 struct ShellHooks {
   static ShellHooks& instance();
 
@@ -79,31 +79,15 @@ struct ShellHooks {
   std::function<platform::DisplayObjectPtr(const std::string& sheet, double scale)> createLoopEffect;
 
   // --- main screen and tutorial (subsystem 6) -------------------------------------------------------------
-  std::function<void(const std::any& data)> openMainUI;  // MainUICtrl::getInstance().openView(data)
-  std::function<void()> openCardList;                    // MainUICtrl::getInstance().openCardList()
-  std::function<void()> guideCheck;                      // GuideCtrl::getInstance().check()
+  std::function<void()> openCardList;  // MainUICtrl::getInstance().openCardList()
+  std::function<void()> guideCheck;    // GuideCtrl::getInstance().check()
 
-  // --- feature controllers that the shell opens -----------------------------------------------------------
-  std::function<void()> openCardStrength;  // CardStrengthCtrl::getInstance().openView()
-  std::function<void()> openSkillSystem;   // SkillSystemCtrl::getInstance().openView()
-  std::function<void()> openCardLayout;    // CardLayoutCtrl::getInstance().openView()
-  std::function<void()> openItemBag;       // ItemBagCtrl::getInstance().openView()
-  std::function<void()> openHonor;         // HonorCtrl::getInstance().openView()
-  std::function<void()> openTestTool;      // TestToolCtrl::getInstance().openView()
-
-  // --- where a finished battle returns to -----------------------------------------------------------------
-  std::function<void()> openTowerMove;           // TowerMoveCtrl::getInstance().openView()
-  std::function<void(int32_t tab)> openBarrier;  // BarrierCtrl::getInstance().openView(tab)
-  std::function<int32_t()> fuBenTabIndex;        // initBattleSceneModel().FuBenTabIndex
-  std::function<void()> clearAssistFriend;       // FriendCtrl::getInstance().requestChangeAssistPos(0, 0, true)
-  std::function<void()> openBurnBoss;            // BurnBossCtrl::getInstance().openView()
-  std::function<void()> openFullWar;             // FullWarCtrl::getInstance().openView()
-  std::function<void()> openQualify;             // QualifyCtrl::getInstance().openView()
-  std::function<void()> qualifyOutProtocol;      // QualifyCtrl::getInstance().outProtocol()
-  std::function<void(int32_t tab)> openArena;    // ArenaCtrl::getInstance().openView(tab)
-  std::function<int32_t()> arenaType;            // initArenaModel().type
-  std::function<void()> openWorldBoss;           // WorldBossCtrl::getInstance().openView()
-  std::function<void()> toggleCampBattleView;    // CampWarCtrl::instance.toggleCampBattleView()
+  // --- where a finished battle returns to (the views themselves open through CtrlRegistry) ----------------
+  std::function<int32_t()> fuBenTabIndex;      // initBattleSceneModel().FuBenTabIndex
+  std::function<void()> clearAssistFriend;     // FriendCtrl::getInstance().requestChangeAssistPos(0, 0, true)
+  std::function<void()> qualifyOutProtocol;    // QualifyCtrl::getInstance().outProtocol()
+  std::function<int32_t()> arenaType;          // initArenaModel().type
+  std::function<void()> toggleCampBattleView;  // CampWarCtrl::instance.toggleCampBattleView()
 };
 
 }  // namespace game

@@ -219,5 +219,24 @@ TEST_F(DevServerScript, StartRefusesTakenPortsAndAMissingPack) {
   }
 }
 
+// Game entry tells when the world opened, before the entry state, so the rankings gate counts its days.
+TEST_F(DevServerScript, GameEntryTellsWhenTheWorldOpened) {
+  devserver::Role draft;
+  draft.user = "100002";
+  draft.userId = 100002;
+  draft.name = "开服";
+  auto role = *accounts.createRole(draft, {}).role;
+  const int32_t now = 1767225600, opened = now - 9 * 86400;
+  auto entry = devserver::script::gameEntry(role, pack, now, opened);
+  ASSERT_GE(entry.size(), 2u);
+  const auto& open = entry[entry.size() - 2];
+  EXPECT_EQ(open.id, MsgKey::MsgId_Common_ServerOpenTime);
+  Order body(open.payload);
+  EXPECT_EQ(body.readInt(), opened);
+  EXPECT_EQ(body.readInt(), now);
+  EXPECT_EQ(body.bytesAvailable(), 0u);
+  EXPECT_EQ(entry.back().id, MsgKey::MsgId_Login_SwitchState);
+}
+
 }  // namespace
 }  // namespace devservertest

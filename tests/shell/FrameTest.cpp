@@ -8,6 +8,7 @@
 #include "shell/events/GameDispatcher.h"
 #include "shell/modulebase/BaseModuleView.h"
 #include "shell/resources/Assets.h"
+#include "shell/screens/CtrlRegistry.h"
 #include "shell/screens/ScreenManager.h"
 #include "shell/sidemenu/MainHandIconItem.h"
 #include "shell/sidemenu/MainRightBtnBarCont.h"
@@ -135,7 +136,7 @@ TEST_F(FrameTest, PanelFrameAndItsButtons) {
 
 TEST_F(FrameTest, ReturnWithoutAnActionGoesToTheMainScreen) {
   int mains = 0;
-  game::ShellHooks::instance().openMainUI = [&](const std::any&) { ++mains; };
+  game::CtrlRegistry::add("MainUICtrl", [&](const std::any&) { ++mains; });
   auto& p = build();
   tap(20, 20);
   EXPECT_EQ(mains, 1);
@@ -214,7 +215,7 @@ TEST_F(FrameTest, HonourGlowAndButton) {
 
   // Without a camp the honour button only tells why.
   int honours = 0;
-  game::ShellHooks::instance().openHonor = [&] { ++honours; };
+  game::CtrlRegistry::add("HonorCtrl", [&](const std::any&) { ++honours; });
   auto at = centre(p.honourButton());
   tap(at.x, at.y);
   EXPECT_EQ(toasts, (std::vector<std::string>{"请先选择阵营！（10级可选阵营）"}));
@@ -235,7 +236,7 @@ TEST_F(FrameTest, HonourGlowAndButton) {
 
 TEST_F(FrameTest, SideMenuEntriesAndNames) {
   int strengths = 0;
-  game::ShellHooks::instance().openCardStrength = [&] { ++strengths; };
+  game::CtrlRegistry::add("CardStrengthCtrl", [&](const std::any&) { ++strengths; });
   auto menu = std::make_shared<MainRightBtnBarCont>();
   const auto& entries = menu->entries();
   ASSERT_EQ(entries.size(), 5u);
@@ -269,7 +270,7 @@ TEST_F(FrameTest, MoreButtonOpensAndClosesTheSideMenu) {
   int checks = 0, layouts = 0;
   auto& h = game::ShellHooks::instance();
   h.guideCheck = [&] { ++checks; };
-  h.openCardLayout = [&] { ++layouts; };
+  game::CtrlRegistry::add("CardLayoutCtrl", [&](const std::any&) { ++layouts; });
   auto& p = build();
   auto more = p.getMoreBtn();
   ASSERT_TRUE(more);

@@ -7,6 +7,7 @@
 #include "shell/modulebase/BaseModuleView.h"
 #include "shell/resources/Assets.h"
 #include "shell/resources/GameLoadinMan.h"
+#include "shell/screens/CtrlRegistry.h"
 #include "shell/screens/ScreenManager.h"
 
 namespace {
@@ -199,8 +200,7 @@ TEST_F(ModuleFrameworkTest, OverlappingOpensLeaveNoCurtainBehind) {
 }
 
 TEST_F(ModuleFrameworkTest, PlaceholderOfAFeatureWithoutItsControllerOpensThroughItsStandIn) {
-  auto& hooks = game::ShellHooks::instance();
-  hooks.openMainUI = nullptr;
+  game::CtrlRegistry::remove("MainUICtrl");
   game::ScreenManager::getInstance().gotoMainScene();
   advance(300, 10);
   ASSERT_EQ(active(), "MAINUI_SCREEN");

@@ -17,6 +17,7 @@
 #include "shell/root/Game.h"
 #include "shell/root/GameLayerMgr.h"
 #include "shell/root/frontViews.h"
+#include "shell/screens/CtrlRegistry.h"
 #include "shell/startup/Global.h"
 #include "shell/startup/StageManager.h"
 #include "shell/startup/quor_mobile.h"
@@ -291,12 +292,11 @@ class DeveloperButtonsTest : public shelltest::GameFixture {};
 
 TEST_F(DeveloperButtonsTest, OnlyOnADesktopTestBuild) {
   int tools = 0, mains = 0;
-  auto& hooks = game::ShellHooks::instance();
   GameConfig::isWindow = true;
   GameConfig::testMode = true;
   startGame();
-  hooks.openTestTool = [&] { ++tools; };
-  hooks.openMainUI = [&](const std::any&) { ++mains; };
+  game::CtrlRegistry::add("TestToolCtrl", [&](const std::any&) { ++tools; });
+  game::CtrlRegistry::add("MainUICtrl", [&](const std::any&) { ++mains; });
   ASSERT_TRUE(overlay().testToolButton());
   tap(45, 15);
   EXPECT_EQ(tools, 1);

@@ -7,6 +7,7 @@
 #include "shell/ShellHooks.h"
 #include "shell/events/GameDispatcher.h"
 #include "shell/root/GameNavigator.h"
+#include "shell/screens/CtrlRegistry.h"
 #include "shell/screens/PlaceholderModuleView.h"
 #include "shell/screens/PlaceholderScreen.h"
 #include "shell/screens/ScreenManager.h"
@@ -37,19 +38,25 @@ class ScreenManagerTest : public shelltest::ShellFixture {
     calls.clear();
     auto& h = game::ShellHooks::instance();
     auto note = [this](std::string s) { return [this, s] { calls.push_back(s); }; };
-    h.openTowerMove = note("tower");
-    h.openBurnBoss = note("burnboss");
-    h.openFullWar = note("fullwar");
-    h.openQualify = note("qualify");
-    h.openWorldBoss = note("worldboss");
+    auto ctrl = [this](const char* name, std::string s) {
+      game::CtrlRegistry::add(name, [this, s](const std::any& d) {
+        const auto* tab = std::any_cast<int32_t>(&d);
+        calls.push_back(tab ? s + ":" + std::to_string(*tab) : s);
+      });
+    };
+    ctrl("TowerMoveCtrl", "tower");
+    ctrl("BurnBossCtrl", "burnboss");
+    ctrl("FullWarCtrl", "fullwar");
+    ctrl("QualifyCtrl", "qualify");
+    ctrl("WorldBossCtrl", "worldboss");
+    ctrl("BarrierCtrl", "barrier");
+    ctrl("ArenaCtrl", "arena");
+    ctrl("MainUICtrl", "main");
     h.toggleCampBattleView = note("campwar");
     h.clearAssistFriend = note("assist");
     h.qualifyOutProtocol = note("qualify-out");
     h.fuBenTabIndex = [] { return 2; };
     h.arenaType = [] { return 3; };
-    h.openBarrier = [this](int32_t tab) { calls.push_back("barrier:" + std::to_string(tab)); };
-    h.openArena = [this](int32_t tab) { calls.push_back("arena:" + std::to_string(tab)); };
-    h.openMainUI = [this](const std::any&) { calls.push_back("main"); };
   }
   std::vector<std::string> calls;
 };
@@ -137,10 +144,10 @@ TEST_F(ScreenManagerTest, MainSceneAlwaysAnnouncesTheEntry) {
   game::GameDispatcher::getInstance().addEventListener("into_main_scene", heard);
   auto& h = game::ShellHooks::instance();
   std::any given;
-  h.openMainUI = [&](const std::any& d) {
+  game::CtrlRegistry::add("MainUICtrl", [&](const std::any& d) {
     calls.push_back("main");
     given = d;
-  };
+  });
   ScreenManager::getInstance().gotoMainScene(std::string("fromShopBack"));
   EXPECT_EQ(calls, (std::vector<std::string>{"main"}));
   ASSERT_TRUE(std::any_cast<std::string>(&given));
@@ -153,7 +160,7 @@ TEST_F(ScreenManagerTest, MainSceneAlwaysAnnouncesTheEntry) {
   EXPECT_EQ(calls, (std::vector<std::string>{"qualify-out", "main"}));
 
   // Through the stand-in: the main screen opened last is not opened again, and the entry is still announced.
-  h.openMainUI = nullptr;
+  game::CtrlRegistry::remove("MainUICtrl");
   h.fromWorldId = nullptr;
   game::GameConfig::preScreen = S::MAINUI_SCREEN;
   ScreenManager::getInstance().gotoMainScene();

@@ -5,6 +5,7 @@
 #include <any>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -29,11 +30,13 @@ namespace uikittest {
 
 // The dev pack, written by this test binary's own writers into the build folder and reused by every test
 // process of the same binary (the binary's time stamp says whether a written pack is current).
-inline std::filesystem::path writePackOnce() {
+// A test folder above the UI kit passes its own folder and the writers of its part of the pack.
+inline std::filesystem::path writePackOnce(const char* folder = "uikit",
+                                           const std::function<bool(const std::filesystem::path&)>& more = {}) {
   namespace fs = std::filesystem;
   std::error_code ec;
   const std::string stamp = std::to_string(fs::last_write_time("/proc/self/exe", ec).time_since_epoch().count());
-  const fs::path base = testsupport::binaryDir() / "tests" / "uikit";
+  const fs::path base = testsupport::binaryDir() / "tests" / folder;
   const fs::path ready = base / "devpack";
   auto current = [&](const fs::path& dir) {
     std::ifstream in(dir / "stamp");
@@ -47,7 +50,8 @@ inline std::filesystem::path writePackOnce() {
   fs::create_directories(fresh, ec);
   const bool shell = devpack::writeShellFiles(fresh);
   const bool kit = devpack::writeUiKitFiles(fresh);
-  EXPECT_TRUE(shell && kit) << "the dev pack could not be written";
+  const bool rest = !more || more(fresh);
+  EXPECT_TRUE(shell && kit && rest) << "the dev pack could not be written";
   std::ofstream(fresh / "stamp") << stamp << "\n";
   // Another test process may have put its pack in place meanwhile; either is as good.
   if (current(ready)) {
@@ -96,7 +100,7 @@ class UiKitFixture : public testsupport::AppFixture {
     AppFixture::SetUp();
     game::GameConfig::resetToDefaults();
     platform::media::AudioEngine::setForceSilent(true);
-    platform::Files::instance().setAppDir(packDir());
+    platform::Files::instance().setAppDir(packFolder());
     platform::Files::instance().setStorageDir(storage.path());
     runtime = makeRuntime();
     runtime->attach(app());
@@ -132,6 +136,8 @@ class UiKitFixture : public testsupport::AppFixture {
     ASSERT_TRUE(done) << "the dev pack did not load";
   }
 
+  // The pack the test runs on; a folder above the UI kit gives one with its own files added.
+  virtual std::filesystem::path packFolder() { return packDir(); }
   // The headless runtime; the screenshot test puts a GL one in its place.
   virtual std::unique_ptr<platform::DisplayRuntime> makeRuntime() {
     return std::make_unique<platform::DisplayRuntime>(std::make_shared<platform::NullRenderer>());

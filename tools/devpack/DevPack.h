@@ -5,11 +5,12 @@ namespace devpack {
 
 // Each part of the development pack writes its files under the pack's root folder.
 // Returns false (after printing why) when something could not be written.
-bool writeArt(const std::filesystem::path& root);     // logo and placeholder atlases
-bool writeTables(const std::filesystem::path& root);  // "res/csv/csv_config.zip" from tools/devpack/tables
+bool writeArt(const std::filesystem::path& root);          // logo and placeholder atlases
+bool writeTables(const std::filesystem::path& root);       // "res/csv/csv_config.zip" from tools/devpack/tables
 bool writeServerFiles(const std::filesystem::path& root);  // "ver.xml", "serverlist.xml", "config.xml" ...
-bool writeShellFiles(const std::filesystem::path& root);  // "ScreensPos.xml", "xml/ResourceConfig.xml", sounds ...
-bool writeUiKitFiles(const std::filesystem::path& root);  // widget textures, portrait layouts, effect sheets
+bool writeShellFiles(const std::filesystem::path& root);   // "ScreensPos.xml", "xml/ResourceConfig.xml", sounds ...
+bool writeUiKitFiles(const std::filesystem::path& root);   // widget textures, portrait layouts, effect sheets
 bool writeFilterFiles(const std::filesystem::path& root);  // "res/xml/data_filter.xml", the banned words
+bool writeTownFiles(const std::filesystem::path& root);    // town map, buildings, menus, animation placements
 
 }  // namespace devpack

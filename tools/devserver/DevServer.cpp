@@ -5,6 +5,7 @@
 #include <asio.hpp>
 #include <chrono>
 #include <condition_variable>
+#include <ctime>
 #include <mutex>
 #include <thread>
 
@@ -93,6 +94,7 @@ bool DevServer::start(std::string* error) {
   g.gamePort = options_.gamePort;
   g.policyPort = options_.policyPort;
   g.versionCode = options_.versionCode;
+  g.worldOpened = static_cast<int32_t>(std::time(nullptr) - static_cast<int64_t>(options_.worldAgeDays) * 86400);
   auto game = std::make_unique<GameServer>(accounts_, pack_, log_, g);
   if (!game->start(error)) return false;
 

@@ -23,6 +23,7 @@ class DevServer {
     int32_t versionCode = 100;    // the lowest client version the handshake asks for
     bool traffic = false;         // one line per message and request
     bool writePackPorts = false;  // point the pack's config.xml and serverlist.xml at the ports bound
+    int worldAgeDays = 0;         // the world opened this many days before the server started
     DevLog::Sink sink;            // empty: standard error
   };
 

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <asio.hpp>
+#include <ctime>
 #include <deque>
 #include <random>
 #include <thread>
@@ -59,7 +60,9 @@ void shut(tcp::socket& s) {
 }  // namespace
 
 struct GameServer::Impl {
-  Impl(Accounts& a, const PackData& p, DevLog& l, Options o) : accounts(a), pack(p), log(l), options(std::move(o)) {}
+  Impl(Accounts& a, const PackData& p, DevLog& l, Options o) : accounts(a), pack(p), log(l), options(std::move(o)) {
+    if (options.worldOpened <= 0) options.worldOpened = static_cast<int32_t>(std::time(nullptr));
+  }
 
   Accounts& accounts;
   const PackData& pack;
@@ -139,6 +142,7 @@ struct GameServer::Impl {
       c->number = ++gameNumber;
       ++gameAccepts;
       c->session = std::make_unique<GameSession>(accounts, pack, log, c->number);
+      c->session->setWorldOpened(options.worldOpened);
       log.line("game #" + std::to_string(c->number) + ": connected");
       // Seeds 1 to 2^31 - 1: never 0, so a client that skipped the handshake is noticed.
       int32_t seed = std::uniform_int_distribution<int32_t>(1, INT32_MAX)(random);

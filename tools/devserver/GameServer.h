@@ -20,6 +20,7 @@ class GameServer {
     int gamePort = 7001;    // 0 takes a free port
     int policyPort = 7843;  // 0 takes a free port
     int32_t versionCode = 100;
+    int32_t worldOpened = 0;  // epoch seconds the world opened; 0: when the server starts
   };
   struct Stats {
     int policyAccepts = 0;

@@ -210,7 +210,7 @@ std::vector<Message> GameSession::onCardLock(const Bytes& body) {
 
 std::vector<Message> GameSession::enter(Role role) {
   int32_t t = now();
-  auto out = script::gameEntry(role, pack_, t);
+  auto out = script::gameEntry(role, pack_, t, worldOpened_ > 0 ? worldOpened_ : t);
   role.lastLogin = t;
   accounts_.update(role);
   inGame_ = true;

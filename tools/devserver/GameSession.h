@@ -26,6 +26,8 @@ class GameSession {
   std::vector<Message> onMessage(int32_t id, const Bytes& body);
 
   bool inGame() const { return inGame_; }
+  // When the world opened, in epoch seconds; game entry tells the client (0: it opened at this entry).
+  void setWorldOpened(int32_t seconds) { worldOpened_ = seconds; }
   const std::string& user() const { return user_; }
 
   // The texts of refused logins and role names (shown by the client in its dialog).
@@ -59,6 +61,7 @@ class GameSession {
   Clock clock_;
   std::string user_;  // set by an accepted login
   bool inGame_ = false;
+  int32_t worldOpened_ = 0;
   std::set<int32_t> unscripted_;
 };
 

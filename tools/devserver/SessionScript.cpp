@@ -187,14 +187,20 @@ Message playerUpdate(const Role& role, const std::vector<PlayerValue>& values) {
   return {MsgKey::MsgId_Entity_UpdateEntity, body.bytes()};
 }
 
-std::vector<Message> gameEntry(const Role& role, const PackData& pack, int32_t now) {
-  return {switchState(MsgKey::State_ConnectStateType_Build),
-          createPlayer(role, pack),
-          cardList(role, pack),
-          cardworld::ownedCards(role),
-          formation(role),
-          playerUpdate(role, {{Attr::Player_LastLogin, now, {}}}),
-          switchState(MsgKey::State_GameInIt)};
+Message serverOpenTime(int32_t opened, int32_t now) {
+  return {MsgKey::MsgId_Common_ServerOpenTime, Body().i32(opened).i32(now).bytes()};
+}
+
+std::vector<Message> gameEntry(const Role& role, const PackData& pack, int32_t now, int32_t worldOpened) {
+  std::vector<Message> out = {switchState(MsgKey::State_ConnectStateType_Build),
+                              createPlayer(role, pack),
+                              cardList(role, pack),
+                              cardworld::ownedCards(role),
+                              formation(role),
+                              playerUpdate(role, {{Attr::Player_LastLogin, now, {}}})};
+  if (worldOpened > 0) out.push_back(serverOpenTime(worldOpened, now));
+  out.push_back(switchState(MsgKey::State_GameInIt));
+  return out;
 }
 
 }  // namespace script

@@ -10,12 +10,13 @@ namespace {
 void usage(FILE* to) {
   std::fprintf(to,
                "usage: quor_devserver --pack DIR [--host 127.0.0.1] [--web-port 7080] [--game-port 7001]\n"
-               "                      [--policy-port 7843] [--log]\n"
+               "                      [--policy-port 7843] [--world-age DAYS] [--log]\n"
                "Serves the dev pack over HTTP with the publisher's account and token scripts, and plays the\n"
                "game server's session on the game and policy ports. A port of 0 takes any free one. Once the\n"
                "ports are bound, the pack's config.xml and serverlist.xml are rewritten to name them, and the\n"
                "line \"devserver ready: web W, game G, policy P\" is printed: the client takes the policy port\n"
-               "on its command line (--policy-port P). --log writes one line per message and request.\n"
+               "on its command line (--policy-port P). --world-age makes the world as many days old (0 by\n"
+               "default: it opens with the server). --log writes one line per message and request.\n"
                "Stops on SIGINT or SIGTERM.\n");
 }
 
@@ -58,6 +59,15 @@ int main(int argc, char** argv) {
       portValue(options.gamePort);
     } else if (arg == "--policy-port") {
       portValue(options.policyPort);
+    } else if (arg == "--world-age") {
+      const char* v = value();
+      char* end = nullptr;
+      const long days = std::strtol(v, &end, 10);
+      if (end == v || *end != '\0' || days < 0 || days > 36500) {
+        std::fprintf(stderr, "quor_devserver: --world-age: \"%s\" is not a number of days from 0 to 36500\n", v);
+        return 2;
+      }
+      options.worldAgeDays = static_cast<int>(days);
     } else if (arg == "--log") {
       options.traffic = true;
     } else if (arg == "--help" || arg == "-h") {

@@ -14,8 +14,8 @@
 #include "shell/modulebase/ShellSkins.h"
 #include "shell/resources/Assets.h"
 #include "shell/resources/CacheMgr.h"
+#include "shell/screens/CtrlRegistry.h"
 #include "shell/screens/ScreenManager.h"
-#include "shell/screens/StandInCtrl.h"
 #include "shell/sidemenu/MainHandIconItem.h"
 #include "shell/sidemenu/MainRightBtnBarCont.h"
 
@@ -447,7 +447,7 @@ void BaseModuleView::onHonourTriggered(platform::Event&) {
       platform::log::info("notice: {}", NO_CAMP_TEXT);
     return;
   }
-  StandInCtrl::openOr(hooks.openHonor, ScreenManager::HONOR_SCREEN);
+  CtrlRegistry::open("HonorCtrl");
 }
 
 // --- side menu ---------------------------------------------------------------------------------------------

@@ -17,8 +17,8 @@
 #include "shell/config/GameConfig.h"
 #include "shell/resources/Assets.h"
 #include "shell/root/Game.h"
+#include "shell/screens/CtrlRegistry.h"
 #include "shell/screens/ScreenManager.h"
-#include "shell/screens/StandInCtrl.h"
 #include "shell/startup/Global.h"
 
 namespace game {
@@ -384,10 +384,7 @@ void frontViews::addDeveloperButtons() {
 void frontViews::onDevButtonTouch(platform::Event& e) {
   auto& te = static_cast<platform::TouchEvent&>(e);
   if (devButtons_[0] && te.getTouch(devButtons_[0].get(), platform::TouchPhase::Ended)) {
-    if (auto& open = ShellHooks::instance().openTestTool)
-      open();
-    else
-      StandInCtrl::of(ScreenManager::TEST_TOOL).openView();
+    CtrlRegistry::open("TestToolCtrl");
   } else if (devButtons_[1] && te.getTouch(devButtons_[1].get(), platform::TouchPhase::Ended)) {
     ScreenManager::getInstance().gotoMainScene();
   }

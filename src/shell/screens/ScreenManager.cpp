@@ -9,6 +9,7 @@
 #include "shell/ShellHooks.h"
 #include "shell/events/EventName.h"
 #include "shell/events/GameDispatcher.h"
+#include "shell/screens/CtrlRegistry.h"
 #include "shell/screens/PlaceholderModuleView.h"
 #include "shell/screens/PlaceholderScreen.h"
 #include "shell/screens/StandInCtrl.h"
@@ -173,10 +174,7 @@ void ScreenManager::gotoMainScene(std::any data) {
     else
       platform::log::info("leaving the cross-server qualifying asked for (no qualifying feature)");
   }
-  if (hooks.openMainUI)
-    hooks.openMainUI(data);
-  else
-    StandInCtrl::of(MAINUI_SCREEN).openView(std::move(data));
+  CtrlRegistry::open("MainUICtrl", std::move(data));
   GameDispatcher::getInstance().dispatch(EventName::INTOSCENE_IMMEDIATELY);
 }
 
@@ -184,31 +182,23 @@ void ScreenManager::gotoPreScreen() {
   auto& hooks = ShellHooks::instance();
   const std::string id = _preNotBattleScreenId;
   if (id == TOWER_MOVE) {
-    StandInCtrl::openOr(hooks.openTowerMove, TOWER_MOVE);
+    CtrlRegistry::open("TowerMoveCtrl");
   } else if (id == CARDLAYOUT_SCREEN) {
-    const int32_t tab = hooks.fuBenTabIndex ? hooks.fuBenTabIndex() : 0;
-    if (hooks.openBarrier)
-      hooks.openBarrier(tab);
-    else
-      StandInCtrl::of(BARRIER_SCREEN).openView(tab);
+    CtrlRegistry::open("BarrierCtrl", hooks.fuBenTabIndex ? hooks.fuBenTabIndex() : 0);
     if (hooks.clearAssistFriend)
       hooks.clearAssistFriend();
     else
       platform::log::info("clearing the assisting friend asked for (no friends feature)");
   } else if (id == BURNBOSS_SCREEN) {
-    StandInCtrl::openOr(hooks.openBurnBoss, BURNBOSS_SCREEN);
+    CtrlRegistry::open("BurnBossCtrl");
   } else if (id == FULL_WAR_SCREEN) {
-    StandInCtrl::openOr(hooks.openFullWar, FULL_WAR_SCREEN);
+    CtrlRegistry::open("FullWarCtrl");
   } else if (id == QUALIFY_SCREEN) {
-    StandInCtrl::openOr(hooks.openQualify, QUALIFY_SCREEN);
+    CtrlRegistry::open("QualifyCtrl");
   } else if (id == AREAN_SCREEN) {
-    const int32_t tab = hooks.arenaType ? hooks.arenaType() : 0;
-    if (hooks.openArena)
-      hooks.openArena(tab);
-    else
-      StandInCtrl::of(AREAN_SCREEN).openView(tab);
+    CtrlRegistry::open("ArenaCtrl", hooks.arenaType ? hooks.arenaType() : 0);
   } else if (id == WORLDBOSS) {
-    StandInCtrl::openOr(hooks.openWorldBoss, WORLDBOSS);
+    CtrlRegistry::open("WorldBossCtrl");
   } else if (id == CAMP_WAR_SCREEN) {
     StandInCtrl::openOr(hooks.toggleCampBattleView, CAMP_WAR_SCREEN);
   } else {

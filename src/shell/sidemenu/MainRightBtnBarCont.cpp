@@ -5,8 +5,8 @@
 #include "platform/controls/ListLayout.h"
 #include "shell/ShellHooks.h"
 #include "shell/modulebase/ShellSkins.h"
+#include "shell/screens/CtrlRegistry.h"
 #include "shell/screens/ScreenManager.h"
-#include "shell/screens/StandInCtrl.h"
 #include "shell/sidemenu/MainHandIconItem.h"
 
 namespace game {
@@ -18,7 +18,7 @@ void openCardList() {
   if (hooks.openCardList)
     hooks.openCardList();
   else
-    StandInCtrl::of(ScreenManager::CARDLIST_SCREEN).openView(std::string("index"));
+    CtrlRegistry::open("CardListCtrl", std::string("index"));
 }
 
 }  // namespace
@@ -45,14 +45,10 @@ MainRightBtnBarCont::MainRightBtnBarCont() {
   };
   const Entry table[] = {
       {"kp01", "kp02", 97, 73, nullptr, openCardList},
-      {"qh01", "qh02", 79, 92, BTN_STRENGTH,
-       [] { StandInCtrl::openOr(ShellHooks::instance().openCardStrength, ScreenManager::CARD_STRENGTH_SCREEN); }},
-      {"skill01", "skill02", 73, 100, nullptr,
-       [] { StandInCtrl::openOr(ShellHooks::instance().openSkillSystem, ScreenManager::CARDSKILL_SCREEN); }},
-      {"bz01", "bz02", 90, 92, BTN_CARDLAYOUT,
-       [] { StandInCtrl::openOr(ShellHooks::instance().openCardLayout, ScreenManager::CARDLAYOUT_SCREEN); }},
-      {"wp01", "wp02", 86, 81, nullptr,
-       [] { StandInCtrl::openOr(ShellHooks::instance().openItemBag, ScreenManager::GOODS_SCREEN); }},
+      {"qh01", "qh02", 79, 92, BTN_STRENGTH, [] { CtrlRegistry::open("CardStrengthCtrl"); }},
+      {"skill01", "skill02", 73, 100, nullptr, [] { CtrlRegistry::open("SkillSystemCtrl"); }},
+      {"bz01", "bz02", 90, 92, BTN_CARDLAYOUT, [] { CtrlRegistry::open("CardLayoutCtrl"); }},
+      {"wp01", "wp02", 86, 81, nullptr, [] { CtrlRegistry::open("ItemBagCtrl"); }},
   };
   for (const auto& e : table) {
     auto item = std::make_shared<MainHandIconItem>();

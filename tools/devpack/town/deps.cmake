@@ -1,0 +1,1 @@
+# The town's writer needs nothing beyond the art writer's libraries.
