@@ -14,9 +14,11 @@ constexpr int32_t kFastestSpeed = 3;
 }  // namespace
 
 int32_t BattleSceneModel::getCurSpeedMultiple() {
-  if (auto stored = CookiesManager::getInstance().getObject(kGameSpeed)) {
+  auto stored = CookiesManager::getInstance().getObject(kGameSpeed);
+  if (stored && stored->isNumber()) {
     // As the top bar does: 0 or below is the fastest level, so no time is divided by 0.
-    const int64_t level = stored->asInt(speed_);
+    const int64_t level =
+        stored->isInt() ? stored->asInt() : static_cast<int64_t>(std::clamp(stored->asReal(), -1.0, 1e9));
     speed_ = level <= 0 ? kFastestSpeed : static_cast<int32_t>(std::min<int64_t>(level, INT32_MAX));
   }
   return speed_;

@@ -157,6 +157,7 @@ TEST_F(Model, BoutAndFuryRaiseTheirEvents) {
 
 TEST_F(Model, SpeedDefaultsToTwoAndFollowsTheStore) {
   auto& cookies = game::CookiesManager::getInstance();
+  cookies.saveItem("game_speed", platform::Value());  // the store outlives a run: nothing stored
   EXPECT_EQ(model.getCurSpeedMultiple(), 2);
   EXPECT_DOUBLE_EQ(model.getCurScaleSpeedMultiple(), 2.3);
   model.setCurFrameMultiple(1);
