@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "cards/HelpFriend.h"
+#include "tables/csv/CsvRow.h"
 
 namespace game {
 
@@ -29,6 +30,9 @@ struct CardsHooks {
 
   // FriendModel.helpFriend: the chosen help-battle friend; none until the friends feature fills it.
   std::function<std::optional<HelpFriend>()> helpFriend;
+
+  // BattleSceneCtrl.requestReport: asks the battle router for a fight of a kind on a stage row ("barrier").
+  std::function<void(CsvRowPtr stage, int kind)> requestReport;
 };
 
 }  // namespace game

@@ -12,7 +12,6 @@
 #include "session/models/pending/ArenaModel.h"
 #include "session/models/pending/BankModel.h"
 #include "session/models/pending/BarrierModel.h"
-#include "session/models/pending/BattleSceneModel.h"
 #include "session/models/pending/BlessTreesModel.h"
 #include "session/models/pending/BurnBossModel.h"
 #include "session/models/pending/CardSkillModel.h"
@@ -54,7 +53,7 @@ void* ModenManager::providedModel(const void* key, const char* name) {
 
 CardPartModen& ModenManager::initCardPartModel() { return provided<CardPartModen>("CardPartModen"); }
 CardLayoutModel& ModenManager::initCardLayoutModel() { return provided<CardLayoutModel>("CardLayoutModel"); }
-BattleSceneModel& ModenManager::initBattleSceneModel() { return slotOf(battleSceneModel_); }
+BattleSceneModel& ModenManager::initBattleSceneModel() { return provided<BattleSceneModel>("BattleSceneModel"); }
 BarrierModel& ModenManager::initBarrierModel() { return slotOf(barrierModel_); }
 TowerModel& ModenManager::initTowerModel() { return slotOf(towerModel_); }
 CardSkillModel& ModenManager::initCardSkillModel() { return slotOf(cardSkillModel_); }

@@ -17,7 +17,6 @@
 #include "session/protocal/pending/ProtocalAchieveInfo.h"
 #include "session/protocal/pending/ProtocalActiviData.h"
 #include "session/protocal/pending/ProtocalArenaInfo.h"
-#include "session/protocal/pending/ProtocalBattleReport.h"
 #include "session/protocal/pending/ProtocalBlackMarket.h"
 #include "session/protocal/pending/ProtocalBlessTrees.h"
 #include "session/protocal/pending/ProtocalBurnBossInfo.h"
@@ -45,6 +44,11 @@ namespace {
 // The feature classes put into slots at wiring, by the slot's name.
 struct Installed {
   std::map<std::string, IProtocal*, std::less<>> slots;
+};
+
+// The battle messages' ids until battle playback installs its handler class.
+struct PendingBattle : PendingProtocal {
+  PendingBattle() : PendingProtocal("ProtocalBattleReport", {145, 146, 149, 151, 152, 153, 158, 169, 307}) {}
 };
 
 // The card collection's ids until its feature installs its handler class.
@@ -78,7 +82,7 @@ SMsgNo::SMsgNo() {
   slot("ProtocalLoginState", ProtocalLoginState::getInstance());
   slot("ProtocalEntityInfo", ProtocalEntityInfo::getInstance());
   slot("ProtocalRandInfo", ProtocalRandInfo::getInstance());
-  slot("ProtocalBattleReport", ProtocalBattleReport::getInstance());
+  slot("ProtocalBattleReport", platform::Singleton<PendingBattle>::getInstance());
   slot("ProtocalCardInfo", platform::Singleton<PendingCards>::getInstance());
   slot("ProtocalItemInfo", ProtocalItemInfo::getInstance());
   slot("ProtocalMessageInfo", ProtocalMessageInfo::getInstance());

@@ -1,0 +1,101 @@
+// Reading one long battle report (both formations full, both goddesses, some twenty thousand action records
+// of every type) through the report reader, beside a plain memcpy of the same bytes. The floor is 25 % of
+// memcpy.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstring>
+#include <map>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "battle/report/BattleReportInfo.h"
+#include "battle/report/BattleReportWriter.h"
+#include "cards/CardsWiring.h"
+#include "platform/core/Log.h"
+#include "session/net/Order.h"
+
+namespace {
+
+constexpr double kFloor = 0.25;
+
+const std::vector<uint8_t>& body() {
+  static const std::vector<uint8_t> bytes = [] {
+    std::mt19937 rng(7);
+    std::string t =
+        "header ver=7 isLeft=1 type=0 bouts=30 result=1 resultLevel=2 barrierId=9999 attacker=甲 defender=乙\n";
+    for (int pos = 0; pos < 18; ++pos)
+      t += "card pos=" + std::to_string(pos) + " id=" + std::to_string(100 + pos) +
+           " level=40 hp=900 maxHp=900 attack=120 name=骑士 buff=1 captain=2 equip=301:2:1,302:3:0,303:1:1 rush=2\n";
+    t += "goddess pos=19 id=901 level=3 attack=50 name=女神 buff=9 fury=200 skill=7\n";
+    t += "goddess pos=20 id=902 level=3 attack=50 name=女神 buff=9 fury=100 skill=7\n";
+    auto p = [&] { return std::to_string(rng() % 18); };
+    for (int step = 0; step < 2000; ++step) {
+      t += "bout n=" + std::to_string(step % 30) + "\nskill src=" + p() + " id=201\n";
+      t += "damage src=" + p() + " hp=-50 flags=1\ndamage src=" + p() + " hp=-40 flags=0\ndodge src=" + p() + "\n";
+      t += "addbuff src=" + p() + " id=4\nremovebuff src=" + p() + " id=4\nsuck src=" + p() + " hp=5\n";
+      t += "rebound src=" + p() + " target=" + p() + " hp=-3\nfury src=19 value=50\n";
+      if (step % 10 == 0)
+        t += "death src=" + p() + "\nrevive src=" + p() + " hp=10\ndropitem src=" + p() + " kind=1 id=5\n";
+    }
+    return game::BattleReportWriter::fromText(t);
+  }();
+  return bytes;
+}
+
+void BM_Memcpy(benchmark::State& state) {
+  const auto& b = body();
+  std::vector<uint8_t> out(b.size());
+  for (auto _ : state) {
+    std::memcpy(out.data(), b.data(), b.size());
+    benchmark::DoNotOptimize(out.data());
+    benchmark::ClobberMemory();
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * b.size()));
+}
+
+void BM_ReadReport(benchmark::State& state) {
+  const auto& b = body();
+  for (auto _ : state) {
+    game::Order o(b.data(), b.size());  // the handler gets its own copy of the body as well
+    game::BattleReportInfo report;
+    if (!report.readFromProtocal(o)) state.SkipWithError("report not read");
+    benchmark::DoNotOptimize(report.pBattleReportContent->actionPacker.data());
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * b.size()));
+}
+
+BENCHMARK(BM_Memcpy);
+BENCHMARK(BM_ReadReport);
+
+class Reporter : public benchmark::ConsoleReporter {
+ public:
+  std::map<std::string, double> rates;
+  void ReportRuns(const std::vector<Run>& runs) override {
+    ConsoleReporter::ReportRuns(runs);
+    for (const auto& r : runs) {
+      auto it = r.counters.find("bytes_per_second");
+      if (it != r.counters.end()) rates[r.benchmark_name()] = it->second;
+    }
+  }
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  platform::log::setLevel(platform::log::Level::Error);
+  game::CardsWiring::install();
+  benchmark::Initialize(&argc, argv);
+  Reporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  const double copy = reporter.rates["BM_Memcpy"];
+  if (copy <= 0) return 0;
+  const double rate = reporter.rates["BM_ReadReport"];
+  std::printf("\nreport: %zu bytes\n", body().size());
+  std::printf("%-16s %10s %10s %s\n", "", "MB/s", "floor", "of memcpy");
+  std::printf("%-16s %10.1f %10.1f %6.1f %% %s\n", "BM_ReadReport", rate / 1e6, copy * kFloor / 1e6, 100 * rate / copy,
+              rate >= copy * kFloor ? "ok" : "BELOW FLOOR");
+  std::printf("%-16s %10.1f\n", "BM_Memcpy", copy / 1e6);
+  return 0;
+}
