@@ -26,6 +26,7 @@
 #include "shell/startup/Global.h"
 #include "shell/startup/StageManager.h"
 #include "support/AppFixture.h"
+#include "support/LogCapture.h"
 #include "town/TownHooks.h"
 #include "town/guide/GuideCtrl.h"
 #include "town/guide/GuideModel.h"
@@ -256,19 +257,6 @@ class GuideFixture : public testsupport::AppFixture {
   std::map<std::string, std::shared_ptr<FakeScreen>> screens;
 };
 
-// Collects log lines while alive.
-struct LogCapture {
-  std::vector<std::string> lines;
-  int sink;
-  LogCapture() {
-    sink = platform::log::addSink([this](platform::log::Level, const std::string& s) { lines.push_back(s); });
-  }
-  ~LogCapture() { platform::log::removeSink(sink); }
-  size_t count(const std::string& needle) const {
-    size_t n = 0;
-    for (const auto& l : lines) n += l.find(needle) != std::string::npos;
-    return n;
-  }
-};
+using LogCapture = testsupport::LogCapture;
 
 }  // namespace guidetest

@@ -15,6 +15,7 @@
 #include "shell/config/LoadConfig.h"
 #include "shell/events/GameDispatcher.h"
 #include "support/AppFixture.h"
+#include "support/LogCapture.h"
 #include "tables/csv/CsvManager.h"
 #include "tables/writer/TableSource.h"
 
@@ -79,20 +80,7 @@ class SessionFixture : public testsupport::AppFixture {
     h.requestLogin = [this](int32_t from) { log.logins.push_back(from); };
   }
 
-  // Counts the log lines that contain the text.
-  struct LogCapture {
-    std::vector<std::string> lines;
-    int sink;
-    LogCapture() {
-      sink = platform::log::addSink([this](platform::log::Level, const std::string& s) { lines.push_back(s); });
-    }
-    ~LogCapture() { platform::log::removeSink(sink); }
-    size_t count(const std::string& needle) const {
-      size_t n = 0;
-      for (const auto& l : lines) n += l.find(needle) != std::string::npos;
-      return n;
-    }
-  };
+  using LogCapture = testsupport::LogCapture;
 
   // Events of one type on the global bus, with their parameters.
   std::vector<std::any>& listen(const std::string& type) {

@@ -9,6 +9,7 @@
 #include "platform/core/ByteArray.h"
 #include "platform/core/Log.h"
 #include "support/AppFixture.h"
+#include "support/LogCapture.h"
 #include "tables/csv/CsvManager.h"
 #include "tables/writer/BinTableWriter.h"
 #include "tables/writer/TableSource.h"
@@ -45,23 +46,7 @@ inline std::unique_ptr<game::CsvData> parsedTable(const std::vector<uint8_t>& by
   return t;
 }
 
-// Collects log lines while alive.
-class LogCapture {
- public:
-  LogCapture() {
-    id_ = platform::log::addSink([this](platform::log::Level, const std::string& line) { lines.push_back(line); });
-  }
-  ~LogCapture() { platform::log::removeSink(id_); }
-  bool contains(std::string_view text) const {
-    for (const auto& l : lines)
-      if (l.find(text) != std::string::npos) return true;
-    return false;
-  }
-  std::vector<std::string> lines;
-
- private:
-  int id_;
-};
+using testsupport::LogCapture;
 
 // Every test starts with a fresh registry; `load` hands it an archive of the given tables (".csv" added).
 class TableTest : public testsupport::AppFixture {

@@ -22,6 +22,7 @@
 #include "shell/root/GameLayerMgr.h"
 #include "shell/startup/StageManager.h"
 #include "support/AppFixture.h"
+#include "support/LogCapture.h"
 #include "support/Paths.h"
 #include "tables/csv/CsvManager.h"
 #include "tables/writer/TableSource.h"
@@ -77,20 +78,7 @@ inline const std::vector<uint8_t>& tableArchive() {
   return bytes;
 }
 
-// Collects log lines while alive.
-struct LogCapture {
-  std::vector<std::string> lines;
-  int sink;
-  LogCapture() {
-    sink = platform::log::addSink([this](platform::log::Level, const std::string& s) { lines.push_back(s); });
-  }
-  ~LogCapture() { platform::log::removeSink(sink); }
-  size_t count(const std::string& needle) const {
-    size_t n = 0;
-    for (const auto& l : lines) n += l.find(needle) != std::string::npos;
-    return n;
-  }
-};
+using LogCapture = testsupport::LogCapture;
 
 // A clean process on a manual clock with a headless stage, the display layers, the dev pack's pictures and
 // layouts, and the dev tables.
