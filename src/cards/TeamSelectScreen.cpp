@@ -107,8 +107,8 @@ void TeamSelectScreen::configUI() {
   team_->addEventListener(TouchEvent::TOUCH, Listener::bind(this, &TeamSelectScreen::onHeadTouch));
   auto leadIcon = ComponentsFactory::createCommonInstanceImg("lingdaoli_icon", kColumnX - 4, 500);
   addChild(leadIcon);
-  lead_ = std::make_shared<MyLabel>("", 180, 0xFFFFFF, "left", 30, 18, true);
-  lead_->setPosition(kColumnX + 32, 504);
+  lead_ = std::make_shared<MyLabel>("", 150, 0xFFFFFF, "left", 30, 18, true);
+  lead_->setPosition(kColumnX + 30, 504);
   addChild(lead_);
 
   // 4. Its own removal from the stage; the bus and model listeners come with addEvent.
