@@ -81,7 +81,7 @@ void LayoutItem::onTouch(Event& e) {
   image->setScale(AVATAR_SCALE);
   dragImages_.push_back(image);
   platform::DragData data;
-  data.setDataForFormat(DRAG_FORMAT, entry_);
+  data.setDataForFormat(DRAG_FORMAT, LayoutDrag{entry_, weak_from_this()});
   DragDropManager::getInstance().startDrag(shared_from_this(), *moved, std::move(data), image, -gripX_ * AVATAR_SCALE,
                                            -gripY_ * AVATAR_SCALE);
 }
@@ -98,11 +98,12 @@ void LayoutItem::onDragEnter(Event& e) {
 
 void LayoutItem::onDragDrop(Event& e) {
   auto& d = static_cast<DragDropEvent&>(e);
-  const auto* dragged = d.dragData().getAs<std::shared_ptr<CardTeam>>(DRAG_FORMAT);
-  if (!dragged || !*dragged) return;
-  auto* source = dynamic_cast<LayoutItem*>(DragDropManager::getInstance().dragSource().get());
+  const auto* dragged = d.dragData().getAs<LayoutDrag>(DRAG_FORMAT);
+  if (!dragged || !dragged->cardTeam) return;
+  auto held = dragged->source.lock();
+  auto* source = dynamic_cast<LayoutItem*>(held.get());
   if (entry_ && source && source != this) source->update(entry_);
-  const auto moved = *dragged;
+  const auto moved = dragged->cardTeam;
   update(moved);
   if (source == this || !moved->card) return;
   ProtocalCardInfo::getInstance().SetLayout(pos_, moved->card->Card_Guid, type_, moved->card->isFriend ? 1 : 0);
@@ -112,7 +113,7 @@ void LayoutItem::onDragComplete(Event& e) {
   auto& d = static_cast<DragDropEvent&>(e);
   dragging_ = false;
   if (d.isDropped()) return;
-  if (const auto* dragged = d.dragData().getAs<std::shared_ptr<CardTeam>>(DRAG_FORMAT)) update(*dragged);
+  if (const auto* dragged = d.dragData().getAs<LayoutDrag>(DRAG_FORMAT)) update(dragged->cardTeam);
 }
 
 void LayoutItem::dispose() {

@@ -14,6 +14,15 @@ class Event;
 
 namespace game {
 
+class LayoutItem;
+
+// What a cell's drag carries under "avatar-drag-format": the dragged entry, and the cell it left (the drag
+// manager forgets its source before the drop).
+struct LayoutDrag {
+  std::shared_ptr<CardTeam> cardTeam;
+  std::weak_ptr<platform::DisplayObject> source;
+};
+
 // One position of the formation grid, drag source and drop target at once. A drop sends only the dragged
 // card's move (302); the cells show the exchange at once and the model changes with the server's answer.
 class LayoutItem : public platform::Sprite {

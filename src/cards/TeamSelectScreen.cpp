@@ -266,7 +266,9 @@ void TeamSelectScreen::onHeadTouch(Event& e) {
       toast("请先选择上阵队员");
       return;
     }
-    model().selectCaptain(picked[static_cast<size_t>(i)]);
+    // A copy: the model writes the old captain into the member slot that a reference would name.
+    const auto chosen = picked[static_cast<size_t>(i)];
+    model().selectCaptain(chosen);
     return;
   }
 }
