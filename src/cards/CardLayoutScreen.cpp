@@ -139,7 +139,7 @@ void CardLayoutScreen::fillGoddess() {
     TipsManager::getIns().setUpTips(godSkill_, "top");
     addChild(godSkill_);
   }
-  if (hooks.createGodBuffIcon) godBuff_ = hooks.createGodBuffIcon(goddess);
+  if (hooks.createGodBuffIcon) godBuff_ = hooks.createGodBuffIcon(goddess, GodBuffView{});
   if (godBuff_) {
     godBuff_->setPosition(726, 356);
     Assets::positionDisplay(godBuff_.get(), LAYOUT, "goddessBg");

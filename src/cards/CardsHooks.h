@@ -8,6 +8,16 @@
 
 namespace game {
 
+// How the goddess's halo icon lays out her buffs in its callout (SingleBuff's viewX, viewY, buffSpaceX,
+// buffSpaceY, onlyShowBuff, showBuffDi): position p at (viewX - buffSpaceX x floor(p / 3), viewY + buffSpaceY x
+// (p mod 3)), so the front column is on the right.
+struct GodBuffView {
+  double viewX = 445, viewY = 121;
+  double buffSpaceX = 150, buffSpaceY = 141;
+  bool onlyShowBuff = true;
+  bool showBuffDi = false;
+};
+
 // What the card side calls of the subsystems above it: the card growth screens' results, the equipment box
 // and the help-battle friend. Each default works on its own; the owning subsystem fills its entries.
 struct CardsHooks {
@@ -52,10 +62,11 @@ struct CardsHooks {
   std::function<std::optional<HelpSelection>()> getSelectHelpInfo;
   // GoddessModel.getGodCardFlagsBattle: the goddess card chosen for battle; none by default.
   std::function<std::shared_ptr<Card>()> getGodCardFlagsBattle;
-  // The goddess's active-skill icon (SingleSkill) and halo icon (SingleBuff) for a goddess card; none by default,
-  // and the formation screen then shows its level hint only.
+  // The goddess's active-skill icon (SingleSkill, touch-enabled) and halo icon (SingleBuff, whose touch opens the
+  // callout of her buff layout as the view says) for a goddess card; none by default.
   std::function<platform::DisplayObjectPtr(const std::shared_ptr<Card>& goddess)> createGodSkillIcon;
-  std::function<platform::DisplayObjectPtr(const std::shared_ptr<Card>& goddess)> createGodBuffIcon;
+  std::function<platform::DisplayObjectPtr(const std::shared_ptr<Card>& goddess, const GodBuffView& view)>
+      createGodBuffIcon;
   // GuideCtrl.check(trigger): the tutorial re-examines its step; by default through the shell's tutorial hook.
   std::function<void(int32_t trigger)> guideCheck;
 

@@ -74,8 +74,8 @@ void TeamSelectScreen::configUI() {
       kGridH, 12, 8, {}, true, true);
   list_->setPosition(kGridX, kGridY);
   addChild(list_);
-  pages_ = std::make_shared<CustomPages>(1, 1);
-  pages_->setPosition(kGridX + 200, kGridY + kGridH + 14);
+  pages_ = std::make_shared<CustomPages>(1, 1, 0, 300);
+  pages_->setPosition(kGridX + (kGridW - 300) / 2, kGridY + kGridH + 14);
   pages_->supportTouchMove(true);
   pages_->addEventListener(CustomPages::PAGES_CHANGE, Listener::bind(this, &TeamSelectScreen::onPagesChange));
   addChild(pages_);

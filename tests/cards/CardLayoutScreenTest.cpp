@@ -148,7 +148,10 @@ TEST_F(CardLayout, AChosenGoddessShowsHerIconsAndTheSkillTip) {
   hooks.createGodSkillIcon = [](const std::shared_ptr<game::Card>&) {
     return game::ComponentsFactory::createCommonInstanceImg("layoutIconBg");
   };
-  hooks.createGodBuffIcon = [](const std::shared_ptr<game::Card>&) {
+  game::GodBuffView asked;
+  asked.viewX = 0;
+  hooks.createGodBuffIcon = [&asked](const std::shared_ptr<game::Card>&, const game::GodBuffView& view) {
+    asked = view;
     return game::ComponentsFactory::createCommonInstanceImg("layoutIconBg");
   };
   auto s = open();
@@ -156,6 +159,12 @@ TEST_F(CardLayout, AChosenGoddessShowsHerIconsAndTheSkillTip) {
   EXPECT_FALSE(s->hint());
   ASSERT_TRUE(s->godSkillIcon());
   ASSERT_TRUE(s->godBuffIcon());
+  EXPECT_EQ(asked.viewX, 445);
+  EXPECT_EQ(asked.viewY, 121);
+  EXPECT_EQ(asked.buffSpaceX, 150);
+  EXPECT_EQ(asked.buffSpaceY, 141);
+  EXPECT_TRUE(asked.onlyShowBuff);
+  EXPECT_FALSE(asked.showBuffDi);
   tapOn(*s->godSkillIcon());
   advance(100);
   auto& tips = game::TipsManager::getIns();
