@@ -709,10 +709,11 @@ void MainUIScreen::initTopLeftInfo() {
   staminaLabel_ = label(60, 24, 0xFFFFFF, 16);
   staminaLabel_->setPosition(128, 92);
   nav.addChild(staminaLabel_);
-  fightIcon_ = picture("iconFight", 10, 560);
+  // Beside the lower end of the open drop-down.
+  fightIcon_ = picture("iconFight", 126, 516);
   nav.addChild(fightIcon_);
   fightLabel_ = label(100, 24, 0xFCBD16, 16);
-  fightLabel_->setPosition(46, 566);
+  fightLabel_->setPosition(160, 520);
   nav.addChild(fightLabel_);
 
   // The captain, and the four other members of formation 0 in position order.
@@ -791,7 +792,8 @@ void MainUIScreen::updatePlayerData() {
     expLabel_->setText(std::to_string(have) + "/" + std::to_string(need));
     expTip_ = replaced("经验值:距下一等级还差$Value经验", "$Value", std::to_string(std::max(0, need - have)));
     setTextTip(expLabel_, expTip_);
-    expPointer_->setX(expBar_->x() + expBar_->ratio() * 950 - 15);
+    // At the end of the fill; at an empty bar it stops at the screen's edge.
+    expPointer_->setX(std::max(0.0, expBar_->x() + expBar_->ratio() * 950 - 15));
   }
   if (p.Player_Camp == 0 || p.Player_Camp == 1 || p.Player_Camp == 2) {
     campIconName_ = p.Player_Camp == 1 ? "iconUnite" : p.Player_Camp == 2 ? "iconClan" : "";
@@ -848,8 +850,8 @@ void MainUIScreen::listenStage(bool on) {
 }
 
 void MainUIScreen::stageTouchHandler(platform::Event& e) {
-  if (dropAnimating_ || !border_) return;
   auto& te = static_cast<TouchEvent&>(e);
+  if (dropAnimating_ || !border_) return;
   bool ended = false;
   for (const auto& t : te.touches()) ended = ended || t->phase == TouchPhase::Ended;
   if (!ended) return;

@@ -330,6 +330,63 @@ TEST_F(Road, RoleCreationRefusesABannedNameThenTakesACleanOne) {
     EXPECT_EQ(pngSize(artefacts / shot), (std::pair<uint32_t, uint32_t>{960, 640})) << shot;
 }
 
+// The town road: the screenshots are decoded and must show the drawn town, not a flat or placeholder screen; the
+// captain's head stands in the avatar, the shop's pop menu shows beside its building, the map comes back where it
+// was after the mail, and the expand menu and team drop-down draw over the town.
+TEST_F(Road, TheTownsMapBuildingsMenusAndMailRoundTrip) {
+  auto servers = startDevServers();
+  ASSERT_TRUE(servers);
+  auto r = runClient("town.txt");
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  for (const char* screen : {"MAINUI_SCREEN", "MAIL_SCREEN"})
+    EXPECT_TRUE(hasLine(r.out, std::string("screen ") + screen));
+  auto load = [&](const char* shot) {
+    std::ifstream in(artefacts / shot, std::ios::binary);
+    const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    auto img = platform::media::decodeImage(bytes);
+    EXPECT_TRUE(img && img->width == 960 && img->height == 640) << shot;
+    return img;
+  };
+  struct Box {
+    int x, y, w, h;
+  };
+  auto px = [](const platform::media::Image& img, int x, int y) {
+    const uint8_t* p = &img.rgba[(static_cast<size_t>(y) * img.width + x) * 4];
+    return (uint32_t(p[0]) << 16) | (uint32_t(p[1]) << 8) | p[2];
+  };
+  // Distinct colours in a box (counted up to 4096).
+  auto colours = [&](const platform::media::Image& img, Box b) {
+    std::vector<uint32_t> seen;
+    for (int y = b.y; y < b.y + b.h; y += 2)
+      for (int x = b.x; x < b.x + b.w; x += 2) seen.push_back(px(img, x, y));
+    std::sort(seen.begin(), seen.end());
+    return std::unique(seen.begin(), seen.end()) - seen.begin();
+  };
+  // The share of a box's pixels that two shots draw alike.
+  auto alike = [&](const platform::media::Image& a, const platform::media::Image& b, Box box) {
+    int same = 0, all = 0;
+    for (int y = box.y; y < box.y + box.h; ++y)
+      for (int x = box.x; x < box.x + box.w; ++x, ++all) {
+        const uint32_t p = px(a, x, y), q = px(b, x, y);
+        int d = 0;
+        for (int s = 0; s < 24; s += 8) d += std::abs(int((p >> s) & 255) - int((q >> s) & 255));
+        same += d < 24;
+      }
+    return all ? double(same) / all : 0;
+  };
+  auto main = load("town_main.png"), shop = load("town_shop.png"), before = load("town_before_mail.png"),
+       back = load("town_back.png"), menus = load("town_menus.png");
+  ASSERT_TRUE(main && shop && before && back && menus);
+  const Box mapBand{150, 260, 800, 320};
+  EXPECT_GT(colours(*main, mapBand), 200) << "the map and its buildings are drawn";
+  EXPECT_GT(colours(*main, {30, 55, 56, 56}), 30) << "the captain's head in the avatar";
+  EXPECT_LT(alike(*before, *shop, {430, 300, 400, 250}), 0.8) << "the pop menu shows beside the shop";
+  EXPECT_GT(alike(*before, *back, mapBand), 0.9) << "the map stands where it was";
+  EXPECT_LT(alike(*main, *before, mapBand), 0.8) << "the drag moved the map";
+  EXPECT_LT(alike(*back, *menus, {690, 400, 270, 220}), 0.9) << "the expand menu's items";
+  EXPECT_LT(alike(*back, *menus, {17, 180, 105, 360}), 0.8) << "the team drop-down's border and slots";
+}
+
 // The formation road: the grid after a drag and the server's answer, team selection after a pick, and the town
 // with its drop-down open after the second visit. The screenshots show the screens' pictures, not a blank stage.
 TEST_F(Road, TheFormationScreenMovesACardAndTeamSelectionSendsTheTeam) {

@@ -213,4 +213,37 @@ TEST_F(ModuleFrameworkTest, PlaceholderOfAFeatureWithoutItsControllerOpensThroug
   EXPECT_FALSE(overlay().curtainShown());
 }
 
+// Views open by controller name: a registered controller gets the data and the calls made on it; an
+// unregistered name opens its screen id's placeholder; a name the shell does not know opens nothing.
+TEST_F(ModuleFrameworkTest, TheControllerRegistryOpensByNameOrFallsBackToThePlaceholder) {
+  struct Strength : game::IViewCtrl {
+    std::vector<std::string> calls;
+    void openView(std::any data) override {
+      const auto* tab = std::any_cast<int32_t>(&data);
+      calls.push_back("open:" + std::to_string(tab ? *tab : -1));
+    }
+    void preScreen(const std::string& id) override { calls.push_back("pre:" + id); }
+    void setSelectCardId(int32_t id) override { calls.push_back("card:" + std::to_string(id)); }
+  };
+  auto strength = std::make_shared<Strength>();
+  game::CtrlRegistry::add("CardStrengthCtrl", strength);
+  game::CtrlRegistry::preScreen("CardStrengthCtrl", S::CARDLIST_SCREEN);
+  game::CtrlRegistry::setSelectCardId("CardStrengthCtrl", 1101);
+  game::CtrlRegistry::open("CardStrengthCtrl", int32_t(1));
+  EXPECT_EQ(strength->calls, (std::vector<std::string>{"pre:CARDLIST_SCREEN", "card:1101", "open:1"}));
+  EXPECT_EQ(active(), "LOGIN_SCREEN") << "the registered controller decides what opens";
+
+  game::CtrlRegistry::preScreen("ArenaCtrl", S::MAINUI_SCREEN);  // nobody registered: nothing to call
+  game::CtrlRegistry::open("ArenaCtrl", int32_t(2));
+  advance(600, 10);
+  EXPECT_EQ(active(), "AREAN_SCREEN");
+  EXPECT_EQ(game::CtrlRegistry::screenOf("MailCtrl"), S::MAIL_SCREEN);
+
+  game::CtrlRegistry::open("NoSuchCtrl");
+  advance(600, 10);
+  EXPECT_EQ(active(), "AREAN_SCREEN");
+  game::CtrlRegistry::add("CardStrengthCtrl", std::shared_ptr<game::IViewCtrl>());
+  EXPECT_FALSE(game::CtrlRegistry::has("CardStrengthCtrl")) << "a null controller removes the name";
+}
+
 }  // namespace

@@ -6,6 +6,7 @@
 #include "cards/MainCardAvatarListItem.h"
 #include "platform/core/Log.h"
 #include "session/protocal/ProtocalCommonInfo.h"
+#include "shell/ShellHooks.h"
 #include "shell/config/GameConfig.h"
 #include "tables/utils/Pub.h"
 #include "town/DidaModel.h"
@@ -13,6 +14,7 @@
 #include "town/TownHooks.h"
 #include "town/areanlink/AreanLink.h"
 #include "town/shoplink/ShopLink.h"
+#include "uikit/UiKitHooks.h"
 #include "uikit/icons/EffectObject.h"
 #include "uikit/widgets/Gauge9.h"
 #include "uikit/widgets/MyLabel.h"
@@ -440,7 +442,7 @@ TEST_F(TownTest, PanelArithmetic) {
     EXPECT_DOUBLE_EQ(t->expGauge()->ratio(), c.ratio);
     EXPECT_EQ(t->expLabel()->text(), c.label);
     EXPECT_EQ(t->expTip(), c.tip);
-    EXPECT_DOUBLE_EQ(t->expPointer()->x(), 5 + 950 * c.ratio - 15);
+    EXPECT_DOUBLE_EQ(t->expPointer()->x(), std::max(0.0, 5 + 950 * c.ratio - 15));
     EXPECT_EQ(t->staminaFrame(), c.frame);
     ASSERT_TRUE(t->staminaPicture());
     EXPECT_EQ(t->staminaPicture()->visible(), c.staminaShown);
@@ -601,6 +603,41 @@ TEST_F(TownTest, TheNoticeListKeepsNineteenAndEmptiesHalfAnHourAfterTheLast) {
   EXPECT_FALSE(dida.notices().empty()) << "cleared 30 minutes after the last recording";
   advance(2 * 60000, 1000);
   EXPECT_TRUE(dida.notices().empty());
+}
+
+}  // namespace
+
+namespace {
+
+// The shell's seams that the town wires: the top bar's figures come from the player record, and the more menu's
+// card list goes to the card list in its index mode.
+TEST_F(TownTest, TheShellsSeamsAnswerFromThePlayerAndTheTablesAndTheKit) {
+  auto& shell = game::ShellHooks::instance();
+  player().Player_Gold = 1234;
+  player().Player_Money = 56;
+  player().Player_Rank = 3;
+  player().Player_Camp = 2;
+  player().Player_Honour = 78;
+  ASSERT_TRUE(shell.playerFigures);
+  const auto f = shell.playerFigures();
+  EXPECT_EQ(f.gold, 1234);
+  EXPECT_EQ(f.money, 56);
+  EXPECT_EQ(f.rank, 3);
+  EXPECT_EQ(f.camp, 2);
+  EXPECT_EQ(f.honour, 78);
+  ASSERT_TRUE(shell.valueFormat);
+  EXPECT_FALSE(shell.valueFormat(1234567).empty());
+  ASSERT_TRUE(shell.rankHonourTarget);
+  EXPECT_EQ(shell.rankHonourTarget(-5), 0) << "a rank without a row";
+  std::vector<std::string> modes;
+  game::UiKitHooks::instance().openCardList = [&](const std::string& mode) { modes.push_back(mode); };
+  ASSERT_TRUE(shell.openCardList);
+  shell.openCardList();
+  EXPECT_EQ(modes, (std::vector<std::string>{"index"}));
+  ASSERT_TRUE(shell.createLoopEffect);
+  auto fx = shell.createLoopEffect("E_jiemian.png", 2);
+  ASSERT_TRUE(fx);
+  fx->dispose();
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstdio>
 #include <iostream>
+#include <optional>
 
 #include "platform/controls/Button.h"
 #include "platform/controls/TextInput.h"
@@ -51,18 +52,25 @@ struct Part {
   platform::Rectangle bounds;
 };
 
-void collectParts(const platform::DisplayObject& obj, const platform::DisplayObject& stage, std::vector<Part>& out) {
+// What a clipping container (a scroller's view) holds is shown only inside its clip.
+void collectParts(const platform::DisplayObject& obj, const platform::DisplayObject& stage, std::vector<Part>& out,
+                  std::optional<platform::Rectangle> clip = std::nullopt) {
   if (!obj.hasVisibleArea()) return;
   auto* c = dynamic_cast<const platform::DisplayObjectContainer*>(&obj);
   const bool control = dynamic_cast<const platform::Button*>(&obj) || dynamic_cast<const platform::TextInput*>(&obj);
   if (!c || control || c->children().empty()) {
     auto b = obj.getBounds(&stage);
+    if (clip) b = b.intersection(*clip);
     if (!b.isEmpty()) out.push_back({&obj, b});
     if (control) return;
   }
-  if (c)
-    for (const auto& child : c->children())
-      if (child) collectParts(*child, stage, out);
+  if (!c) return;
+  if (const auto& own = c->clipRect()) {
+    const auto box = c->getTransformationMatrix(&stage).transformRect(*own);
+    clip = clip ? clip->intersection(box) : box;
+  }
+  for (const auto& child : c->children())
+    if (child) collectParts(*child, stage, out, clip);
 }
 
 std::string describe(const Part& p) {
