@@ -101,6 +101,19 @@ TEST_F(TeamSelect, TapsPickCardsAndAMemberHeadMakesItsCardCaptain) {
   auto four = cellOf(4);
   ASSERT_TRUE(four);
   EXPECT_FALSE(four->checked());
+  // The tutorial's hooks: the first unpicked cell, a cell by card id, each with the screen.
+  auto blank = s->getBlankListItem();
+  ASSERT_TRUE(blank);
+  auto blankCell = std::dynamic_pointer_cast<game::MemberSelectItemRenderer>(blank->first);
+  ASSERT_TRUE(blankCell && blankCell->card());
+  EXPECT_GE(blankCell->card()->Card_Guid, 4) << "an unpicked card";
+  EXPECT_EQ(blank->second.get(), static_cast<platform::DisplayObject*>(s.get()));
+  auto byId = s->getListItemByID(1501);
+  ASSERT_TRUE(byId);
+  auto byIdCell = std::dynamic_pointer_cast<game::MemberSelectItemRenderer>(byId->first);
+  ASSERT_TRUE(byIdCell && byIdCell->card());
+  EXPECT_EQ(byIdCell->card()->Card_Guid, 5);
+  EXPECT_FALSE(s->getListItemByID(9999));
   tapOn(*four->nameLabel());
   EXPECT_EQ(team(), (std::vector<double>{1, 2, 3, 4}));
   EXPECT_TRUE(four->checked());
@@ -108,6 +121,9 @@ TEST_F(TeamSelect, TapsPickCardsAndAMemberHeadMakesItsCardCaptain) {
 
   tapOn(*s->memberHead(1));
   EXPECT_EQ(team(), (std::vector<double>{3, 2, 1, 4})) << "member 2 leads; the others keep their places";
+  pick(5);
+  EXPECT_FALSE(s->getBlankListItem()) << "every card of the page is picked";
+  unpick(5);
   tapOn(*s->memberHead(3));
   EXPECT_TRUE(toasted("请先选择上阵队员"));
   EXPECT_EQ(team(), (std::vector<double>{3, 2, 1, 4}));
