@@ -324,9 +324,7 @@ TeamSelectScreen::Target TeamSelectScreen::cellWhere(const std::function<bool(co
     list_->scrollToDisplayIndex(static_cast<int>(i));
     auto cell = list_->itemRendererAt(static_cast<int>(i));
     if (!cell) return std::nullopt;
-    return std::make_pair(
-        platform::DisplayObjectPtr(cell),
-        std::static_pointer_cast<platform::DisplayObject>(std::static_pointer_cast<AModuleView>(shared_from_this())));
+    return std::make_pair(platform::DisplayObjectPtr(cell), shared_from_this());
   }
   return std::nullopt;
 }
