@@ -1,18 +1,16 @@
 #include "cards/CardTeamCtrl.h"
 
 #include "cards/ProtocalCardInfo.h"
+#include "cards/TeamSelectCtrl.h"
 #include "platform/core/Singleton.h"
-#include "shell/screens/ScreenManager.h"
-#include "shell/screens/StandInCtrl.h"
 
 namespace game {
 
 CardTeamCtrl& CardTeamCtrl::getInstance() { return platform::Singleton<CardTeamCtrl>::getInstance(); }
 
-// Team selection has no screen of its own yet: its id opens through the stand-in controller.
 void CardTeamCtrl::open(int32_t formationType, std::any data) {
   type_ = formationType;
-  StandInCtrl::of(ScreenManager::TEAMSELECT_SCREEN).openView(std::move(data));
+  TeamSelectCtrl::getInstance().openView(std::move(data));
 }
 
 void CardTeamCtrl::toggleMemberSelectView(int32_t formationType, bool isCaptain) { open(formationType, isCaptain); }

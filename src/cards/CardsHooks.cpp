@@ -4,6 +4,10 @@
 #include "platform/core/Log.h"
 #include "platform/core/Singleton.h"
 #include "session/models/ModenManager.h"
+#include "session/net/Connection.h"
+#include "session/net/MsgKey.h"
+#include "session/net/Order.h"
+#include "shell/ShellHooks.h"
 
 namespace game {
 
@@ -22,6 +26,51 @@ CardsHooks::CardsHooks() {
     return card && CardPartModen::wearsEquipment(*card);
   };
   helpFriend = [] { return std::optional<HelpFriend>(); };
+
+  // Without the battle router the campaign request goes out as is, once: the answer would clear the mark.
+  requestReport = [this](CsvRowPtr stage, int kind) {
+    if (kind != 0) {
+      log::info("a fight of kind {} asked for (no battle playback)", kind);
+      return;
+    }
+    if (!stage) {
+      log::info("a campaign fight asked for without a stage; nothing sent");
+      return;
+    }
+    if (reportAsked_) {
+      log::info("a campaign fight is asked for already; stage {} not sent", stage->getInt32("Csv_Id"));
+      return;
+    }
+    reportAsked_ = true;
+    Order body;
+    body.writeInt(stage->getInt32("Csv_Id"));
+    body.writeInt(stage->getInt32("Csv_Type"));
+    Connection::getInstance().sendOrder(MsgKey::MsgId_Battle_BattleBarrier, body);
+  };
+  getSelectBarrier = [] { return CsvRowPtr(); };
+  checkCooling = [] { return false; };
+  requestUseAssist = [this] {
+    if (!helpSelection_) return;
+    Order body;
+    body.writeInt(helpSelection_->actorId);
+    body.writeByte(helpSelection_->pos);
+    Connection::getInstance().sendOrder(MsgKey::MsgId_Friend_UseAssist, body);
+  };
+  requestChangeAssistPos = [](int32_t actorId, int32_t pos, bool) {
+    Order body;
+    body.writeInt(actorId);
+    body.writeInt(pos);
+    Connection::getInstance().sendOrder(MsgKey::MsgId_Formation_SetAssist, body);
+  };
+  setSelectHelpInfo = [this](std::optional<HelpSelection> info) { helpSelection_ = std::move(info); };
+  getSelectHelpInfo = [this] { return helpSelection_; };
+  getGodCardFlagsBattle = [] { return std::shared_ptr<Card>(); };
+  guideCheck = [](int32_t trigger) {
+    if (auto& check = ShellHooks::instance().guideCheck)
+      check(trigger, {});
+    else
+      log::debug("tutorial check {} (no tutorial)", trigger);
+  };
 }
 
 }  // namespace game

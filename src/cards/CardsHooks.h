@@ -3,9 +3,20 @@
 #include <optional>
 
 #include "cards/HelpFriend.h"
+#include "platform/display/DisplayObject.h"
 #include "tables/csv/CsvRow.h"
 
 namespace game {
+
+// How the goddess's halo icon lays out her buffs in its callout (SingleBuff's viewX, viewY, buffSpaceX,
+// buffSpaceY, onlyShowBuff, showBuffDi): position p at (viewX - buffSpaceX x floor(p / 3), viewY + buffSpaceY x
+// (p mod 3)), so the front column is on the right.
+struct GodBuffView {
+  double viewX = 445, viewY = 121;
+  double buffSpaceX = 150, buffSpaceY = 141;
+  bool onlyShowBuff = true;
+  bool showBuffDi = false;
+};
 
 // What the card side calls of the subsystems above it: the card growth screens' results, the equipment box
 // and the help-battle friend. Each default works on its own; the owning subsystem fills its entries.
@@ -32,7 +43,36 @@ struct CardsHooks {
   std::function<std::optional<HelpFriend>()> helpFriend;
 
   // BattleSceneCtrl.requestReport: asks the battle router for a fight of a kind on a stage row ("barrier").
+  // By default kind 0 sends the campaign request 141 (stage id, stage type) while no report is asked for
+  // already; nothing without a stage; other kinds are logged.
   std::function<void(CsvRowPtr stage, int kind)> requestReport;
+
+  // --- formation and team selection ------------------------------------------------------------------------
+  // BarrierModel.getSelectBarrier: the campaign stage chosen on the campaign map; none by default.
+  std::function<CsvRowPtr()> getSelectBarrier;
+  // BarrierModel.checkCooling: true (after showing its dialog) while the battle cooldown runs; never by default.
+  std::function<bool()> checkCooling;
+  // FriendCtrl.requestUseAssist: 394 (int32 actor, int8 position) for the chosen help selection, else nothing.
+  std::function<void()> requestUseAssist;
+  // FriendCtrl.requestChangeAssistPos: 306 (int32 actor, int32 position); (0, 0) withdraws the friend. With isOpen
+  // the answer is to be ignored, which the default does anyway (it reads no answers).
+  std::function<void(int32_t actorId, int32_t pos, bool isOpen)> requestChangeAssistPos;
+  // FriendModel.setSelectHelpInfo / getSelectHelpInfo: kept here by default; nullopt forgets it.
+  std::function<void(std::optional<HelpSelection>)> setSelectHelpInfo;
+  std::function<std::optional<HelpSelection>()> getSelectHelpInfo;
+  // GoddessModel.getGodCardFlagsBattle: the goddess card chosen for battle; none by default.
+  std::function<std::shared_ptr<Card>()> getGodCardFlagsBattle;
+  // The goddess's active-skill icon (SingleSkill, touch-enabled) and halo icon (SingleBuff, whose touch opens the
+  // callout of her buff layout as the view says) for a goddess card; none by default.
+  std::function<platform::DisplayObjectPtr(const std::shared_ptr<Card>& goddess)> createGodSkillIcon;
+  std::function<platform::DisplayObjectPtr(const std::shared_ptr<Card>& goddess, const GodBuffView& view)>
+      createGodBuffIcon;
+  // GuideCtrl.check(trigger): the tutorial re-examines its step; by default through the shell's tutorial hook.
+  std::function<void(int32_t trigger)> guideCheck;
+
+ private:
+  std::optional<HelpSelection> helpSelection_;
+  bool reportAsked_ = false;
 };
 
 }  // namespace game

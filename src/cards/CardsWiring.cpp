@@ -1,17 +1,54 @@
 #include "cards/CardsWiring.h"
 
+#include "cards/CardLayoutCtrl.h"
 #include "cards/CardLayoutModel.h"
+#include "cards/CardLayoutScreen.h"
 #include "cards/CardPartModen.h"
+#include "cards/CardsHooks.h"
+#include "cards/GodSkillTips.h"
 #include "cards/ProtocalCardInfo.h"
+#include "cards/TeamSelectCtrl.h"
+#include "cards/TeamSelectScreen.h"
 #include "session/SessionHooks.h"
 #include "session/models/ModenManager.h"
 #include "session/net/SMsgNo.h"
+#include "shell/ShellHooks.h"
+#include "shell/screens/CtrlRegistry.h"
+#include "shell/screens/ScreenManager.h"
 #include "uikit/UiKitHooks.h"
+#include "uikit/tips/TipsManager.h"
 
 namespace game {
 
 namespace {
 CardPartModen& cards() { return ModenManager::getInstance().initCardPartModel(); }
+
+// The formation controller in the registry: its preScreen takes the registry name of the controller that the
+// back button reopens ("HelpBattleFctrl").
+class CardLayoutViewCtrl : public IViewCtrl {
+ public:
+  void openView(std::any data) override { CardLayoutCtrl::getInstance().openView(std::move(data)); }
+  void preScreen(const std::string& ctrlName) override { CardLayoutCtrl::getInstance().preScreen(ctrlName); }
+};
+
+// The formation screen, team selection and the goddess skill tip.
+void installFormation() {
+  ScreenManager::registerScreen(ScreenManager::CARDLAYOUT_SCREEN, [] { return std::make_shared<CardLayoutScreen>(); });
+  ScreenManager::registerScreen(ScreenManager::TEAMSELECT_SCREEN, [] { return std::make_shared<TeamSelectScreen>(); });
+  CtrlRegistry::add("CardLayoutCtrl", std::make_shared<CardLayoutViewCtrl>());
+  CtrlRegistry::add("TeamSelectCtrl", [](const std::any& data) { TeamSelectCtrl::getInstance().openView(data); });
+  ShellHooks::instance().clearAssistFriend = [] {
+    CardsHooks::fire(CardsHooks::instance().requestChangeAssistPos, 0, 0, true);
+  };
+  TipsManager::getIns().registerView(TipsManager::GOD_TIPS, [](const std::any& data) -> platform::DisplayObjectPtr {
+    const auto* goddess = std::any_cast<std::shared_ptr<Card>>(&data);
+    if (!goddess || !*goddess) return nullptr;
+    auto tip = std::make_shared<GodSkillTips>();
+    tip->setData(*goddess);
+    return tip;
+  });
+}
+
 }  // namespace
 
 void CardsWiring::install() {
@@ -33,6 +70,8 @@ void CardsWiring::install() {
   ui.hasCardById = [](int32_t id, int32_t num) { return cards().hasCardById(id, num); };
   ui.hasEvolueCardById = [](int32_t id, int32_t num, double guid) { return cards().hasEvolueCardById(id, num, guid); };
   ui.getCardNumById = [](int32_t id, double guid) { return cards().getCardNumById(id, guid); };
+
+  installFormation();
 }
 
 }  // namespace game

@@ -15,4 +15,11 @@ struct HelpFriend {
   int32_t Friend_Type = 1;  // 1 a friend, 0 a stranger lending for one fight
 };
 
+// The help-battle selection the player made on the help-battle list: whose card, on which position.
+struct HelpSelection {
+  int32_t actorId = 0;
+  int32_t pos = 0;
+  std::shared_ptr<Card> card;
+};
+
 }  // namespace game

@@ -3,9 +3,8 @@
 #include "CardsFixture.h"
 #include "cards/CardLayoutCtrl.h"
 #include "cards/CardTeamCtrl.h"
+#include "cards/TeamSelectCtrl.h"
 #include "session/records/PlayerCtrl.h"
-#include "shell/screens/ScreenManager.h"
-#include "shell/screens/StandInCtrl.h"
 
 namespace cardstest {
 namespace {
@@ -165,7 +164,7 @@ TEST_F(Layout, TeamCandidatesFollowTheEditedType) {
   EXPECT_EQ(layout().teamAllList().size(), 8u) << "formation 0 lists no books or dragons";
   game::CardTeamCtrl::getInstance().openViewFrom(5, "fromMainCardOpen");
   EXPECT_EQ(game::CardTeamCtrl::getInstance().getMemberSelectViewType(), 5);
-  const auto& opened = game::StandInCtrl::of(game::ScreenManager::TEAMSELECT_SCREEN).openData();
+  const auto& opened = game::TeamSelectCtrl::getInstance().openData();
   ASSERT_TRUE(std::any_cast<std::string>(&opened));
   EXPECT_EQ(std::any_cast<std::string>(opened), "fromMainCardOpen") << "the origin reaches the screen";
   EXPECT_EQ(guids(layout().teamAllList()), (std::vector<double>{7}));

@@ -185,6 +185,56 @@ TEST_F(DevServerScript, CardLocksStayWithTheRoleAndRushLevelsAreAnswered) {
   EXPECT_EQ(rush->payload, peer::Body().i32(10001).i32(0).i32(0).bytes());
 }
 
+// Formation 0 changes only by the role's requests: a move swaps with the card on the target position, a team
+// keeps its staying cards' positions, puts new ones on free ones (centre first), lists the captain first and
+// updates the lock bit of every card that joined or left; malformed or foreign requests change nothing.
+TEST_F(DevServerScript, FormationRequestsMoveCardsAndSetTheTeam) {
+  devserver::Role draft;
+  draft.user = "100003";
+  draft.name = "布阵的人";
+  auto role = *accounts.createRole(draft, {1101, 1201, 1301, 1401, 1501}).role;
+  const int32_t a = role.cards[0].guid, b = role.cards[1].guid, c = role.cards[2].guid, d = role.cards[3].guid;
+  auto posOf = [&](int32_t guid) {
+    for (const auto& card : role.cards)
+      if (card.guid == guid) return card.formationPos;
+    return -2;
+  };
+  std::string problem;
+  auto move = [](int32_t pos, int32_t guid) { return peer::Body().i8(0).i8(pos).i32(guid).i32(0).i8(0).bytes(); };
+  auto moved = devserver::cardworld::setLayout(role, move(3, a), problem);
+  ASSERT_EQ(moved.size(), 1u) << problem;
+  EXPECT_EQ(moved[0].id, MsgKey::MsgId_Formation_Update);
+  EXPECT_EQ(posOf(a), 3);
+  EXPECT_EQ(posOf(b), 4) << "the card on the target takes the mover's place";
+  EXPECT_TRUE(devserver::cardworld::setLayout(role, move(9, a), problem).empty());
+  EXPECT_TRUE(devserver::cardworld::setLayout(role, move(0, d), problem).empty()) << "d is outside the formation";
+  EXPECT_TRUE(devserver::cardworld::setLayout(role, peer::Body().i8(0).i8(1).bytes(), problem).empty());
+
+  auto team = [](std::vector<int32_t> guids) {
+    peer::Body body;
+    body.i8(0);
+    for (size_t i = 0; i < 5; ++i) body.i32(i < guids.size() ? guids[i] : 0).i32(0);
+    return body.bytes();
+  };
+  auto answers = devserver::cardworld::setTeam(role, team({d, c}), problem);
+  ASSERT_EQ(answers.size(), 4u) << problem;  // the formation, then a, b leaving and d joining
+  EXPECT_EQ(answers[0].payload, peer::Body().i8(0).i8(0).i32(0).i8(2).i32(d).i32(0).i8(4).i32(c).i32(0).i8(5).bytes())
+      << "the captain first; c keeps its place, d takes the free centre";
+  for (size_t i = 1; i < answers.size(); ++i) EXPECT_EQ(answers[i].id, MsgKey::MsgId_Entity_UpdateEntity);
+  EXPECT_EQ(posOf(a), -1);
+  EXPECT_EQ(devserver::cardworld::lockOf(role.cards[0]), 2u) << "d now leads the role's cards and carries bit 2";
+  for (const auto& bad : {team({}), team({d, d}), team({7}), peer::Body().i8(1).bytes()})
+    EXPECT_TRUE(devserver::cardworld::setTeam(role, bad, problem).empty());
+  EXPECT_EQ(posOf(d), 4);
+
+  auto withdraw = devserver::cardworld::setAssist(peer::Body().i32(0).i32(0).bytes(), problem);
+  ASSERT_TRUE(withdraw);
+  EXPECT_EQ(withdraw->payload, peer::Body().i8(1).bytes());
+  EXPECT_EQ(devserver::cardworld::setAssist(peer::Body().i32(5).i32(2).bytes(), problem)->payload,
+            peer::Body().i8(0).bytes());
+  EXPECT_FALSE(devserver::cardworld::setAssist(peer::Body().i32(5).bytes(), problem));
+}
+
 TEST_F(DevServerScript, StartRefusesTakenPortsAndAMissingPack) {
   devserver::DevServer::Options o;
   o.pack = packDir();

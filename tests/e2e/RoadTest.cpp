@@ -8,6 +8,7 @@
 #include <iterator>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -449,6 +450,39 @@ TEST_F(Road, ANewAccountMeetsTheTutorialAndSkipsItForGood) {
   EXPECT_NEAR(brightness(*after, 700, 40, 200, 60), bar, bar * 0.05) << "no dim layer on the second entry";
   auto log = servers->stop(kServerStartMs);
   EXPECT_NE(log.err.find("stored: \"allDone\""), std::string::npos) << log.err;
+}
+
+// The formation road: the grid after a drag and the server's answer, team selection after a pick, and the town
+// with its drop-down open after the second visit. The screenshots show the screens' pictures, not a blank stage.
+TEST_F(Road, TheFormationScreenMovesACardAndTeamSelectionSendsTheTeam) {
+  auto servers = startDevServers(false, kNoTutorial);
+  ASSERT_TRUE(servers);
+  auto r = runClient("formation.txt");
+  EXPECT_EQ(r.exitCode, 0) << r.err;
+  for (const char* id : {"CARDLAYOUT_SCREEN", "TEAMSELECT_SCREEN", "MAINUI_SCREEN"})
+    EXPECT_TRUE(hasLine(r.out, std::string("screen ") + id)) << id << "\n" << r.out;
+  // Each shot shows its screen's pictures where they stand: the grid's cells, the team grid's cards.
+  struct Shot {
+    const char* file;
+    int x, y, w, h;
+  };
+  for (const Shot& shot :
+       {Shot{"formation_grid.png", 80, 134, 345, 346}, Shot{"formation_team.png", 60, 128, 676, 260}}) {
+    SCOPED_TRACE(shot.file);
+    std::ifstream in(artefacts / shot.file, std::ios::binary);
+    const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    auto img = platform::media::decodeImage(bytes);
+    ASSERT_TRUE(img);
+    ASSERT_EQ(img->width, 960);
+    ASSERT_EQ(img->height, 640);
+    std::set<uint32_t> colours;
+    for (int y = shot.y; y < shot.y + shot.h; y += 3)
+      for (int x = shot.x; x < shot.x + shot.w; x += 3) {
+        const uint8_t* p = &img->rgba[(static_cast<size_t>(y) * img->width + x) * 4];
+        colours.insert(static_cast<uint32_t>(p[0] >> 3) << 10 | static_cast<uint32_t>(p[1] >> 3) << 5 | (p[2] >> 3));
+      }
+    EXPECT_GT(colours.size(), 30u) << "the region is drawn, not a flat floor";
+  }
 }
 
 }  // namespace

@@ -13,5 +13,6 @@ bool writeUiKitFiles(const std::filesystem::path& root);   // widget textures, p
 bool writeFilterFiles(const std::filesystem::path& root);  // "res/xml/data_filter.xml", the banned words
 bool writeTownFiles(const std::filesystem::path& root);    // town map, buildings, menus, animation placements
 bool writeBattleFiles(const std::filesystem::path& root);  // "battles/<name>.battle" from the battle sources
+bool writeFormationFiles(const std::filesystem::path& root);  // formation and team-selection pictures, layouts
 
 }  // namespace devpack

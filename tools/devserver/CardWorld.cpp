@@ -1,5 +1,8 @@
 #include "devserver/CardWorld.h"
 
+#include <algorithm>
+#include <set>
+
 #include "session/net/MsgKey.h"
 #include "session/records/Attr.h"
 
@@ -13,6 +16,23 @@ using peer::Body;
 namespace {
 constexpr size_t kCardSlots = 33;
 constexpr uint32_t kEntityCard = 1;
+constexpr int32_t kTeamSlots = 5;
+// Where new team cards stand: the centre, the front and back of its row, then the rest.
+constexpr int32_t kFreeOrder[] = {4, 3, 5, 1, 7, 0, 2, 6, 8};
+
+// The card's entity update with its lock bits.
+Message lockUpdate(const OwnedCard& c) {
+  Body update;
+  update.u32(kEntityCard).u32(static_cast<uint32_t>(c.guid)).u32(kEntityCard);
+  update.raw(Block(kCardSlots).u32(Attr::Card_Lock, lockOf(c)).bytes());
+  return Message{MsgKey::MsgId_Entity_UpdateEntity, update.bytes()};
+}
+
+OwnedCard* owned(Role& role, int32_t guid) {
+  for (auto& c : role.cards)
+    if (c.guid == guid) return &c;
+  return nullptr;
+}
 }  // namespace
 
 uint32_t lockOf(const OwnedCard& card) { return card.lock | (card.formationPos >= 0 ? kCampaignBit : 0); }
@@ -34,10 +54,7 @@ std::optional<Message> lock(Role& role, const Bytes& body, std::string& problem)
   for (auto& c : role.cards) {
     if (c.guid != guid) continue;
     c.lock = on == 1 ? (c.lock | kProtectBit) : (c.lock & ~kProtectBit);
-    Body update;
-    update.u32(kEntityCard).u32(static_cast<uint32_t>(guid)).u32(kEntityCard);
-    update.raw(Block(kCardSlots).u32(Attr::Card_Lock, lockOf(c)).bytes());
-    return Message{MsgKey::MsgId_Entity_UpdateEntity, update.bytes()};
+    return lockUpdate(c);
   }
   problem = "message 202 names card " + std::to_string(guid) + ", which the role does not own";
   return std::nullopt;
@@ -51,6 +68,102 @@ std::optional<Message> rushLevel(const Bytes& body, std::string& problem) {
     return std::nullopt;
   }
   return Message{MsgKey::MsgId_Rush_Get, Body().i32(actor).i32(world).i32(0).bytes()};
+}
+
+std::vector<Message> setLayout(Role& role, const Bytes& body, std::string& problem) {
+  BodyReader r(body);
+  int32_t type = 0, pos = 0, guid = 0, high = 0, assist = 0;
+  if (!(r.i8(type) && r.i8(pos) && r.i32(guid) && r.i32(high) && r.i8(assist))) {
+    problem = "message 302 is shorter than its type, position, card and help flag";
+    return {};
+  }
+  if (type != 0 || pos < 0 || pos > 8) {
+    problem = "message 302 asks for position " + std::to_string(pos) + " of formation " + std::to_string(type) +
+              ", which these servers do not keep";
+    return {};
+  }
+  OwnedCard* moved = owned(role, guid);
+  if (!moved || moved->formationPos < 0) {
+    problem = "message 302 moves card " + std::to_string(guid) + ", which is not in the role's formation 0";
+    return {};
+  }
+  for (auto& c : role.cards)
+    if (c.formationPos == pos && &c != moved) c.formationPos = moved->formationPos;
+  moved->formationPos = pos;
+  return {script::formation(role)};
+}
+
+std::vector<Message> setTeam(Role& role, const Bytes& body, std::string& problem) {
+  BodyReader r(body);
+  int32_t type = 0;
+  std::vector<int32_t> team;
+  bool whole = r.i8(type);
+  for (int32_t i = 0; whole && i < kTeamSlots; ++i) {
+    int32_t guid = 0, high = 0;
+    whole = r.i32(guid) && r.i32(high);
+    if (whole && guid != 0) team.push_back(guid);
+  }
+  if (!whole) {
+    problem = "message 305 is shorter than its type and five cards";
+    return {};
+  }
+  if (type != 0) {
+    problem = "message 305 sets the team of formation " + std::to_string(type) + ", which these servers do not keep";
+    return {};
+  }
+  if (team.empty()) {
+    problem = "message 305 names no card";
+    return {};
+  }
+  std::set<int32_t> named;
+  for (int32_t guid : team) {
+    if (!named.insert(guid).second || !owned(role, guid)) {
+      problem = "message 305 names card " + std::to_string(guid) + " twice or one the role does not own";
+      return {};
+    }
+  }
+  std::vector<Message> updates;
+  std::set<int32_t> taken;
+  for (auto& c : role.cards) {
+    if (c.formationPos < 0) continue;
+    if (named.count(c.guid)) {
+      taken.insert(c.formationPos);
+      continue;
+    }
+    c.formationPos = -1;
+    updates.push_back(lockUpdate(c));
+  }
+  for (int32_t guid : team) {
+    OwnedCard* c = owned(role, guid);
+    if (c->formationPos >= 0) continue;
+    for (int32_t p : kFreeOrder)
+      if (taken.insert(p).second) {
+        c->formationPos = p;
+        break;
+      }
+    updates.push_back(lockUpdate(*c));
+  }
+  // The formation lists the role's cards in their order, the captain first: the team goes to the front.
+  std::stable_sort(role.cards.begin(), role.cards.end(), [&](const OwnedCard& a, const OwnedCard& b) {
+    auto rank = [&](const OwnedCard& c) {
+      auto it = std::find(team.begin(), team.end(), c.guid);
+      return it == team.end() ? kTeamSlots : static_cast<int32_t>(it - team.begin());
+    };
+    return rank(a) < rank(b);
+  });
+  std::vector<Message> out = {script::formation(role)};
+  out.insert(out.end(), updates.begin(), updates.end());
+  return out;
+}
+
+std::optional<Message> setAssist(const Bytes& body, std::string& problem) {
+  BodyReader r(body);
+  int32_t actor = 0, pos = 0;
+  if (!(r.i32(actor) && r.i32(pos))) {
+    problem = "message 306 is shorter than its actor and position";
+    return std::nullopt;
+  }
+  return Message{MsgKey::MsgId_Formation_SetAssist, Body().i8(actor == 0 && pos == 0 ? 1 : 0).bytes()};
 }
 
 }  // namespace devserver::cardworld

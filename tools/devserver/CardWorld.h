@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "devserver/Accounts.h"
@@ -24,6 +25,18 @@ Message ownedCards(const Role& role);
 std::optional<Message> lock(Role& role, const Bytes& body, std::string& problem);
 // 882 (int32 world, int32 actor): the actor's rush level, 0 for every card of these servers.
 std::optional<Message> rushLevel(const Bytes& body, std::string& problem);
+// 302 (int8 type, int8 position, guid, int8 help flag): moves the card in formation 0, swapping with the card on
+// that position, and answers the formation (304). Nothing for another type, a position off the grid or a card
+// outside formation 0 (a help-battle friend's card is not the role's: refused here).
+std::vector<Message> setLayout(Role& role, const Bytes& body, std::string& problem);
+// 305 (int8 type, five guids, 0 for an empty slot): makes those cards formation 0's team, captain first. Cards
+// that stay keep their positions, new ones take free ones (the centre first). Answers the formation (304) and
+// the entity updates (188) of the lock bit of every card that joined or left. Nothing for another type, no
+// captain, a card listed twice or one the role does not own.
+std::vector<Message> setTeam(Role& role, const Bytes& body, std::string& problem);
+// 306 (int32 actor, int32 position): the help-battle friend; answered with 1 (accepted) for a withdrawal
+// (0, 0) and 0 (refused) otherwise, as these servers have no friends to lend.
+std::optional<Message> setAssist(const Bytes& body, std::string& problem);
 
 }  // namespace cardworld
 

@@ -59,6 +59,22 @@ std::vector<Message> GameSession::onMessage(int32_t id, const Bytes& body) {
       note(problem + "; dropped");
       return {};
     }
+    case MsgKey::MsgId_Formation_SetLayout:
+      return onFormation(body, &cardworld::setLayout);
+    case MsgKey::MsgId_Formation_SetMemberList:
+      return onFormation(body, &cardworld::setTeam);
+    case MsgKey::MsgId_Formation_SetAssist: {
+      std::string problem;
+      if (auto answer = cardworld::setAssist(body, problem)) return {*answer};
+      note(problem + "; dropped");
+      return {};
+    }
+    case MsgKey::MsgId_Friend_UseAssist:
+    case MsgKey::MsgId_Battle_BattleBarrier:
+      // No friends to lend and no fights on these servers: the request is only written down.
+      note("message " + std::to_string(id) + " " + std::string(MsgKey::nameOf(id)) + " (" +
+           std::to_string(body.size()) + " bytes) logged; no fights here");
+      return {};
     case MsgKey::MsgId_Gateway_DisconnectReply:
       return {};
     default:
@@ -207,6 +223,21 @@ std::vector<Message> GameSession::onCardLock(const Bytes& body) {
   }
   accounts_.update(*role);
   return {*answer};
+}
+
+std::vector<Message> GameSession::onFormation(const Bytes& body,
+                                              std::vector<Message> (*handle)(Role&, const Bytes&, std::string&)) {
+  if (!inGame_) return {};
+  auto role = accounts_.role(user_);
+  if (!role) return {};
+  std::string problem;
+  auto answers = handle(*role, body, problem);
+  if (answers.empty()) {
+    note(problem + "; dropped");
+    return {};
+  }
+  accounts_.update(*role);
+  return answers;
 }
 
 std::vector<Message> GameSession::enter(Role role) {

@@ -50,6 +50,9 @@ class GameSession {
   std::vector<Message> onStamina();
   std::vector<Message> onGuide(const Bytes& body);
   std::vector<Message> onCardLock(const Bytes& body);
+  // A formation request of the role in the game: its answers, the role stored when there are any.
+  std::vector<Message> onFormation(const Bytes& body,
+                                   std::vector<Message> (*handle)(Role&, const Bytes&, std::string& problem));
   std::vector<Message> enter(Role role);
   void note(const std::string& text);
   int32_t now() const;
