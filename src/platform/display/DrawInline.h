@@ -9,7 +9,7 @@ namespace platform {
 
 inline void Quad::renderInline(RenderSupport& support, float parentAlpha) {
   static constexpr float kUv[8] = {0, 0, 1, 0, 0, 1, 1, 1};
-  support.drawRect(0, 0, w_, h_, kUv, colors_.data(), nullptr, true, parentAlpha * static_cast<float>(alpha()));
+  support.drawSizedRect(w_, h_, kUv, colors_.data(), nullptr, true, parentAlpha * static_cast<float>(alpha()));
 }
 
 inline void Image::renderInline(RenderSupport& support, float parentAlpha) {
@@ -19,8 +19,8 @@ inline void Image::renderInline(RenderSupport& support, float parentAlpha) {
     renderSlow(support, parentAlpha);
     return;
   }
-  support.drawRect(0, 0, w_, h_, mapped_.data(), colors_.data(), root, smoothing_,
-                   parentAlpha * static_cast<float>(alpha()));
+  support.drawSizedRect(w_, h_, mapped_.data(), colors_.data(), root, smoothing_,
+                        parentAlpha * static_cast<float>(alpha()));
 }
 
 }  // namespace platform
