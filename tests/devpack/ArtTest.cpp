@@ -166,7 +166,7 @@ TEST(Art, ThePacksStyleTableExpandsToThePicturesTheScreensUse) {
   EXPECT_EQ(create->style.width, 200);
   EXPECT_FALSE(create->style.label.empty());
   // The login screen's dialog finds the kit's panel before the kit's sheet is loaded.
-  const auto* loginPanel = find(loading, "panel_bg5");
+  const auto* loginPanel = find("res/textures/1x/game/loading/login_spritesheet", "panel_bg5");
   const auto* kitPanel = find("res/textures/1x/ui/uikit_spritesheet", "panel_bg5");
   ASSERT_TRUE(loginPanel && kitPanel);
   EXPECT_EQ(devpack::paint(loginPanel->style)->rgba, devpack::paint(kitPanel->style)->rgba);

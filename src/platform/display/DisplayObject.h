@@ -187,6 +187,9 @@ class DisplayObject : public EventDispatcher, public TweenTarget, public std::en
   bool visibleArea_ = true;
   bool hasFilter_ = false;
   BlendMode blendMode_ = BlendMode::Auto;
+  // How a container draws this object: worked out on the first draw from the exact class (plain images and
+  // quads are drawn inline, without the virtual call; anything else, subclasses included, through render()).
+  mutable uint8_t drawKind_ = 0;
   double alpha_ = 1, scaleX_ = 1, scaleY_ = 1;
   mutable Matrix matrix_;
 };

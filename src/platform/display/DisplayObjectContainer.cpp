@@ -1,8 +1,10 @@
 #include "platform/display/DisplayObjectContainer.h"
 
 #include <algorithm>
+#include <typeinfo>
 
 #include "platform/core/Log.h"
+#include "platform/display/DrawInline.h"
 #include "platform/display/FragmentFilter.h"
 #include "platform/display/Stage.h"
 #include "platform/render/RenderSupport.h"
@@ -10,6 +12,16 @@
 namespace platform {
 
 namespace {
+
+enum DrawKind : uint8_t { kUnknown = 0, kVirtual, kPlainImage, kPlainQuad };
+
+// Only the exact classes: a subclass may draw differently, so it keeps its own render().
+uint8_t drawKindOf(const DisplayObject& o) {
+  const std::type_info& t = typeid(o);
+  if (t == typeid(Image)) return kPlainImage;
+  if (t == typeid(Quad)) return kPlainQuad;
+  return kVirtual;
+}
 
 void collectSubtree(const DisplayObjectPtr& o, std::vector<DisplayObjectPtr>& out) {
   out.push_back(o);
@@ -211,11 +223,12 @@ void DisplayObjectContainer::render(RenderSupport& support, float parentAlpha) {
   const BlendMode parentBlend = support.blendMode();
   support.pushState(Matrix{});
   const size_t n = children_.size();
+  constexpr size_t kAhead = 4;
   for (size_t i = 0; i < n; ++i) {
     DisplayObject* c = children_[i].get();
     // Children are scattered on the heap: ask for a later one's fields while this one is drawn.
-    if (i + 4 < n) {
-      const char* next = reinterpret_cast<const char*>(&children_[i + 4]->transformDirty_);
+    if (i + kAhead < n) {
+      const char* next = reinterpret_cast<const char*>(&children_[i + kAhead]->transformDirty_);
       __builtin_prefetch(next);
       __builtin_prefetch(next + 64);
       __builtin_prefetch(next + 128);
@@ -223,10 +236,21 @@ void DisplayObjectContainer::render(RenderSupport& support, float parentAlpha) {
     if (!c->hasVisibleArea()) continue;
     BlendMode b = c->blendMode();
     support.setState(c->transformationMatrix().then(parentMv), b == BlendMode::Auto ? parentBlend : b);
-    if (c->hasFilter())
+    if (c->hasFilter()) {
       c->filter()->renderObject(*c, support, a);
-    else
-      c->render(support, a);
+      continue;
+    }
+    if (c->drawKind_ == kUnknown) c->drawKind_ = drawKindOf(*c);
+    switch (c->drawKind_) {
+      case kPlainImage:
+        static_cast<Image*>(c)->renderInline(support, a);
+        break;
+      case kPlainQuad:
+        static_cast<Quad*>(c)->renderInline(support, a);
+        break;
+      default:
+        c->render(support, a);
+    }
   }
   support.popState();
   if (clipped) support.popClipRect();

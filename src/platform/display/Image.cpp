@@ -1,6 +1,7 @@
 #include "platform/display/Image.h"
 
 #include "platform/core/Log.h"
+#include "platform/display/DrawInline.h"
 #include "platform/render/RenderSupport.h"
 
 namespace platform {
@@ -69,16 +70,7 @@ bool Image::refreshMapping() {
   return mappedW_ > 0 && mappedH_ > 0;
 }
 
-void Image::render(RenderSupport& support, float parentAlpha) {
-  // The texture's root, frame and mapped coordinates are cached; the per-frame path reads only the root's size.
-  TextureData* root = root_;
-  if (uvDirty_ || framed_ || !root || mappedW_ != root->width() || mappedH_ != root->height()) {
-    renderSlow(support, parentAlpha);
-    return;
-  }
-  support.drawRect(0, 0, w_, h_, mapped_.data(), colors_.data(), root, smoothing_,
-                   parentAlpha * static_cast<float>(alpha()));
-}
+void Image::render(RenderSupport& support, float parentAlpha) { renderInline(support, parentAlpha); }
 
 void Image::renderSlow(RenderSupport& support, float parentAlpha) {
   if (!refreshMapping()) return;

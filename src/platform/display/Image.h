@@ -32,6 +32,8 @@ class Image : public Quad {
   void resetTexCoords();
 
   void render(RenderSupport& support, float parentAlpha) override;
+  // render() of this very class, inline for the container's walk (platform/display/DrawInline.h).
+  inline void renderInline(RenderSupport& support, float parentAlpha);
 
  protected:
   Rectangle localRect() const override;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/core/Log.h"
+#include "platform/display/DrawInline.h"
 #include "platform/render/RenderSupport.h"
 
 namespace platform {

@@ -30,6 +30,8 @@ class Quad : public DisplayObject {
 
   Rectangle localBounds() const override { return {0, 0, w_, h_}; }
   void render(RenderSupport& support, float parentAlpha) override;
+  // render() of this very class, inline for the container's walk (platform/display/DrawInline.h).
+  inline void renderInline(RenderSupport& support, float parentAlpha);
 
  protected:
   // Local positions of the corners (images offset them by the texture frame).

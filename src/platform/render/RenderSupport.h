@@ -66,6 +66,9 @@ class RenderSupport {
   // A disposed texture draws nothing; an empty (0 x 0) one is the caller's to skip.
   void drawRect(double x0, double y0, double x1, double y1, const float* uv, const Rgba* colors,
                 const TextureData* texture, bool smoothing, float alpha);
+  // drawRect from the local origin to (w, h): corner 0 is the matrix's translation.
+  void drawSizedRect(double w, double h, const float* uv, const Rgba* colors, const TextureData* texture,
+                     bool smoothing, float alpha);
   // Vertices already in the current target's logical space (no matrix applied), for filter results.
   void drawQuadRaw(const QuadVertices& quad, const BatchState& state);
   void flush();
@@ -116,6 +119,9 @@ class RenderSupport {
   void applyTarget(const Target& t);
   // Makes room for one more quad in the batch (flushing on a state change) and returns where it goes.
   Vertex* beginQuad(const TextureData* texture, bool smoothing);
+  // The four corners of a rectangle whose corner 0 is already transformed, w x h in local units.
+  void writeRect(Vertex* out, double px, double py, double w, double h, const float* uv, const Rgba* colors,
+                 float alpha) const;
   void growBatch();
 
   Renderer& renderer_;
@@ -160,10 +166,20 @@ inline void RenderSupport::drawRect(double x0, double y0, double x1, double y1, 
                                     const TextureData* texture, bool smoothing, float alpha) {
   if (texture && texture->disposed()) return;
   const Matrix& m = top_.matrix;
-  Vertex* out = beginQuad(texture, smoothing);
   // Corner 0 once; the others by the transformed edge vectors.
-  double px = m.a * x0 + m.c * y0 + m.tx, py = m.b * x0 + m.d * y0 + m.ty;
-  double w = x1 - x0, h = y1 - y0;
+  writeRect(beginQuad(texture, smoothing), m.a * x0 + m.c * y0 + m.tx, m.b * x0 + m.d * y0 + m.ty, x1 - x0, y1 - y0, uv,
+            colors, alpha);
+}
+
+inline void RenderSupport::drawSizedRect(double w, double h, const float* uv, const Rgba* colors,
+                                         const TextureData* texture, bool smoothing, float alpha) {
+  if (texture && texture->disposed()) return;
+  writeRect(beginQuad(texture, smoothing), top_.matrix.tx, top_.matrix.ty, w, h, uv, colors, alpha);
+}
+
+inline void RenderSupport::writeRect(Vertex* out, double px, double py, double w, double h, const float* uv,
+                                     const Rgba* colors, float alpha) const {
+  const Matrix& m = top_.matrix;
   double ex = m.a * w, ey = m.b * w, fx = m.c * h, fy = m.d * h;
   out[0].x = static_cast<float>(px);
   out[0].y = static_cast<float>(py);

@@ -1,5 +1,7 @@
 #include "shell/root/Game.h"
 
+#include <filesystem>
+
 #include "platform/core/Log.h"
 #include "platform/core/Singleton.h"
 #include "platform/display/Stage.h"
@@ -21,6 +23,19 @@ namespace game {
 namespace {
 const char* const kAddedKey = "game.added";
 const char* const TO_LOGIN = "to_login";
+const char* const kStartDir = "textures/1x/game/loading";
+// Role creation's sheet, dropped on entering the game: the login and loading screens do without it.
+const char* const kLoadingSheet = "loading_spritesheet";
+
+bool isLoadingSheet(const AssetFile& f) { return std::filesystem::path(f.relative).stem() == kLoadingSheet; }
+
+// The start folder's files, without the loading screen's sheet or with only it.
+std::vector<AssetItem> startFiles(bool loadingSheet) {
+  std::vector<AssetItem> out;
+  for (auto& f : Assets::getAllResByDir({kStartDir}))
+    if (isLoadingSheet(f) == loadingSheet) out.emplace_back(std::move(f));
+  return out;
+}
 }  // namespace
 
 Game::Game() {
@@ -54,7 +69,7 @@ void Game::onAddedToStage() {
                     if (auto a = alive.lock(); a && *a) onFirstBatch();
                   },
                   {}, false,
-                  {Assets::getAllResByDir({"textures/1x/game/loading"}), Assets::getResFile("ScreensPos.xml"),
+                  {startFiles(false), Assets::getResFile("ScreensPos.xml"),
                    Assets::getResFile("xml/ResourceConfig.xml"), Assets::getResFile("xml/Animotion.xml")});
 }
 
@@ -85,7 +100,7 @@ void Game::chooseFirstScreen() {
   const bool saved = hooks.hasSavedLogin && hooks.hasSavedLogin();
   if (saved && !GameConfig::isChangeVersion) {
     frontView_->showMsg("准备进入LoadingScreen ......");
-    ScreenManager::getInstance().gotoScene(ScreenManager::LOADING_SCREEN);
+    gotoLoadingScreen();
     return;
   }
   frontView_->showMsg("准备进入登录界面 ......");
@@ -94,7 +109,23 @@ void Game::chooseFirstScreen() {
 
 void Game::onToLogin(platform::Event&) {
   if (frontView_) frontView_->showMsg("准备进入LoadingScreen ......");
+  gotoLoadingScreen();
+}
+
+void Game::gotoLoadingScreen() {
   ScreenManager::getInstance().gotoScene(ScreenManager::LOADING_SCREEN);
+  // Role creation, which follows the loading screen, draws from the loading sheet: it loads meanwhile.
+  if (loadingSheetPending_ || Assets::getTextureAtlas(kLoadingSheet)) return;
+  auto files = startFiles(true);
+  if (files.empty()) return;
+  loadingSheetPending_ = true;
+  std::weak_ptr<bool> alive = alive_;
+  Assets::enqueue(
+      {},
+      [this, alive](const std::any&) {
+        if (auto a = alive.lock(); a && *a) loadingSheetPending_ = false;
+      },
+      {}, false, std::move(files));
 }
 
 }  // namespace game

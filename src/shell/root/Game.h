@@ -26,6 +26,8 @@ class Game : public platform::Sprite {
   void onFirstBatch();
   void chooseFirstScreen();
   void onToLogin(platform::Event&);
+  // Shows the loading screen and loads the loading sheet behind it (dropped again on entering the game).
+  void gotoLoadingScreen();
 
   std::shared_ptr<frontViews> frontView_;
   std::shared_ptr<GameNavigator> navigator_;
@@ -34,6 +36,7 @@ class Game : public platform::Sprite {
   bool begun_ = false;
   bool toLoginHeard_ = false;
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+  bool loadingSheetPending_ = false;
 };
 
 }  // namespace game

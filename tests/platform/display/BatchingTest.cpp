@@ -188,3 +188,49 @@ TEST_F(BatchingTest, RenderTextureDrawsThroughTheRunningRenderer) {
   EXPECT_EQ(renderer->calls()[0].state.texture, rt->root());
   EXPECT_EQ(RenderTexture::create(0, 99999)->root()->width(), 1);  // clamped, not refused
 }
+
+namespace {
+
+// Subclasses that draw differently: the container's inline path for plain images and quads must not take them.
+class DoubledImage : public Image {
+ public:
+  using Image::Image;
+  void render(RenderSupport& s, float a) override {
+    Image::render(s, a);
+    Image::render(s, a);
+  }
+};
+class HiddenQuad : public Quad {
+ public:
+  using Quad::Quad;
+  void render(RenderSupport&, float) override {}
+};
+
+}  // namespace
+
+TEST_F(BatchingTest, PlainAndSubclassedImagesAndQuadsDrawTheirOwnWay) {
+  auto tex = displaytest::colorTexture(8, 4, 0xFFFFFF);
+  auto img = std::make_shared<Image>(tex);
+  img->setPosition(10, 20);
+  img->setScale(2);
+  img->setAlpha(0.5);
+  auto doubled = std::make_shared<DoubledImage>(tex);
+  auto quad = std::make_shared<Quad>(3, 5, 0x00FF00);
+  quad->setPosition(1, 2);
+  auto hidden = std::make_shared<HiddenQuad>(50, 50, 0xFF0000);
+  for (auto& o : std::vector<DisplayObjectPtr>{img, doubled, quad, hidden}) stage().addChild(o);
+  for (int pass = 0; pass < 2; ++pass) {  // the first frame works out how each child draws; the second reuses it
+    ASSERT_EQ(frame(), 2u);
+    const auto& calls = renderer->calls();
+    ASSERT_EQ(calls[0].quads, 3u);  // the image, then the doubled one twice
+    ASSERT_EQ(calls[1].quads, 1u);  // the plain quad; the hidden one draws nothing
+    const auto& v = calls[0].vertices;
+    EXPECT_FLOAT_EQ(v[3].x, 26);
+    EXPECT_FLOAT_EQ(v[3].y, 28);
+    EXPECT_EQ(v[0].color.a, 128);
+    EXPECT_FLOAT_EQ(calls[1].vertices[3].x, 4);
+    EXPECT_FLOAT_EQ(calls[1].vertices[3].y, 7);
+    EXPECT_EQ(calls[1].vertices[0].color.g, 255);
+    renderer->clearCalls();
+  }
+}
