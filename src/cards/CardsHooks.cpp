@@ -4,6 +4,8 @@
 #include "platform/core/Log.h"
 #include "platform/core/Singleton.h"
 #include "session/models/ModenManager.h"
+#include "session/records/Card.h"
+#include "shell/screens/CtrlRegistry.h"
 
 namespace game {
 
@@ -22,6 +24,17 @@ CardsHooks::CardsHooks() {
     return card && CardPartModen::wearsEquipment(*card);
   };
   helpFriend = [] { return std::optional<HelpFriend>(); };
+
+  // Card list and card detail.
+  strengthSetSelectCard = [](const std::shared_ptr<Card>& card) {
+    log::info("strengthening card {} (no strengthening screen)", card ? card->Card_Guid : -1.0);
+  };
+  strengthSelectTabIndex = [](int32_t tab) { log::info("strengthening tab {} (no strengthening screen)", tab); };
+  strengthPreScreen = [](const std::string& id) { CtrlRegistry::preScreen("CardStrengthCtrl", id); };
+  strengthOpenView = [] { CtrlRegistry::open("CardStrengthCtrl"); };
+  skillCardListData = [] { return ModenManager::getInstance().initCardPartModel().getSkillSystemNeedCardList(); };
+  skillOpenView = [] { CtrlRegistry::open("SkillSystemCtrl"); };
+  userEquipByCard = [](double) { return std::vector<std::shared_ptr<EquipmentInfo>>(); };
 }
 
 }  // namespace game

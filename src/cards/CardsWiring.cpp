@@ -1,11 +1,17 @@
 #include "cards/CardsWiring.h"
 
+#include "cards/CardInfoCtrl.h"
+#include "cards/CardInfoView.h"
 #include "cards/CardLayoutModel.h"
+#include "cards/CardListCtrl.h"
+#include "cards/CardListScreen.h"
 #include "cards/CardPartModen.h"
 #include "cards/ProtocalCardInfo.h"
 #include "session/SessionHooks.h"
 #include "session/models/ModenManager.h"
 #include "session/net/SMsgNo.h"
+#include "shell/screens/CtrlRegistry.h"
+#include "shell/screens/ScreenManager.h"
 #include "uikit/UiKitHooks.h"
 
 namespace game {
@@ -33,6 +39,14 @@ void CardsWiring::install() {
   ui.hasCardById = [](int32_t id, int32_t num) { return cards().hasCardById(id, num); };
   ui.hasEvolueCardById = [](int32_t id, int32_t num, double guid) { return cards().hasEvolueCardById(id, num, guid); };
   ui.getCardNumById = [](int32_t id, double guid) { return cards().getCardNumById(id, guid); };
+
+  // The card list and card detail.
+  ScreenManager::registerScreen(CardListCtrl::SCREEN_ID, [] { return std::make_shared<CardListScreen>(); });
+  ScreenManager::registerScreen(CardInfoCtrl::SCREEN_ID, [] { return std::make_shared<CardInfoView>(); });
+  CtrlRegistry::add(CardListCtrl::NAME, [](const std::any& data) { CardListCtrl::getInstance().openView(data); });
+  CtrlRegistry::add(CardInfoCtrl::NAME, [](const std::any&) { CardInfoCtrl::getInstance().openView(); });
+  ui.openCardList = [](const std::string& mode) { CardListCtrl::getInstance().openView(mode); };
+  ui.clearCardListPreScreen = [] { CardListCtrl::getInstance().preScreen(""); };
 }
 
 }  // namespace game
