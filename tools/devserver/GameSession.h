@@ -50,6 +50,8 @@ class GameSession {
   std::vector<Message> onStamina();
   std::vector<Message> onGuide(const Bytes& body);
   std::vector<Message> onCardLock(const Bytes& body);
+  // 203 and 215: removes the role's unlocked cards named and answers 208; a sale also pays the gold.
+  std::vector<Message> onCardRemoval(int32_t id, const Bytes& body);
   std::vector<Message> enter(Role role);
   void note(const std::string& text);
   int32_t now() const;
