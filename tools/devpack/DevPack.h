@@ -12,5 +12,6 @@ bool writeShellFiles(const std::filesystem::path& root);   // "ScreensPos.xml", 
 bool writeUiKitFiles(const std::filesystem::path& root);   // widget textures, portrait layouts, effect sheets
 bool writeFilterFiles(const std::filesystem::path& root);  // "res/xml/data_filter.xml", the banned words
 bool writeTownFiles(const std::filesystem::path& root);    // town map, buildings, menus, animation placements
+bool writeCardsFiles(const std::filesystem::path& root);   // card list, sell and resolve, card detail
 
 }  // namespace devpack
