@@ -329,5 +329,16 @@ TEST_F(Road, RoleCreationRefusesABannedNameThenTakesACleanOne) {
     EXPECT_EQ(pngSize(artefacts / shot), (std::pair<uint32_t, uint32_t>{960, 640})) << shot;
 }
 
+// The card list on a new role (starters and fodder): a kind tab, the next page, a sale the server answers with
+// 208, card detail and a lock the server makes. The screenshots show the grid, the sell view and the detail.
+TEST_F(Road, TheCardListSellsCardsAndTheDetailLocksOne) {
+  auto servers = startDevServers();
+  ASSERT_TRUE(servers);
+  auto r = runClient("card_list.txt");
+  EXPECT_EQ(r.exitCode, 0) << r.err;
+  for (const char* screen : {"MAINUI_SCREEN", "CARDLIST_SCREEN", "CARD_INFO_SCREEN"})
+    EXPECT_TRUE(hasLine(r.out, std::string("screen ") + screen)) << r.out;
+}
+
 }  // namespace
 }  // namespace e2e
