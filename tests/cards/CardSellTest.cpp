@@ -168,3 +168,19 @@ TEST(CardInfoSkillCap, LevelsRoundUpToTheirTen) {
 
 }  // namespace
 }  // namespace cardstest
+
+namespace cardstest {
+namespace {
+
+// The skill-name lookup reads the skill row that skillInfoById gives; a missing row reads empty or 0.
+TEST_F(CardsFixture, SkillLookupsReadTheRowsOfTheirHooks) {
+  auto& ui = game::UiKitHooks::instance();
+  EXPECT_EQ(ui.getSkillNameById(201), "斩");
+  EXPECT_EQ(ui.getSkillNameById(999), "");
+  EXPECT_EQ(ui.getBuffInfoIdBySkillId(999), 0);
+  ui.buffSkillInfoBySkillId = [](int32_t) { return game::CsvManager::Instance().skillCsv().getRecord(202); };
+  EXPECT_EQ(ui.getBuffInfoIdBySkillId(7), 0) << "a row without the column";
+}
+
+}  // namespace
+}  // namespace cardstest
