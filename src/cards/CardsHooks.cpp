@@ -7,7 +7,9 @@
 #include "session/net/Connection.h"
 #include "session/net/MsgKey.h"
 #include "session/net/Order.h"
+#include "session/records/Card.h"
 #include "shell/ShellHooks.h"
+#include "shell/screens/CtrlRegistry.h"
 
 namespace game {
 
@@ -71,6 +73,17 @@ CardsHooks::CardsHooks() {
     else
       log::debug("tutorial check {} (no tutorial)", trigger);
   };
+
+  // Card list and card detail.
+  strengthSetSelectCard = [](const std::shared_ptr<Card>& card) {
+    log::info("strengthening card {} (no strengthening screen)", card ? card->Card_Guid : -1.0);
+  };
+  strengthSelectTabIndex = [](int32_t tab) { log::info("strengthening tab {} (no strengthening screen)", tab); };
+  strengthPreScreen = [](const std::string& id) { CtrlRegistry::preScreen("CardStrengthCtrl", id); };
+  strengthOpenView = [] { CtrlRegistry::open("CardStrengthCtrl"); };
+  skillCardListData = [] { return ModenManager::getInstance().initCardPartModel().getSkillSystemNeedCardList(); };
+  skillOpenView = [] { CtrlRegistry::open("SkillSystemCtrl"); };
+  userEquipByCard = [](double) { return std::vector<std::shared_ptr<EquipmentInfo>>(); };
 }
 
 }  // namespace game

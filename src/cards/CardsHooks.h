@@ -1,12 +1,18 @@
 #pragma once
 #include <functional>
+#include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "cards/HelpFriend.h"
 #include "platform/display/DisplayObject.h"
 #include "tables/csv/CsvRow.h"
 
 namespace game {
+
+class Card;
+class EquipmentInfo;
 
 // How the goddess's halo icon lays out her buffs in its callout (SingleBuff's viewX, viewY, buffSpaceX,
 // buffSpaceY, onlyShowBuff, showBuffDi): position p at (viewX - buffSpaceX x floor(p / 3), viewY + buffSpaceY x
@@ -46,6 +52,24 @@ struct CardsHooks {
   // By default kind 0 sends the campaign request 141 (stage id, stage type) while no report is asked for
   // already; nothing without a stage; other kinds are logged.
   std::function<void(CsvRowPtr stage, int kind)> requestReport;
+
+  // --- card list and card detail ---
+  // CardStrengthCtrl: the card the strengthening screen opens on, its tab, its way back, and its open (the
+  // defaults keep the card and tab for the placeholder and open it).
+  std::function<void(const std::shared_ptr<Card>& card)> strengthSetSelectCard;
+  std::function<void(int32_t tab)> strengthSelectTabIndex;
+  std::function<void(const std::string& screenId)> strengthPreScreen;
+  std::function<void()> strengthOpenView;
+  // SkillSystemCtrl: the cards the skill screen accepts (main-role and hero cards of quality 5 or more) and
+  // its open.
+  std::function<std::vector<std::shared_ptr<Card>>()> skillCardListData;
+  std::function<void()> skillOpenView;
+  // EquipmentModel.getUserEquipDataByCardID: what the card wears; none until the equipment feature fills it.
+  std::function<std::vector<std::shared_ptr<EquipmentInfo>>(double cardGuid)> userEquipByCard;
+  // SingleEquipment and EquipInfoView: the icon of a worn piece and its read-only panel; null until the
+  // equipment feature fills them, so the slots keep their type pictures and a tap opens nothing.
+  std::function<platform::DisplayObjectPtr(const std::shared_ptr<EquipmentInfo>& equip)> singleEquipment;
+  std::function<platform::DisplayObjectPtr(const std::shared_ptr<EquipmentInfo>& equip)> equipInfoView;
 
   // --- formation and team selection ------------------------------------------------------------------------
   // BarrierModel.getSelectBarrier: the campaign stage chosen on the campaign map; none by default.

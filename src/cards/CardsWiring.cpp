@@ -1,8 +1,12 @@
 #include "cards/CardsWiring.h"
 
+#include "cards/CardInfoCtrl.h"
+#include "cards/CardInfoView.h"
 #include "cards/CardLayoutCtrl.h"
 #include "cards/CardLayoutModel.h"
 #include "cards/CardLayoutScreen.h"
+#include "cards/CardListCtrl.h"
+#include "cards/CardListScreen.h"
 #include "cards/CardPartModen.h"
 #include "cards/CardsHooks.h"
 #include "cards/GodSkillTips.h"
@@ -72,6 +76,13 @@ void CardsWiring::install() {
   ui.getCardNumById = [](int32_t id, double guid) { return cards().getCardNumById(id, guid); };
 
   installFormation();
+  // The card list and card detail.
+  ScreenManager::registerScreen(CardListCtrl::SCREEN_ID, [] { return std::make_shared<CardListScreen>(); });
+  ScreenManager::registerScreen(CardInfoCtrl::SCREEN_ID, [] { return std::make_shared<CardInfoView>(); });
+  CtrlRegistry::add(CardListCtrl::NAME, [](const std::any& data) { CardListCtrl::getInstance().openView(data); });
+  CtrlRegistry::add(CardInfoCtrl::NAME, [](const std::any&) { CardInfoCtrl::getInstance().openView(); });
+  ui.openCardList = [](const std::string& mode) { CardListCtrl::getInstance().openView(mode); };
+  ui.clearCardListPreScreen = [] { CardListCtrl::getInstance().preScreen(""); };
 }
 
 }  // namespace game

@@ -20,7 +20,6 @@ MainCardAvatarListItem::~MainCardAvatarListItem() = default;
 
 void MainCardAvatarListItem::initialize() {
   if (built_) return;
-  built_ = true;
   defHead_ = std::make_shared<platform::Image>(Assets::getTexture(DEFAULT_HEAD));
   if (defHead_->texture()) defHead_->readjustSize();
   defHead_->setQuadSize(SIZE, SIZE);
@@ -36,17 +35,8 @@ void MainCardAvatarListItem::initialize() {
   lv_->setPosition(0, SIZE - 4);
   lv_->Glow();
   addChild(lv_);
-  show();
-}
-
-void MainCardAvatarListItem::commitData() {
-  // A cell filled through setCard keeps its card until a list gives it data.
-  if (!data().empty()) setCard(data().object<Card>());
-}
-
-void MainCardAvatarListItem::setCard(const std::shared_ptr<Card>& card) {
-  card_ = card;
-  show();
+  CardAvatarListItem::initialize();
+  if (frame_) frame_->setQuadSize(SIZE, SIZE);
 }
 
 void MainCardAvatarListItem::show() {
@@ -72,14 +62,6 @@ void MainCardAvatarListItem::show() {
 void MainCardAvatarListItem::showLv(bool value) {
   lvWanted_ = value;
   if (lv_) lv_->setVisible(value && card_);
-}
-
-void MainCardAvatarListItem::dispose() {
-  if (isDisposed()) return;
-  if (avatar_) avatar_->dispose();
-  avatar_.reset();
-  card_.reset();
-  ListItemRenderer::dispose();
 }
 
 }  // namespace game

@@ -1,18 +1,15 @@
 #pragma once
 #include <memory>
 
+#include "cards/CardAvatarListItem.h"
 #include "platform/display/Image.h"
-#include "uikit/controls/ListItemRenderer.h"
-#include "uikit/icons/Avatar.h"
 #include "uikit/widgets/MyLabel.h"
 
 namespace game {
 
-class Card;
-
-// A 70 x 70 card avatar: the card's small head, or the default head with the add mark when there is no card,
-// and a level label "LV." under the head.
-class MainCardAvatarListItem : public ListItemRenderer {
+// A 70 x 70 card avatar at the cell's origin: the card's small head, or the default head with the add mark when
+// there is no card, and a level label "LV." under the head.
+class MainCardAvatarListItem : public CardAvatarListItem {
  public:
   static constexpr double SIZE = 70;
   static constexpr const char* ADD_MARK = "cardAdd";
@@ -21,30 +18,20 @@ class MainCardAvatarListItem : public ListItemRenderer {
   MainCardAvatarListItem();
   ~MainCardAvatarListItem() override;
 
-  // Shows card (null for the empty look).
-  void setCard(const std::shared_ptr<Card>& card);
-  const std::shared_ptr<Card>& cardData() const { return card_; }
   void showLv(bool value);
   bool lvShown() const { return lv_ && lv_->visible(); }
 
-  const std::shared_ptr<Avatar>& avatar() const { return avatar_; }
   const std::shared_ptr<platform::Image>& addMark() const { return add_; }
   const std::shared_ptr<MyLabel>& levelLabel() const { return lv_; }
 
-  void dispose() override;
-
  protected:
   void initialize() override;
-  void commitData() override;
+  void show() override;
 
  private:
-  void show();
-  std::shared_ptr<Card> card_;
   std::shared_ptr<platform::Image> defHead_, add_;
-  std::shared_ptr<Avatar> avatar_;
   std::shared_ptr<MyLabel> lv_;
   bool lvWanted_ = true;
-  bool built_ = false;
 };
 
 }  // namespace game

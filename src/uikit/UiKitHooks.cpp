@@ -142,6 +142,17 @@ UiKitHooks::UiKitHooks() {
     return session.skillInfoById ? session.skillInfoById(id) : CsvManager::Instance().skillCsv().getRecord(id);
   };
   buffSkillInfoBySkillId = [](int32_t id) { return BuffMananger::getInstance().getBuffSkillInfoById(id); };
+  // Over the two row lookups above, whatever fills them.
+  getSkillNameById = [](int32_t id) {
+    auto& hooks = UiKitHooks::instance();
+    auto row = hooks.skillInfoById ? hooks.skillInfoById(id) : nullptr;
+    return row ? row->getString("Csv_Name") : std::string();
+  };
+  getBuffInfoIdBySkillId = [](int32_t id) {
+    auto& hooks = UiKitHooks::instance();
+    auto row = hooks.buffSkillInfoBySkillId ? hooks.buffSkillInfoBySkillId(id) : nullptr;
+    return row ? row->getInt32("Csv_BuffId") : 0;
+  };
   playMiddleMessageEffect = &middleMessageEffect;
 
   gotoMainScene = [] { ScreenManager::getInstance().gotoMainScene(); };

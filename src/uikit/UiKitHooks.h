@@ -61,6 +61,8 @@ struct UiKitHooks {
   // --- battle -------------------------------------------------------------------------------------------------
   std::function<CsvRowPtr(int32_t skillId)> skillInfoById;           // SkillManager.getSkillInfoById
   std::function<CsvRowPtr(int32_t skillId)> buffSkillInfoBySkillId;  // SkillManager.getBuffSkillInfoBySkillId
+  std::function<std::string(int32_t skillId)> getSkillNameById;      // SkillManager.getSkillNameById
+  std::function<int32_t(int32_t skillId)> getBuffInfoIdBySkillId;    // SkillManager.getBuffInfoIdBySkillId
   // AnimationUtils.playMiddleMessageEffect: fade in while rising `dis` px over 2 s, then hand the target back.
   std::function<void(const platform::DisplayObjectPtr& target, platform::Point beginPos, double dis,
                      std::function<void(const platform::DisplayObjectPtr&)> callBack)>

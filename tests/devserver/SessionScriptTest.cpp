@@ -235,6 +235,41 @@ TEST_F(DevServerScript, FormationRequestsMoveCardsAndSetTheTeam) {
   EXPECT_FALSE(devserver::cardworld::setAssist(peer::Body().i32(5).bytes(), problem));
 }
 
+// A sale or a resolve removes the named unlocked cards and answers 208 with them; a sale pays their gold.
+TEST_F(DevServerScript, SellingAndResolvingRemoveOnlyUnlockedCards) {
+  devserver::Role draft;
+  draft.user = "100003";
+  draft.name = "卖卡的人";
+  auto role = *accounts.createRole(draft, {1101, 1201, 1301, 1401, 1801, 1802}).role;
+  role.gold = 10;
+  role.cards[4].lock = devserver::cardworld::kProtectBit;
+  const int32_t inFormation = role.cards[0].guid, locked = role.cards[4].guid;
+  const int32_t free1 = role.cards[3].guid, free2 = role.cards[5].guid;
+  auto guids = [](std::vector<int32_t> list) {
+    peer::Body b;
+    b.i32(static_cast<int32_t>(list.size()));
+    for (int32_t g : list) b.i32(g).i32(0);
+    return b.bytes();
+  };
+  std::string problem;
+  auto sold = devserver::cardworld::removeCards(role, guids({inFormation, free1, locked, free2}), 203, pack, problem);
+  ASSERT_TRUE(sold);
+  EXPECT_EQ(sold->destroyed.id, MsgKey::MsgId_Card_DestroyCards);
+  EXPECT_EQ(sold->destroyed.payload, peer::Body().i32(free1).i32(0).i32(free2).i32(0).bytes());
+  EXPECT_NE(problem.find("2 cards"), std::string::npos) << "the formation card and the protected one stay";
+  EXPECT_EQ(role.cards.size(), 4u);
+  EXPECT_EQ(role.gold, 10 + sold->gold);
+
+  problem.clear();
+  EXPECT_FALSE(devserver::cardworld::removeCards(role, guids({locked}), 215, pack, problem));
+  for (const auto& bad : {peer::Body().i32(2).i32(free1).bytes(), peer::Body().i32(-1).bytes(), peer::Bytes{}}) {
+    problem.clear();
+    EXPECT_FALSE(devserver::cardworld::removeCards(role, bad, 215, pack, problem));
+    EXPECT_NE(problem.find("message 215"), std::string::npos);
+  }
+  EXPECT_EQ(role.cards.size(), 4u);
+}
+
 TEST_F(DevServerScript, StartRefusesTakenPortsAndAMissingPack) {
   devserver::DevServer::Options o;
   o.pack = packDir();

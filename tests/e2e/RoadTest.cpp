@@ -485,5 +485,48 @@ TEST_F(Road, TheFormationScreenMovesACardAndTeamSelectionSendsTheTeam) {
   }
 }
 
+// The card list on a new role (starters and fodder): a kind tab, the next page, a sale the server answers with
+// 208, card detail and a lock the server makes. The screenshots show the grid, the sell view and the detail.
+TEST_F(Road, TheCardListSellsCardsAndTheDetailLocksOne) {
+  auto servers = startDevServers(false, kNoTutorial);
+  ASSERT_TRUE(servers);
+  auto r = runClient("card_list.txt");
+  EXPECT_EQ(r.exitCode, 0) << r.err;
+  for (const char* screen : {"MAINUI_SCREEN", "CARDLIST_SCREEN", "CARD_INFO_SCREEN"})
+    EXPECT_TRUE(hasLine(r.out, std::string("screen ") + screen)) << r.out;
+  struct Box {
+    int x, y, w, h;
+  };
+  // Pixels of a box of a screenshot that pass a test.
+  auto count = [&](const char* shot, Box b, auto&& pass) {
+    std::ifstream in(artefacts / shot, std::ios::binary);
+    const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    auto img = platform::media::decodeImage(bytes);
+    if (!img || img->width < b.x + b.w || img->height < b.y + b.h) {
+      ADD_FAILURE() << shot << " is no 960 x 640 picture";
+      return 0;
+    }
+    int n = 0;
+    for (int y = b.y; y < b.y + b.h; ++y)
+      for (int x = b.x; x < b.x + b.w; ++x) n += pass(&img->rgba[(static_cast<size_t>(y) * img->width + x) * 4]);
+    return n;
+  };
+  auto light = [](const uint8_t* p) { return p[0] + p[1] + p[2] > 450; };
+  auto gold = [](const uint8_t* p) { return p[0] > 170 && p[1] > 130 && p[2] < 110; };
+  auto red = [](const uint8_t* p) { return p[0] > 150 && p[0] > p[1] + 60 && p[0] > p[2] + 60; };
+  // Page 2 of the grid holds the last six of the thirty cards: its sixth place shows a card too.
+  const Box firstCell{100, 130, 300, 110}, sixthPlace{440, 400, 300, 110};
+  EXPECT_GT(count("card_list_grid.png", firstCell, light), 600) << "the first cell shows its card";
+  EXPECT_GT(count("card_list_grid.png", sixthPlace, light), 600) << "the sixth card of page 2";
+  // The sell view: the two picked cells carry the tick, the third does not; the total shows.
+  const Box tick1{380, 216, 20, 20}, tick2{718, 216, 20, 20}, tick3{380, 349, 20, 20};
+  EXPECT_GT(count("card_list_sell.png", tick1, gold), 30);
+  EXPECT_GT(count("card_list_sell.png", tick2, gold), 30);
+  EXPECT_LT(count("card_list_sell.png", tick3, gold), count("card_list_sell.png", tick1, gold) / 2);
+  EXPECT_GT(count("card_list_sell.png", Box{130, 545, 80, 28}, gold), 40) << "the total label";
+  // Card detail: the lock button wears the unlock skin once the server's 188 arrived.
+  EXPECT_GT(count("card_list_info.png", Box{84, 564, 132, 42}, red), 2000) << "the unlock skin";
+}
+
 }  // namespace
 }  // namespace e2e

@@ -14,5 +14,6 @@ bool writeFilterFiles(const std::filesystem::path& root);  // "res/xml/data_filt
 bool writeTownFiles(const std::filesystem::path& root);    // town map, buildings, menus, animation placements
 bool writeBattleFiles(const std::filesystem::path& root);  // "battles/<name>.battle" from the battle sources
 bool writeFormationFiles(const std::filesystem::path& root);  // formation and team-selection pictures, layouts
+bool writeCardsFiles(const std::filesystem::path& root);   // card list, sell and resolve, card detail
 
 }  // namespace devpack

@@ -60,6 +60,42 @@ std::optional<Message> lock(Role& role, const Bytes& body, std::string& problem)
   return std::nullopt;
 }
 
+std::optional<Removal> removeCards(Role& role, const Bytes& body, int32_t id, const PackData& pack,
+                                   std::string& problem) {
+  const std::string what = "message " + std::to_string(id);
+  BodyReader r(body);
+  int32_t count = 0;
+  if (!r.i32(count) || count <= 0 || static_cast<size_t>(count) > body.size() / 8) {
+    problem = what + " has no sensible card count; dropped";
+    return std::nullopt;
+  }
+  Removal out;
+  Body destroyed;
+  int removed = 0, skipped = 0;
+  for (int32_t i = 0; i < count; ++i) {
+    int32_t guid = 0, high = 0;
+    if (!(r.i32(guid) && r.i32(high))) {
+      problem = what + " is shorter than its " + std::to_string(count) + " guids; dropped";
+      return std::nullopt;
+    }
+    auto it = std::find_if(role.cards.begin(), role.cards.end(), [&](const OwnedCard& c) { return c.guid == guid; });
+    if (it == role.cards.end() || lockOf(*it) != 0) {
+      ++skipped;
+      continue;
+    }
+    if (id == MsgKey::MsgId_Card_Sell)
+      if (const auto* stats = pack.card(it->cardId)) out.gold += stats->sellGold;
+    role.cards.erase(it);
+    destroyed.i32(guid).i32(0);
+    ++removed;
+  }
+  if (skipped) problem = what + ": " + std::to_string(skipped) + " cards not owned or locked, kept";
+  if (removed == 0) return std::nullopt;
+  role.gold += out.gold;
+  out.destroyed = Message{MsgKey::MsgId_Card_DestroyCards, destroyed.bytes()};
+  return out;
+}
+
 std::optional<Message> rushLevel(const Bytes& body, std::string& problem) {
   BodyReader r(body);
   int32_t world = 0, actor = 0;

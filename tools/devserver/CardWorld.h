@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "devserver/Accounts.h"
+#include "devserver/PackData.h"
 #include "devserver/SessionScript.h"
 
 namespace devserver {
@@ -23,6 +24,16 @@ Message ownedCards(const Role& role);
 // 202 (guid, int32 1 protects / 0 releases): changes the role's card and answers its entity update (188).
 // Nothing for a short body or a card the role does not own; `problem` says why.
 std::optional<Message> lock(Role& role, const Bytes& body, std::string& problem);
+// What a sale or a resolve removed: the 208 naming the cards, and the gold paid.
+struct Removal {
+  Message destroyed;
+  int32_t gold = 0;
+};
+// 203 (sell) and 215 (resolve): int32 count, then the guids. Removes the named cards the role owns without any
+// lock bit (a sale adds the table's sell gold of each to the role's gold) and answers 208 with their guids.
+// Nothing for a malformed body or when no named card may go; `problem` says why (also for cards skipped).
+std::optional<Removal> removeCards(Role& role, const Bytes& body, int32_t id, const PackData& pack,
+                                   std::string& problem);
 // 882 (int32 world, int32 actor): the actor's rush level, 0 for every card of these servers.
 std::optional<Message> rushLevel(const Bytes& body, std::string& problem);
 // 302 (int8 type, int8 position, guid, int8 help flag): moves the card in formation 0, swapping with the card on

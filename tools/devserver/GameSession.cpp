@@ -53,6 +53,9 @@ std::vector<Message> GameSession::onMessage(int32_t id, const Bytes& body) {
       return onGuide(body);
     case MsgKey::MsgId_Card_Lock:
       return onCardLock(body);
+    case MsgKey::MsgId_Card_Sell:
+    case MsgKey::MsgId_Card_Detach:
+      return onCardRemoval(id, body);
     case MsgKey::MsgId_Rush_Get: {
       std::string problem;
       if (auto answer = cardworld::rushLevel(body, problem)) return {*answer};
@@ -156,6 +159,8 @@ std::vector<Message> GameSession::onCreate(const Bytes& body) {
   draft.gold = kStartGold;
   std::vector<int32_t> cards;
   for (const auto& c : pack_.starterCards) cards.push_back(c.id);
+  for (int i = 0; i < PackData::kFodderEach; ++i)
+    for (const auto& c : pack_.fodderCards) cards.push_back(c.id);
   auto created = accounts_.createRole(std::move(draft), cards);
   using Check = Accounts::NameCheck;
   switch (created.check) {
@@ -209,6 +214,21 @@ std::vector<Message> GameSession::onGuide(const Bytes& body) {
   accounts_.update(*role);
   note("guide progress of \"" + role->name + "\" stored: \"" + progress + "\"");
   return {script::playerUpdate(*role, {{Attr::Player_Guide, 0, progress}})};
+}
+
+std::vector<Message> GameSession::onCardRemoval(int32_t id, const Bytes& body) {
+  if (!inGame_) return {};
+  auto role = accounts_.role(user_);
+  if (!role) return {};
+  std::string problem;
+  const bool sell = id == MsgKey::MsgId_Card_Sell;
+  auto removed = cardworld::removeCards(*role, body, id, pack_, problem);
+  if (!problem.empty()) note(problem);
+  if (!removed) return {};
+  accounts_.update(*role);
+  std::vector<Message> out{removed->destroyed};
+  if (sell) out.push_back(script::playerUpdate(*role, {{Attr::Player_Gold, role->gold, {}}}));
+  return out;
 }
 
 std::vector<Message> GameSession::onCardLock(const Bytes& body) {

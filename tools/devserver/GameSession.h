@@ -53,6 +53,8 @@ class GameSession {
   // A formation request of the role in the game: its answers, the role stored when there are any.
   std::vector<Message> onFormation(const Bytes& body,
                                    std::vector<Message> (*handle)(Role&, const Bytes&, std::string& problem));
+  // 203 and 215: removes the role's unlocked cards named and answers 208; a sale also pays the gold.
+  std::vector<Message> onCardRemoval(int32_t id, const Bytes& body);
   std::vector<Message> enter(Role role);
   void note(const std::string& text);
   int32_t now() const;

@@ -87,11 +87,11 @@ void readTables(PackData& pack, DevLog& log) {
     log.line("pack: the table archive cannot be opened; new roles get no cards");
     return;
   }
-  for (int32_t id : PackData::kStarterCards) {
+  auto read = [&](int32_t id, std::vector<CardStats>& into) {
     auto row = tables.cardCsv().getRecord(id);
     if (!row) {
       log.line("pack: the card table has no card " + std::to_string(id));
-      continue;
+      return;
     }
     CardStats c;
     c.id = id;
@@ -104,8 +104,11 @@ void readTables(PackData& pack, DevLog& log) {
     c.present = row->getInt32("Csv_Present");
     c.dodge = row->getInt32("Csv_Dodge");
     c.fatal = row->getInt32("Csv_Fatal");
-    pack.starterCards.push_back(c);
-  }
+    c.sellGold = row->getInt32("Csv_SellGold");
+    into.push_back(c);
+  };
+  for (int32_t id : PackData::kStarterCards) read(id, pack.starterCards);
+  for (int32_t id : PackData::kFodderCards) read(id, pack.fodderCards);
   if (auto level1 = tables.expCsv().getRecord(1)) {
     if (level1->has("Csv_Stamina")) pack.stamina = level1->getInt32("Csv_Stamina");
     if (level1->has("Csv_BagSize")) pack.bagSize = level1->getInt32("Csv_BagSize");
@@ -144,8 +147,9 @@ PackData PackData::load(const fs::path& root, DevLog& log) {
 }
 
 const CardStats* PackData::card(int32_t id) const {
-  for (const auto& c : starterCards)
-    if (c.id == id) return &c;
+  for (const auto* list : {&starterCards, &fodderCards})
+    for (const auto& c : *list)
+      if (c.id == id) return &c;
   return nullptr;
 }
 

@@ -22,6 +22,7 @@ struct CardStats {
   int32_t present = 0;
   int32_t dodge = 0;
   int32_t fatal = 0;
+  int32_t sellGold = 0;
 };
 
 // What the dev servers take from the dev pack: the publisher settings the client build shares with the web
@@ -30,6 +31,10 @@ struct PackData {
   // The cards every new role owns, when the card table has them.
   // The first three stand in formation 0; the tutorial's card 10204 waits outside it.
   static constexpr int32_t kStarterCards[] = {1101, 1201, 1301, 1401, 1501, 10204};
+  // Fodder every new role also owns, this many of each, outside any formation: enough for a second page of
+  // the card list and something to sell.
+  static constexpr int32_t kFodderCards[] = {1801, 1802};
+  static constexpr int kFodderEach = 12;
 
   std::filesystem::path root;
   int32_t gameId = 0;
@@ -40,6 +45,7 @@ struct PackData {
   int32_t worldId = 1;
   std::optional<int32_t> listedGamePort;  // the port "serverlist.xml" names
   std::vector<CardStats> starterCards;
+  std::vector<CardStats> fodderCards;
   int32_t stamina = 50;  // level 1 of the exp table
   int32_t bagSize = 40;
   int32_t friendLimit = 10;

@@ -1,0 +1,148 @@
+#include <gtest/gtest.h>
+
+#include "CardsFixture.h"
+#include "cards/CardListCtrl.h"
+#include "cards/CardListScreen.h"
+#include "cards/CardsHooks.h"
+#include "platform/controls/ListCollection.h"
+#include "tables/text/KeyWord.h"
+#include "uikit/notify/MessageBox.h"
+#include "uikit/notify/MessageCtrl.h"
+
+namespace cardstest {
+namespace {
+
+using game::CardListScreen;
+
+// The list screen built headlessly in a mode, the strengthening and skill screens recorded.
+class CardListModes : public CardsFixture {
+ protected:
+  void SetUp() override {
+    CardsFixture::SetUp();
+    auto& h = game::CardsHooks::instance();
+    h.strengthSetSelectCard = [this](const std::shared_ptr<game::Card>& c) {
+      calls.push_back("card:" + std::to_string(static_cast<int>(c ? c->Card_Guid : -1)));
+    };
+    h.strengthSelectTabIndex = [this](int32_t t) { calls.push_back("tab:" + std::to_string(t)); };
+    h.strengthOpenView = [this] { calls.emplace_back("open"); };
+  }
+  void TearDown() override {
+    if (screen) screen->dispose();
+    screen.reset();
+    CardsFixture::TearDown();
+  }
+  std::shared_ptr<CardListScreen> open(const std::string& mode) {
+    screen = std::make_shared<CardListScreen>();
+    screen->setupData(mode);
+    screen->setupctrl(&game::CardListCtrl::getInstance(), {});
+    return screen;
+  }
+  // Taps the card of the page shown: the grid's selection toggles.
+  void tapCard(double guid) {
+    const auto page = screen->pageCards();
+    for (size_t i = 0; i < page.size(); ++i)
+      if (page[i]->Card_Guid == guid) {
+        const int index = static_cast<int>(i);
+        screen->grid()->setSelectedIndex(screen->grid()->selectedIndex() == index ? -1 : index);
+        return;
+      }
+    ADD_FAILURE() << "card " << guid << " is not on the page";
+  }
+  size_t toasts(int id) {
+    auto box = game::MessageCtrl::getInstance().messageBox();
+    size_t n = 0;
+    for (const auto* list : {&box->shown(), &box->queue()})
+      for (const auto& t : *list) n += t.find(game::lan(id)) != std::string::npos;
+    return n;
+  }
+
+  std::shared_ptr<CardListScreen> screen;
+  std::vector<std::string> calls;
+};
+
+TEST_F(CardListModes, PagesAndCounterFollowTheCapacity) {
+  std::vector<CardSpec> many;
+  for (int g = 1; g <= 50; ++g) many.push_back({g, g % 2 ? 101 : 103});
+  fill(many);
+  auto s = open("index");
+  ASSERT_EQ(s->tabBar()->dataProvider()->length(), 5);
+  EXPECT_EQ(s->pageCards().size(), 24u);
+  const int cap = cards().getCardMaxSize();
+  EXPECT_EQ(s->counterText(), game::lan(269, 50, cap, 1, 3));
+  EXPECT_EQ(s->counterColor(), 50 >= cap ? CardListScreen::FULL_COLOR : CardListScreen::COUNT_COLOR);
+  s->showTab(3);
+  EXPECT_EQ(s->counterText(), game::lan(268, 0, 1, 1)) << "no common drop cards";
+  EXPECT_TRUE(s->pageCards().empty());
+}
+
+// The pick modes show one tab; a refused pick keeps the screen and the selection; back hands on what the mode says.
+TEST_F(CardListModes, PicksAndReturnsOfTheGrowthModes) {
+  fill({{1, 101}, {2, 102}, {3, 103}, {4, 104}, {5, 105}, {6, 106}, {7, 107}});
+  struct Case {
+    const char* mode;
+    double card;
+    std::vector<std::string> picked;  // empty: refused with the toast
+    int toast;
+  };
+  const Case cases[] = {
+      {"CardUp", 2, {"card:2", "tab:0", "open"}, 0},           {"CardEvolution", 2, {}, 899},
+      {"CardEvolution", 1, {"card:1", "tab:1", "open"}, 0},    {"CardChange", 2, {}, 903},
+      {"CardChange", 6, {"card:6", "tab:2", "open"}, 0},       {"CardCast", 2, {}, 902},
+      {"CardCast", 1, {"card:1", "tab:3", "open"}, 0},         {"CardBreakThrough", 6, {}, 895},
+      {"CardBreakThrough", 7, {"card:7", "tab:4", "open"}, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.mode) + " card " + std::to_string(static_cast<int>(c.card)));
+    calls.clear();
+    const size_t before = c.toast ? toasts(c.toast) : 0;
+    auto s = open(c.mode);
+    EXPECT_EQ(s->tabBar()->dataProvider()->length(), 1);
+    tapCard(c.card);
+    EXPECT_EQ(calls, c.picked);
+    if (c.toast) {
+      EXPECT_EQ(toasts(c.toast), before + 1);
+      EXPECT_GE(s->grid()->selectedIndex(), 0) << "the refused card stays selected";
+    }
+    screen->dispose();
+  }
+}
+
+// Blue codes 17 and 18 are blue one star or above: a main-role card of them may be changed.
+TEST_F(CardListModes, ChangeAcceptsTheSixthAndSeventhBlueSteps) {
+  loadTables({{"card",
+               "Id,Name,Quality,Type,Flags,EvolveCardId\nkey,nstr,i8,i8,i8,i32\n201,蓝六,17,0,1,0\n202,蓝七,18,0,1,0\n"
+               "203,绿,4,0,1,0\n"}});
+  fill({{1, 201}, {2, 202}, {3, 203}});
+  for (double g : {1.0, 2.0}) {
+    calls.clear();
+    open("CardChange");
+    tapCard(g);
+    EXPECT_EQ(calls.size(), 3u) << "guid " << g;
+    screen->dispose();
+  }
+  calls.clear();
+  open("CardChange");
+  tapCard(3);
+  EXPECT_TRUE(calls.empty()) << "green stays refused";
+}
+
+TEST_F(CardListModes, BackWithTheClosingFlagHandsOnNoCard) {
+  fill({{1, 101}, {2, 102}});
+  auto s = open("CardChange");
+  tapCard(2);
+  calls.clear();
+  s->onBack();
+  EXPECT_TRUE(s->closing());
+  EXPECT_EQ(calls, (std::vector<std::string>{"tab:2", "open"}));
+  auto e = open("CardEvolution");
+  tapCard(2);
+  calls.clear();
+  e->onBack();
+  EXPECT_TRUE(calls.empty()) << "a card without evolution target keeps the screen";
+  tapCard(2);
+  e->onBack();
+  EXPECT_EQ(calls, (std::vector<std::string>{"tab:1", "open"}));
+}
+
+}  // namespace
+}  // namespace cardstest
