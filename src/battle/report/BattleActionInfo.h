@@ -38,9 +38,7 @@ class BattleActionInfo {
 
   // Bytes that follow the type byte in a record of this type; an unknown type has none.
   static size_t fieldBytes(int32_t type) {
-    // By type, from BattleAction_Unknow to BattleAction_AddFury.
-    constexpr std::array<uint8_t, 15> bytes{0, 5, 1, 9, 1, 1, 5, 5, 5, 6, 5, 5, 6, 5, 3};
-    return type >= 0 && static_cast<size_t>(type) < bytes.size() ? bytes[static_cast<size_t>(type)] : 0;
+    return type >= 0 && static_cast<size_t>(type) < kFieldBytes.size() ? kFieldBytes[static_cast<size_t>(type)] : 0;
   }
   // Reads the fields of Common_Type (already set, as isLeft); a body too short for them throws and keeps
   // its position.
@@ -51,6 +49,8 @@ class BattleActionInfo {
   void clone(const BattleActionInfo& other) { *this = other; }
 
  private:
+  // By type, from BattleAction_Unknow to BattleAction_AddFury; static so no read rebuilds it on the stack.
+  static constexpr std::array<uint8_t, 15> kFieldBytes{0, 5, 1, 9, 1, 1, 5, 5, 5, 6, 5, 5, 6, 5, 3};
   int32_t srcPos_ = -1;
   int32_t desPos_ = 0;
 };
