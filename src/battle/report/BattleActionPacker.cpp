@@ -1,5 +1,6 @@
 #include "battle/report/BattleActionPacker.h"
 
+#include <array>
 #include <string>
 
 #include "session/net/Order.h"
@@ -32,8 +33,12 @@ void BattleActionPacker::readData(Order& body) {
     if (type == MsgKey::BattleAction_Revive) deathDic.erase(info.Common_SrcPos());
   }
   body.setPosition(pos);
+  // The pointers take their shares of the block from eight counts in turn: releasing one count over and over
+  // waits on its own last write at every pointer, eight in turn do not.
+  std::array<std::shared_ptr<const void>, 8> owners;
+  for (auto& o : owners) o = std::make_shared<std::shared_ptr<std::vector<BattleActionInfo>>>(block);
   actionPacker.reserve(block->size());
-  for (auto& info : *block) actionPacker.emplace_back(block, &info);
+  for (size_t i = 0; i < block->size(); ++i) actionPacker.emplace_back(owners[i % owners.size()], &(*block)[i]);
 }
 
 void BattleActionPacker::clone(const BattleActionPacker& other) {
