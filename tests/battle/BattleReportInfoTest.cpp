@@ -94,6 +94,20 @@ TEST_F(Report, EveryActionTypeReadsItsFields) {
   EXPECT_EQ(a[0]->DropItem_Type, -1);
 }
 
+TEST_F(Report, ActionRecordsOutliveTheReportTheyCameIn) {
+  std::string stream;
+  for (int i = 0; i < 20; ++i) stream += "skill src=1 id=" + std::to_string(500 + i) + "\n";
+  auto r = read(head(7) + kLayout + stream);
+  ASSERT_EQ(r->pBattleReportContent->actionPacker.size(), 20u);
+  std::vector<game::BattleActionPacker::ActionPtr> kept;
+  for (size_t i : {0u, 7u, 13u, 19u}) kept.push_back(r->pBattleReportContent->actionPacker[i]);
+  r.reset();
+  EXPECT_EQ(kept[0]->Skill_Id, 500);
+  EXPECT_EQ(kept[1]->Skill_Id, 507);
+  EXPECT_EQ(kept[2]->Skill_Id, 513);
+  EXPECT_EQ(kept[3]->Skill_Id, 519);
+}
+
 TEST_F(Report, ADefendedReportReadsFromTheLeft) {
   // isLeft 1: the result turns, the names swap, every position mirrors; the version-3 pairs stay as sent.
   auto won = read(head(7, 1, 0) + kLayout + "skill src=3 id=201\nrebound src=3 target=14 hp=-1\n");

@@ -1,4 +1,6 @@
 #pragma once
+#include <array>
+#include <cstddef>
 #include <cstdint>
 
 #include "session/net/MsgKey.h"
@@ -34,12 +36,21 @@ class BattleActionInfo {
   void setCommon_SrcPos(int32_t pos);
   void setSkill_DesPos(int32_t pos);
 
-  // Reads the fields of Common_Type (already set, as isLeft); an unknown type has none.
+  // Bytes that follow the type byte in a record of this type; an unknown type has none.
+  static size_t fieldBytes(int32_t type) {
+    return type >= 0 && static_cast<size_t>(type) < kFieldBytes.size() ? kFieldBytes[static_cast<size_t>(type)] : 0;
+  }
+  // Reads the fields of Common_Type (already set, as isLeft); a body too short for them throws and keeps
+  // its position.
   void readFields(Order& body);
+  // The same from p, which the caller has checked holds fieldBytes(Common_Type) bytes.
+  void readFields(const uint8_t* p);
   // All fields as they stand, positions not mirrored again.
   void clone(const BattleActionInfo& other) { *this = other; }
 
  private:
+  // By type, from BattleAction_Unknow to BattleAction_AddFury; static so no read rebuilds it on the stack.
+  static constexpr std::array<uint8_t, 15> kFieldBytes{0, 5, 1, 9, 1, 1, 5, 5, 5, 6, 5, 5, 6, 5, 3};
   int32_t srcPos_ = -1;
   int32_t desPos_ = 0;
 };

@@ -26,7 +26,7 @@ bool BattleReportInfo::readFromProtocal(Order& body) {
     actions->isLeft = head->isLeft;
     actions->readData(body);
   } catch (const platform::EofError&) {
-    platform::log::warn("battle report: body of {} bytes ends inside a field at {}; dropped", body.length(),
+    platform::log::warn("battle report: body of {} bytes ends inside the record or field at {}; dropped", body.length(),
                         body.position());
     return false;
   }
