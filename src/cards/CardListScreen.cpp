@@ -323,23 +323,30 @@ std::vector<platform::DisplayObjectPtr> CardListScreen::cellOf(int index, bool s
   return {cell, std::static_pointer_cast<platform::DisplayObject>(shared_from_this())};
 }
 
-std::shared_ptr<CardListItemRenderer> CardListScreen::getCardAt(int index) {
+namespace {
+GuideTarget targetOf(const std::vector<platform::DisplayObjectPtr>& found) {
+  if (found.size() < 2) return std::nullopt;
+  return std::make_pair(found[0], found[1]);
+}
+}  // namespace
+
+std::shared_ptr<platform::ItemRenderer> CardListScreen::getCardAt(int32_t index) {
   auto found = cellOf(index, true);
   return found.empty() ? nullptr : std::dynamic_pointer_cast<CardListItemRenderer>(found[0]);
 }
 
-std::vector<platform::DisplayObjectPtr> CardListScreen::getCardBy(int32_t cardID) {
+GuideTarget CardListScreen::getCardBy(int32_t cardID) {
   const auto page = pageCards();
   for (size_t i = 0; i < page.size(); ++i)
-    if (page[i]->Card_Id == cardID) return cellOf(static_cast<int>(i), true);
-  return {};
+    if (page[i]->Card_Id == cardID) return targetOf(cellOf(static_cast<int>(i), true));
+  return std::nullopt;
 }
 
-std::vector<platform::DisplayObjectPtr> CardListScreen::getCardByGUID(double cardGUID, bool scroll) {
+GuideTarget CardListScreen::getCardByGUID(double cardGUID, bool scroll) {
   const auto page = pageCards();
   for (size_t i = 0; i < page.size(); ++i)
-    if (page[i]->Card_Guid == cardGUID) return cellOf(static_cast<int>(i), scroll);
-  return {};
+    if (page[i]->Card_Guid == cardGUID) return targetOf(cellOf(static_cast<int>(i), scroll));
+  return std::nullopt;
 }
 
 // --- sell and resolve views ----------------------------------------------------------------------------------

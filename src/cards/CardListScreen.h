@@ -8,6 +8,7 @@
 #include "platform/controls/TabBar.h"
 #include "platform/display/Image.h"
 #include "shell/modulebase/BaseModuleView.h"
+#include "shell/modulebase/GuideScreenHooks.h"
 #include "uikit/widgets/CustomPages.h"
 #include "uikit/widgets/MyLabel.h"
 
@@ -18,7 +19,7 @@ class CardListItemRenderer;
 
 // The paged card grid with its kind tabs: the card browser ("index"), the card picker of the growth screens,
 // and the host of the sell (view 5) and resolve (view 6) views. The mode is the opening data.
-class CardListScreen : public BaseModuleView {
+class CardListScreen : public BaseModuleView, public ICardListScreenHooks {
  public:
   using CardPtr = std::shared_ptr<Card>;
   using CardList = std::vector<CardPtr>;
@@ -35,10 +36,10 @@ class CardListScreen : public BaseModuleView {
 
   // --- what the tutorial finds -----------------------------------------------------------------------------
   // The index-th cell of the page shown, scrolled to; null without a grid or such a cell.
-  std::shared_ptr<CardListItemRenderer> getCardAt(int index);
-  // [cell, screen] of the first card of the page with that table id; empty when none.
-  std::vector<platform::DisplayObjectPtr> getCardBy(int32_t cardID);
-  std::vector<platform::DisplayObjectPtr> getCardByGUID(double cardGUID, bool scroll = true);
+  std::shared_ptr<platform::ItemRenderer> getCardAt(int32_t index) override;
+  // [cell, screen] of the first card of the page with that table id; none when there is none.
+  GuideTarget getCardBy(int32_t cardID) override;
+  GuideTarget getCardByGUID(double cardGUID, bool scroll = true) override;
 
   // --- state, for callers that look at the screen ----------------------------------------------------------
   const std::string& mode() const { return mode_; }

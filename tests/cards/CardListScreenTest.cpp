@@ -75,6 +75,27 @@ TEST_F(CardListModes, PagesAndCounterFollowTheCapacity) {
   EXPECT_TRUE(s->pageCards().empty());
 }
 
+// The tutorial finds cells through the screen's hook interface: [cell, screen] of a card on the page, none for
+// a card that is not there.
+TEST_F(CardListModes, TheTutorialFindsCellsThroughTheHooks) {
+  fill({{1, 101}, {2, 102}, {3, 103}});
+  auto s = open("index");
+  auto* hooks = dynamic_cast<game::ICardListScreenHooks*>(s.get());
+  ASSERT_NE(hooks, nullptr);
+  auto found = hooks->getCardByGUID(2, true);
+  ASSERT_TRUE(found);
+  EXPECT_EQ(found->second.get(), static_cast<platform::DisplayObject*>(s.get()));
+  const auto page = s->pageCards();
+  int32_t at = -1;
+  for (size_t i = 0; i < page.size(); ++i)
+    if (page[i]->Card_Guid == 2) at = static_cast<int32_t>(i);
+  ASSERT_GE(at, 0);
+  EXPECT_EQ(found->first, std::static_pointer_cast<platform::DisplayObject>(hooks->getCardAt(at)));
+  EXPECT_FALSE(hooks->getCardByGUID(99, true));
+  EXPECT_FALSE(hooks->getCardBy(999999));
+  EXPECT_EQ(hooks->getCardAt(50), nullptr);
+}
+
 // The pick modes show one tab; a refused pick keeps the screen and the selection; back hands on what the mode says.
 TEST_F(CardListModes, PicksAndReturnsOfTheGrowthModes) {
   fill({{1, 101}, {2, 102}, {3, 103}, {4, 104}, {5, 105}, {6, 106}, {7, 107}});
