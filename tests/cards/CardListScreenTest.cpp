@@ -2,12 +2,16 @@
 
 #include "CardsFixture.h"
 #include "cards/CardListCtrl.h"
+#include "cards/CardListItemRenderer.h"
 #include "cards/CardListScreen.h"
 #include "cards/CardsHooks.h"
 #include "platform/controls/ListCollection.h"
+#include "shell/screens/CtrlRegistry.h"
 #include "tables/text/KeyWord.h"
+#include "uikit/alert/Alert.h"
 #include "uikit/notify/MessageBox.h"
 #include "uikit/notify/MessageCtrl.h"
+#include "uikit/tips/TipsManager.h"
 
 namespace cardstest {
 namespace {
@@ -163,6 +167,140 @@ TEST_F(CardListModes, BackWithTheClosingFlagHandsOnNoCard) {
   tapCard(2);
   e->onBack();
   EXPECT_EQ(calls, (std::vector<std::string>{"tab:1", "open"}));
+}
+
+// A press that served the avatar's tip claims the touch: the cell's selection that follows picks nothing.
+TEST_F(CardListModes, APressThatOpensTheTipPicksNothing) {
+  fill({{1, 101}, {2, 102}});
+  auto& h = game::CardsHooks::instance();
+  h.skillCardListData = [this] { return *cards().getCardListByTabIndex(0); };
+  h.skillOpenView = [this] { calls.emplace_back("skill"); };
+  for (const char* mode : {"CardUp", "skill"}) {
+    SCOPED_TRACE(mode);
+    auto s = open(mode);
+    const auto page = s->pageCards();
+    ASSERT_FALSE(page.empty());
+    auto cell = std::dynamic_pointer_cast<game::CardListItemRenderer>(s->getCardAt(0));
+    ASSERT_TRUE(cell && cell->avatar());
+    game::TipsBag::ensure(cell->avatar().get())->set(game::TipsManager::PROP_DELAY_STOP_BUBBLE, true);
+    calls.clear();
+    cards().card.reset();
+    tapCard(page[0]->Card_Guid);
+    EXPECT_TRUE(calls.empty()) << "the tip's press picked";
+    EXPECT_FALSE(cards().card);
+    tapCard(page[0]->Card_Guid);
+    game::TipsManager::resetStopBubble(cell->avatar().get());
+    tapCard(page[0]->Card_Guid);
+    EXPECT_FALSE(calls.empty()) << "the next plain tap picks";
+    screen->dispose();
+  }
+}
+
+// The browser goes back to the remembered controller, else to the dialog's origin with its value, else to the
+// main screen; each road is used once.
+TEST_F(CardListModes, TheBrowserReturnsByItsThreeRoads) {
+  std::vector<std::pair<std::string, std::any>> opened;
+  for (const char* name : {"MainUICtrl", "StrengthCtrl", "BagCtrl"})
+    game::CtrlRegistry::add(name, [&opened, n = std::string(name)](const std::any& d) { opened.emplace_back(n, d); });
+  fill({{1, 101}});
+  auto& ctrl = game::CardListCtrl::getInstance();
+
+  ctrl.preScreen("StrengthCtrl");
+  game::Alert::alertFormTheCtrl = std::string("BagCtrl");
+  game::Alert::alertValue = 7;
+  open("index")->onBack();
+  ASSERT_EQ(opened.size(), 1u);
+  EXPECT_EQ(opened[0].first, "StrengthCtrl");
+  EXPECT_TRUE(ctrl.previous().empty()) << "the previous controller is forgotten";
+
+  screen->onBack();
+  ASSERT_EQ(opened.size(), 2u);
+  EXPECT_EQ(opened[1].first, "BagCtrl");
+  ASSERT_TRUE(std::any_cast<int>(&opened[1].second));
+  EXPECT_EQ(std::any_cast<int>(opened[1].second), 7);
+  EXPECT_FALSE(game::Alert::alertFormTheCtrl.has_value());
+  EXPECT_FALSE(game::Alert::alertValue.has_value());
+
+  game::Alert::alertFormTheCtrl = 5;  // no controller name
+  screen->onBack();
+  ASSERT_EQ(opened.size(), 3u);
+  EXPECT_EQ(opened[2].first, "MainUICtrl");
+  EXPECT_FALSE(game::Alert::alertFormTheCtrl.has_value());
+}
+
+// Back from the browser's sell or resolve view is the grid of the first tab again, not a leave.
+TEST_F(CardListModes, BackFromTheBrowsersSellViewShowsTheGrid) {
+  std::vector<std::string> opened;
+  game::CtrlRegistry::add("MainUICtrl", [&opened](const std::any&) { opened.emplace_back("main"); });
+  fill({{1, 101}, {2, 103}});
+  for (int view : {CardListScreen::SELL_VIEW, CardListScreen::RESOLVE_VIEW}) {
+    SCOPED_TRACE(view);
+    auto s = open("index");
+    s->showTab(2);
+    s->openView(view);
+    EXPECT_FALSE(s->tabBar()->visible());
+    s->onBack();
+    EXPECT_TRUE(opened.empty());
+    EXPECT_EQ(s->viewNum(), 0);
+    EXPECT_EQ(s->tabBar()->selectedIndex(), 0);
+    EXPECT_TRUE(s->tabBar()->visible());
+    EXPECT_TRUE(s->sellButton()->visible());
+    EXPECT_FALSE(s->commitButton());
+    EXPECT_FALSE(s->selectAllBox());
+    EXPECT_EQ(s->pageCards().size(), 2u);
+    screen->dispose();
+  }
+}
+
+// The skill picker hands the selected card to the skill screen on back, and keeps the model's card without one.
+TEST_F(CardListModes, TheSkillPickerReturnsToTheSkillScreen) {
+  fill({{1, 101}, {2, 102}});
+  auto& h = game::CardsHooks::instance();
+  h.skillCardListData = [this] { return game::CardPartModen::CardList{card(2), card(1)}; };
+  h.skillOpenView = [this] { calls.emplace_back("skill"); };
+  auto s = open("skill");
+  ASSERT_EQ(s->pageCards().size(), 2u);
+  EXPECT_EQ(s->pageCards()[0]->Card_Guid, 2) << "the skill screen's list, in its order";
+  cards().card = card(1);
+  s->onBack();
+  EXPECT_EQ(calls, std::vector<std::string>{"skill"});
+  EXPECT_EQ(cards().card, card(1)) << "nothing selected keeps the card";
+  tapCard(2);
+  EXPECT_EQ(cards().card, card(2));
+  calls.clear();
+  s->grid()->setSelectedIndex(0);
+  s->onBack();
+  EXPECT_TRUE(s->closing());
+  EXPECT_EQ(calls, std::vector<std::string>{"skill"});
+  EXPECT_EQ(cards().card, card(2));
+}
+
+// The bag-full dialog opens the list on its sell or resolve view; back is the dialog's origin, not the grid.
+TEST_F(CardListModes, TheBagFullRoadsOpenTheirViewAndReturnToTheDialogsOrigin) {
+  std::vector<std::pair<std::string, std::any>> opened;
+  for (const char* name : {"MainUICtrl", "TownCtrl"})
+    game::CtrlRegistry::add(name, [&opened, n = std::string(name)](const std::any& d) { opened.emplace_back(n, d); });
+  fill({{1, 101}, {2, 103}});
+  const std::pair<const char*, int> cases[] = {
+      {"bagFull", CardListScreen::SELL_VIEW},
+      {"bagFullSell", CardListScreen::SELL_VIEW},
+      {"bgFullResolve", CardListScreen::RESOLVE_VIEW},
+  };
+  for (auto [mode, view] : cases) {
+    SCOPED_TRACE(mode);
+    opened.clear();
+    game::Alert::alertFormTheCtrl = std::string("TownCtrl");
+    game::Alert::alertValue = std::string("bag");
+    auto s = open(mode);
+    EXPECT_EQ(s->viewNum(), view);
+    EXPECT_FALSE(s->tabBar()->visible());
+    EXPECT_FALSE(s->viewList().empty());
+    s->onBack();
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0].first, "TownCtrl");
+    EXPECT_EQ(std::any_cast<std::string>(opened[0].second), "bag");
+    screen->dispose();
+  }
 }
 
 }  // namespace
