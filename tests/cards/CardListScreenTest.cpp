@@ -4,6 +4,7 @@
 #include "cards/CardListCtrl.h"
 #include "cards/CardListItemRenderer.h"
 #include "cards/CardListScreen.h"
+#include "cards/CardSellCtrl.h"
 #include "cards/CardsHooks.h"
 #include "platform/controls/ListCollection.h"
 #include "shell/screens/CtrlRegistry.h"
@@ -301,6 +302,124 @@ TEST_F(CardListModes, TheBagFullRoadsOpenTheirViewAndReturnToTheDialogsOrigin) {
     EXPECT_EQ(std::any_cast<std::string>(opened[0].second), "bag");
     screen->dispose();
   }
+}
+
+// The sell view over a list of cards: hand selection by guid, the page turner, the high-quality toast.
+class CardSellView : public CardListModes {
+ protected:
+  std::shared_ptr<CardListScreen> sellView() {
+    auto s = open("index");
+    s->openView(CardListScreen::SELL_VIEW);
+    return s;
+  }
+  int indexOf(double guid) {
+    const auto page = screen->pageCards();
+    for (size_t i = 0; i < page.size(); ++i)
+      if (page[i]->Card_Guid == guid) return static_cast<int>(i);
+    ADD_FAILURE() << "card " << guid << " is not on the page";
+    return -1;
+  }
+  void pick(std::initializer_list<double> guids) {
+    std::vector<int> at;
+    for (double g : guids) at.push_back(indexOf(g));
+    screen->grid()->setSelectedIndices(at);
+  }
+  std::vector<double> selected() {
+    std::vector<double> out;
+    for (const auto& c : screen->selectedCards()) out.push_back(c->Card_Guid);
+    std::sort(out.begin(), out.end());
+    return out;
+  }
+  std::string total() { return screen->totalLabel()->text(); }
+  std::string plus(std::initializer_list<double> guids) {
+    int32_t sum = 0;
+    for (double g : guids) sum += game::CardSellCtrl::getCardSellSellGold(*card(g));
+    return "+" + std::to_string(sum);
+  }
+  size_t highToasts() {
+    auto box = game::MessageCtrl::getInstance().messageBox();
+    size_t n = 0;
+    for (const auto* list : {&box->shown(), &box->queue()})
+      for (const auto& t : *list) n += t.find(CardListScreen::HIGH_QUALITY_TOAST) != std::string::npos;
+    return n;
+  }
+  void nextPage() {
+    advance(250);
+    platform::Event e(platform::Button::TRIGGERED);
+    screen->pages()->nextButton()->dispatchEvent(e);
+  }
+};
+
+// Ticking selects every ordinary card and leaves the high-quality ones as the player set them; unticking drops
+// only the ordinary ones and empties the total. Guids: 1-3 white and green, 4 blue, 5 purple, 6 an experience book.
+TEST_F(CardSellView, SelectAllTakesOrdinaryCardsAndLeavesHighQualityAsTheyWere) {
+  fill({{1, 101, 30}, {2, 102, 12}, {3, 102, 20}, {4, 103}, {5, 106}, {6, 108}});
+  auto s = sellView();
+  ASSERT_EQ(s->pageCards().size(), 6u);
+  pick({4});
+  const size_t toastsBefore = highToasts();
+  s->selectAllBox()->setIsSelected(true);
+  EXPECT_EQ(selected(), (std::vector<double>{1, 2, 3, 4}));
+  EXPECT_EQ(total(), plus({1, 2, 3, 4}));
+  EXPECT_EQ(highToasts(), toastsBefore) << "cards were selected";
+  s->selectAllBox()->setIsSelected(false);
+  EXPECT_EQ(selected(), (std::vector<double>{4})) << "the hand-picked blue card stays";
+  EXPECT_EQ(total(), "");
+  s->grid()->setSelectedIndices({});
+  s->selectAllBox()->setIsSelected(true);
+  EXPECT_EQ(selected(), (std::vector<double>{1, 2, 3}));
+  EXPECT_EQ(total(), plus({1, 2, 3}));
+}
+
+TEST_F(CardSellView, SelectAllOverOnlyHighQualityCardsSelectsNothingAndSaysWhy) {
+  fill({{4, 103}, {5, 106, 20}, {6, 108}});
+  auto s = sellView();
+  const size_t before = highToasts();
+  s->selectAllBox()->setIsSelected(true);
+  EXPECT_TRUE(selected().empty());
+  EXPECT_EQ(total(), "");
+  EXPECT_EQ(highToasts(), before + 1);
+  s->selectAllBox()->setIsSelected(false);
+  pick({5});
+  s->selectAllBox()->setIsSelected(true);
+  EXPECT_EQ(selected(), (std::vector<double>{5}));
+  EXPECT_EQ(highToasts(), before + 1) << "a card stays selected: no toast";
+  ASSERT_NE(plus({5}), "+0");
+  EXPECT_EQ(total(), plus({5}));
+}
+
+// After the server's 208 the view keeps its page when the list still reaches it and lowers it otherwise; the
+// selection, the box and the total are cleared.
+TEST_F(CardSellView, TheRefreshAfterTheRemovalKeepsOrLowersThePage) {
+  std::vector<CardSpec> many;
+  for (int g = 1; g <= 49; ++g) many.push_back({g, 101, 10});
+  fill(many);
+  auto s = sellView();
+  EXPECT_EQ(s->counterText(), game::lan(268, 49, 1, 3));
+  nextPage();
+  ASSERT_EQ(s->pages()->thisPage(), 2);
+  const double gone = s->pageCards()[0]->Card_Guid;
+  pick({gone, s->pageCards()[1]->Card_Guid});
+  s->selectAllBox()->setIsSelected(true);
+  ASSERT_EQ(selected().size(), 24u);
+  ASSERT_NE(total(), "");
+  dispatch(208, Body().i32(static_cast<int32_t>(gone)).i32(0).bytes());
+  EXPECT_EQ(s->viewList().size(), 48u);
+  EXPECT_EQ(s->pages()->thisPage(), 2);
+  EXPECT_EQ(s->counterText(), game::lan(268, 48, 2, 2));
+  EXPECT_EQ(s->pageCards().size(), 24u);
+  EXPECT_TRUE(selected().empty());
+  EXPECT_FALSE(s->selectAllBox()->isSelected());
+  EXPECT_EQ(total(), "");
+  for (const auto& c : s->pageCards()) EXPECT_NE(c->Card_Guid, gone);
+
+  Body all;
+  for (const auto& c : s->pageCards()) all.i32(static_cast<int32_t>(c->Card_Guid)).i32(0);
+  dispatch(208, all.bytes());
+  EXPECT_EQ(s->pages()->thisPage(), 1) << "24 cards: page 2 is gone";
+  EXPECT_EQ(s->counterText(), game::lan(268, 24, 1, 1));
+  EXPECT_EQ(s->pageCards().size(), 24u);
+  EXPECT_TRUE(s->commitButton()->isEnabled());
 }
 
 }  // namespace
