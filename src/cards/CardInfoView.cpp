@@ -3,6 +3,7 @@
 #include "cards/CardInfoCtrl.h"
 #include "cards/CardListCtrl.h"
 #include "cards/CardPartModen.h"
+#include "cards/CardPicture.h"
 #include "cards/CardsHooks.h"
 #include "session/records/Card.h"
 #include "session/records/EquipmentInfo.h"
@@ -26,14 +27,6 @@ namespace {
 constexpr double kConX = 40, kConY = 30;       // the card side, 555 x 597
 constexpr double kSkillX = 540, kSkillY = 40;  // the skill side, 382 x 568
 constexpr double kSlotPitch = 80;
-
-std::shared_ptr<platform::Image> picture(const std::string& name, double x, double y) {
-  auto img = std::make_shared<platform::Image>(Assets::getTexture(name));
-  if (img->texture()) img->readjustSize();
-  img->setPosition(x, y);
-  img->setTouchable(false);
-  return img;
-}
 
 std::string textOf(const CsvRowPtr& row, const char* column) { return row ? row->getString(column) : std::string(); }
 
@@ -87,7 +80,7 @@ void CardInfoView::buildContent() {
   if (content_ || !card_ || !card_->pCsv) return;
   content_ = true;
   buildSkills();
-  auto plate = picture("cardInfoNamePlate", kConX + 120, kConY + 20);
+  auto plate = placedPicture("cardInfoNamePlate", kConX + 120, kConY + 20);
   addChild(plate);
   auto name = std::make_shared<MyLabel>(card_->pCsv->getString("Csv_Name"), 300, 0xFFFFFF, "center", 32, 24, true);
   name->setPosition(kConX + 120, kConY + 24);
@@ -122,7 +115,7 @@ void CardInfoView::skillBlock(double& y, const std::string& title, const std::st
     const int32_t cycle = row ? std::clamp(row->getInt32("Csv_CdCycle"), 0, 20) : 0;
     const int32_t fire = row ? row->getInt32("Csv_CdFire") : 0;
     for (int32_t i = 1; i <= cycle; ++i) {
-      auto mark = picture("cardInfoSkillN1", kSkillX + 110 + (i - 1) * 22, y + 2);
+      auto mark = placedPicture("cardInfoSkillN1", kSkillX + 110 + (i - 1) * 22, y + 2);
       if (i != fire) mark->setColor(0x808080);
       marks_.push_back(i == fire);
       addChild(mark);
@@ -174,7 +167,7 @@ void CardInfoView::buildFigures() {
                        {"card.big_hp", card_->Card_HP()}};
   for (int i = 0; i < 4; ++i) {
     const double x = kConX + 300 + (i % 2) * 110, y = kConY + 90 + (i / 2) * 50;
-    auto icon = picture(boxes[i].icon, x, y);
+    auto icon = placedPicture(boxes[i].icon, x, y);
     if (i == 2) attackIcon_ = icon;
     addChild(icon);
     auto label = std::make_shared<MyLabel>(std::to_string(boxes[i].value), 70, 0xFFFFFF, "left", 28, 18, true);
@@ -187,8 +180,8 @@ void CardInfoView::buildFigures() {
 void CardInfoView::buildEquipment() {
   for (int t = 0; t < SLOTS; ++t) {
     slots_[static_cast<size_t>(t)] =
-        picture("equip_type_" + std::to_string(t), kConX + 300 + (t % 2) * kSlotPitch * 1.3,
-                kConY + 210 + (t / 2) * kSlotPitch);
+        placedPicture("equip_type_" + std::to_string(t), kConX + 300 + (t % 2) * kSlotPitch * 1.3,
+                      kConY + 210 + (t / 2) * kSlotPitch);
     addChild(slots_[static_cast<size_t>(t)]);
   }
   auto& hooks = CardsHooks::instance();

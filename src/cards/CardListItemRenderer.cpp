@@ -2,6 +2,7 @@
 
 #include "cards/CardListCtrl.h"
 #include "cards/CardPartModen.h"
+#include "cards/CardPicture.h"
 #include "session/records/Card.h"
 #include "shell/resources/Assets.h"
 #include "uikit/UiKitHooks.h"
@@ -13,14 +14,6 @@ namespace game {
 namespace {
 
 constexpr double kStarScale = 0.9;
-
-std::shared_ptr<platform::Image> picture(const char* name, double x, double y) {
-  auto img = std::make_shared<platform::Image>(Assets::getTexture(name));
-  if (img->texture()) img->readjustSize();
-  img->setPosition(x, y);
-  img->setTouchable(false);
-  return img;
-}
 
 }  // namespace
 
@@ -42,7 +35,7 @@ void CardListItemRenderer::initialize() {
     bg->setTouchable(true);
     addChild(bg);
   }
-  plate_ = picture("cardNamePlate", 120, 8);
+  plate_ = placedPicture("cardNamePlate", 120, 8);
   addChild(plate_);
   name_ = std::make_shared<MyLabel>("", 190, 0xFFFFFF, "left", 26, 18, true);
   name_->setPosition(128, 10);
@@ -51,19 +44,19 @@ void CardListItemRenderer::initialize() {
   auto pos = Assets::getPosition("cardlistitem", "carditemhead");
   avatar_->setPosition(pos ? pos->x : 10, pos ? pos->y : 15);
   addChild(avatar_);
-  attackIcon_ = picture("card.AttackIcon", 120, 48);
+  attackIcon_ = placedPicture("card.AttackIcon", 120, 48);
   addChild(attackIcon_);
   attack_ = std::make_shared<MyLabel>("", 70, 0xFFFFFF, "left", 24, 16);
   attack_->setPosition(156, 54);
   addChild(attack_);
-  hpIcon_ = picture("card.hp", 226, 48);
+  hpIcon_ = placedPicture("card.hp", 226, 48);
   addChild(hpIcon_);
   hp_ = std::make_shared<MyLabel>("", 70, 0xFFFFFF, "left", 24, 16);
   hp_->setPosition(262, 54);
   addChild(hp_);
-  lock_ = picture("cardLock", 8, 8);
+  lock_ = placedPicture("cardLock", 8, 8);
   addChild(lock_);
-  team_ = picture("cardInTemIcon", 80, 8);
+  team_ = placedPicture("cardInTemIcon", 80, 8);
   addChild(team_);
   info_ = ComponentsFactory::createButton("showInfoBtn1", "showInfoBtn2", "", "",
                                           platform::Listener::bind(this, &CardListItemRenderer::onInfo));

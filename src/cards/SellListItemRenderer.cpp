@@ -1,5 +1,6 @@
 #include "cards/SellListItemRenderer.h"
 
+#include "cards/CardPicture.h"
 #include "cards/CardSellCtrl.h"
 #include "session/records/Card.h"
 #include "shell/resources/Assets.h"
@@ -11,14 +12,6 @@ namespace game {
 namespace {
 
 constexpr double kStarScale = 0.9;
-
-std::shared_ptr<platform::Image> picture(const char* name, double x, double y) {
-  auto img = std::make_shared<platform::Image>(Assets::getTexture(name));
-  if (img->texture()) img->readjustSize();
-  img->setPosition(x, y);
-  img->setTouchable(false);
-  return img;
-}
 
 }  // namespace
 
@@ -38,7 +31,7 @@ void SellListItemRenderer::initialize() {
     bg->setTouchable(true);
     addChild(bg);
   }
-  addChild(picture("cardNamePlate", 120, 8));
+  addChild(placedPicture("cardNamePlate", 120, 8));
   name_ = std::make_shared<MyLabel>("", 190, 0xFFFFFF, "left", 26, 18, true);
   name_->setPosition(128, 10);
   addChild(name_);
@@ -47,7 +40,7 @@ void SellListItemRenderer::initialize() {
   avatar_->setPosition(pos ? pos->x : 10, pos ? pos->y : 15);
   avatar_->setTipsNormal();
   addChild(avatar_);
-  gold_ = picture("gold_icon", 124, 48);
+  gold_ = placedPicture("gold_icon", 124, 48);
   addChild(gold_);
   price_ = std::make_shared<MyLabel>("", 120, 0xFFE040, "left", 26, 18, true);
   price_->setPosition(170, 54);
@@ -55,7 +48,7 @@ void SellListItemRenderer::initialize() {
   yield_ = std::make_shared<MyLabel>("", 190, 0xFFE040, "left", 26, 18, true);
   yield_->setPosition(124, 54);
   addChild(yield_);
-  check_ = picture("cardSellCheck", WIDTH - 50, HEIGHT - 48);
+  check_ = placedPicture("cardSellCheck", WIDTH - 50, HEIGHT - 48);
   addChild(check_);
 }
 

@@ -90,13 +90,7 @@ class Fights : public BattleFixture {
     game::BattleWiring::install();
     for (int kind = 0; kind <= 10; ++kind)
       game::BattleSceneCtrl::registerKind(kind, [this, kind] { return std::make_shared<Playing>(&played, kind); });
-    game::GameConfig::ip = "127.0.0.1";
-    game::Connection::policyPort = server.policyPort();
-    game::GameController::getInstance();
-    server.onConnect({peer::handshake(777, 3)});
-    game::Connection::getInstance().connect("127.0.0.1", server.gamePort());
-    auto& conn = game::Connection::getInstance();
-    ASSERT_TRUE(pumpUntil([&] { return conn.random().state() == 777 && conn.isConnected(); }));
+    ASSERT_TRUE(cardstest::connectTo(server));
   }
   BattleSceneModel& model() { return game::ModenManager::getInstance().initBattleSceneModel(); }
   peer::GamePeer server;

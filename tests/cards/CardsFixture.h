@@ -8,7 +8,9 @@
 #include "cards/CardLayoutModel.h"
 #include "cards/CardPartModen.h"
 #include "cards/CardsWiring.h"
+#include "peer/GamePeer.h"
 #include "peer/PeerFrames.h"
+#include "peer/Pump.h"
 #include "session/SessionFixture.h"
 #include "session/models/ModenManager.h"
 #include "session/net/GameController.h"
@@ -84,6 +86,17 @@ inline std::string expTable() {
 }
 
 // A clean process with the card side wired and the fixture tables loaded.
+// Connects the client to the scripted game server through its policy port and waits for the handshake.
+inline bool connectTo(peer::GamePeer& server) {
+  game::GameConfig::ip = "127.0.0.1";
+  game::Connection::policyPort = server.policyPort();
+  game::GameController::getInstance();
+  server.onConnect({peer::handshake(777, 3)});
+  game::Connection::getInstance().connect("127.0.0.1", server.gamePort());
+  auto& conn = game::Connection::getInstance();
+  return peer::pumpUntil([&] { return conn.random().state() == 777 && conn.isConnected(); });
+}
+
 class CardsFixture : public sessiontest::SessionFixture {
  protected:
   void SetUp() override {

@@ -24,13 +24,7 @@ class CardMessages : public CardsFixture {
  protected:
   void SetUp() override {
     CardsFixture::SetUp();
-    game::GameConfig::ip = "127.0.0.1";
-    game::Connection::policyPort = server.policyPort();
-    game::GameController::getInstance();
-    server.onConnect({peer::handshake(777, 3)});
-    game::Connection::getInstance().connect("127.0.0.1", server.gamePort());
-    auto& conn = game::Connection::getInstance();
-    ASSERT_TRUE(pumpUntil([&] { return conn.random().state() == 777 && conn.isConnected(); }));
+    ASSERT_TRUE(connectTo(server));
     auto& hooks = game::CardsHooks::instance();
     hooks.showEvolutionSucceed = [this] { calls.emplace_back("showEvolutionSucceed"); };
     hooks.playEvolveEff = [this](bool s) { calls.push_back(std::string("playEvolveEff:") + (s ? "1" : "0")); };
