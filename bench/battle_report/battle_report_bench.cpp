@@ -66,8 +66,32 @@ void BM_ReadReport(benchmark::State& state) {
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * b.size()));
 }
 
+// The least any reader of the action stream does: each record's type byte, then a skip by the field table.
+// Nothing is decoded or stored, so this bounds what a reader of this format can reach.
+void BM_ScanRecords(benchmark::State& state) {
+  const auto& b = body();
+  game::Order o(b.data(), b.size());
+  game::BattleReportInfo report;
+  if (!report.readFromProtocal(o)) {
+    state.SkipWithError("report not read");
+    return;
+  }
+  size_t actionBytes = 0;
+  for (const auto& a : report.pBattleReportContent->actionPacker)
+    actionBytes += 1 + game::BattleActionInfo::fieldBytes(a->Common_Type);
+  const uint8_t* begin = b.data() + (b.size() - actionBytes);
+  const uint8_t* end = b.data() + b.size();
+  for (auto _ : state) {
+    size_t records = 0;
+    for (const uint8_t* p = begin; p < end; p += 1 + game::BattleActionInfo::fieldBytes(*p)) ++records;
+    benchmark::DoNotOptimize(records);
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * actionBytes));
+}
+
 BENCHMARK(BM_Memcpy);
 BENCHMARK(BM_ReadReport);
+BENCHMARK(BM_ScanRecords);
 
 class Reporter : public benchmark::ConsoleReporter {
  public:
@@ -96,6 +120,9 @@ int main(int argc, char** argv) {
   std::printf("%-16s %10s %10s %s\n", "", "MB/s", "floor", "of memcpy");
   std::printf("%-16s %10.1f %10.1f %6.1f %% %s\n", "BM_ReadReport", rate / 1e6, copy * kFloor / 1e6, 100 * rate / copy,
               rate >= copy * kFloor ? "ok" : "BELOW FLOOR");
+  const double scan = reporter.rates["BM_ScanRecords"];
+  std::printf("%-16s %10.1f %10s %6.1f %% (type bytes and skips only)\n", "BM_ScanRecords", scan / 1e6, "",
+              100 * scan / copy);
   std::printf("%-16s %10.1f\n", "BM_Memcpy", copy / 1e6);
   return 0;
 }
