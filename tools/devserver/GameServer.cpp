@@ -150,6 +150,7 @@ struct GameServer::Impl {
       ++gameAccepts;
       c->session = std::make_unique<GameSession>(accounts, pack, log, c->number);
       c->session->setWorldOpened(options.worldOpened);
+      c->session->setPushQueue(&queue);
       std::weak_ptr<GameConn> weak = c;
       c->session->setOnEntry([this, weak](GameSession& s) {
         if (auto conn = weak.lock()) armPushes(*conn, s.user());

@@ -9,6 +9,7 @@
 #include "devserver/Accounts.h"
 #include "devserver/DevLog.h"
 #include "devserver/PackData.h"
+#include "devserver/PushQueue.h"
 #include "devserver/SessionScript.h"
 
 namespace devserver {
@@ -35,6 +36,9 @@ class GameSession {
   const PackData& pack() const { return pack_; }
   void note(const std::string& text);
 
+  // Where a handler queues messages for another role's connection (set by the game server).
+  void setPushQueue(PushQueue* queue) { pushes_ = queue; }
+  PushQueue* pushQueue() const { return pushes_; }
   // Runs at every game entry (the game server arms its scheduled pushes there).
   void setOnEntry(std::function<void(GameSession&)> onEntry) { onEntry_ = std::move(onEntry); }
   // The answer to the client's next 142 (a fight's playback has ended), set by whoever sent the fight.
@@ -81,6 +85,7 @@ class GameSession {
   std::set<int32_t> unscripted_;
   std::function<void(GameSession&)> onEntry_;
   FinishAnswer finish_;
+  PushQueue* pushes_ = nullptr;
 };
 
 }  // namespace devserver
