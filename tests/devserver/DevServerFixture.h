@@ -15,6 +15,7 @@
 #include "login/LoginHooks.h"
 #include "login/LoginSettings.h"
 #include "login/LoginWiring.h"
+#include "login/createrole/CreateRoleCtrl.h"
 #include "login/loginsdk/KarvexSDK.h"
 #include "login/loginsdk/LoginSDKCtrl.h"
 #include "login/loginsdk/LoginSDKEvent.h"
@@ -77,11 +78,15 @@ class DevServerFixture : public testsupport::AppFixture {
     o.pack = packDir();
     o.webPort = o.gamePort = o.policyPort = 0;
     o.sink = [this](const std::string& l) { serverLines.add(l); };
+    configure(o);
     server = std::make_unique<devserver::DevServer>(o);
     std::string error;
     ASSERT_TRUE(server->start(&error)) << error;
     launchClient();
   }
+
+  // A suite's own server options, before the servers start.
+  virtual void configure(devserver::DevServer::Options& options) { (void)options; }
 
   void TearDown() override {
     sdk.reset();
@@ -189,6 +194,15 @@ class DevServerFixture : public testsupport::AppFixture {
     };
     game::StateManager::Instance().GotoState(game::MsgKey::State_ConnectServer, {cb});
   }
+
+  // A new account up to the role screen: registration, token check, policy, handshake and login.
+  void reachRoleCreation(const std::string& account) {
+    ASSERT_TRUE(signIn(account, "secret-" + account, true)) << ::testing::PrintToString(sdkEvents);
+    connect();
+    ASSERT_TRUE(pumpUntil([&] { return count("openCreateRole") == 1; }));
+    EXPECT_EQ(state(), game::MsgKey::State_CreateRole);
+  }
+  void create(const std::string& name) { game::CreateRoleCtrl::getInstance().sendCreate(1, 0, 0, name, 0); }
 
   int32_t state() { return game::StateManager::Instance().getCurState(); }
   bool inGame() { return state() == game::MsgKey::State_GameInIt; }

@@ -2,7 +2,6 @@
 
 #include "DevServerFixture.h"
 #include "devserver/GameSession.h"
-#include "login/createrole/CreateRoleCtrl.h"
 #include "session/protocal/ProtocalLoginState.h"
 
 namespace devservertest {
@@ -11,17 +10,7 @@ namespace {
 using devserver::GameSession;
 using game::MsgKey;
 
-class DevServerRoad : public DevServerFixture {
- protected:
-  // A new account up to the role screen: registration, token check, policy, handshake and login.
-  void reachRoleCreation(const std::string& account) {
-    ASSERT_TRUE(signIn(account, "secret-" + account, true)) << ::testing::PrintToString(sdkEvents);
-    connect();
-    ASSERT_TRUE(pumpUntil([&] { return count("openCreateRole") == 1; }));
-    EXPECT_EQ(state(), MsgKey::State_CreateRole);
-  }
-  void create(const std::string& name) { game::CreateRoleCtrl::getInstance().sendCreate(1, 0, 0, name, 0); }
-};
+using DevServerRoad = DevServerFixture;
 
 TEST_F(DevServerRoad, NewAccountCreatesItsRoleAndEntersTheGame) {
   reachRoleCreation("walker");

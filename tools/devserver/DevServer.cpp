@@ -95,6 +95,7 @@ bool DevServer::start(std::string* error) {
   g.gamePort = options_.gamePort;
   g.policyPort = options_.policyPort;
   g.versionCode = options_.versionCode;
+  g.pushes = options_.pushes;
   g.worldOpened = static_cast<int32_t>(std::time(nullptr) - static_cast<int64_t>(options_.worldAgeDays) * 86400);
   auto game = std::make_unique<GameServer>(accounts_, pack_, log_, g);
   if (!game->start(error)) return false;
@@ -152,6 +153,8 @@ std::string DevServer::readyLine() const {
   return "devserver ready: web " + std::to_string(webPort()) + ", game " + std::to_string(gamePort()) + ", policy " +
          std::to_string(policyPort());
 }
+
+PushQueue* DevServer::pushes() { return impl_->game ? &impl_->game->pushes() : nullptr; }
 
 GameServer::Stats DevServer::gameStats() const { return impl_->game ? impl_->game->stats() : GameServer::Stats{}; }
 

@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "devserver/Accounts.h"
 #include "devserver/DevLog.h"
@@ -20,12 +21,13 @@ class DevServer {
     int webPort = 7080;  // 0 for any of the three ports takes a free one
     int gamePort = 7001;
     int policyPort = 7843;
-    int32_t versionCode = 100;    // the lowest client version the handshake asks for
-    bool traffic = false;         // one line per message and request
-    bool writePackPorts = false;  // point the pack's config.xml and serverlist.xml at the ports bound
-    int worldAgeDays = 0;         // the world opened this many days before the server started
-    std::string guideProgress;    // Player_Guide of new roles ("allDone" skips the tutorial)
-    DevLog::Sink sink;            // empty: standard error
+    int32_t versionCode = 100;          // the lowest client version the handshake asks for
+    bool traffic = false;               // one line per message and request
+    bool writePackPorts = false;        // point the pack's config.xml and serverlist.xml at the ports bound
+    int worldAgeDays = 0;               // the world opened this many days before the server started
+    std::string guideProgress;          // Player_Guide of new roles ("allDone" skips the tutorial)
+    std::vector<ScheduledPush> pushes;  // events pushed that long after each game entry (--push)
+    DevLog::Sink sink;                  // empty: standard error
   };
 
   explicit DevServer(Options options);
@@ -45,6 +47,8 @@ class DevServer {
   Accounts& accounts() { return accounts_; }
   const PackData& pack() const { return pack_; }
   GameServer::Stats gameStats() const;
+  // Messages for a role's live connection, from any thread; null before start().
+  PushQueue* pushes();
   DevLog& log() { return log_; }
 
   struct Impl;

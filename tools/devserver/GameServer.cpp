@@ -2,8 +2,10 @@
 
 #include <stdlib.h>  // before asio: keeps the sanitizer's allocator pairing straight
 
+#include <algorithm>
 #include <array>
 #include <asio.hpp>
+#include <chrono>
 #include <ctime>
 #include <deque>
 #include <random>
@@ -36,6 +38,7 @@ struct GameConn : std::enable_shared_from_this<GameConn> {
   int number = 0;
   game::SocketRandom guard;
   std::unique_ptr<GameSession> session;
+  std::vector<std::unique_ptr<asio::steady_timer>> timers;  // the scheduled pushes of its game entries
 };
 
 struct PolicyConn : std::enable_shared_from_this<PolicyConn> {
@@ -62,7 +65,9 @@ void shut(tcp::socket& s) {
 struct GameServer::Impl {
   Impl(Accounts& a, const PackData& p, DevLog& l, Options o) : accounts(a), pack(p), log(l), options(std::move(o)) {
     if (options.worldOpened <= 0) options.worldOpened = static_cast<int32_t>(std::time(nullptr));
+    queue.setWake([this] { asio::post(ctx, [this] { deliverPushes(); }); });
   }
+  ~Impl() { queue.setWake(nullptr); }
 
   Accounts& accounts;
   const PackData& pack;
@@ -75,6 +80,8 @@ struct GameServer::Impl {
   std::mt19937 random{std::random_device{}()};
   int policyNumber = 0;
   int gameNumber = 0;
+  PushQueue queue;
+  std::vector<std::weak_ptr<GameConn>> conns;
 
   std::atomic<int> policyAccepts{0};
   std::atomic<int> policyRequests{0};
@@ -143,6 +150,13 @@ struct GameServer::Impl {
       ++gameAccepts;
       c->session = std::make_unique<GameSession>(accounts, pack, log, c->number);
       c->session->setWorldOpened(options.worldOpened);
+      c->session->setPushQueue(&queue);
+      std::weak_ptr<GameConn> weak = c;
+      c->session->setOnEntry([this, weak](GameSession& s) {
+        if (auto conn = weak.lock()) armPushes(*conn, s.user());
+      });
+      conns.erase(std::remove_if(conns.begin(), conns.end(), [](const auto& w) { return w.expired(); }), conns.end());
+      conns.push_back(c);
       log.line("game #" + std::to_string(c->number) + ": connected");
       // Seeds 1 to 2^31 - 1: never 0, so a client that skipped the handshake is noticed.
       int32_t seed = std::uniform_int_distribution<int32_t>(1, INT32_MAX)(random);
@@ -151,6 +165,39 @@ struct GameServer::Impl {
       readGame(c);
       acceptGame();
     });
+  }
+
+  // Pushes.
+  void armPushes(GameConn& c, const std::string& user) {
+    for (const auto& p : options.pushes) {
+      auto timer = std::make_unique<asio::steady_timer>(ctx, std::chrono::seconds(p.seconds));
+      timer->async_wait([this, user, event = p.event](const std::error_code& ec) {
+        if (ec) return;  // the connection closed first
+        auto deed = pushevents::deed(event);
+        if (!deed) {
+          log.line("push " + event + ": no such event; dropped");
+          return;
+        }
+        queue.push(user, event, std::move(deed));
+      });
+      c.timers.push_back(std::move(timer));
+    }
+  }
+
+  void deliverPushes() {
+    for (auto& p : queue.take()) {
+      std::shared_ptr<GameConn> to;
+      for (auto it = conns.rbegin(); it != conns.rend() && !to; ++it)
+        if (auto c = it->lock(); c && c->open && c->session->inGame() && c->session->user() == p.user) to = c;
+      if (!to) {
+        log.line("push " + p.what + " for \"" + p.user + "\": no connection in the game; dropped");
+        continue;
+      }
+      auto messages = p.deed(*to->session);
+      log.line("game #" + std::to_string(to->number) + ": push " + p.what + ", " + std::to_string(messages.size()) +
+               " messages");
+      send(to, messages);
+    }
   }
 
   void send(const std::shared_ptr<GameConn>& c, const std::vector<Message>& messages) {
@@ -182,6 +229,7 @@ struct GameServer::Impl {
   void close(const std::shared_ptr<GameConn>& c, const std::string& why) {
     if (!c->open) return;
     c->open = false;
+    for (auto& t : c->timers) t->cancel();
     log.line("game #" + std::to_string(c->number) + ": " + (why.empty() ? "closed" : why));
     shut(c->sock);
   }
@@ -264,6 +312,8 @@ int GameServer::policyPort() const {
   auto ep = impl_->policy.local_endpoint(ec);
   return ec ? 0 : ep.port();
 }
+
+PushQueue& GameServer::pushes() { return impl_->queue; }
 
 GameServer::Stats GameServer::stats() const {
   Stats s;

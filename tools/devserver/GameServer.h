@@ -3,16 +3,20 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "devserver/Accounts.h"
 #include "devserver/DevLog.h"
 #include "devserver/PackData.h"
+#include "devserver/PushEvents.h"
+#include "devserver/PushQueue.h"
 
 namespace devserver {
 
 // The socket side of the game server, on a thread of its own: the policy port (which sends the policy text
 // to every connection unasked, so a reconnection that writes no request is not left waiting) and the game
-// port, which frames the messages of one GameSession per connection and checks the client's guard values.
+// port, which frames the messages of one GameSession per connection and checks the client's guard values. Pushes
+// queued from any thread are sent from this thread too.
 class GameServer {
  public:
   struct Options {
@@ -20,7 +24,8 @@ class GameServer {
     int gamePort = 7001;    // 0 takes a free port
     int policyPort = 7843;  // 0 takes a free port
     int32_t versionCode = 100;
-    int32_t worldOpened = 0;  // epoch seconds the world opened; 0: when the server starts
+    int32_t worldOpened = 0;            // epoch seconds the world opened; 0: when the server starts
+    std::vector<ScheduledPush> pushes;  // events pushed that long after each game entry
   };
   struct Stats {
     int policyAccepts = 0;
@@ -42,6 +47,8 @@ class GameServer {
   int gamePort() const;
   int policyPort() const;
   Stats stats() const;
+  // Messages for a role's live connection, from any thread.
+  PushQueue& pushes();
 
   struct Impl;
 

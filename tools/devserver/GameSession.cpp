@@ -78,6 +78,8 @@ std::vector<Message> GameSession::onMessage(int32_t id, const Bytes& body) {
       note("message " + std::to_string(id) + " " + std::string(MsgKey::nameOf(id)) + " (" +
            std::to_string(body.size()) + " bytes) logged; no fights here");
       return {};
+    case MsgKey::MsgId_Battle_BattleFinished:
+      return onFinished();
     case MsgKey::MsgId_Gateway_DisconnectReply:
       return {};
     default:
@@ -260,12 +262,25 @@ std::vector<Message> GameSession::onFormation(const Bytes& body,
   return answers;
 }
 
+std::optional<Role> GameSession::role() const { return inGame_ ? accounts_.role(user_) : std::nullopt; }
+
+std::vector<Message> GameSession::onFinished() {
+  if (!inGame_ || !finish_) {
+    note("message 142 with no fight outstanding; dropped");
+    return {};
+  }
+  FinishAnswer answer = std::move(finish_);
+  finish_ = nullptr;
+  return answer(*this);
+}
+
 std::vector<Message> GameSession::enter(Role role) {
   int32_t t = now();
   auto out = script::gameEntry(role, pack_, t, worldOpened_ > 0 ? worldOpened_ : t);
   role.lastLogin = t;
   accounts_.update(role);
   inGame_ = true;
+  if (onEntry_) onEntry_(*this);
   return out;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -8,6 +9,7 @@
 #include "devserver/Accounts.h"
 #include "devserver/DevLog.h"
 #include "devserver/PackData.h"
+#include "devserver/PushQueue.h"
 #include "devserver/SessionScript.h"
 
 namespace devserver {
@@ -29,6 +31,19 @@ class GameSession {
   // When the world opened, in epoch seconds; game entry tells the client (0: it opened at this entry).
   void setWorldOpened(int32_t seconds) { worldOpened_ = seconds; }
   const std::string& user() const { return user_; }
+  // The role of the connection while it is in the game.
+  std::optional<Role> role() const;
+  const PackData& pack() const { return pack_; }
+  void note(const std::string& text);
+
+  // Where a handler queues messages for another role's connection (set by the game server).
+  void setPushQueue(PushQueue* queue) { pushes_ = queue; }
+  PushQueue* pushQueue() const { return pushes_; }
+  // Runs at every game entry (the game server arms its scheduled pushes there).
+  void setOnEntry(std::function<void(GameSession&)> onEntry) { onEntry_ = std::move(onEntry); }
+  // The answer to the client's next 142 (a fight's playback has ended), set by whoever sent the fight.
+  using FinishAnswer = std::function<std::vector<Message>(GameSession&)>;
+  void answerFinishWith(FinishAnswer answer) { finish_ = std::move(answer); }
 
   // The texts of refused logins and role names (shown by the client in its dialog).
   static constexpr const char* kBadLogin = "账号验证失败，请重新登录";
@@ -55,8 +70,8 @@ class GameSession {
                                    std::vector<Message> (*handle)(Role&, const Bytes&, std::string& problem));
   // 203 and 215: removes the role's unlocked cards named and answers 208; a sale also pays the gold.
   std::vector<Message> onCardRemoval(int32_t id, const Bytes& body);
+  std::vector<Message> onFinished();
   std::vector<Message> enter(Role role);
-  void note(const std::string& text);
   int32_t now() const;
 
   Accounts& accounts_;
@@ -68,6 +83,9 @@ class GameSession {
   bool inGame_ = false;
   int32_t worldOpened_ = 0;
   std::set<int32_t> unscripted_;
+  std::function<void(GameSession&)> onEntry_;
+  FinishAnswer finish_;
+  PushQueue* pushes_ = nullptr;
 };
 
 }  // namespace devserver

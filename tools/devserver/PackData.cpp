@@ -1,5 +1,6 @@
 #include "devserver/PackData.h"
 
+#include <algorithm>
 #include <charconv>
 #include <fstream>
 #include <sstream>
@@ -105,10 +106,16 @@ void readTables(PackData& pack, DevLog& log) {
     c.dodge = row->getInt32("Csv_Dodge");
     c.fatal = row->getInt32("Csv_Fatal");
     c.sellGold = row->getInt32("Csv_SellGold");
+    c.name = row->getString("Csv_Name");
+    c.level = std::max(1, row->getInt32("Csv_Level"));
+    c.generalSkill = row->getInt32("Csv_GeneralSkill");
+    c.activeSkill = row->getInt32("Csv_ActiveSkill");
     into.push_back(c);
   };
   for (int32_t id : PackData::kStarterCards) read(id, pack.starterCards);
   for (int32_t id : PackData::kFodderCards) read(id, pack.fodderCards);
+  if (const auto* rows = tables.cardCsv().csvList())
+    for (uint32_t id : rows->keys()) read(static_cast<int32_t>(id), pack.tableCards);
   if (auto level1 = tables.expCsv().getRecord(1)) {
     if (level1->has("Csv_Stamina")) pack.stamina = level1->getInt32("Csv_Stamina");
     if (level1->has("Csv_BagSize")) pack.bagSize = level1->getInt32("Csv_BagSize");
@@ -147,7 +154,7 @@ PackData PackData::load(const fs::path& root, DevLog& log) {
 }
 
 const CardStats* PackData::card(int32_t id) const {
-  for (const auto* list : {&starterCards, &fodderCards})
+  for (const auto* list : {&starterCards, &fodderCards, &tableCards})
     for (const auto& c : *list)
       if (c.id == id) return &c;
   return nullptr;

@@ -23,6 +23,11 @@ struct CardStats {
   int32_t dodge = 0;
   int32_t fatal = 0;
   int32_t sellGold = 0;
+  // What a fight shows of the card.
+  std::string name;
+  int32_t level = 1;
+  int32_t generalSkill = 0;
+  int32_t activeSkill = 0;
 };
 
 // What the dev servers take from the dev pack: the publisher settings the client build shares with the web
@@ -46,7 +51,8 @@ struct PackData {
   std::optional<int32_t> listedGamePort;  // the port "serverlist.xml" names
   std::vector<CardStats> starterCards;
   std::vector<CardStats> fodderCards;
-  int32_t stamina = 50;  // level 1 of the exp table
+  std::vector<CardStats> tableCards;  // every card of the card table (enemies too), by ascending id
+  int32_t stamina = 50;               // level 1 of the exp table
   int32_t bagSize = 40;
   int32_t friendLimit = 10;
 

@@ -10,15 +10,18 @@ namespace {
 void usage(FILE* to) {
   std::fprintf(to,
                "usage: quor_devserver --pack DIR [--host 127.0.0.1] [--web-port 7080] [--game-port 7001]\n"
-               "                      [--policy-port 7843] [--world-age DAYS] [--guide-progress TEXT] [--log]\n"
+               "                      [--policy-port 7843] [--world-age DAYS] [--guide-progress TEXT]\n"
+               "                      [--push EVENT:SECONDS]... [--log]\n"
                "Serves the dev pack over HTTP with the publisher's account and token scripts, and plays the\n"
                "game server's session on the game and policy ports. A port of 0 takes any free one. Once the\n"
                "ports are bound, the pack's config.xml and serverlist.xml are rewritten to name them, and the\n"
                "line \"devserver ready: web W, game G, policy P\" is printed: the client takes the policy port\n"
                "on its command line (--policy-port P). --world-age makes the world as many days old (0 by\n"
                "default: it opens with the server). --guide-progress gives new roles that tutorial progress\n"
-               "(\"allDone\" skips it; empty by default, so a new account gets the whole tutorial). --log writes\n"
-               "one line per message and request. Stops on SIGINT or SIGTERM.\n");
+               "(\"allDone\" skips it; empty by default, so a new account gets the whole tutorial). --push sends\n"
+               "the named event to the role that many seconds after each game entry; it may be repeated. Events:\n"
+               "resfight (a resource fight sent unasked). --log writes one line per message and request. Stops on\n"
+               "SIGINT or SIGTERM.\n");
 }
 
 bool port(const char* text, int& out) {
@@ -71,6 +74,15 @@ int main(int argc, char** argv) {
       options.worldAgeDays = static_cast<int>(days);
     } else if (arg == "--guide-progress") {
       options.guideProgress = value();
+    } else if (arg == "--push") {
+      const char* v = value();
+      std::string problem;
+      auto push = devserver::pushevents::parse(v, problem);
+      if (!push) {
+        std::fprintf(stderr, "quor_devserver: --push: %s\n", problem.c_str());
+        return 2;
+      }
+      options.pushes.push_back(*push);
     } else if (arg == "--log") {
       options.traffic = true;
     } else if (arg == "--help" || arg == "-h") {

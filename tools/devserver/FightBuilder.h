@@ -1,0 +1,65 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "devserver/Accounts.h"
+#include "devserver/PackData.h"
+#include "devserver/SessionScript.h"
+
+namespace devserver {
+
+// Small fights the game server sends: the role's formation 0 (its cards as the role owns them) against enemy
+// cards, played out in a few bouts by a fixed rule, so the same role and enemies always give the same bytes.
+// The side that is to win never loses a card; every card of the other side dies.
+class FightBuilder {
+ public:
+  // The report's fixed stage ids of the kinds that have one (kind 0 carries the stage's own id).
+  static constexpr int32_t kKindIds[] = {0, 9999, 9998, 9995, 9994, 9993, 8888, 8887, 0, 0, 9992, 9991};
+  static constexpr int32_t kMaxVersion = 7;
+
+  struct LootLine {
+    int32_t type = 0;  // 0 card, 1 item, 2 equipment
+    int32_t num = 1;
+    int32_t id = 0;
+  };
+  struct Loot {
+    int32_t countDown = 0;
+    int32_t exp = 0;
+    int32_t gold = 0;
+    int32_t boxes[4] = {0, 0, 0, 0};
+    std::vector<LootLine> lines;
+  };
+  struct Request {
+    int32_t kind = 0;     // 0 to 11 but 8 and 9, which no report names
+    int32_t stageId = 0;  // kind 0: the campaign stage
+    int32_t version = kMaxVersion;
+    // The enemies of each wave as card-table ids, at most nine a wave; one report per wave. The player's
+    // cards carry their HP from wave to wave.
+    std::vector<std::vector<int32_t>> waves;
+    bool won = true;  // the last wave's result; the waves before it are won
+    int32_t resultLevel = 1;
+    std::string enemyName;  // empty: the first enemy's name
+    Loot loot;
+  };
+  struct Fight {
+    std::vector<Bytes> reports;  // the 145 bodies, one per wave
+    Bytes loot;                  // the 149 body
+  };
+
+  // Nothing, with the reason in `problem`, for a kind without an id, a version outside 2 to 7, no waves, a wave
+  // without enemies or with more than nine, a card the table does not have, or no card in the role's formation 0.
+  static std::optional<Fight> build(const Role& role, const PackData& pack, const Request& request,
+                                    std::string& problem);
+
+  // The text forms the report writer reads (one per wave) and the loot writer reads; build() writes these.
+  struct Texts {
+    std::vector<std::string> reports;
+    std::string loot;
+  };
+  static std::optional<Texts> texts(const Role& role, const PackData& pack, const Request& request,
+                                    std::string& problem);
+};
+
+}  // namespace devserver

@@ -1,0 +1,35 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "devserver/PushQueue.h"
+
+namespace devserver {
+
+// A named event pushed this long after each game entry (--push EVENT:SECONDS).
+struct ScheduledPush {
+  std::string event;
+  int32_t seconds = 0;
+};
+
+// The events the game server pushes by name.
+namespace pushevents {
+
+// A resource fight (kind 4) sent unasked; its end (142) is answered with the role's entity update (188).
+constexpr const char* kResFight = "resfight";
+// The enemies of that fight.
+constexpr int32_t kResFightEnemies[] = {5001, 5002, 5003};
+constexpr int32_t kMaxSeconds = 86400;
+
+std::vector<std::string> names();
+// The deed of a named event; empty for a name it does not know.
+PushQueue::Deed deed(const std::string& event);
+// "EVENT:SECONDS" with a known event and 0 to 86400 seconds; nothing, with the reason, otherwise.
+std::optional<ScheduledPush> parse(std::string_view text, std::string& problem);
+
+}  // namespace pushevents
+
+}  // namespace devserver
