@@ -53,8 +53,11 @@ void start(const TweenPtr& t, double carry) {
   if (carry > 0) t->advanceTime(carry);
 }
 
+// A phase's end, with the time it left over for the phase after it.
+using Then = std::function<void(double carry)>;
+
 // fn gets the time the tween left over when it completes. A tween whose target went ends without it.
-void then(const TweenPtr& t, std::function<void(double carry)> fn) {
+void then(const TweenPtr& t, Then fn) {
   std::weak_ptr<Tween> self = t;
   t->onComplete = [self, fn = std::move(fn)] {
     auto s = self.lock();
@@ -66,8 +69,6 @@ void call(const AnimationUtils::Callback& fn) {
   if (fn) fn();
 }
 
-// A phase's end, with the time it left over for the phase after it.
-using Then = std::function<void(double carry)>;
 Then calling(AnimationUtils::Callback fn) {
   return [fn = std::move(fn)](double) { call(fn); };
 }
