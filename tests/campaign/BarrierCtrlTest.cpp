@@ -8,7 +8,9 @@
 #include "cards/CardListCtrl.h"
 #include "peer/GamePeer.h"
 #include "shell/screens/CtrlRegistry.h"
+#include "support/Paths.h"
 #include "tables/text/KeyWord.h"
+#include "tables/writer/TableSource.h"
 
 namespace campaigntest {
 namespace {
@@ -209,6 +211,45 @@ TEST_F(EntryChecks, EliteAndHellTabsOpenBehindTheNormalDungeons) {
         << "progress " << c.progress << " level " << c.level << " difficulty " << c.difficulty;
   }
   EXPECT_TRUE(ctrl.getFilterList({}, 2).empty());
+}
+
+}  // namespace
+}  // namespace campaigntest
+
+namespace campaigntest {
+namespace {
+
+// The dev pack's campaign read through the model and the gates.
+class DevPackCampaign : public CampaignFixture {
+ protected:
+  void SetUp() override {
+    CampaignFixture::SetUp();
+    platform::ByteArray bytes(game::buildTableArchive(testsupport::sourceDir() / "tools/devpack/tables/data"));
+    game::CsvManager::Instance().configData(bytes);
+  }
+};
+
+TEST_F(DevPackCampaign, ANewRoleStartsInTheFirstDungeonAndEveryTabOpensOnTheWay) {
+  auto& ctrl = BarrierCtrl::getInstance();
+  auto tab = [&](int32_t difficulty) {
+    return ids(ctrl.getFilterList(barrier().getFubenListByDifficultyType(difficulty), difficulty));
+  };
+  player().Player_Barrier = 0;
+  EXPECT_EQ(ids(barrier().getFubenListByDifficultyType(1)), (std::vector<int64_t>{10001}));
+  EXPECT_TRUE(tab(2).empty());
+  // The first normal dungeon cleared: the first elite dungeon.
+  player().Player_Barrier = 5;
+  barrier().getFubenListByDifficultyType(1);
+  EXPECT_EQ(tab(2), (std::vector<int64_t>{10101}));
+  // Level 34 past the tenth normal dungeon: the first hell dungeon; past the eleventh, the second.
+  player().Player_Level = 34;
+  player().Player_Barrier = 50;
+  barrier().getFubenListByDifficultyType(1);
+  player().Player_HellBarrier = 5;
+  EXPECT_EQ(tab(5), (std::vector<int64_t>{10201}));
+  player().Player_Barrier = 55;
+  barrier().getFubenListByDifficultyType(1);
+  EXPECT_EQ(tab(5), (std::vector<int64_t>{10201, 10206}));
 }
 
 }  // namespace
