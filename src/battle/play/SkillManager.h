@@ -93,8 +93,8 @@ class SkillManager : public platform::EventDispatcher {
     bool isLeft = true;              // the projectile kind's caster-on-left flag
   };
   using SkillFactory = std::function<std::shared_ptr<ISkillEffect>(const std::string& magicType, SkillArgs args)>;
-  using BuffFactory = std::function<std::shared_ptr<IBuffEffect>(int32_t buffId, IActiveObject* src,
-                                                                 std::optional<IntPoint> p1, std::optional<IntPoint> p2)>;
+  using BuffFactory = std::function<std::shared_ptr<IBuffEffect>(
+      int32_t buffId, IActiveObject* src, std::optional<IntPoint> p1, std::optional<IntPoint> p2)>;
 
   static SkillManager& getInstance();
 
