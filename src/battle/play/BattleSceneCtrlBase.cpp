@@ -56,6 +56,7 @@ void BattleSceneCtrlBase::init() {
   _parseInfo.setSceneCtrl(this);
   _sceneModel.setCurPlayAction(0);
   completed_ = false;
+  resting_ = false;
   unsubscribeCheck();
 }
 
@@ -226,6 +227,7 @@ void BattleSceneCtrlBase::waveDecision(bool autoFight) {
   const bool last = _sceneModel.isBattleBarrierEnd();
   if (CardLayoutCtrl::getInstance().isrecess && !autoFight) {
     const bool may = _sceneModel.canRelayout();
+    resting_ = may;
     if (view) {
       view->showPlayCtrlBtn(may);
       view->isLock(!may);

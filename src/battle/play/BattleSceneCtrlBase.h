@@ -58,6 +58,8 @@ class BattleSceneCtrlBase : public AModuleCtrl, public IBattleKindCtrl {
   // This report has completed (nothing steps until the next one starts).
   bool completed() const { return completed_; }
   bool isShaking() const { return shaking_; }
+  // Between two waves with the next-wave control shown (until the next report starts).
+  bool resting() const { return resting_; }
 
  protected:
   // What the kind does after the base completion; nothing in the base.
@@ -91,6 +93,7 @@ class BattleSceneCtrlBase : public AModuleCtrl, public IBattleKindCtrl {
   bool shaking_ = false;
   bool shutShakeScreen_ = false;
   bool completed_ = false;
+  bool resting_ = false;
   // Where the frame check listens: the display tree's stage, or the runtime's frame when there is none.
   std::weak_ptr<platform::DisplayObject> checkStage_;
   bool onRuntime_ = false;
