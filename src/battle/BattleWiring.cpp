@@ -3,6 +3,7 @@
 #include "battle/BattleSceneCtrl.h"
 #include "battle/BattleSceneModel.h"
 #include "battle/ProtocalBattleReport.h"
+#include "battle/play/AnimationUtils.h"
 #include "battle/play/SkillManager.h"
 #include "battle/play/kinds/CopySceneCtrl.h"
 #include "battle/play/kinds/LookWarReportSceneCtrl.h"
@@ -40,6 +41,7 @@ void BattleWiring::install() {
     BattleSceneCtrl::getInstance().requestReport(std::move(stage), kind);
   };
   TownHooks::instance().isFailed = &BattleWiring::isFailed;
+  UiKitHooks::instance().playMiddleMessageEffect = &AnimationUtils::playMiddleMessageEffect;
 
   kind<CopySceneCtrl>(BattleSceneModel::REPORT_TYPE_BARRIER);
   kind<PVPSceneCtrl>(BattleSceneModel::REPORT_TYPE_PVP);
