@@ -18,8 +18,10 @@
 #include "session/models/ModenManager.h"
 #include "session/net/Connection.h"
 #include "session/net/GameController.h"
+#include "shell/config/GameConfig.h"
 #include "shell/root/GameLayerMgr.h"
 #include "shell/root/GameNavigator.h"
+#include "shell/screens/ScreenManager.h"
 #include "shell/startup/Global.h"
 #include "shell/startup/StageManager.h"
 #include "tables/info/BattleBarrierInfo.h"
@@ -184,8 +186,8 @@ BattleReplay::Result BattleReplay::run() {
 
   start();
   while (elapsed() < options_.limitMs) {
-    feedQueued();
     if (finished()) break;
+    feedQueued();
     app.advance(options_.frameMs, options_.frameMs);
   }
   if (!result_.completed) line("limit");
@@ -193,6 +195,12 @@ BattleReplay::Result BattleReplay::run() {
 }
 
 void BattleReplay::start() {
+  // A fight starts from a feature's screen: a battle or result screen left from an earlier run would queue the
+  // report, and the kind's screen counts as opened last until another module opens.
+  if (BattleSceneCtrl::getInstance().isEnter()) ScreenManager::getInstance().gotoScene(ScreenManager::MAINUI_SCREEN);
+  GameConfig::preScreen.reset();
+  auto* ctrl = ActionMananger::getInstance().sceneCtrl();
+  wasCompleted_ = ctrl && ctrl->completed();
   next_ = queueServerFrames(0);
   if (file_.startKind == BattleFile::UNASKED) return;
   std::any param;
