@@ -27,17 +27,27 @@ struct StandInTimes {
 };
 
 // What the stand-in screen and its figures were asked, in order ("walk 4>13", "hp 13 -300", "lock 1" ...).
-struct StandInLog {
-  std::vector<std::string> calls;
-  int shown = 0;  // next-wave control shown (times)
-  bool controlsShown = false;
-  void add(std::string line) { calls.push_back(std::move(line)); }
-  bool has(const std::string& line) const { return std::find(calls.begin(), calls.end(), line) != calls.end(); }
-  size_t count(const std::string& line) const { return std::count(calls.begin(), calls.end(), line); }
-};
-
 inline game::BattleSceneModel& battleModel() { return game::ModenManager::getInstance().initBattleSceneModel(); }
 inline int64_t nowMs() { return platform::App::instance().now(); }
+
+struct StandInLog {
+  std::vector<std::string> calls;
+  std::vector<int64_t> at;  // the clock time of each call
+  int shown = 0;            // next-wave control shown (times)
+  bool controlsShown = false;
+  void add(std::string line) {
+    calls.push_back(std::move(line));
+    at.push_back(nowMs());
+  }
+  bool has(const std::string& line) const { return std::find(calls.begin(), calls.end(), line) != calls.end(); }
+  size_t count(const std::string& line) const { return std::count(calls.begin(), calls.end(), line); }
+  // Time of the n-th call (0 = first) that is line, -1 when there is none.
+  int64_t timeOf(const std::string& line, size_t n = 0) const {
+    for (size_t i = 0; i < calls.size(); ++i)
+      if (calls[i] == line && n-- == 0) return at[i];
+    return -1;
+  }
+};
 
 // A figure that records every call; its walks, death and drop end at set clock times.
 class StandInFigure : public game::IGoddessObject {

@@ -136,6 +136,7 @@ void BattleSceneCtrlBase::jumpReport() {
 
 void BattleSceneCtrlBase::dispose() {
   AModuleCtrl::dispose();
+  shaking_ = false;  // a shake cut short with its screen never ends by itself
   if (GameLayerMgr::accessGoodsLayer) ObjectUtils::disposeAllChildren(GameLayerMgr::accessGoodsLayer);
   AnimationUtils::clearWordObjArr();
 }
