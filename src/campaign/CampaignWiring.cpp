@@ -34,6 +34,9 @@ void CampaignWiring::install() {
   };
   battle.cooldown = [](int64_t ms) { barrier().setCooldown(ms); };
   battle.selectBoxChange = [] { barrier().dispatchEventWith(BarrierModel::Select_Box_Change); };
+  battle.curFubenIsAuto = [] { return barrier().curFubenIsAuto; };
+  battle.towerNextLevel = [] { return ModenManager::getInstance().initTowerModel().getnextLevel(); };
+  battle.battleTower = [](int32_t level) { ProtocalTowerInfo::getInstance().BattleTower(level); };
 
   auto& cards = CardsHooks::instance();
   cards.getSelectBarrier = [] { return barrier().getSelectBarrier(); };

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "CampaignFixture.h"
+#include "battle/BattleHooks.h"
 #include "battle/BattleRewardPacker.h"
+#include "battle/BattleSceneCtrl.h"
 #include "campaign/ProtocalTowerInfo.h"
 #include "peer/GamePeer.h"
 
@@ -79,6 +81,23 @@ TEST_F(TowerMessages, RequestsGoOutByteForByte) {
     EXPECT_EQ(got[0].body, c.body) << c.id;
   }
   EXPECT_TRUE(server.problems().empty());
+}
+
+// A tower fight asked of the battle router goes out for the next floor of the layer shown; the campaign's
+// auto-fight switch is what the campaign battle reads.
+TEST_F(TowerMessages, TheRoutersTowerFightAsksForTheNextFloor) {
+  Report r;
+  r.total = 112;
+  r.layers = {50, 50, 12, 0, 0, 0, 0, 0};
+  server.send(peer::message(163, r.bytes()));
+  ASSERT_TRUE(peer::pumpUntil([&] { return updates->size() == 1; }));
+  game::BattleSceneCtrl::getInstance().requestReport({}, 2);
+  ASSERT_TRUE(peer::pumpUntil([&] { return server.count(161) == 1; }));
+  EXPECT_EQ(server.received(161)[0].body, Body().i32(113).i32(4).bytes());
+  auto& hooks = game::BattleHooks::instance();
+  EXPECT_FALSE(hooks.curFubenIsAuto());
+  barrier().curFubenIsAuto = true;
+  EXPECT_TRUE(hooks.curFubenIsAuto());
 }
 
 TEST_F(TowerMessages, TheProgressReportFillsBothTowersAndPassesFreeResetsOn) {
