@@ -7,7 +7,9 @@
 #include "cards/CardLayoutModel.h"
 #include "cards/CardListCtrl.h"
 #include "peer/GamePeer.h"
+#include "shell/root/GameNavigator.h"
 #include "shell/screens/CtrlRegistry.h"
+#include "shell/startup/Global.h"
 #include "support/Paths.h"
 #include "tables/text/KeyWord.h"
 #include "tables/writer/TableSource.h"
@@ -117,6 +119,29 @@ TEST_F(EntryChecks, ChoicesRunNoChecksOffTheMap) {
   EXPECT_TRUE(choose(10001).calls.empty());
   BarrierCtrl::getInstance();
   EXPECT_TRUE(choose(10001).calls.empty());
+}
+
+// The campaign opens by its registry name on its screen id (the placeholder until the map lands); the checks
+// run while that screen is up and stop with it.
+TEST_F(EntryChecks, TheCampaignScreenCarriesTheChecksWhileItIsUp) {
+  auto nav = std::make_shared<game::GameNavigator>();
+  game::Global::navigator = nav;
+  game::CtrlRegistry::open("BarrierCtrl", std::string("openFromBattle"));
+  advance(100);
+  ASSERT_EQ(nav->activeScreenID(), "BARRIER_SCREEN");
+  ASSERT_TRUE(BarrierCtrl::getInstance().getView());
+  EXPECT_EQ(std::any_cast<std::string>(BarrierCtrl::getInstance().openData()), "openFromBattle");
+  EXPECT_EQ(choose(10001).calls, (std::vector<std::string>{"openHelpBattle"}));
+  game::CtrlRegistry::open("MainUICtrl");
+  advance(100);
+  ASSERT_EQ(nav->activeScreenID(), "MAINUI_SCREEN");
+  EXPECT_FALSE(BarrierCtrl::exists()) << "dropped with its screen";
+  EXPECT_TRUE(choose(10001).calls.empty());
+  // The session's re-entry after a reconnect during a campaign fight opens it again.
+  game::SessionHooks::instance().openBarrier();
+  advance(100);
+  EXPECT_EQ(nav->activeScreenID(), "BARRIER_SCREEN");
+  game::Global::navigator.reset();
 }
 
 TEST_F(EntryChecks, LeadershipCountsTheTeamOfTheFormationTypeWithoutTheFriendsCard) {
