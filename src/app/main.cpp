@@ -24,8 +24,8 @@
 #include "shell/startup/Global.h"
 #include "shell/startup/quor_mobile.h"
 #include "shell/startup/runClient.h"
-#include "town/TownWiring.h"
 #include "uikit/TablesWiring.h"
+#include "town/TownWiring.h"
 #include "uikit/UiKitWiring.h"
 
 namespace {
