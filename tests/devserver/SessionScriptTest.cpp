@@ -56,9 +56,9 @@ TEST_F(DevServerScript, GameEntryReadsIntoTheClientsRecords) {
 
   std::vector<int32_t> order;
   for (const auto& m : entry) order.push_back(m.id);
-  EXPECT_EQ(order, (std::vector<int32_t>{83, 181, 207, 217, 304, 188, 83}));
+  EXPECT_EQ(order, (std::vector<int32_t>{83, 181, 207, 217, 304, 146, 146, 146, 146, 163, 188, 83}));
   EXPECT_EQ(Order(entry[0].payload).readInt(), MsgKey::State_ConnectStateType_Build);
-  EXPECT_EQ(Order(entry[6].payload).readInt(), MsgKey::State_GameInIt);
+  EXPECT_EQ(Order(entry[11].payload).readInt(), MsgKey::State_GameInIt);
 
   game::Player p;
   Order created(entry[1].payload);
@@ -111,7 +111,7 @@ TEST_F(DevServerScript, GameEntryReadsIntoTheClientsRecords) {
   }
   EXPECT_EQ(formation.bytesAvailable(), 0u);
 
-  Order update(entry[5].payload);
+  Order update(entry[10].payload);
   EXPECT_EQ(update.readUnsignedInt(), 2u);  // the player
   update.readInt();
   update.readInt();

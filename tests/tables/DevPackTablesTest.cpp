@@ -1,5 +1,7 @@
 // The dev pack's table archive: every table is there, and the data hangs together.
+#include <algorithm>
 #include <functional>
+#include <map>
 
 #include "TableFixture.h"
 #include "support/Paths.h"
@@ -128,6 +130,23 @@ TEST_F(DevPackTables, RowsNameEachOther) {
     EXPECT_TRUE(game::TowerManager::getInstance().getCardById(floor->getInt("Csv_Id"))) << floor->getString("Csv_Id");
     for (auto id : ids(*floor, "Csv_MonsterGroup3")) need(m.cardCsv(), id, "floor");
   }
+  // Every floor of both towers, and none of the purgatory's missing layers 1 to 3.
+  EXPECT_EQ(m.towerCsv().getDataLength(), 450);
+  for (int64_t id : {1, 400, 1031, 1080}) need(m.towerCsv(), id, "the towers");
+  for (int64_t id : {401, 1001, 1030, 1081}) EXPECT_FALSE(m.towerCsv().getRecord(id)) << id;
+  // Each layer's third groups name monsters (kind 5) whose cards drop cards and items.
+  for (int layer = 1; layer <= 8; ++layer) {
+    bool cards = false, items = false;
+    for (int f = 1; f <= 50; ++f)
+      for (auto id : ids(*m.towerCsv().getRecord((layer - 1) * 50 + f), "Csv_MonsterGroup3")) {
+        auto monster = m.cardCsv().getRecord(id);
+        ASSERT_TRUE(monster);
+        EXPECT_EQ(monster->getInt("Csv_Type"), 5) << id;
+        cards = cards || !ids(*monster, "Csv_CardDropInfo").empty();
+        items = items || !ids(*monster, "Csv_ItemDropInfo").empty();
+      }
+    EXPECT_TRUE(cards && items) << "layer " << layer;
+  }
   for (const auto& g : rows(m.giftCsv())) {
     EXPECT_GE(g->getInt("Csv_Id"), 1001);
     for (const char* col : {"Csv_Item1", "Csv_Item2", "Csv_Item3", "Csv_Item4", "Csv_Item5"}) {
@@ -151,6 +170,28 @@ TEST_F(DevPackTables, RowsNameEachOther) {
   for (int n = 1; n <= 18; ++n) need(m.giftCsv(), 1079 + n, "accumulated spending");
   for (int level = 1; level <= 100; ++level) need(m.expCsv(), level, "player levels");
   EXPECT_TRUE(game::RecastInfo::getInstance().getRegionByType(0));
+}
+
+// The campaign's stages: each difficulty's indexes run from 0 in id order, a dungeon's stages are together, and
+// there are enough normal dungeons for the elite and hell gates (hell dungeon k needs normal dungeon k + 10).
+TEST_F(DevPackTables, TheCampaignOpensEveryDifficulty) {
+  std::map<int64_t, std::vector<int64_t>> dungeons;  // by difficulty, in id order
+  std::map<int64_t, int64_t> nextIndex;
+  for (const auto& stage : rows(mgr().barrierCsv())) {
+    const int64_t difficulty = stage->getInt("Csv_Difficulty");
+    EXPECT_EQ(stage->getInt("Csv_Index"), nextIndex[difficulty]++) << stage->getString("Csv_Id");
+    auto& list = dungeons[difficulty];
+    const int64_t dungeon = stage->getInt("Csv_InstanceId");
+    if (list.empty() || list.back() != dungeon) {
+      EXPECT_EQ(std::count(list.begin(), list.end(), dungeon), 0) << "dungeon " << dungeon << " is split";
+      list.push_back(dungeon);
+    }
+    EXPECT_GE(stage->getInt("Csv_Id"), 10001);
+  }
+  EXPECT_GE(dungeons[1].size(), 12u);
+  EXPECT_GE(dungeons[2].size(), 2u);
+  EXPECT_GE(dungeons[5].size(), 2u);
+  EXPECT_GE(dungeons[1].size(), dungeons[5].size() + 10);
 }
 
 TEST_F(DevPackTables, EveryNamedConstantIsThere) {
@@ -194,8 +235,8 @@ TEST_F(DevPackTables, EveryNamedConstantIsThere) {
     coef.push_back("ActiveSkillLevelUp" + std::to_string(n));
     coef.push_back("BurnBoss_Weapon" + std::to_string(n));
     coef.push_back("LimitGiftCs" + std::to_string(n));
-    coef.push_back("Tower_ResetMoney" + std::to_string(n));
   }
+  for (int n = 1; n <= 8; ++n) coef.push_back("Tower_ResetMoney" + std::to_string(n));
   for (int n = 1; n <= 3; ++n) {
     coef.push_back("LimitGift" + std::to_string(n));
     coef.push_back("LimitGiftSecond" + std::to_string(n));

@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <cstdint>
 #include <map>
 #include <mutex>
@@ -36,6 +37,28 @@ struct Role {
   std::string guide;
   int32_t lastLogin = 0;  // seconds since the epoch, 0 before the first game entry
   std::vector<OwnedCard> cards;
+
+  // The campaign: per difficulty the Csv_Index of the first stage not passed (Player_Barrier,
+  // Player_EliteBarrier, Player_HellBarrier); then one digit per entry of the campaign-info lists: today's
+  // entries of each elite and hell stage by Csv_Index, perfect wins by stage id - 10000, perfect-clear box
+  // states (0 not active, 1 ready, 2 claimed) by dungeon id - 1000.
+  int32_t barrier = 0;
+  int32_t eliteBarrier = 0;
+  int32_t hellBarrier = 0;
+  std::string eliteEntries;
+  std::string hellEntries;
+  std::string perfectWins;
+  std::string boxStates;
+  // The towers: each one's total of floors cleared and its floors cleared in layers 1 to 8. The purgatory
+  // tower's layers 1 to 3 do not exist, so its total starts past them (30: layer 4 reached).
+  std::array<int32_t, 9> trialTower{};
+  std::array<int32_t, 9> purgatoryTower{30};
+  // One counter each for both towers: layer resets used today, revives used.
+  int32_t towerResets = 0;
+  int32_t towerRevives = 0;
+  // Perfect clears, one character per floor ("1" perfect): trial floors from 1, purgatory floors from 1031.
+  std::string trialFlags;
+  std::string purgatoryFlags;
 };
 
 // The in-memory accounts of the publisher's web scripts and the roles of the game server, shared by the

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 
+#include "devserver/CampaignWorld.h"
 #include "devserver/CardWorld.h"
 #include "session/net/MsgKey.h"
 #include "session/records/Attr.h"
@@ -148,6 +149,9 @@ Message createPlayer(const Role& role, const PackData& pack) {
       {Attr::Player_FriendLimit, pack.friendLimit},
       {Attr::Player_LastLogin, role.lastLogin},
       {Attr::Player_EquipGridNum, kEquipGrids},
+      {Attr::Player_Barrier, role.barrier},
+      {Attr::Player_EliteBarrier, role.eliteBarrier},
+      {Attr::Player_HellBarrier, role.hellBarrier},
   };
   Block block(kPlayerSlots);
   block.uid(static_cast<uint32_t>(role.actorId), kEntityPlayer);
@@ -192,12 +196,11 @@ Message serverOpenTime(int32_t opened, int32_t now) {
 }
 
 std::vector<Message> gameEntry(const Role& role, const PackData& pack, int32_t now, int32_t worldOpened) {
-  std::vector<Message> out = {switchState(MsgKey::State_ConnectStateType_Build),
-                              createPlayer(role, pack),
-                              cardList(role, pack),
-                              cardworld::ownedCards(role),
-                              formation(role),
-                              playerUpdate(role, {{Attr::Player_LastLogin, now, {}}})};
+  std::vector<Message> out = {switchState(MsgKey::State_ConnectStateType_Build), createPlayer(role, pack),
+                              cardList(role, pack), cardworld::ownedCards(role), formation(role)};
+  for (auto& m : campaignworld::campaignInfo(role)) out.push_back(std::move(m));
+  out.push_back(campaignworld::towerInfo(role));
+  out.push_back(playerUpdate(role, {{Attr::Player_LastLogin, now, {}}}));
   if (worldOpened > 0) out.push_back(serverOpenTime(worldOpened, now));
   out.push_back(switchState(MsgKey::State_GameInIt));
   return out;

@@ -57,8 +57,8 @@ struct PlayerValue {
 Message playerUpdate(const Role& role, const std::vector<PlayerValue>& values);
 // When the world opened and the server's time now (90), both in epoch seconds.
 Message serverOpenTime(int32_t opened, int32_t now);
-// Build, the player, the cards, the owned card ids and formation 0, the login time, when the world opened (unless
-// worldOpened is 0), then game entry (state 6).
+// Build, the player, the cards, the owned card ids and formation 0, the campaign-info lists and the tower progress,
+// the login time, when the world opened (unless worldOpened is 0), then game entry (state 6).
 std::vector<Message> gameEntry(const Role& role, const PackData& pack, int32_t now, int32_t worldOpened = 0);
 
 // The attribute values a role's records carry.

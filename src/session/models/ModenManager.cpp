@@ -11,7 +11,6 @@
 #include "session/models/pending/ActivityModel.h"
 #include "session/models/pending/ArenaModel.h"
 #include "session/models/pending/BankModel.h"
-#include "session/models/pending/BarrierModel.h"
 #include "session/models/pending/BlessTreesModel.h"
 #include "session/models/pending/BurnBossModel.h"
 #include "session/models/pending/CardSkillModel.h"
@@ -25,7 +24,6 @@
 #include "session/models/pending/LimitationModel.h"
 #include "session/models/pending/MailModel.h"
 #include "session/models/pending/RankModel.h"
-#include "session/models/pending/TowerModel.h"
 
 namespace game {
 
@@ -54,8 +52,8 @@ void* ModenManager::providedModel(const void* key, const char* name) {
 CardPartModen& ModenManager::initCardPartModel() { return provided<CardPartModen>("CardPartModen"); }
 CardLayoutModel& ModenManager::initCardLayoutModel() { return provided<CardLayoutModel>("CardLayoutModel"); }
 BattleSceneModel& ModenManager::initBattleSceneModel() { return provided<BattleSceneModel>("BattleSceneModel"); }
-BarrierModel& ModenManager::initBarrierModel() { return slotOf(barrierModel_); }
-TowerModel& ModenManager::initTowerModel() { return slotOf(towerModel_); }
+BarrierModel& ModenManager::initBarrierModel() { return provided<BarrierModel>("BarrierModel"); }
+TowerModel& ModenManager::initTowerModel() { return provided<TowerModel>("TowerModel"); }
 CardSkillModel& ModenManager::initCardSkillModel() { return slotOf(cardSkillModel_); }
 BankModel& ModenManager::initBankModel() { return slotOf(bankModel_); }
 EquipmentModel& ModenManager::initEquipmentModel() { return slotOf(equipmentModel_); }

@@ -34,7 +34,6 @@
 #include "session/protocal/pending/ProtocalQualifyInfo.h"
 #include "session/protocal/pending/ProtocalRankInfo.h"
 #include "session/protocal/pending/ProtocalShopInfo.h"
-#include "session/protocal/pending/ProtocalTowerInfo.h"
 #include "session/protocal/pending/ProtocalWorldBossInfo.h"
 
 namespace game {
@@ -49,6 +48,11 @@ struct Installed {
 // The battle messages' ids until battle playback installs its handler class.
 struct PendingBattle : PendingProtocal {
   PendingBattle() : PendingProtocal("ProtocalBattleReport", {145, 146, 149, 151, 152, 153, 158, 169, 307}) {}
+};
+
+// The towers' ids until campaign and towers installs its handler class.
+struct PendingTower : PendingProtocal {
+  PendingTower() : PendingProtocal("ProtocalTowerInfo", {163, 165, 166}) {}
 };
 
 // The card collection's ids until its feature installs its handler class.
@@ -93,7 +97,7 @@ SMsgNo::SMsgNo() {
   slot("ProtocalArenaInfo", ProtocalArenaInfo::getInstance());
   slot("ProtocalFullWarInfo", ProtocalFullWarInfo::getInstance());
   slot("ProtocalMailInfo", ProtocalMailInfo::getInstance());
-  slot("ProtocalTowerInfo", ProtocalTowerInfo::getInstance());
+  slot("ProtocalTowerInfo", platform::Singleton<PendingTower>::getInstance());
   slot("ProtocalAdultInfoBox", ProtocalAdultInfoBox::getInstance());
   slot("ProtocalWorldBossInfo", ProtocalWorldBossInfo::getInstance());
   slot("ProtocalCampBattle", ProtocalCampBattle::getInstance());

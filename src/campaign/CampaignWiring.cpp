@@ -1,0 +1,54 @@
+#include "campaign/CampaignWiring.h"
+
+#include "battle/BattleHooks.h"
+#include "campaign/BarrierCtrl.h"
+#include "campaign/BarrierModel.h"
+#include "campaign/ProtocalTowerInfo.h"
+#include "campaign/TowerModel.h"
+#include "cards/CardsHooks.h"
+#include "session/SessionHooks.h"
+#include "session/models/ModenManager.h"
+#include "session/net/SMsgNo.h"
+#include "shell/screens/CtrlRegistry.h"
+#include "town/TownHooks.h"
+
+namespace game {
+
+namespace {
+BarrierModel& barrier() { return ModenManager::getInstance().initBarrierModel(); }
+}  // namespace
+
+void CampaignWiring::install() {
+  auto& models = ModenManager::getInstance();
+  models.provide<BarrierModel>([] { return std::make_unique<BarrierModel>(); });
+  models.provide<TowerModel>([] { return std::make_unique<TowerModel>(); });
+  SMsgNo::install("ProtocalTowerInfo", ProtocalTowerInfo::getInstance());
+
+  CtrlRegistry::add(BarrierCtrl::NAME, [](const std::any& data) { BarrierCtrl::getInstance().openView(data); });
+  SessionHooks::instance().openBarrier = [] { CtrlRegistry::open(BarrierCtrl::NAME); };
+
+  auto& battle = BattleHooks::instance();
+  battle.setEnterNumList = [](int32_t kind, std::vector<std::string> list) {
+    barrier().setEnterNumList(std::move(list), kind);
+    barrier().dispatchEventWith(BarrierModel::MISSION_INFO_UPDATE);
+  };
+  battle.cooldown = [](int64_t ms) { barrier().setCooldown(ms); };
+  battle.selectBoxChange = [] { barrier().dispatchEventWith(BarrierModel::Select_Box_Change); };
+  battle.curFubenIsAuto = [] { return barrier().curFubenIsAuto; };
+  battle.towerNextLevel = [] { return ModenManager::getInstance().initTowerModel().getnextLevel(); };
+  battle.battleTower = [](int32_t level) { ProtocalTowerInfo::getInstance().BattleTower(level); };
+
+  auto& cards = CardsHooks::instance();
+  cards.getSelectBarrier = [] { return barrier().getSelectBarrier(); };
+  cards.checkCooling = [] { return barrier().checkCooling(); };
+
+  auto& town = TownHooks::instance();
+  town.isPassBarrier = [](int32_t difficulty, int32_t index) {
+    return barrier().isPassBarrier(difficulty, index) == BarrierModel::HAS_PASS;
+  };
+  town.isPassFuben = [](int32_t difficulty, int32_t index) {
+    return barrier().isPassFuben(difficulty, index) == BarrierModel::HAS_PASS;
+  };
+}
+
+}  // namespace game
