@@ -31,8 +31,14 @@ platform::Juggler* juggler() {
 }
 
 // A property of a display object by name, written through the object's own property hook (so a figure's x and
-// y setters keep seeing every write).
-void setProp(platform::DisplayObject& o, std::string_view name, double v) { o.setTweenProperty(name, v); }
+// y setters keep seeing every write); a rotation is stored within one turn, so a whole turn reads as upright.
+void setProp(platform::DisplayObject& o, std::string_view name, double v) {
+  if (name == "rotation") {
+    o.setRotation(v);
+  } else {
+    o.setTweenProperty(name, v);
+  }
+}
 double getProp(const platform::DisplayObject& o, std::string_view name) {
   double v = 0;
   o.getTweenProperty(name, v);
