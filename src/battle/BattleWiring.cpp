@@ -3,11 +3,13 @@
 #include "battle/BattleSceneCtrl.h"
 #include "battle/BattleSceneModel.h"
 #include "battle/ProtocalBattleReport.h"
+#include "battle/play/AnimationUtils.h"
 #include "cards/CardsHooks.h"
 #include "session/models/ModenManager.h"
 #include "session/net/SMsgNo.h"
 #include "shell/ShellHooks.h"
 #include "town/TownHooks.h"
+#include "uikit/UiKitHooks.h"
 
 namespace game {
 
@@ -23,6 +25,7 @@ void BattleWiring::install() {
     BattleSceneCtrl::getInstance().requestReport(std::move(stage), kind);
   };
   TownHooks::instance().isFailed = &BattleWiring::isFailed;
+  UiKitHooks::instance().playMiddleMessageEffect = &AnimationUtils::playMiddleMessageEffect;
 }
 
 bool BattleWiring::isFailed() { return model().isFailed(); }
