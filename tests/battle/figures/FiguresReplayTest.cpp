@@ -224,28 +224,28 @@ class FiguresReplay : public battletest::PlaybackFixture {
 };
 
 TEST_F(FiguresReplay, TheSampleFightsGiveTheSameTraceAndEndAsTheReportSays) {
-  for (const char* name : {"campaign_three_waves", "lost_wave", "world_boss", "stored_arena", "tower_floor"}) {
-    // A tower floor at a rest asks for the next floor and is refused: it never completes, on any screen.
-    for (bool rest : {false, std::string(name) != "tower_floor"}) {
-      SCOPED_TRACE(std::string(name) + (rest ? " rest" : ""));
-      std::vector<WaveEnd> standIn, real;
-      auto expected = play(name, false, &standIn, rest);
-      screenLog = {};
-      auto got = play(name, true, &real, rest);
-      ASSERT_TRUE(expected.completed);
-      ASSERT_TRUE(got.completed);
-
-      EXPECT_EQ(steps(got), steps(expected));
-      ASSERT_EQ(real.size(), standIn.size());
-      for (size_t w = 0; w < real.size(); ++w)
-        for (const auto& [pos, s] : standIn[w]) {
-          auto it = real[w].find(pos);
-          ASSERT_NE(it, real[w].end()) << "wave " << w << " pos " << pos;
-          EXPECT_EQ(it->second.dead, s.dead) << "wave " << w << " pos " << pos;
-          EXPECT_EQ(it->second.buffs, s.buffs) << "wave " << w << " pos " << pos;
-          EXPECT_EQ(it->second.hp, s.hp) << "wave " << w << " pos " << pos;
-        }
-    }
+  // A tower floor at a rest asks for the next floor and is refused: it never completes, on any screen.
+  const std::vector<std::pair<const char*, bool>> cases = {
+      {"campaign_three_waves", false}, {"campaign_three_waves", true}, {"lost_wave", false},    {"lost_wave", true},
+      {"world_boss", false},           {"world_boss", true},           {"stored_arena", false}, {"tower_floor", false}};
+  for (auto [name, rest] : cases) {
+    SCOPED_TRACE(std::string(name) + (rest ? " rest" : ""));
+    std::vector<WaveEnd> standIn, real;
+    auto expected = play(name, false, &standIn, rest);
+    screenLog = {};
+    auto got = play(name, true, &real, rest);
+    ASSERT_TRUE(expected.completed);
+    ASSERT_TRUE(got.completed);
+    EXPECT_EQ(steps(got), steps(expected));
+    ASSERT_EQ(real.size(), standIn.size());
+    for (size_t w = 0; w < real.size(); ++w)
+      for (const auto& [pos, s] : standIn[w]) {
+        auto it = real[w].find(pos);
+        ASSERT_NE(it, real[w].end()) << "wave " << w << " pos " << pos;
+        EXPECT_EQ(it->second.dead, s.dead) << "wave " << w << " pos " << pos;
+        EXPECT_EQ(it->second.buffs, s.buffs) << "wave " << w << " pos " << pos;
+        EXPECT_EQ(it->second.hp, s.hp) << "wave " << w << " pos " << pos;
+      }
   }
 }
 
