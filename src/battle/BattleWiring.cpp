@@ -3,6 +3,7 @@
 #include "battle/BattleSceneCtrl.h"
 #include "battle/BattleSceneModel.h"
 #include "battle/ProtocalBattleReport.h"
+#include "battle/effects/SkillEffectsWiring.h"
 #include "cards/CardsHooks.h"
 #include "session/models/ModenManager.h"
 #include "session/net/SMsgNo.h"
@@ -23,6 +24,7 @@ void BattleWiring::install() {
     BattleSceneCtrl::getInstance().requestReport(std::move(stage), kind);
   };
   TownHooks::instance().isFailed = &BattleWiring::isFailed;
+  SkillEffectsWiring::install();
 }
 
 bool BattleWiring::isFailed() { return model().isFailed(); }

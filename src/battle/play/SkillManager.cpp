@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <any>
 
+#include "battle/effects/SkillItemManager.h"
 #include "platform/core/Log.h"
 #include "platform/core/Singleton.h"
 #include "shell/config/GameConfig.h"
@@ -103,6 +104,7 @@ void SkillManager::clearSkillCache(bool callback) {
 void SkillManager::removeAllEffect(bool isCallback) {
   clearSkillCache(isCallback);
   if (GameLayerMgr::skillEffectLayer) ObjectUtils::disposeAllChildren(GameLayerMgr::skillEffectLayer);
+  SkillItemManager::getIns().removeAllSkillCache();
 }
 
 void SkillManager::addBuff(int32_t buffId, IActiveObject* src, int32_t pos, std::optional<IntPoint> p1,
