@@ -16,4 +16,7 @@ bool writeBattleFiles(const std::filesystem::path& root);  // "battles/<name>.ba
 bool writeFormationFiles(const std::filesystem::path& root);  // formation and team-selection pictures, layouts
 bool writeCardsFiles(const std::filesystem::path& root);   // card list, sell and resolve, card detail
 
+// Effect-clip atlases under "textures/1x/game/skill/" and the skill sounds under "res/sound/skill/".
+bool writeSkillEffectFiles(const std::filesystem::path& root);
+
 }  // namespace devpack

@@ -27,6 +27,7 @@ int main(int argc, char** argv) {
   ok = devpack::writeFilterFiles(root) && ok;
   ok = devpack::writeTownFiles(root) && ok;
   ok = devpack::writeBattleFiles(root) && ok;
+  ok = devpack::writeSkillEffectFiles(root) && ok;
   ok = devpack::writeFormationFiles(root) && ok;
   ok = devpack::writeCardsFiles(root) && ok;
   // Last: its file list records the size and MD5 of everything written above.
