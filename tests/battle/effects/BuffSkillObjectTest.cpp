@@ -58,8 +58,8 @@ TEST_F(BuffSkillObjectTest, StartClipThenEndClipThenTheFigureEffectIsUndone) {
   manager().addBuff(1, card.get(), 12);
   auto clips = drawnOn(*card);
   ASSERT_EQ(clips.size(), 1u);
-  EXPECT_DOUBLE_EQ(clips[0]->x(), 50);  // the figure's centre in its own space
-  EXPECT_DOUBLE_EQ(clips[0]->y(), 62);  // whole pixels
+  EXPECT_DOUBLE_EQ(clips[0]->x(), 50);        // the figure's centre in its own space
+  EXPECT_DOUBLE_EQ(clips[0]->y(), 62);        // whole pixels
   EXPECT_DOUBLE_EQ(clips[0]->pivotY(), -10);  // row offsets at scale 2
   EXPECT_EQ(card->shade, "obj_red");
   advance(499, 1);

@@ -35,9 +35,9 @@ class EffectsFixture : public sessiontest::SessionFixture {
   void SetUp() override {
     SessionFixture::SetUp();
     platform::media::AudioEngine::setForceSilent(true);
-    platform::Files::instance().setAppDir(appDir.path());
+    platform::Files::instance().setAppDir(appFolder());
     platform::Files::instance().setStorageDir(storage.path());
-    runtime = std::make_unique<platform::DisplayRuntime>(std::make_shared<platform::NullRenderer>());
+    runtime = makeRuntime();
     runtime->attach(app());
     game::StageManager::gpuStage = runtime->stage();
     game::GameLayerMgr::initLayer();
@@ -51,6 +51,13 @@ class EffectsFixture : public sessiontest::SessionFixture {
     runtime.reset();
     SessionFixture::TearDown();
     platform::media::AudioEngine::setForceSilent(false);
+  }
+
+  // Where the clips are found; a test on the dev pack gives the pack's folder.
+  virtual std::filesystem::path appFolder() { return appDir.path(); }
+  // The headless runtime; the screenshot test puts a GL one in its place.
+  virtual std::unique_ptr<platform::DisplayRuntime> makeRuntime() {
+    return std::make_unique<platform::DisplayRuntime>(std::make_shared<platform::NullRenderer>());
   }
 
   // An atlas "<name>.png" / "<name>.xml" of `frames` frames w x h side by side, named "<name>_00" ...; frame i
