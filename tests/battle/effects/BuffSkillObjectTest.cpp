@@ -37,20 +37,11 @@ class BuffSkillObjectTest : public effectstest::EffectsFixture {
     writeClip("BuffRing", 2, 40, 40);
     preload("BuffRing");
     setSpeed(1);
-    field = std::make_shared<platform::Sprite>();
-    game::StageManager::gpuStage->addChild(field);
-    card = figure(12);
-  }
-  std::shared_ptr<FakeFigure> figure(int32_t pos) {
-    auto f = std::make_shared<FakeFigure>(pos);
-    f->setPosition(600, 100);
-    field->addChild(f);
-    return f;
+    card = figure(12, 600, 100);
   }
   SkillManager& manager() { return SkillManager::getInstance(); }
   std::vector<platform::MovieClip*> drawnOn(FakeFigure& f) { return clipsOn(&f); }
 
-  std::shared_ptr<platform::Sprite> field;
   std::shared_ptr<FakeFigure> card;
 };
 
@@ -151,7 +142,7 @@ TEST_F(BuffSkillObjectTest, BuffClipsAreCentredAtScaleOneWhateverTheOffsets) {
 }
 
 TEST_F(BuffSkillObjectTest, TheRegistryKeepsOneEffectPerPositionAndBuff) {
-  auto other = figure(13);
+  auto other = figure(13, 600, 100);
   manager().addBuff(2, card.get(), 12);
   manager().addBuff(2, card.get(), 12);
   manager().addBuff(2, other.get(), 13);

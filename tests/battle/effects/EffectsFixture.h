@@ -11,10 +11,12 @@
 #include <string>
 #include <vector>
 
+#include "FakeFigure.h"
 #include "battle/BattleSceneModel.h"
 #include "battle/effects/SkillItemManager.h"
 #include "platform/display/DisplayRuntime.h"
 #include "platform/display/MovieClip.h"
+#include "platform/display/Sprite.h"
 #include "platform/io/Files.h"
 #include "platform/media/Audio.h"
 #include "platform/media/Image.h"
@@ -43,6 +45,8 @@ class EffectsFixture : public sessiontest::SessionFixture {
     game::GameLayerMgr::initLayer();
     game::ModenManager::getInstance().provide<game::BattleSceneModel>(
         [] { return std::make_unique<game::BattleSceneModel>(); });
+    field = std::make_shared<platform::Sprite>();
+    game::StageManager::gpuStage->addChildAt(field, 0);
   }
   void TearDown() override {
     game::GameLayerMgr::clear();
@@ -115,6 +119,20 @@ class EffectsFixture : public sessiontest::SessionFixture {
     return out;
   }
 
+  // A fake figure on the field, below the effect layers.
+  std::shared_ptr<FakeFigure> figure(int32_t pos, double x, double y) {
+    auto f = std::make_shared<FakeFigure>(pos);
+    f->setPosition(x, y);
+    field->addChild(f);
+    return f;
+  }
+  static std::vector<game::IActiveObject*> figures(const std::vector<std::shared_ptr<FakeFigure>>& list) {
+    std::vector<game::IActiveObject*> out;
+    for (const auto& f : list) out.push_back(f.get());
+    return out;
+  }
+
+  std::shared_ptr<platform::Sprite> field;
   testsupport::TempDir appDir;
   testsupport::TempDir storage;
   std::unique_ptr<platform::DisplayRuntime> runtime;

@@ -24,8 +24,6 @@ class PackEffectsFixture : public EffectsFixture {
     platform::ByteArray bytes(uikittest::tableArchive());
     game::CsvManager::Instance().configData(bytes);
     game::SkillEffectsWiring::install();
-    field = std::make_shared<platform::Sprite>();
-    game::StageManager::gpuStage->addChildAt(field, 0);
     caster = figure(3, 120, 250);
     for (int i = 0; i < 3; ++i) targets.push_back(figure(12 + i, 700, 60 + 190 * i));
   }
@@ -35,17 +33,7 @@ class PackEffectsFixture : public EffectsFixture {
     });
     return dir;
   }
-  std::shared_ptr<FakeFigure> figure(int32_t pos, double x, double y) {
-    auto f = std::make_shared<FakeFigure>(pos);
-    f->setPosition(x, y);
-    field->addChild(f);
-    return f;
-  }
-  std::vector<game::IActiveObject*> all() const {
-    std::vector<game::IActiveObject*> out;
-    for (const auto& t : targets) out.push_back(t.get());
-    return out;
-  }
+  std::vector<game::IActiveObject*> all() const { return figures(targets); }
   // The non-empty values of columns of a dev table source.
   static std::vector<std::string> devValues(const std::string& table, std::initializer_list<const char*> columns) {
     std::vector<std::string> out;
@@ -60,7 +48,6 @@ class PackEffectsFixture : public EffectsFixture {
     return out;
   }
 
-  std::shared_ptr<platform::Sprite> field;
   std::shared_ptr<FakeFigure> caster;
   std::vector<std::shared_ptr<FakeFigure>> targets;
 };

@@ -46,23 +46,11 @@ class SkillKindsTest : public effectstest::EffectsFixture {
     }
     writeClip("beam", 2, 40, 10);
     preload("beam");
-    field = std::make_shared<platform::Sprite>();
-    game::StageManager::gpuStage->addChildAt(field, 0);
     caster = figure(3, 100, 300);
     for (int i = 0; i < 3; ++i) targets.push_back(figure(12 + i, 600, 100 + 150 * i));
     setSpeed(1);
   }
-  std::shared_ptr<FakeFigure> figure(int32_t pos, double x, double y) {
-    auto f = std::make_shared<FakeFigure>(pos);
-    f->setPosition(x, y);
-    field->addChild(f);
-    return f;
-  }
-  std::vector<game::IActiveObject*> all() const {
-    std::vector<game::IActiveObject*> out;
-    for (const auto& t : targets) out.push_back(t.get());
-    return out;
-  }
+  std::vector<game::IActiveObject*> all() const { return figures(targets); }
   // Plays a skill and records its three moments, in ms from now.
   void cast(int32_t id, game::IActiveObject* src, std::vector<game::IActiveObject*> des,
             game::IActiveObject* centre = nullptr, bool flip = false) {
@@ -92,7 +80,6 @@ class SkillKindsTest : public effectstest::EffectsFixture {
     return n;
   }
 
-  std::shared_ptr<platform::Sprite> field;
   std::shared_ptr<FakeFigure> caster;
   std::vector<std::shared_ptr<FakeFigure>> targets;
   std::vector<std::pair<std::string, int64_t>> events;
