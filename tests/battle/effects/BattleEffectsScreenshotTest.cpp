@@ -1,15 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iostream>
-
 #include "PackEffectsFixture.h"
 #include "battle/play/SkillManager.h"
 #include "platform/display/FragmentFilter.h"
 #include "platform/media/Image.h"
-#include "platform/render/GlRenderer.h"
-#include "platform/render/Window.h"
-#include "support/GlContext.h"
+#include "support/OffscreenGl.h"
 #include "tables/utils/ColorUtil.h"
 
 namespace {
@@ -52,34 +47,17 @@ class TintedFigure : public effectstest::FakeFigure {
 class BattleEffectsScreenshotTest : public effectstest::PackEffectsFixture {
  protected:
   void SetUp() override {
-    testsupport::keepGlDriverLoaded();
-    platform::WindowOptions o;
-    o.videoDriver = "offscreen";
-    o.hidden = true;
-    o.vsync = false;
     std::string why;
-    window = platform::Window::create(o, &why);
-    if (!window) GTEST_SKIP() << "no offscreen GL window here: " << why;
-    gl = platform::GlRenderer::create(&why);
-    if (!gl) GTEST_SKIP() << "no usable GL 3.3 context here: " << why;
+    if (!gl.open(&why)) GTEST_SKIP() << "no offscreen GL here: " << why;
     PackEffectsFixture::SetUp();
   }
   void TearDown() override {
-    if (!window || !gl) return;
+    if (!gl.isOpen()) return;
     PackEffectsFixture::TearDown();
-    gl.reset();
-    window.reset();
+    gl.close();
   }
-  std::unique_ptr<platform::DisplayRuntime> makeRuntime() override {
-    platform::DisplayRuntime::Options ro;
-    ro.deviceWidth = window->drawableWidth();
-    ro.deviceHeight = window->drawableHeight();
-    auto rt = std::make_unique<platform::DisplayRuntime>(gl, ro);
-    rt->stage()->setColor(0x101418);
-    return rt;
-  }
-  std::unique_ptr<platform::Window> window;
-  std::shared_ptr<platform::GlRenderer> gl;
+  std::unique_ptr<platform::DisplayRuntime> makeRuntime() override { return gl.makeRuntime(0x101418); }
+  testsupport::OffscreenGl gl;
 };
 
 TEST_F(BattleEffectsScreenshotTest, ProjectilesInFlightABeamAndABuffOnATintedFigure) {
@@ -100,12 +78,7 @@ TEST_F(BattleEffectsScreenshotTest, ProjectilesInFlightABeamAndABuffOnATintedFig
 
   auto shot = runtime->screenshotStage();
   ASSERT_TRUE(shot);
-  const auto file = testsupport::binaryDir() / "tests" / "battle" / "battle_effects.png";
-  std::filesystem::create_directories(file.parent_path());
-  auto png = platform::media::encodePng(*shot);
-  std::ofstream(file, std::ios::binary)
-      .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
-  std::cout << "screenshot: " << file.string() << "\n";
+  testsupport::saveScreenshot(*shot, "battle", "battle_effects.png");
 
   // The projectiles: the clips straight on the effect layer, on their way and drawn in their flame colours.
   auto projectiles = clipsOn();
