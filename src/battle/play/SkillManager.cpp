@@ -57,7 +57,9 @@ void SkillManager::playSkill(int32_t skillId, IActiveObject* src, std::vector<IA
   std::shared_ptr<ISkillEffect> effect;
   if (row && skillFactory_) effect = skillFactory_(type, SkillArgs{skillId, src, std::move(desArray), callback, isLef});
   if (!effect) {
+    // Every stage is skipped: the caster stage ends at once too, so a caster that walked out walks back.
     platform::log::debug("skill {}: magic type '{}' plays no effect", skillId, type);
+    if (myEffectCallback) myEffectCallback();
     if (structCallback) structCallback();
     if (callback) callback();
     return;

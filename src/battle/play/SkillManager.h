@@ -64,8 +64,8 @@ class RecordedBuffEffect : public IBuffEffect {
 //
 // Effect kinds plug in through two factories (set once by the wiring of the effect kinds):
 // - setSkillFactory(f): f(magicType, args) makes the effect of a skill row's Csv_MagicType, or null for a type it
-//   does not play. Without a factory, or when it gives null, the step takes the no-kind path: the struck
-//   callback, then at once the finished callback.
+//   does not play. Without a factory, or when it gives null, the step takes the no-kind path: the caster-stage
+//   callback, the struck callback, then at once the finished callback.
 // - setBuffFactory(f): f(buffId, figure, p1, p2) makes the buff effect; without one a RecordedBuffEffect is made.
 // playSkill keeps the effect in the running list until its dispose pops it.
 class SkillManager : public platform::EventDispatcher {
@@ -93,8 +93,8 @@ class SkillManager : public platform::EventDispatcher {
     bool isLeft = true;              // the projectile kind's caster-on-left flag
   };
   using SkillFactory = std::function<std::shared_ptr<ISkillEffect>(const std::string& magicType, SkillArgs args)>;
-  using BuffFactory = std::function<std::shared_ptr<IBuffEffect>(int32_t buffId, IActiveObject* src,
-                                                                 std::optional<IntPoint> p1, std::optional<IntPoint> p2)>;
+  using BuffFactory = std::function<std::shared_ptr<IBuffEffect>(
+      int32_t buffId, IActiveObject* src, std::optional<IntPoint> p1, std::optional<IntPoint> p2)>;
 
   static SkillManager& getInstance();
 

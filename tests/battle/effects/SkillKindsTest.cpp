@@ -222,9 +222,9 @@ TEST_F(SkillKindsTest, EmptyClipsRunTheThreeMomentsInOrderBeforePlayReturns) {
     EXPECT_EQ(order(), kInOrder) << id;
     EXPECT_EQ(clipsShown(), 0u);
   }
-  // A type that names no kind: struck, then finished.
+  // A type that names no kind skips every stage.
   cast(7, caster.get(), all());
-  EXPECT_EQ(order(), (std::vector<std::string>{"struck", "finished"}));
+  EXPECT_EQ(order(), kInOrder);
 }
 
 TEST_F(SkillKindsTest, NoTargetOrNoCentreStillStrikesAndEndsWithoutStruckClips) {
