@@ -8,6 +8,7 @@
 #include "app/script/Script.h"
 #include "app/script/ScriptRunner.h"
 #include "battle/BattleWiring.h"
+#include "battle/effects/SkillEffectsWiring.h"
 #include "cards/CardsWiring.h"
 #include "login/LoginWiring.h"
 #include "platform/core/App.h"
@@ -258,6 +259,7 @@ int main(int argc, char** argv) {
   game::CardsWiring::install();
   game::TownWiring::install();
   game::BattleWiring::install();
+  game::SkillEffectsWiring::install();
   if (args.policyPort > 0) game::Connection::policyPort = args.policyPort;
 
   platform::log::info("quor starting: app dir {}, storage dir {}", args.appDir.string(), args.storageDir.string());

@@ -3,7 +3,6 @@
 #include "battle/BattleSceneCtrl.h"
 #include "battle/BattleSceneModel.h"
 #include "battle/ProtocalBattleReport.h"
-#include "battle/effects/SkillEffectsWiring.h"
 #include "battle/play/AnimationUtils.h"
 #include "battle/play/SkillManager.h"
 #include "battle/play/kinds/CopySceneCtrl.h"
@@ -42,7 +41,6 @@ void BattleWiring::install() {
     BattleSceneCtrl::getInstance().requestReport(std::move(stage), kind);
   };
   TownHooks::instance().isFailed = &BattleWiring::isFailed;
-  SkillEffectsWiring::install();
   UiKitHooks::instance().playMiddleMessageEffect = &AnimationUtils::playMiddleMessageEffect;
 
   kind<CopySceneCtrl>(BattleSceneModel::REPORT_TYPE_BARRIER);
