@@ -27,6 +27,7 @@ const char* kSkills =
     "4,cross,skill_type_cross,cast,0,hit,area,0|0,0|0,0|0,0|0,10,10,10,10,500,1,1,0,true,,,,\n"
     "5,ordinate,skill_type_ordinate,cast,fly,hit,0,0|0,0|0,0|0,0|0,10,10,10,10,500,0,0,0,true,,,,\n"
     "6,fire-noflip,skill_type_fire,cast,fly,hit,0,0|0,0|0,0|0,0|0,10,10,10,10,500,1,1,0,false,,,,\n"
+    "8,hop-late,skill_type_continuity,cast,late,hit,0,0|0,0|0,0|0,0|0,10,10,10,10,500,1,1,0,true,,,,\n"
     "7,buff,skill_type_buff,cast,fly,hit,0,0|0,0|0,0|0,0|0,10,10,10,10,500,1,1,0,true,,,,\n"
     "11,fire-empty,skill_type_fire,0,0,0,0,0|0,0|0,0|0,0|0,10,10,10,10,500,1,1,0,true,,,,\n"
     "12,chain-empty,skill_type_chain,skip,0,,0,0|0,0|0,0|0,0|0,10,10,10,10,500,1,1,0,true,,,,\n"
@@ -166,6 +167,29 @@ TEST_F(SkillKindsTest, HoppingBeamsRunAlongTheChainAndAppearWithTheStruckMoment)
                 1e-9);
   }
   EXPECT_EQ(clipsOn().size(), 3u);  // the struck clips beside the beams
+}
+
+TEST_F(SkillKindsTest, HoppingBeamsWaitForTheirAtlasAndADisposeMeanwhileEndsThem) {
+  writeClip("late", 2, 40, 10);
+  cast(8, caster.get(), all());
+  advance(300, 1);
+  EXPECT_EQ(order(), std::vector<std::string>{"caster"});  // the beams' atlas is on its way
+  advance(100, 1);
+  ASSERT_EQ(order(), (std::vector<std::string>{"caster", "struck"}));
+  EXPECT_GT(at("struck"), 300);
+  EXPECT_EQ(layer().numChildren(), 6);  // three beams, three struck clips
+  advance(1000, 1);
+  EXPECT_EQ(order(), kInOrder);
+
+  game::SkillItemManager::getIns().removeAllSkillCache();
+  preload("cast");
+  preload("hit");
+  cast(8, caster.get(), all());
+  advance(300, 1);
+  SkillManager::getInstance().clearSkillCache(false);
+  advance(1000, 1);
+  EXPECT_EQ(order(), std::vector<std::string>{"caster"});
+  EXPECT_EQ(layer().numChildren(), 0);
 }
 
 TEST_F(SkillKindsTest, TheProjectileAcceleratesToReachItsTargetAtTheEndOfTheFlight) {
