@@ -6,6 +6,7 @@
 #include "battle/effects/CrossSkillObject.h"
 #include "battle/effects/FireSkillObject.h"
 #include "battle/effects/OrdinateSkillObject.h"
+#include "battle/effects/SkillItemManager.h"
 #include "battle/play/SkillManager.h"
 
 namespace game {
@@ -35,6 +36,7 @@ void SkillEffectsWiring::install() {
                             std::optional<IntPoint> p2) -> std::shared_ptr<IBuffEffect> {
     return std::make_shared<BuffSkillObject>(buffId, src, p1, p2);
   });
+  manager.setClipCacheClear([] { SkillItemManager::getIns().removeAllSkillCache(); });
 }
 
 }  // namespace game

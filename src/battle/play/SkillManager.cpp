@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <any>
 
-#include "battle/effects/SkillItemManager.h"
 #include "platform/core/Log.h"
 #include "platform/core/Singleton.h"
 #include "shell/config/GameConfig.h"
@@ -106,7 +105,7 @@ void SkillManager::clearSkillCache(bool callback) {
 void SkillManager::removeAllEffect(bool isCallback) {
   clearSkillCache(isCallback);
   if (GameLayerMgr::skillEffectLayer) ObjectUtils::disposeAllChildren(GameLayerMgr::skillEffectLayer);
-  SkillItemManager::getIns().removeAllSkillCache();
+  if (clearClips_) clearClips_();
 }
 
 void SkillManager::addBuff(int32_t buffId, IActiveObject* src, int32_t pos, std::optional<IntPoint> p1,
