@@ -143,6 +143,23 @@ TEST_F(Replay, EverySampleFightPlaysToItsEnd) {
   }
 }
 
+// A report longer than one frame reaches the reader as a run of frames and still plays.
+TEST_F(Replay, ALongReportArrivesInARunOfFrames) {
+  std::string source =
+      "start\nserver id=145\nheader ver=7 result=1 barrierId=9994\ncard pos=4 id=101\n"
+      "card pos=13 id=110\n";
+  for (int i = 0; i < 20000; ++i) source += "dodge src=13\n";
+  source += "skill src=4 id=203\ndamage src=13 hp=-5 flags=0\nend\n";
+  auto file = game::BattleFile::fromSource(source);
+  ASSERT_GT(file.frames.at(0).body.size(), 32767u);  // more than one frame holds
+  BattleReplay::Options o;
+  o.screens = screens();
+  auto r = BattleReplay(file, o).run();
+  ASSERT_TRUE(r.completed);
+  EXPECT_EQ(lines(r, "step").size(), 1u);
+  EXPECT_EQ(sent(r), (std::vector<SendSpec>{{142, {}, true}}));
+}
+
 TEST_F(Replay, TheWorldBossOpensWithoutEntranceAndTheStoredReportOpensItsResult) {
   auto boss = play("world_boss");
   ASSERT_TRUE(boss.completed);
