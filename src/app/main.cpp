@@ -8,6 +8,7 @@
 #include "app/script/Script.h"
 #include "app/script/ScriptRunner.h"
 #include "battle/BattleWiring.h"
+#include "battle/effects/SkillEffectsWiring.h"
 #include "campaign/CampaignWiring.h"
 #include "cards/CardsWiring.h"
 #include "login/LoginWiring.h"
@@ -259,6 +260,7 @@ int main(int argc, char** argv) {
   game::CardsWiring::install();
   game::TownWiring::install();
   game::BattleWiring::install();
+  game::SkillEffectsWiring::install();
   game::CampaignWiring::install();
   if (args.policyPort > 0) game::Connection::policyPort = args.policyPort;
 

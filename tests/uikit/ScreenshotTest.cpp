@@ -4,12 +4,10 @@
 
 #include "UiKitFixture.h"
 #include "platform/media/Image.h"
-#include "platform/render/GlRenderer.h"
-#include "platform/render/Window.h"
 #include "session/records/Card.h"
 #include "shell/events/EventName.h"
 #include "shell/events/GameDispatcher.h"
-#include "support/GlContext.h"
+#include "support/OffscreenGl.h"
 #include "uikit/alert/Alert.h"
 #include "uikit/controls/ComponentsFactory.h"
 #include "uikit/icons/Avatar.h"
@@ -44,34 +42,17 @@ Px at(const Image& img, int x, int y) {
 class ScreenshotTest : public uikittest::UiKitFixture {
  protected:
   void SetUp() override {
-    testsupport::keepGlDriverLoaded();
-    platform::WindowOptions o;
-    o.videoDriver = "offscreen";
-    o.hidden = true;
-    o.vsync = false;
     std::string why;
-    window = platform::Window::create(o, &why);
-    if (!window) GTEST_SKIP() << "no offscreen GL window here: " << why;
-    gl = platform::GlRenderer::create(&why);
-    if (!gl) GTEST_SKIP() << "no usable GL 3.3 context here: " << why;
+    if (!gl.open(&why)) GTEST_SKIP() << "no offscreen GL here: " << why;
     UiKitFixture::SetUp();
   }
   void TearDown() override {
-    if (!window || !gl) return;
+    if (!gl.isOpen()) return;
     UiKitFixture::TearDown();
-    gl.reset();
-    window.reset();
+    gl.close();
   }
-  std::unique_ptr<platform::DisplayRuntime> makeRuntime() override {
-    platform::DisplayRuntime::Options ro;
-    ro.deviceWidth = window->drawableWidth();
-    ro.deviceHeight = window->drawableHeight();
-    auto rt = std::make_unique<platform::DisplayRuntime>(gl, ro);
-    rt->stage()->setColor(0x101418);
-    return rt;
-  }
-  std::unique_ptr<platform::Window> window;
-  std::shared_ptr<platform::GlRenderer> gl;
+  std::unique_ptr<platform::DisplayRuntime> makeRuntime() override { return gl.makeRuntime(0x101418); }
+  testsupport::OffscreenGl gl;
 };
 
 TEST_F(ScreenshotTest, DialogToastGaugeIconsAndPortraits) {
@@ -124,12 +105,7 @@ TEST_F(ScreenshotTest, DialogToastGaugeIconsAndPortraits) {
   ASSERT_TRUE(shot);
   ASSERT_EQ(shot->width, 960);
   ASSERT_EQ(shot->height, 640);
-  const auto file = testsupport::binaryDir() / "tests" / "uikit" / "uikit_screenshot.png";
-  std::filesystem::create_directories(file.parent_path());
-  auto png = platform::media::encodePng(*shot);
-  std::ofstream(file, std::ios::binary)
-      .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
-  std::cout << "screenshot: " << file.string() << "\n";
+  testsupport::saveScreenshot(*shot, "uikit", "uikit_screenshot.png");
 
   // The veil darkens the screen under the dialog: 0x101418 at 45 % black.
   EXPECT_TRUE(near(*shot, 900, 40, {9, 11, 13}));

@@ -17,4 +17,7 @@ bool writeFormationFiles(const std::filesystem::path& root);  // formation and t
 bool writeCardsFiles(const std::filesystem::path& root);   // card list, sell and resolve, card detail
 bool writeBattleFigureFiles(const std::filesystem::path& root);  // battle figures, HP skins, goddess art, gauges
 
+// Effect-clip atlases under "textures/1x/game/skill/" and the skill sounds under "res/sound/skill/".
+bool writeSkillEffectFiles(const std::filesystem::path& root);
+
 }  // namespace devpack

@@ -27,6 +27,7 @@ int main(int argc, char** argv) {
   ok = devpack::writeFilterFiles(root) && ok;
   ok = devpack::writeTownFiles(root) && ok;
   ok = devpack::writeBattleFiles(root) && ok;
+  ok = devpack::writeSkillEffectFiles(root) && ok;
   ok = devpack::writeFormationFiles(root) && ok;
   ok = devpack::writeCardsFiles(root) && ok;
   ok = devpack::writeBattleFigureFiles(root) && ok;

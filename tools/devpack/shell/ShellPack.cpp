@@ -15,20 +15,6 @@ namespace devpack {
 
 namespace {
 
-// MPEG-1 layer III frames of silence (128 kbit/s, 44.1 kHz, mono): 417 bytes and 1152 samples each.
-std::vector<uint8_t> silentMp3(int frames) {
-  std::vector<uint8_t> v;
-  for (int i = 0; i < frames; ++i) {
-    const size_t at = v.size();
-    v.resize(at + 417, 0);
-    v[at] = 0xFF;
-    v[at + 1] = 0xFB;
-    v[at + 2] = 0x90;
-    v[at + 3] = 0xC4;
-  }
-  return v;
-}
-
 const char* kScreensPos = R"(<?xml version="1.0" encoding="UTF-8"?>
 <ScreenList>
   <Screen name="main">
