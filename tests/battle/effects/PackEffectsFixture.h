@@ -6,6 +6,7 @@
 #include "DevPack.h"
 #include "EffectsFixture.h"
 #include "FakeFigure.h"
+#include "battle/BattlePack.h"
 #include "battle/effects/SkillEffectsWiring.h"
 #include "platform/core/ByteArray.h"
 #include "platform/display/Sprite.h"
@@ -27,12 +28,7 @@ class PackEffectsFixture : public EffectsFixture {
     caster = figure(3, 120, 250);
     for (int i = 0; i < 3; ++i) targets.push_back(figure(12 + i, 700, 60 + 190 * i));
   }
-  std::filesystem::path appFolder() override {
-    static const std::filesystem::path dir = uikittest::writePackOnce("battle", [](const std::filesystem::path& root) {
-      return devpack::writeTables(root) && devpack::writeSkillEffectFiles(root);
-    });
-    return dir;
-  }
+  std::filesystem::path appFolder() override { return battletest::battlePack(); }
   std::vector<game::IActiveObject*> all() const { return figures(targets); }
   // The non-empty values of columns of a dev table source.
   static std::vector<std::string> devValues(const std::string& table, std::initializer_list<const char*> columns) {

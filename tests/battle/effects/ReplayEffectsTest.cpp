@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "DevPack.h"
+#include "battle/BattlePack.h"
 #include "battle/PlaybackFixture.h"
 #include "battle/effects/SkillEffectsWiring.h"
 #include "battle/effects/SkillItemManager.h"
@@ -24,10 +25,7 @@ class ReplayEffects : public battletest::PlaybackFixture {
  protected:
   void SetUp() override {
     PlaybackFixture::SetUp();
-    static const std::filesystem::path pack = uikittest::writePackOnce("battle", [](const std::filesystem::path& root) {
-      return devpack::writeTables(root) && devpack::writeSkillEffectFiles(root);
-    });
-    platform::Files::instance().setAppDir(pack);
+    platform::Files::instance().setAppDir(battletest::battlePack());
     // The fixture's skill and buff rows take the dev pack's clips of each kind.
     struct Clip {
       int32_t id;

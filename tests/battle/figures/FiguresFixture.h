@@ -5,6 +5,7 @@
 #include <string>
 
 #include "DevPack.h"
+#include "battle/BattlePack.h"
 #include "battle/BattleSceneModel.h"
 #include "battle/BattleWiring.h"
 #include "battle/figures/SceneCardObject.h"
@@ -21,11 +22,7 @@
 namespace figurestest {
 
 // The dev pack with the battle figures' pictures, written once per test binary.
-inline const std::filesystem::path& figuresPack() {
-  static const std::filesystem::path dir = uikittest::writePackOnce(
-      "battle", [](const std::filesystem::path& root) { return devpack::writeBattleFigureFiles(root); });
-  return dir;
-}
+inline const std::filesystem::path& figuresPack() { return battletest::battlePack(); }
 
 // A headless stage on the manual clock with the dev pack's pictures and tables, a field layer on the stage,
 // and the battle model at speed level 1.
