@@ -124,6 +124,18 @@ TEST_F(Loop, PauseStopsAfterTheStepUnderWayAndResumeGoesOn) {
 
 // The replay copy plays again from its start on the same screen.
 TEST_F(Loop, ReplayPlaysTheCopyAgainOnTheSameScreen) {
+  // Outside the internal test setting no copy is kept: nothing is replayed.
+  arrive(pvp("skill src=4 id=203\ndamage src=13 hp=-10 flags=0\n"));
+  ASSERT_TRUE(toCompletion());
+  ctrl()->replayReport();
+  advance(3000, 16);
+  EXPECT_EQ(screenLog.count("initFormation"), 1u);
+  EXPECT_EQ(model().battleReport()->reportHead->barrierId, 9999);
+
+  nav->showScreen("MAINUI_SCREEN");
+  game::GameConfig::preScreen.reset();
+  screenLog = {};
+  sends.clear();
   game::GameConfig::isWindow = true;  // the internal test setting keeps a replay copy
   arrive(pvp("skill src=4 id=203\ndamage src=13 hp=-10 flags=0\n"));
   ASSERT_TRUE(toCompletion());

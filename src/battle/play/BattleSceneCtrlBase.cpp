@@ -127,7 +127,11 @@ void BattleSceneCtrlBase::requestComplete() { _protocalBattle.sendBattleComplete
 
 void BattleSceneCtrlBase::requestNextReport() { requestReport(std::any{}); }
 
-void BattleSceneCtrlBase::replayReport() { _sceneModel.recoverBattleReport(); }
+void BattleSceneCtrlBase::replayReport() {
+  // The copy is kept only in the internal test setting; without one there is nothing to replay.
+  if (!_sceneModel.battleReportBack()) return;
+  _sceneModel.recoverBattleReport();
+}
 
 void BattleSceneCtrlBase::jumpReport() {
   if (_sceneModel.isPlayActionEnd()) return;
