@@ -220,6 +220,11 @@ void IllustratedCardView::onAvatarTouch(platform::Event& e) {
   auto* avatar = dynamic_cast<Avatar*>(e.currentTarget());
   const int cell = indexOf(avatar);
   if (!touch || !avatar || cell < 0 || cell >= CELLS) return;
+  // The pointer left this cell (for another one, whose frame is already set): only this frame goes back.
+  if (!touch->interactsWith(avatar)) {
+    setFrame(cell, FRAME);
+    return;
+  }
   for (int i = 0; i < CELLS; ++i) setFrame(i, FRAME);
   const bool hovered = touch->getTouch(avatar, TouchPhase::Hover) != nullptr;
   if (touch->getTouch(avatar, TouchPhase::Ended) && !hovered) {
