@@ -12,6 +12,7 @@
 #include "cards/cardmessage/CardMessageScreen.h"
 #include "cards/cardmessage/CardRowFigures.h"
 #include "cards/illustrated/IllustratedCardView.h"
+#include "cards/illustrated/IllustratedChainParts.h"
 #include "cards/illustrated/IllustratedCtrl.h"
 #include "cards/illustrated/IllustratedEvolitionItemBar.h"
 #include "cards/illustrated/IllustratedEvolutionView.h"
@@ -20,8 +21,10 @@
 #include "cards/illustrated/IllustratedModel.h"
 #include "cards/illustrated/IllustratedScreen.h"
 #include "session/records/Card.h"
+#include "shell/resources/CacheMgr.h"
 #include "shell/root/Game.h"
 #include "shell/screens/CtrlRegistry.h"
+#include "shell/screens/ScreenManager.h"
 #include "shell/startup/Global.h"
 #include "tables/csv/CsvManager.h"
 #include "tables/text/KeyWord.h"
@@ -101,6 +104,10 @@ class HandbookScreen : public uikittest::UiKitFixture {
     b->dispatchEvent(e);
   }
   static game::CsvRowPtr row(int32_t id) { return game::Card::getRecord(id); }
+  static int refs(const char* picture) {
+    const auto* node = game::CacheMgr::getInstance().node(picture);
+    return node ? node->_ref() : -1;
+  }
   // The ids the grid shows, cell by cell (0 for a hidden cell).
   static std::vector<int32_t> shown(const IllustratedCardView& grid) {
     std::vector<int32_t> ids;
@@ -228,10 +235,14 @@ TEST_F(HandbookScreen, TheCloseButtonWalksBackThroughTheStates) {
   EXPECT_EQ(s->state(), IllustratedScreen::State0);
   EXPECT_EQ(grid.page(), 1);
   EXPECT_EQ(grid.selectedKind(), 3);
+  EXPECT_EQ(refs(IllustratedScreen::BOOK), 1);
+  EXPECT_EQ(refs(game::IllustratedChainParts::FLOWER), 2) << "the card page's and the chain page's";
   press(s->closeButton());
   for (int i = 0; i < 200 && active() != "MAINUI_SCREEN"; ++i) advance(16);
   EXPECT_EQ(active(), "MAINUI_SCREEN");
   advance(600);
+  EXPECT_EQ(refs(IllustratedScreen::BOOK), 0) << "leaving gives the large pictures back";
+  EXPECT_EQ(refs(game::IllustratedChainParts::FLOWER), 0);
   auto again = open();
   ASSERT_TRUE(again && again != s);
   EXPECT_EQ(again->grid()->selectedKind(), 0);
@@ -478,6 +489,9 @@ TEST_F(HandbookScreen, TheRecordPanelSumsUpARow) {
   EXPECT_EQ(panel.buffIcons()[0]->iconName(), "buff_icon_2");
   EXPECT_EQ(panel.buffIcons()[1]->iconName(), "61") << "a buff skill without a row keeps the default";
   panel.dispose();
+  // Registered under its screen id, though nothing opens it.
+  auto shown = game::ScreenManager::getInstance().gotoScene(game::ScreenManager::CARDMESSAGE_SCREEN);
+  EXPECT_TRUE(std::dynamic_pointer_cast<game::CardMessageScreen>(shown));
 }
 
 }  // namespace
