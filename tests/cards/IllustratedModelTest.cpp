@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
+#include "cards/illustrated/IllustratedItemTips.h"
 #include "cards/illustrated/IllustratedModel.h"
 #include "session/SessionFixture.h"
+#include "support/LogCapture.h"
+#include "tables/text/KeyWord.h"
 
 namespace cardstest {
 namespace {
@@ -114,6 +118,31 @@ TEST_F(Handbook, AnIdentifierNamesTheListOfItsRange) {
                                            {17086, -1}, {20601, 1}, {21685, 1}, {13991, 2},  {15337, 2},  {10100, -1},
                                            {10101, 3},  {11285, 3}, {30104, 4}, {81285, 4},  {81286, -1}, {1101, -1}};
   for (auto [id, list] : cases) EXPECT_EQ(IllustratedModel::chainListOf(id), list) << id;
+}
+
+// Table data is input: an id without its count, an entry that is no number and a row that does not exist give what
+// can be read, or the "unknown" heading, with a log line.
+TEST_F(Handbook, ABadNeedListShowsWhatCanBeReadAndLogs) {
+  loadTables({{"card",
+               "Id,Quality,Type,Flags,EvolveNeedCardList,EvolveNeedItemList\nkey,i8,i8,i8,str,str\n"
+               "30001,2,0,3,,20101|2|20102\n30002,2,0,3,1801|1,x|1\n30003,2,0,3,,\n"}});
+  testsupport::LogCapture logs;
+  struct Case {
+    int32_t id;
+    int heading;
+    size_t cells;
+  };
+  for (const Case& c : {Case{30001, 795, 1}, Case{30002, 794, 1}, Case{30003, 796, 0}, Case{4242, 796, 0}}) {
+    SCOPED_TRACE(c.id);
+    game::IllustratedItemTips tip;
+    tip.setEvolveNeedTips(c.id);
+    EXPECT_EQ(tip.heading()->text(), game::lan(c.heading));
+    EXPECT_EQ(tip.cells().size(), c.cells);
+    tip.dispose();
+  }
+  EXPECT_TRUE(logs.contains("without its count"));
+  EXPECT_TRUE(logs.contains("is no number"));
+  EXPECT_TRUE(logs.contains("no card row"));
 }
 
 }  // namespace

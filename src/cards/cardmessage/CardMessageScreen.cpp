@@ -1,18 +1,16 @@
 #include "cards/cardmessage/CardMessageScreen.h"
 
 #include "cards/cardmessage/CardRowFigures.h"
+#include "platform/core/Log.h"
 #include "uikit/UiKitHooks.h"
 
 namespace game {
 
-namespace {
-
-std::string skillName(int32_t id) {
+std::string CardMessageScreen::skillName(int32_t id) {
   auto& ui = UiKitHooks::instance();
+  if (id != 0 && ui.skillInfoById && !ui.skillInfoById(id)) platform::log::info("skill {} has no row", id);
   return ui.getSkillNameById ? ui.getSkillNameById(id) : std::string();
 }
-
-}  // namespace
 
 CardMessageScreen::CardMessageScreen() {
   name_ = std::make_shared<MyLabel>("", 200, 0xFFFFFF, "left", 30, 22, true);

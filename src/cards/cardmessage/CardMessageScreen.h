@@ -1,5 +1,7 @@
 #pragma once
+#include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "cards/cardmessage/CardMessageAttributeItem.h"
@@ -20,6 +22,8 @@ class CardMessageScreen : public platform::Sprite {
   // Fills the panel from a card row; none empties nothing.
   void setData(const CsvRowPtr& card);
   void dispose() override;
+  // The name of a skill (SkillManager.getSkillNameById); empty, with a log line, for a skill without a row.
+  static std::string skillName(int32_t id);
 
   const std::shared_ptr<MyLabel>& nameLabel() const { return name_; }
   const std::shared_ptr<MyLabel>& descLabel() const { return desc_; }

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "cards/CardsHooks.h"
+#include "cards/cardmessage/CardMessageScreen.h"
 #include "cards/cardmessage/CardRowFigures.h"
 #include "cards/illustrated/IllustratedChainParts.h"
 #include "cards/illustrated/IllustratedCtrl.h"
@@ -39,11 +40,6 @@ std::vector<Parts::Arrow> arrowsFor(int n) {
     return {{"illustratedarrow2"}, {"illustratedarrow1"}, {"illustratedarrow2", true},
             {"illustratedarrow1"}, {"illustratedarrow2"}, {"illustratedarrow3"}};
   return {};
-}
-
-std::string skillName(int32_t id) {
-  auto& ui = UiKitHooks::instance();
-  return ui.getSkillNameById ? ui.getSkillNameById(id) : std::string();
 }
 
 std::vector<std::string> split(const std::string& text, const std::string& sep) {
@@ -142,7 +138,8 @@ void IllustratedEvolutionView::setData(const CsvRowPtr& card) {
   bars_[0]->setBar(static_cast<double>(f.attack), CardRowFigures::ATTACK_SCALE);
   bars_[1]->setBar(static_cast<double>(f.defense), CardRowFigures::DEFENSE_SCALE);
   bars_[2]->setBar(static_cast<double>(f.hp), CardRowFigures::HP_SCALE);
-  skills_->setText(skillName(card->getInt32("Csv_GeneralSkill")) + "  " + skillName(card->getInt32("Csv_ActiveSkill")));
+  skills_->setText(CardMessageScreen::skillName(card->getInt32("Csv_GeneralSkill")) + "  " +
+                   CardMessageScreen::skillName(card->getInt32("Csv_ActiveSkill")));
   buffRow_->removeChildren(0, -1, true);
   buffIcons_ = CardMessageBuffIcon::iconsOf(card, BUFF_SPACING);
   for (const auto& icon : buffIcons_) buffRow_->addChild(icon);

@@ -1,9 +1,9 @@
 #include "cards/illustrated/IllustratedScreen.h"
 
 #include "cards/illustrated/IllustratedCardView.h"
-#include "cards/illustrated/IllustratedCtrl.h"
 #include "cards/illustrated/IllustratedEvolutionView.h"
 #include "cards/illustrated/IllustratedItemView.h"
+#include "cards/illustrated/IllustratedModel.h"
 #include "platform/core/Log.h"
 #include "shell/config/GameConfig.h"
 #include "shell/resources/CacheMgr.h"
@@ -43,11 +43,9 @@ void IllustratedScreen::configUI() {
   showPane(grid_);
   state_ = State0;
   if (const auto* card = std::any_cast<CsvRowPtr>(&m_CtrlTransData); card && *card) {
-    // The grid stays behind the card's page.
-    if (auto* ctrl = dynamic_cast<IllustratedCtrl*>(_ctrl))
-      ctrl->openCard(*card);
-    else
-      openCard(*card);
+    // As the controller's openCard does, on this screen: the grid stays behind the card's page.
+    IllustratedModel::getInstance().getEnvotionDate();
+    openCard(*card);
   }
   BaseModuleView::configUI();
 }
