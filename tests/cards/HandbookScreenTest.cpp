@@ -333,6 +333,15 @@ TEST_F(HandbookScreen, TheChainPageShowsTheMembersAfterTheSixth) {
     press(page.prevButton());
     EXPECT_EQ(s->state(), IllustratedScreen::State1);
   }
+  // A mirrored arrow stands left of its slot: the card page's third arrow of a long chain points back between the
+  // second row's heads, ending at x 725.
+  game::IllustratedCtrl::getInstance().openCard(row(10101));
+  advance(16);
+  const auto back = s->cardPage()->arrows()[2]->getBounds(nullptr);
+  EXPECT_NEAR(back.x + back.width, 725, 0.5);
+  EXPECT_LE(back.x + back.width, s->cardPage()->heads()[2]->x()) << "clear of the head it leaves";
+  EXPECT_NEAR(back.y, 340, 0.5);
+  EXPECT_LT(s->cardPage()->arrows()[2]->scaleX(), 0);
   // The arrows of the card page carry the step tip of the member they leave.
   game::IllustratedCtrl::getInstance().openCard(row(10101));
   const auto& arrow = s->cardPage()->arrows()[1];
@@ -340,6 +349,15 @@ TEST_F(HandbookScreen, TheChainPageShowsTheMembersAfterTheSixth) {
   ASSERT_TRUE(bag);
   EXPECT_EQ(bag->intOr(game::TipsManager::PROP_TYPE, 0), game::TipsManager::ILLUSTRATEDEVLOUTIONTIPS);
   EXPECT_EQ(bag->intOr(game::TipsManager::PROP_DATA, 0), 10102);
+  // A tap on it opens that tip, built for that card.
+  advance(16);
+  tapOn(*arrow);
+  auto& tips = game::TipsManager::getIns();
+  ASSERT_TRUE(tips.isTipOpen());
+  ASSERT_TRUE(tips.callout());
+  auto content = std::dynamic_pointer_cast<game::IllustratedItemTips>(tips.callout()->content());
+  ASSERT_TRUE(content);
+  EXPECT_EQ(content->heading()->text(), game::lan(794)) << "card 10102 needs cards only";
 }
 
 // The step tip: items first (at most five), else the first card, else "unknown".

@@ -23,11 +23,10 @@ std::shared_ptr<Avatar> IllustratedChainParts::head(int32_t id, double x, double
 std::shared_ptr<platform::Button> IllustratedChainParts::arrow(const Arrow& look, double x, double y, int32_t tipId,
                                                                const std::string& direction) {
   auto b = ComponentsFactory::createButton(look.texture, look.texture);
-  // Mirrored about its own middle, so it keeps its slot.
-  const double w = b->width(), h = b->height();
+  // Mirrored about its slot's corner: a mirrored arrow stands left of (and above) the slot it names.
   b->setScaleX(look.mirrorX ? -1 : 1);
   b->setScaleY(look.mirrorY ? -1 : 1);
-  b->setPosition(x + (look.mirrorX ? w : 0), y + (look.mirrorY ? h : 0));
+  b->setPosition(x, y);
   if (tipId > 0) {
     auto bag = TipsBag::ensure(b.get());
     bag->set(TipsManager::PROP_TYPE, TipsManager::ILLUSTRATEDEVLOUTIONTIPS);
