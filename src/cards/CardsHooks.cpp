@@ -84,6 +84,12 @@ CardsHooks::CardsHooks() {
   skillCardListData = [] { return ModenManager::getInstance().initCardPartModel().getSkillSystemNeedCardList(); };
   skillOpenView = [] { CtrlRegistry::open("SkillSystemCtrl"); };
   userEquipByCard = [](double) { return std::vector<std::shared_ptr<EquipmentInfo>>(); };
+
+  // The handbook's shop avenue.
+  shopPreScreen = [this](const std::string& ctrlName, const std::any& data) {
+    shopReturn_ = ShopReturn{ctrlName, data};
+  };
+  shopOpenView = [](int32_t tab) { CtrlRegistry::open("SecretShopCtrl", tab); };
 }
 
 }  // namespace game

@@ -1,4 +1,5 @@
 #pragma once
+#include <any>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -71,6 +72,18 @@ struct CardsHooks {
   std::function<platform::DisplayObjectPtr(const std::shared_ptr<EquipmentInfo>& equip)> singleEquipment;
   std::function<platform::DisplayObjectPtr(const std::shared_ptr<EquipmentInfo>& equip)> equipInfoView;
 
+  // --- handbook ------------------------------------------------------------------------------------------------
+  // SecretShopCtrl.preScreen(value, card): the controller (by registry name) and its data that the shop's close
+  // opens again; by default kept here (shopReturn) for the shop to read.
+  std::function<void(const std::string& ctrlName, const std::any& data)> shopPreScreen;
+  // SecretShopCtrl.openView(tab): by default the shop's controller by name (its placeholder until it lands).
+  std::function<void(int32_t tab)> shopOpenView;
+  struct ShopReturn {
+    std::string ctrlName;
+    std::any data;
+  };
+  const std::optional<ShopReturn>& shopReturn() const { return shopReturn_; }
+
   // --- formation and team selection ------------------------------------------------------------------------
   // BarrierModel.getSelectBarrier: the campaign stage chosen on the campaign map; none by default.
   std::function<CsvRowPtr()> getSelectBarrier;
@@ -96,6 +109,7 @@ struct CardsHooks {
 
  private:
   std::optional<HelpSelection> helpSelection_;
+  std::optional<ShopReturn> shopReturn_;
   bool reportAsked_ = false;
 };
 

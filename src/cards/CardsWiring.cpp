@@ -13,6 +13,10 @@
 #include "cards/ProtocalCardInfo.h"
 #include "cards/TeamSelectCtrl.h"
 #include "cards/TeamSelectScreen.h"
+#include "cards/cardmessage/CardMessageScreen.h"
+#include "cards/illustrated/IllustratedCtrl.h"
+#include "cards/illustrated/IllustratedItemTips.h"
+#include "cards/illustrated/IllustratedScreen.h"
 #include "session/SessionHooks.h"
 #include "session/models/ModenManager.h"
 #include "session/net/SMsgNo.h"
@@ -53,6 +57,22 @@ void installFormation() {
   });
 }
 
+// The handbook, its step tip and the card record panel.
+void installHandbook() {
+  ScreenManager::registerScreen(IllustratedCtrl::SCREEN_ID, [] { return std::make_shared<IllustratedScreen>(); });
+  ScreenManager::registerScreen(ScreenManager::CARDMESSAGE_SCREEN,
+                                [] { return std::make_shared<CardMessageScreen>(); });
+  CtrlRegistry::add(IllustratedCtrl::NAME, [](const std::any& data) { IllustratedCtrl::getInstance().openView(data); });
+  TipsManager::getIns().registerView(TipsManager::ILLUSTRATEDEVLOUTIONTIPS,
+                                     [](const std::any& data) -> platform::DisplayObjectPtr {
+                                       auto id = TipsBag::number(data);
+                                       if (!id) return nullptr;
+                                       auto tip = std::make_shared<IllustratedItemTips>();
+                                       tip->setEvolveNeedTips(static_cast<int32_t>(*id));
+                                       return tip;
+                                     });
+}
+
 }  // namespace
 
 void CardsWiring::install() {
@@ -76,6 +96,7 @@ void CardsWiring::install() {
   ui.getCardNumById = [](int32_t id, double guid) { return cards().getCardNumById(id, guid); };
 
   installFormation();
+  installHandbook();
   // The card list and card detail.
   ScreenManager::registerScreen(CardListCtrl::SCREEN_ID, [] { return std::make_shared<CardListScreen>(); });
   ScreenManager::registerScreen(CardInfoCtrl::SCREEN_ID, [] { return std::make_shared<CardInfoView>(); });

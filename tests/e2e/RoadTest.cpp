@@ -528,5 +528,51 @@ TEST_F(Road, TheCardListSellsCardsAndTheDetailLocksOne) {
   EXPECT_GT(count("card_list_info.png", Box{84, 564, 132, 42}, red), 2000) << "the unlock skin";
 }
 
+// The handbook from the town's expand menu: a colour and a kind filter, the next page, a card's page and the second
+// page of its chain, then the close button back to the grid. Each shot shows the cards where they stand.
+TEST_F(Road, TheHandbookFiltersItsGridAndWalksACardsChain) {
+  auto servers = startDevServers(false, kNoTutorial);
+  ASSERT_TRUE(servers);
+  auto r = runClient("handbook.txt");
+  EXPECT_EQ(r.exitCode, 0) << r.err;
+  for (const char* screen : {"MAINUI_SCREEN", "ILLUSTRATED_SCREEN"})
+    EXPECT_TRUE(hasLine(r.out, std::string("screen ") + screen)) << r.out;
+  struct Box {
+    int x, y, w, h;
+  };
+  // Distinct colours (5 bits a channel) in a box of a screenshot: a portrait is many, a bare frame few.
+  auto colours = [&](const char* shot, Box b) {
+    std::ifstream in(artefacts / shot, std::ios::binary);
+    const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    auto img = platform::media::decodeImage(bytes);
+    if (!img || img->width != 960 || img->height != 640) {
+      ADD_FAILURE() << shot << " is no 960 x 640 picture";
+      return size_t(0);
+    }
+    std::set<uint32_t> seen;
+    for (int y = b.y; y < b.y + b.h; ++y)
+      for (int x = b.x; x < b.x + b.w; ++x) {
+        const uint8_t* p = &img->rgba[(static_cast<size_t>(y) * img->width + x) * 4];
+        seen.insert(static_cast<uint32_t>(p[0] >> 3) << 10 | static_cast<uint32_t>(p[1] >> 3) << 5 | (p[2] >> 3));
+      }
+    return seen.size();
+  };
+  // Page 2 of the beasts holds seven: the right page's first cell shows a card, its second only the frame.
+  const Box cell0{150, 80, 120, 140}, cell6{550, 80, 120, 140}, cell7{710, 80, 120, 140};
+  EXPECT_GT(colours("handbook_grid.png", cell0), 60u);
+  EXPECT_GT(colours("handbook_grid.png", cell6), 60u);
+  EXPECT_LT(colours("handbook_grid.png", cell7), colours("handbook_grid.png", cell6) / 2);
+  // The card page: the card on the left, the chain's six heads snaking on the right.
+  EXPECT_GT(colours("handbook_card.png", Box{140, 80, 120, 140}), 60u);
+  for (Box head : {Box{530, 150, 99, 100}, Box{730, 290, 99, 100}, Box{730, 430, 99, 100}})
+    EXPECT_GT(colours("handbook_card.png", head), 40u) << head.x << "," << head.y;
+  // The chain's second page: members seven to twelve on the left picture, nothing on the right.
+  for (Box head : {Box{130, 150, 99, 100}, Box{330, 430, 99, 100}})
+    EXPECT_GT(colours("handbook_chain.png", head), 40u) << head.x << "," << head.y;
+  EXPECT_LT(colours("handbook_chain.png", Box{530, 150, 99, 100}), 40u);
+  // Back on the grid, on the page left.
+  EXPECT_GT(colours("handbook_back.png", cell6), 60u);
+}
+
 }  // namespace
 }  // namespace e2e

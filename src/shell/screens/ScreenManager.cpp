@@ -75,6 +75,7 @@ const std::vector<ScreenEntry>& ScreenManager::table() {
       {S::SHORTCUTBUY_SCREEN, "ShortcutBuyScreen", 15, ScreenKind::Framed},
       {S::CHAT_SCREEN, "ChatView", 14, ScreenKind::Framed},
       {S::ILLUSTRATED_SCREEN, "IllustratedScreen", 7, ScreenKind::Framed},
+      {S::CARDMESSAGE_SCREEN, "CardMessageScreen", 7, ScreenKind::Framed},
       {S::WORLDBOSS_ENTRANCE, "WorldBossEntranceScreen", 13, ScreenKind::Framed},
       {S::WORLDBOSS, "WorldBossView", 13, ScreenKind::Framed},
       {S::SCREEN_BATTLE_PVP, "ScenePVPView", 8, ScreenKind::Module},

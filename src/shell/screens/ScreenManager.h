@@ -79,6 +79,7 @@ class ScreenManager {
   static constexpr const char* SHORTCUTBUY_SCREEN = "SHORTCUTBUY_SCREEN";
   static constexpr const char* CHAT_SCREEN = "CHAT_SCREEN";
   static constexpr const char* ILLUSTRATED_SCREEN = "ILLUSTRATED_SCREEN";
+  static constexpr const char* CARDMESSAGE_SCREEN = "CARDMESSAGE_SCREEN";
   static constexpr const char* WORLDBOSS_ENTRANCE = "WORLDBOSS_ENTRANCE";
   static constexpr const char* WORLDBOSS = "WORLDBOSS";
   static constexpr const char* SCREEN_BATTLE_PVP = "SCREEN_BATTLE_PVP";

@@ -1,5 +1,5 @@
-// The card list's, sell and resolve views' and card detail's part of the development pack: their pictures
-// (drawn from the style table) and their layout entries in a file of their own ("xml/CardsScreensPos.xml",
+// The card list's, sell and resolve views', card detail's and the handbook's part of the development pack: their
+// pictures (drawn from the style table) and their layout entries in a file of their own ("xml/CardsScreensPos.xml",
 // merged into the layout tables when the loading screen loads the "xml" folder).
 #include "DevPack.h"
 #include "PackFiles.h"
@@ -32,6 +32,7 @@ const char* kLayouts = R"(<?xml version="1.0" encoding="UTF-8"?>
 bool writeCardsFiles(const std::filesystem::path& root) {
   bool ok = writeText(root / "res" / "xml" / "CardsScreensPos.xml", kLayouts);
   ok = writeStyledPictures(root, "cardlist") && ok;
+  ok = writeStyledPictures(root, "handbook") && ok;
   return ok;
 }
 
