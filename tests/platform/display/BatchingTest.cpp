@@ -45,6 +45,23 @@ TEST_F(BatchingTest, OneAtlasIsOneDrawCall) {
   EXPECT_EQ(runtime->lastDrawCount(), 1u);
 }
 
+// A run longer than the batch's first storage grows it; one longer than a draw call takes (16-bit indices)
+// goes on in a second call of the same state. The next frame batches alike.
+TEST_F(BatchingTest, LongRunsGrowTheBatchAndSplitAtTheCallLimit) {
+  auto atlas = gridAtlas("t", 100);
+  constexpr size_t kCallLimit = 16384;
+  for (size_t i = 0; i < kCallLimit + 100; ++i) imageAt(atlas, static_cast<int>(i), stage());
+  for (int pass = 0; pass < 2; ++pass) {
+    ASSERT_EQ(frame(), 2u);
+    const auto& calls = renderer->calls();
+    EXPECT_EQ(calls[0].quads, kCallLimit);
+    EXPECT_EQ(calls[1].quads, 100u);
+    EXPECT_EQ(calls[1].state.texture, atlas->texture()->root());
+    EXPECT_FLOAT_EQ(calls[1].vertices[0].x, static_cast<float>(kCallLimit % 50 * 18));
+    renderer->clearCalls();
+  }
+}
+
 TEST_F(BatchingTest, StateChangesSplitBatches) {
   auto a = gridAtlas("t", 100, 0xFF0000), b = gridAtlas("t", 100, 0x00FF00);
   for (int i = 0; i < 100; ++i) imageAt(i % 2 ? b : a, i, stage());
