@@ -55,7 +55,9 @@ std::unique_ptr<DisplayHost> DisplayHost::create(App& app, const Options& o, std
       if (error) *error = why;
       return nullptr;
     }
-    auto gl = GlRenderer::create(&why);
+    GlRenderer::Options go;
+    go.programCache = o.programCache;
+    auto gl = GlRenderer::create(go, &why);
     if (!gl) {
       if (error) *error = why;
       return nullptr;

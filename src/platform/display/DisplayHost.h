@@ -28,6 +28,8 @@ class DisplayHost {
     bool fullscreen = false;
     double stageWidth = 960;
     double stageHeight = 640;
+    // Where the GL renderer keeps its linked programs between runs (GlRenderer::Options); empty: not kept.
+    std::filesystem::path programCache;
   };
 
   static std::unique_ptr<DisplayHost> create(App& app, const Options& options, std::string* error = nullptr);

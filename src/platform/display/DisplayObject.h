@@ -180,18 +180,20 @@ class DisplayObject : public EventDispatcher, public TweenTarget, public std::en
   DisplayObjectContainer* parent_ = nullptr;
   double x_ = 0, y_ = 0, pivotX_ = 0, pivotY_ = 0;
   double skewX_ = 0, skewY_ = 0, rotation_ = 0;
+  double scaleX_ = 1, scaleY_ = 1;
   bool touchable_ = true, disposed_ = false;
-  // Read for every object on every frame: kept together, last, so that a subclass's drawing fields follow.
-  mutable bool transformDirty_ = true;
   bool visible_ = true;
+  // What a container's walk reads of every child on every frame starts a cache line and ends the class, so
+  // that the drawing fields of a plain quad or image follow it: such an object is drawn from two lines.
+  alignas(64) mutable bool transformDirty_ = true;
   bool visibleArea_ = true;
   bool hasFilter_ = false;
   BlendMode blendMode_ = BlendMode::Auto;
   // How a container draws this object: worked out on the first draw from the exact class (plain images and
   // quads are drawn inline, without the virtual call; anything else, subclasses included, through render()).
   mutable uint8_t drawKind_ = 0;
-  double alpha_ = 1, scaleX_ = 1, scaleY_ = 1;
   mutable Matrix matrix_;
+  double alpha_ = 1;
 };
 
 using DisplayObjectPtr = std::shared_ptr<DisplayObject>;

@@ -226,12 +226,11 @@ void DisplayObjectContainer::render(RenderSupport& support, float parentAlpha) {
   constexpr size_t kAhead = 4;
   for (size_t i = 0; i < n; ++i) {
     DisplayObject* c = children_[i].get();
-    // Children are scattered on the heap: ask for a later one's fields while this one is drawn.
+    // Children are scattered on the heap: ask for a later one's two drawing lines while this one is drawn.
     if (i + kAhead < n) {
       const char* next = reinterpret_cast<const char*>(&children_[i + kAhead]->transformDirty_);
       __builtin_prefetch(next);
       __builtin_prefetch(next + 64);
-      __builtin_prefetch(next + 128);
     }
     if (!c->hasVisibleArea()) continue;
     BlendMode b = c->blendMode();

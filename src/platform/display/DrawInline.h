@@ -13,14 +13,15 @@ inline void Quad::renderInline(RenderSupport& support, float parentAlpha) {
 }
 
 inline void Image::renderInline(RenderSupport& support, float parentAlpha) {
-  // The texture's root, frame and mapped coordinates are cached; the per-frame path reads only the root's size.
+  // The texture's root and mapped rectangle are cached; the per-frame path reads only the root's size.
   TextureData* root = root_;
-  if (uvDirty_ || framed_ || !root || mappedW_ != root->width() || mappedH_ != root->height()) {
+  if (!upright_ || uprightW_ != root->width() || uprightH_ != root->height()) {
     renderSlow(support, parentAlpha);
     return;
   }
-  support.drawSizedRect(w_, h_, mapped_.data(), colors_.data(), root, smoothing_,
-                        parentAlpha * static_cast<float>(alpha()));
+  const auto& r = uprightUv_;
+  const float uv[8] = {r[0], r[1], r[2], r[1], r[0], r[3], r[2], r[3]};
+  support.drawSizedRect(w_, h_, uv, colors_.data(), root, smoothing_, parentAlpha * static_cast<float>(alpha()));
 }
 
 }  // namespace platform

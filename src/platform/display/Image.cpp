@@ -12,7 +12,7 @@ Image::Image(std::shared_ptr<Texture> texture)
 void Image::setTexture(std::shared_ptr<Texture> texture) {
   bool adopt = w_ == 0 && h_ == 0;
   texture_ = std::move(texture);
-  uvDirty_ = true;
+  remap();
   if (adopt) readjustSize();
 }
 
@@ -30,7 +30,7 @@ void Image::setTexCoords(int corner, float u, float v) {
   }
   uv_[corner * 2] = u;
   uv_[corner * 2 + 1] = v;
-  uvDirty_ = true;
+  remap();
 }
 
 Point Image::texCoords(int corner) const {
@@ -40,7 +40,7 @@ Point Image::texCoords(int corner) const {
 
 void Image::resetTexCoords() {
   uv_ = {0, 0, 1, 0, 0, 1, 1, 1};
-  uvDirty_ = true;
+  remap();
 }
 
 Rectangle Image::localRect() const {
@@ -66,6 +66,14 @@ bool Image::refreshMapping() {
     for (int i = 0; i < 4; ++i) texture_->mapUv(uv_[i * 2], uv_[i * 2 + 1], mapped_[i * 2], mapped_[i * 2 + 1]);
     mappedW_ = root_->width();
     mappedH_ = root_->height();
+  }
+  const auto& m = mapped_;  // corners 0 top-left, 1 top-right, 2 bottom-left, 3 bottom-right
+  upright_ = !framed_ && mappedW_ > 0 && mappedH_ > 0 && mappedW_ <= 0xFFFF && mappedH_ <= 0xFFFF && m[0] == m[4] &&
+             m[2] == m[6] && m[1] == m[3] && m[5] == m[7];
+  if (upright_) {
+    uprightUv_ = {m[0], m[1], m[2], m[5]};
+    uprightW_ = static_cast<uint16_t>(mappedW_);
+    uprightH_ = static_cast<uint16_t>(mappedH_);
   }
   return mappedW_ > 0 && mappedH_ > 0;
 }

@@ -40,20 +40,33 @@ class Image : public Quad {
   // Swaps the texture without touching the size (frame changes of clips).
   void assignTexture(std::shared_ptr<Texture> t) {
     texture_ = std::move(t);
-    uvDirty_ = true;
+    remap();
   }
-  bool smoothing_ = true;
 
  private:
+  void remap() {
+    uvDirty_ = true;
+    upright_ = false;
+  }
   // Brings the cached root and mapped coordinates up to date; false when there is nothing to draw.
   bool refreshMapping();
   [[gnu::noinline]] void renderSlow(RenderSupport& support, float parentAlpha);
-  // Root coordinates of the corners, worked out once per texture or coordinate change: the drawing path reads
-  // only these, right after the quad's own fields.
+  // What the drawing path reads, in the line after the quad's own fields: the root, and while the corners map
+  // to an upright rectangle of it (no frame, no turn), that rectangle (u0, v0, u1, v1) and the root size it
+  // was mapped for. Anything else takes the slow path with the full mapping below.
+  TextureData* root_ = nullptr;
+  std::array<float, 4> uprightUv_{};
+  uint16_t uprightW_ = 0, uprightH_ = 0;
+
+ protected:
+  bool smoothing_ = true;
+
+ private:
+  bool upright_ = false;
+  // Root coordinates of the corners, worked out once per texture, coordinate or root size change.
   bool uvDirty_ = true;
   bool framed_ = false;
   int mappedW_ = -1, mappedH_ = -1;
-  TextureData* root_ = nullptr;
   std::array<float, 8> mapped_{};
 
  protected:

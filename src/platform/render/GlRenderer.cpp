@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <fstream>
+#include <iterator>
 #include <vector>
 
 #include "platform/core/Log.h"
@@ -180,8 +182,9 @@ struct Program {
   uint64_t projection = 0;
 };
 
-GLuint link(GLuint vs, GLuint fs, std::string* error) {
+GLuint link(GLuint vs, GLuint fs, bool retrievable, std::string* error) {
   GLuint p = glCreateProgram();
+  if (retrievable) glProgramParameteri(p, GL_PROGRAM_BINARY_RETRIEVABLE_HINT, GL_TRUE);
   glAttachShader(p, vs);
   glAttachShader(p, fs);
   glLinkProgram(p);
@@ -197,12 +200,127 @@ GLuint link(GLuint vs, GLuint fs, std::string* error) {
   return p;
 }
 
+// --- programs kept between runs ----------------------------------------------------------------------------------
+// The first shader compile of a process sets up the driver's compiler (with Mesa some 7 MB and tens of ms before
+// the first frame); a program loaded from its binary needs none of it. The file holds one binary per mode:
+//   "QGLP" | u32 version | u64 key | u32 count | count x (u32 mode, u32 format, u32 length, bytes) | u64 checksum
+// The key covers the driver's strings and every shader source, so a new driver or shader compiles anew.
+constexpr char kCacheMagic[4] = {'Q', 'G', 'L', 'P'};
+constexpr uint32_t kCacheVersion = 1;
+constexpr size_t kMaxProgramBinary = 1 << 20;
+
+uint64_t fnv1a(const void* data, size_t n, uint64_t h = 1469598103934665603ull) {
+  const auto* p = static_cast<const uint8_t*>(data);
+  for (size_t i = 0; i < n; ++i) h = (h ^ p[i]) * 1099511628211ull;
+  return h;
+}
+
+uint64_t fnv1a(const std::string& s, uint64_t h) { return fnv1a(s.data(), s.size(), h); }
+
+struct KeptProgram {
+  GLenum format = 0;
+  std::vector<uint8_t> bytes;
+};
+
+uint64_t cacheKey(bool es) {
+  uint64_t h = 1469598103934665603ull;
+  for (GLenum e : {GL_VENDOR, GL_RENDERER, GL_VERSION, GL_SHADING_LANGUAGE_VERSION}) {
+    const auto* v = reinterpret_cast<const char*>(glGetString(e));
+    h = fnv1a(std::string(v ? v : "") + '\n', h);
+  }
+  h = fnv1a(shaderHead(es) + kVertexBody + kFragmentHead, h);
+  for (const char* body : kFragmentBodies) h = fnv1a(std::string(body), h);
+  return h;
+}
+
+// Reads the little header fields of the file; every read is checked against the bytes left.
+class Reader {
+ public:
+  Reader(const std::vector<uint8_t>& b, size_t end) : b_(b), end_(end) {}
+  template <class T>
+  bool get(T& out) {
+    if (end_ - at_ < sizeof(T)) return false;
+    std::memcpy(&out, b_.data() + at_, sizeof(T));
+    at_ += sizeof(T);
+    return true;
+  }
+  bool bytes(size_t n, std::vector<uint8_t>& out) {
+    if (end_ - at_ < n) return false;
+    out.assign(b_.begin() + static_cast<std::ptrdiff_t>(at_), b_.begin() + static_cast<std::ptrdiff_t>(at_ + n));
+    at_ += n;
+    return true;
+  }
+  bool done() const { return at_ == end_; }
+
+ private:
+  const std::vector<uint8_t>& b_;
+  size_t end_;
+  size_t at_ = 0;
+};
+
+// False when the file is damaged or for another key; `out` then holds nothing.
+bool parseCache(const std::vector<uint8_t>& file, uint64_t key, KeptProgram (&out)[kModes]) {
+  constexpr size_t kHead = 4 + 4 + 8 + 4;
+  if (file.size() < kHead + 8 || std::memcmp(file.data(), kCacheMagic, 4) != 0) return false;
+  const size_t body = file.size() - 8;
+  uint64_t sum = 0;
+  std::memcpy(&sum, file.data() + body, 8);
+  if (sum != fnv1a(file.data(), body)) return false;
+  Reader r(file, body);
+  char magic[4];
+  uint32_t version = 0, count = 0;
+  uint64_t fileKey = 0;
+  if (!r.get(magic) || !r.get(version) || !r.get(fileKey) || !r.get(count)) return false;
+  if (version != kCacheVersion || fileKey != key || count > kModes) return false;
+  KeptProgram read[kModes];
+  for (uint32_t i = 0; i < count; ++i) {
+    uint32_t mode = 0, format = 0, length = 0;
+    if (!r.get(mode) || !r.get(format) || !r.get(length)) return false;
+    if (mode >= kModes || length == 0 || length > kMaxProgramBinary || !read[mode].bytes.empty()) return false;
+    read[mode].format = format;
+    if (!r.bytes(length, read[mode].bytes)) return false;
+  }
+  if (!r.done()) return false;
+  for (int m = 0; m < kModes; ++m) out[m] = std::move(read[m]);
+  return true;
+}
+
+std::vector<uint8_t> serializeCache(uint64_t key, const KeptProgram (&kept)[kModes]) {
+  std::vector<uint8_t> out;
+  auto put = [&out](const auto& v) {
+    const auto* p = reinterpret_cast<const uint8_t*>(&v);
+    out.insert(out.end(), p, p + sizeof(v));
+  };
+  out.insert(out.end(), kCacheMagic, kCacheMagic + 4);
+  put(kCacheVersion);
+  put(key);
+  uint32_t count = 0;
+  for (const KeptProgram& k : kept) count += !k.bytes.empty();
+  put(count);
+  for (uint32_t m = 0; m < kModes; ++m) {
+    if (kept[m].bytes.empty()) continue;
+    put(m);
+    put(static_cast<uint32_t>(kept[m].format));
+    put(static_cast<uint32_t>(kept[m].bytes.size()));
+    out.insert(out.end(), kept[m].bytes.begin(), kept[m].bytes.end());
+  }
+  put(fnv1a(out.data(), out.size()));
+  return out;
+}
+
 }  // namespace
 
 struct GlRenderer::Impl {
   Program programs[kModes];
   bool failed[kModes] = {};  // an effect program that would not build in this context
-  GLuint vertexShader = 0;   // kept for the programs built on first use
+  GLuint vertexShader = 0;   // compiled for the first program built from source, kept for the others
+  // Programs kept in a file between runs (when the driver hands out binaries).
+  std::filesystem::path cacheFile;
+  bool binaries = false;
+  bool cacheRead = false;
+  uint64_t key = 0;
+  KeptProgram kept[kModes];
+  int compiled = 0;  // programs built from source since the file was last written
   bool es = false;
   GLuint vao = 0, vbo = 0, ibo = 0;
   int current = -1;  // the program in use
@@ -223,6 +341,10 @@ struct GlRenderer::Impl {
   void upload(GlTexture* gt, TextureData* td);
   void applyScissor();
   bool build(int mode, std::string* error);
+  bool fromBinary(int mode);
+  void keep(int mode, GLuint id);
+  void readCache();
+  void writeCache();
   // The program of a mode, built on first use, bound and given the current projection; nullptr if unusable.
   Program* use(int mode);
 };
@@ -243,9 +365,14 @@ bool GlRenderer::Impl::init(std::string* error) {
   this->es = es;
   for (Program& p : programs) p = Program{};
   for (bool& f : failed) f = false;
-  vertexShader = compile(GL_VERTEX_SHADER, shaderHead(es) + kVertexBody, error);
+  vertexShader = 0;
+  GLint formats = 0;
+  if (!cacheFile.empty()) glGetIntegerv(GL_NUM_PROGRAM_BINARY_FORMATS, &formats);
+  binaries = formats > 0 && (es || version >= 41 || epoxy_has_gl_extension("GL_ARB_get_program_binary"));
+  if (binaries && !cacheRead) readCache();
   // The plain modes now; the effect modes on their first use, so start-up compiles only what it draws.
-  if (!vertexShader || !build(kFlat, error) || !build(kTextured, error)) return false;
+  if (!build(kFlat, error) || !build(kTextured, error)) return false;
+  writeCache();
   current = -1;
 
   glGenVertexArrays(1, &vao);
@@ -289,12 +416,17 @@ bool GlRenderer::Impl::init(std::string* error) {
 }
 
 bool GlRenderer::Impl::build(int mode, std::string* error) {
-  GLuint fs = compile(GL_FRAGMENT_SHADER, shaderHead(es) + kFragmentHead + kFragmentBodies[mode], error);
   Program& p = programs[mode];
   p = Program{};
-  p.id = fs ? link(vertexShader, fs, error) : 0;
-  if (fs) glDeleteShader(fs);
-  if (!p.id) return false;
+  if (!fromBinary(mode)) {
+    if (!vertexShader) vertexShader = compile(GL_VERTEX_SHADER, shaderHead(es) + kVertexBody, error);
+    if (!vertexShader) return false;
+    GLuint fs = compile(GL_FRAGMENT_SHADER, shaderHead(es) + kFragmentHead + kFragmentBodies[mode], error);
+    p.id = fs ? link(vertexShader, fs, binaries, error) : 0;
+    if (fs) glDeleteShader(fs);
+    if (!p.id) return false;
+    if (binaries) keep(mode, p.id);
+  }
   p.uProj = glGetUniformLocation(p.id, "uProj");
   p.uTex = glGetUniformLocation(p.id, "uTex");
   p.uMatrix = glGetUniformLocation(p.id, "uMatrix");
@@ -310,6 +442,77 @@ bool GlRenderer::Impl::build(int mode, std::string* error) {
   return true;
 }
 
+bool GlRenderer::Impl::fromBinary(int mode) {
+  KeptProgram& k = kept[mode];
+  if (!binaries || k.bytes.empty()) return false;
+  GLuint id = glCreateProgram();
+  glProgramBinary(id, k.format, k.bytes.data(), static_cast<GLsizei>(k.bytes.size()));
+  GLint ok = 0;
+  glGetProgramiv(id, GL_LINK_STATUS, &ok);
+  if (!ok) {
+    // The driver may refuse a binary at any time (it changed underneath): compile this one again.
+    glDeleteProgram(id);
+    k = KeptProgram{};
+    log::info("renderer: the driver refused the kept program {}; compiling it", mode);
+    return false;
+  }
+  programs[mode].id = id;
+  return true;
+}
+
+void GlRenderer::Impl::keep(int mode, GLuint id) {
+  GLint length = 0;
+  glGetProgramiv(id, GL_PROGRAM_BINARY_LENGTH, &length);
+  if (length <= 0 || static_cast<size_t>(length) > kMaxProgramBinary) return;
+  KeptProgram k;
+  k.bytes.resize(static_cast<size_t>(length));
+  GLsizei written = 0;
+  glGetProgramBinary(id, length, &written, &k.format, k.bytes.data());
+  if (written <= 0 || glGetError() != GL_NO_ERROR) return;
+  k.bytes.resize(static_cast<size_t>(written));
+  kept[mode] = std::move(k);
+  ++compiled;
+}
+
+void GlRenderer::Impl::readCache() {
+  cacheRead = true;
+  key = cacheKey(es);
+  std::ifstream in(cacheFile, std::ios::binary);
+  if (!in) return;  // none yet: the first run writes it
+  std::vector<uint8_t> file;
+  in.seekg(0, std::ios::end);
+  const auto size = static_cast<std::streamoff>(in.tellg());
+  if (size > 0 && static_cast<uint64_t>(size) <= kModes * (kMaxProgramBinary + 16) + 32) {
+    file.resize(static_cast<size_t>(size));
+    in.seekg(0);
+    in.read(reinterpret_cast<char*>(file.data()), size);
+  }
+  if (!in || !parseCache(file, key, kept))
+    log::info("renderer: {} holds no programs for this driver and build; compiling them", cacheFile.string());
+}
+
+void GlRenderer::Impl::writeCache() {
+  if (!binaries || compiled == 0) return;
+  // Written aside and renamed over the old file, so a run cut short never leaves half a file.
+  const std::vector<uint8_t> bytes = serializeCache(key, kept);
+  std::filesystem::path tmp = cacheFile;
+  tmp += ".tmp";
+  std::error_code ec;
+  {
+    std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    if (!out) ec = std::make_error_code(std::errc::io_error);
+  }
+  if (!ec) std::filesystem::rename(tmp, cacheFile, ec);
+  if (ec) {
+    std::filesystem::remove(tmp, ec);
+    log::warn("renderer: cannot keep the programs in {}", cacheFile.string());
+  } else {
+    log::info("renderer: programs compiled and kept in {} ({} new)", cacheFile.string(), compiled);
+  }
+  compiled = 0;
+}
+
 Program* GlRenderer::Impl::use(int mode) {
   Program& p = programs[mode];
   if (!p.id) {
@@ -321,6 +524,7 @@ Program* GlRenderer::Impl::use(int mode) {
       failed[mode] = true;
       return nullptr;
     }
+    writeCache();
   }
   if (current != mode) {
     glUseProgram(p.id);
@@ -410,8 +614,11 @@ void GlRenderer::Impl::applyScissor() {
     glScissor(x, targetH - (y + h), w, h);
 }
 
-std::shared_ptr<GlRenderer> GlRenderer::create(std::string* error) {
+std::shared_ptr<GlRenderer> GlRenderer::create(std::string* error) { return create(Options{}, error); }
+
+std::shared_ptr<GlRenderer> GlRenderer::create(const Options& options, std::string* error) {
   std::shared_ptr<GlRenderer> r(new GlRenderer());
+  r->impl_->cacheFile = options.programCache;
   std::string why;
   if (!r->impl_->init(&why)) {
     log::error("renderer: {}", why);

@@ -3,6 +3,9 @@
 // from their CPU pixels on first use (premultiplied on upload); render targets are framebuffer objects.
 // Each effect mode has its own small program. Shaders are written for "#version 330 core" and also compile as GLSL
 // ES 3.0 ("#version 300 es").
+//   GlRenderer::Options o;  o.programCache = storageDir / "gl_programs.bin";
+//   auto gl = GlRenderer::create(o, &error);
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -12,8 +15,14 @@ namespace platform {
 
 class GlRenderer : public Renderer {
  public:
+  struct Options {
+    // A file that keeps the linked programs between runs, where the driver hands them out: a later start loads
+    // them and skips the shader compiler. Keyed by the driver and the shader sources; empty: none kept.
+    std::filesystem::path programCache;
+  };
   // nullptr with a reason when the context is not usable (no 3.3, shaders fail).
   static std::shared_ptr<GlRenderer> create(std::string* error = nullptr);
+  static std::shared_ptr<GlRenderer> create(const Options& options, std::string* error = nullptr);
   ~GlRenderer() override;
 
   const char* name() const override { return "gl"; }

@@ -62,6 +62,20 @@ void RenderSupport::growBatch() {
   batch_.resize(batchCapacity_ * 4);
 }
 
+void RenderSupport::openBatch(const TextureData* texture, uint32_t mode, bool smoothing) {
+  if (batchQuads_ > 0 && (batchTexture_ != texture || batchMode_ != mode || batchQuads_ >= kMaxBatchQuads)) flush();
+  if (batchQuads_ == 0) {
+    batchTexture_ = texture;
+    batchMode_ = mode;
+    batchState_.texture = texture;
+    batchState_.blend = top_.blend;
+    batchState_.smoothing = texture ? smoothing : true;
+    batchState_.effect.kind = Effect::Kind::None;
+  }
+  if (batchQuads_ >= batchCapacity_) growBatch();
+  batchRoom_ = std::min(batchCapacity_, kMaxBatchQuads);
+}
+
 void RenderSupport::drawQuad(const QuadVertices& quad, const TextureData* texture, bool smoothing, float alpha) {
   if (texture && (texture->disposed() || texture->width() <= 0 || texture->height() <= 0)) return;
   const Matrix& m = top_.matrix;

@@ -119,6 +119,8 @@ class RenderSupport {
   void applyTarget(const Target& t);
   // Makes room for one more quad in the batch (flushing on a state change) and returns where it goes.
   Vertex* beginQuad(const TextureData* texture, bool smoothing);
+  // beginQuad's rare part: another texture or mode, the batch full or its storage too small.
+  [[gnu::noinline]] void openBatch(const TextureData* texture, uint32_t mode, bool smoothing);
   // The four corners of a rectangle whose corner 0 is already transformed, w x h in local units.
   void writeRect(Vertex* out, double px, double py, double w, double h, const float* uv, const Rgba* colors,
                  float alpha) const;
@@ -138,6 +140,9 @@ class RenderSupport {
   std::vector<Vertex> batch_;
   size_t batchQuads_ = 0;
   size_t batchCapacity_ = 0;
+  // Quads the open batch takes before openBatch must run again (storage and the per-call limit); the batch's
+  // key stays set once it is flushed, so that the next quad of the same texture and mode starts the next one.
+  size_t batchRoom_ = 0;
   uint64_t drawCount_ = 0;
   uint64_t quadCount_ = 0;
   int deviceWidth_ = 0;
@@ -149,16 +154,8 @@ class RenderSupport {
 inline Vertex* RenderSupport::beginQuad(const TextureData* texture, bool smoothing) {
   // One pointer and one small word tell whether the quad joins the open batch.
   uint32_t mode = static_cast<uint32_t>(top_.blend) | (texture && smoothing ? 0x10u : 0u);
-  if (batchQuads_ > 0 && (batchTexture_ != texture || batchMode_ != mode || batchQuads_ >= kMaxBatchQuads)) flush();
-  if (batchQuads_ == 0) {
-    batchTexture_ = texture;
-    batchMode_ = mode;
-    batchState_.texture = texture;
-    batchState_.blend = top_.blend;
-    batchState_.smoothing = texture ? smoothing : true;
-    batchState_.effect.kind = Effect::Kind::None;
-  }
-  if (batchQuads_ >= batchCapacity_) growBatch();
+  if (batchTexture_ != texture || batchMode_ != mode || batchQuads_ >= batchRoom_) [[unlikely]]
+    openBatch(texture, mode, smoothing);
   return batch_.data() + batchQuads_++ * 4;
 }
 

@@ -45,6 +45,23 @@ TEST_F(BatchingTest, OneAtlasIsOneDrawCall) {
   EXPECT_EQ(runtime->lastDrawCount(), 1u);
 }
 
+// A run longer than the batch's first storage grows it; one longer than a draw call takes (16-bit indices)
+// goes on in a second call of the same state. The next frame batches alike.
+TEST_F(BatchingTest, LongRunsGrowTheBatchAndSplitAtTheCallLimit) {
+  auto atlas = gridAtlas("t", 100);
+  constexpr size_t kCallLimit = 16384;
+  for (size_t i = 0; i < kCallLimit + 100; ++i) imageAt(atlas, static_cast<int>(i), stage());
+  for (int pass = 0; pass < 2; ++pass) {
+    ASSERT_EQ(frame(), 2u);
+    const auto& calls = renderer->calls();
+    EXPECT_EQ(calls[0].quads, kCallLimit);
+    EXPECT_EQ(calls[1].quads, 100u);
+    EXPECT_EQ(calls[1].state.texture, atlas->texture()->root());
+    EXPECT_FLOAT_EQ(calls[1].vertices[0].x, static_cast<float>(kCallLimit % 50 * 18));
+    renderer->clearCalls();
+  }
+}
+
 TEST_F(BatchingTest, StateChangesSplitBatches) {
   auto a = gridAtlas("t", 100, 0xFF0000), b = gridAtlas("t", 100, 0x00FF00);
   for (int i = 0; i < 100; ++i) imageAt(i % 2 ? b : a, i, stage());
@@ -232,5 +249,61 @@ TEST_F(BatchingTest, PlainAndSubclassedImagesAndQuadsDrawTheirOwnWay) {
     EXPECT_FLOAT_EQ(calls[1].vertices[3].y, 7);
     EXPECT_EQ(calls[1].vertices[0].color.g, 255);
     renderer->clearCalls();
+  }
+}
+
+// Each image draws its texture's corners, whichever way it is cut: a plain region and per-corner coordinates
+// that stay upright, a turned region, a trimmed one, and coordinates that make no rectangle. A root that
+// changes size is mapped again on the next frame.
+TEST_F(BatchingTest, ImagesDrawTheirCornersHoweverTheTextureIsCut) {
+  auto sheet = displaytest::colorTexture(64, 64, 0xFFFFFF, "ui");
+  auto atlas = std::make_shared<TextureAtlas>(sheet);
+  atlas->addRegion("plain", {0, 0, 40, 20});
+  atlas->addRegion("turned", {0, 20, 20, 40}, std::nullopt, true);  // stored a quarter turn clockwise
+  atlas->addRegion("trimmed", {40, 0, 10, 10}, Rectangle{-3, -2, 16, 14});
+  auto img = [&](const char* name) {
+    auto i = std::make_shared<Image>(atlas->getTexture(name));
+    stage().addChild(i);
+    return i;
+  };
+  auto plain = img("plain"), halfWay = img("plain"), turned = img("turned"), trimmed = img("trimmed");
+  auto slanted = img("plain");
+  halfWay->setTexCoords(1, 0.5f, 0);
+  halfWay->setTexCoords(3, 0.5f, 1);
+  slanted->setTexCoords(3, 0.75f, 1);  // the bottom edge ends short: no rectangle
+  const struct {
+    const char* what;
+    float x3, y3;    // local bottom-right corner
+    float uv[4][2];  // per corner, on the 64 x 64 sheet
+  } want[] = {
+      {"plain", 40, 20, {{0, 0}, {40, 0}, {0, 20}, {40, 20}}},
+      {"half way", 40, 20, {{0, 0}, {20, 0}, {0, 20}, {20, 20}}},
+      {"turned", 40, 20, {{20, 20}, {20, 60}, {0, 20}, {0, 60}}},
+      {"trimmed", 13, 12, {{40, 0}, {50, 0}, {40, 10}, {50, 10}}},
+      {"slanted", 40, 20, {{0, 0}, {40, 0}, {0, 20}, {30, 20}}},
+  };
+  for (int pass = 0; pass < 3; ++pass) {
+    // The last pass runs on a sheet grown to 128 x 128: the same pixels take half the coordinates.
+    const float scale = pass == 2 ? 128.f : 64.f;
+    ASSERT_EQ(frame(), 1u);
+    const auto& v = renderer->calls()[0].vertices;
+    ASSERT_EQ(v.size(), std::size(want) * 4);
+    for (size_t i = 0; i < std::size(want); ++i) {
+      const auto& w = want[i];
+      const Vertex* q = &v[i * 4];
+      EXPECT_FLOAT_EQ(q[3].x, w.x3) << w.what;
+      EXPECT_FLOAT_EQ(q[3].y, w.y3) << w.what;
+      for (int c = 0; c < 4; ++c) {
+        EXPECT_FLOAT_EQ(q[c].u, w.uv[c][0] / scale) << w.what << " corner " << c << " pass " << pass;
+        EXPECT_FLOAT_EQ(q[c].v, w.uv[c][1] / scale) << w.what << " corner " << c << " pass " << pass;
+      }
+    }
+    renderer->clearCalls();
+    if (pass == 1) {
+      media::Image bigger;
+      bigger.width = bigger.height = 128;
+      bigger.rgba.assign(128 * 128 * 4, 255);
+      sheet->root()->setPixels(std::move(bigger));
+    }
   }
 }

@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/display/DisplayRuntime.h"
 #include "platform/display/FragmentFilter.h"
@@ -16,6 +21,8 @@
 #include "platform/render/Window.h"
 #include "support/AppFixture.h"
 #include "support/GlContext.h"
+#include "support/LogCapture.h"
+#include "support/Paths.h"
 
 using namespace platform;
 
@@ -77,6 +84,10 @@ class GlTest : public testsupport::AppFixture {
     if (!window) GTEST_SKIP() << "no offscreen GL window here: " << why;
     gl = GlRenderer::create(&why);
     if (!gl) GTEST_SKIP() << "no usable GL 3.3 context here: " << why;
+    startRuntime();
+  }
+  // A 240 x 160 stage on a black background, drawn by `gl`.
+  void startRuntime() {
     DisplayRuntime::Options ro;
     ro.stageWidth = 240;
     ro.stageHeight = 160;
@@ -238,6 +249,105 @@ TEST_F(GlTest, TexturesUploadAgainAfterALostContext) {
   px.rgba.assign(8 * 8 * 4, 255);
   img->texture()->root()->setPixels(px);
   EXPECT_TRUE(near(shot(), 10, 10, {255, 255, 255, 255}));
+}
+
+namespace {
+
+std::vector<uint8_t> readAll(const std::filesystem::path& f) {
+  std::ifstream in(f, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void writeAll(const std::filesystem::path& f, const std::vector<uint8_t>& b) {
+  std::ofstream(f, std::ios::binary | std::ios::trunc).write(reinterpret_cast<const char*>(b.data()), b.size());
+}
+
+// The file's closing checksum (64-bit FNV-1a over everything before it), for a test that damages what it covers.
+void resealProgramFile(std::vector<uint8_t>& b) {
+  uint64_t h = 1469598103934665603ull;
+  for (size_t i = 0; i + 8 < b.size(); ++i) h = (h ^ b[i]) * 1099511628211ull;
+  std::memcpy(b.data() + b.size() - 8, &h, 8);
+}
+
+}  // namespace
+
+// A renderer that keeps its programs in a file loads them on the next start instead of compiling; a damaged file,
+// or a binary the driver refuses, is compiled again and the file written anew. Every start draws the same pixels.
+TEST_F(GlTest, ProgramsKeptInAFileServeTheNextStart) {
+  testsupport::TempDir dir;
+  const auto file = dir.path() / "programs.bin";
+  // A flat quad, a tinted image and a colour matrix (an effect program, built on first use).
+  auto start = [&](testsupport::LogCapture& log) {
+    runtime.reset();
+    gl.reset();
+    GlRenderer::Options o;
+    o.programCache = file;
+    std::string why;
+    gl = GlRenderer::create(o, &why);
+    EXPECT_TRUE(gl) << why;
+    if (!gl) return media::Image{};
+    startRuntime();
+    Stage& stage = *runtime->stage();
+    stage.addChild(std::make_shared<Quad>(20, 20, 0xFF0000));
+    auto tinted = std::make_shared<Image>(Texture::fromColor(20, 20, 0xFFFFFF));
+    tinted->setX(30);
+    tinted->setColor(0x00FF00);
+    stage.addChild(tinted);
+    auto grey = std::make_shared<Quad>(20, 20, 0xFF0000);
+    grey->setX(60);
+    grey->setFilter(std::make_shared<ColorMatrixFilter>(ColorMatrixFilter::grayscale()));
+    stage.addChild(grey);
+    auto img = shot();
+    EXPECT_FALSE(log.contains("renderer: effect program"));
+    return img;
+  };
+  auto drawsTheScene = [](const media::Image& img) {
+    const int g = static_cast<int>(0.299 * 255 + 0.5);
+    return near(img, 10, 10, {255, 0, 0, 255}) && near(img, 40, 10, {0, 255, 0, 255}) &&
+           near(img, 70, 10, {g, g, g, 255}) && near(img, 100, 10, {0, 0, 0, 255});
+  };
+  const char* kCompiled = "programs compiled and kept";
+  {
+    testsupport::LogCapture log;
+    EXPECT_TRUE(drawsTheScene(start(log)));
+    if (!std::filesystem::exists(file)) GTEST_SKIP() << "this driver hands out no program binaries";
+    EXPECT_EQ(log.count(kCompiled), 2u);  // the two plain programs at start, the effect on its first use
+  }
+  const std::vector<uint8_t> good = readAll(file);
+  {
+    testsupport::LogCapture log;
+    EXPECT_TRUE(drawsTheScene(start(log)));
+    EXPECT_EQ(log.count(kCompiled), 0u);
+    EXPECT_EQ(readAll(file), good);
+  }
+  std::vector<uint8_t> flipped = good, cut(good.begin(), good.begin() + good.size() / 2), refused = good;
+  flipped[good.size() / 2] ^= 0x40;
+  // Inside the first binary, past the driver's own header, with the file's checksum made right again.
+  refused[20 + 12 + 40] ^= 0x40;
+  resealProgramFile(refused);
+  const std::string text = "not a program file";
+  const struct {
+    const char* what;
+    std::vector<uint8_t> bytes;
+    const char* logged;
+  } cases[] = {
+      {"a flipped byte", flipped, "holds no programs"},
+      {"half the file", cut, "holds no programs"},
+      {"another file", std::vector<uint8_t>(text.begin(), text.end()), "holds no programs"},
+      {"a binary the driver refuses", refused, "the driver refused the kept program"},
+  };
+  for (const auto& c : cases) {
+    writeAll(file, c.bytes);
+    {
+      testsupport::LogCapture log;
+      EXPECT_TRUE(drawsTheScene(start(log))) << c.what;
+      EXPECT_TRUE(log.contains(c.logged)) << c.what;
+      EXPECT_GE(log.count(kCompiled), 1u) << c.what;
+    }
+    testsupport::LogCapture log;
+    EXPECT_TRUE(drawsTheScene(start(log))) << c.what;
+    EXPECT_EQ(log.count(kCompiled), 0u) << c.what << ": the file was written anew";
+  }
 }
 
 // The same shaders serve phones: an ES 3.0 context (Mesa offers one through EGL) draws the same pixels.
