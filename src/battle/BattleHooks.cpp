@@ -1,9 +1,22 @@
 #include "battle/BattleHooks.h"
 
+#include <initializer_list>
+
 #include "platform/core/Log.h"
 #include "platform/core/Singleton.h"
+#include "session/net/Connection.h"
+#include "session/net/MsgKey.h"
 
 namespace game {
+
+namespace {
+// A request of int32 fields, sent as the owning feature sends it (arming the wait indicator).
+void sendInts(int32_t id, std::initializer_list<int32_t> fields) {
+  Order body;
+  for (int32_t f : fields) body.writeInt(f);
+  Connection::getInstance().sendOrder(id, body);
+}
+}  // namespace
 
 BattleHooks& BattleHooks::instance() { return platform::Singleton<BattleHooks>::getInstance(); }
 
@@ -13,6 +26,18 @@ BattleHooks::BattleHooks() {
   };
   cooldown = [](int64_t ms) { platform::log::info("battle cooldown {} ms; no campaign to keep it", ms); };
   selectBoxChange = [] { platform::log::info("perfect-clear box claimed; no campaign to show it"); };
+
+  curFubenIsAuto = [] { return false; };
+  towerNextLevel = [] { return 1; };
+  battleTower = [](int32_t level) { sendInts(MsgKey::MsgId_Battle_BattleTower, {level, 4}); };
+  sendRaceBattle = [](int32_t index) { sendInts(MsgKey::MsgId_Race_Battle, {index}); };
+  sendRaceReport = [](int32_t reportId) { sendInts(MsgKey::MsgId_Race_Report, {reportId}); };
+  reqQualifyBattleReport = [](int32_t id) { sendInts(MsgKey::MsgId_Qualitying_ReqBattleReport, {id}); };
+  sendWarFire = [](int32_t index) { sendInts(MsgKey::MsgId_War_Fire, {index}); };
+  sendWarResport = [](int32_t id) { sendInts(MsgKey::MsgId_War_Resport, {id}); };
+  fightWorldBoss = [] { sendInts(MsgKey::MsgId_WorldBoss_MeetBoss, {}); };
+  killOnePlayer = [](int32_t actorId) { sendInts(MsgKey::MsgId_WorldBoss_PkPlayer, {actorId}); };
+  killBurnBoss = [](int32_t type) { sendInts(MsgKey::MsgId_Burn_PkBoss, {type}); };
 }
 
 }  // namespace game

@@ -8,13 +8,23 @@
 #include "battle/report/BattleReportInfo.h"
 #include "battle/report/BattleReportWriter.h"
 #include "cards/CardsFixture.h"
+#include "platform/io/Files.h"
 #include "session/net/Order.h"
+#include "support/Paths.h"
 
 namespace battletest {
 
-// The card fixture's world (tables, cards, formations) plus report bodies written from text.
+// The card fixture's world (tables, cards, formations) on a storage folder of its own, plus report bodies
+// written from text.
 class BattleFixture : public cardstest::CardsFixture {
  protected:
+  void SetUp() override {
+    CardsFixture::SetUp();
+    // The settings the playback reads ("game_speed", "shut_shake") stay with the test.
+    platform::Files::instance().setStorageDir(storage.path());
+  }
+  testsupport::TempDir storage;
+
   static game::Order body(const std::string& text) { return game::Order(game::BattleReportWriter::fromText(text)); }
   static std::shared_ptr<game::BattleReportInfo> read(const std::string& text) {
     auto report = std::make_shared<game::BattleReportInfo>();

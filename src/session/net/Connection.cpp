@@ -44,7 +44,18 @@ void Connection::close() {
   if (socket_ && socket_->connected()) socket_->close();
 }
 
-bool Connection::isConnected() const { return socket_ && socket_->connected(); }
+bool Connection::isConnected() const { return inProcess_ || (socket_ && socket_->connected()); }
+
+void Connection::setInProcess(InProcessSink sink) {
+  inProcess_ = std::move(sink);
+  ++generation_;
+  reader_.reset();
+}
+
+void Connection::feed(const uint8_t* data, size_t size) {
+  if (!inProcess_) return;
+  readIncoming(data, size);
+}
 
 void Connection::sendOrder(int32_t id, const Order* body) {
   if (!isConnected()) {
@@ -59,8 +70,9 @@ void Connection::sendOrder(int32_t id, const Order* body) {
     return;
   }
   cancelWaitTimer();
-  if (id != MsgKey::MsgId_Battle_ClickBox && id != MsgKey::MsgId_Entity_RestoreStamina &&
-      id != MsgKey::MsgId_Chat_RequestLastChatList) {
+  const bool waits = id != MsgKey::MsgId_Battle_ClickBox && id != MsgKey::MsgId_Entity_RestoreStamina &&
+                     id != MsgKey::MsgId_Chat_RequestLastChatList;
+  if (waits) {
     waitTimer_ = platform::App::instance().timers().setTimeout(
         [this] {
           waitTimer_ = 0;
@@ -71,12 +83,16 @@ void Connection::sendOrder(int32_t id, const Order* body) {
   log::debug("send: msgno:{} length:{}", id, body->length());
   if (auto& show = SessionHooks::instance().showMsg)
     show("发送: msgno:" + std::to_string(id) + " length:" + std::to_string(body->length()));
-  writeFrame(id, body->data(), body->length());
+  writeFrame(id, body->data(), body->length(), waits);
 }
 
 void Connection::sendMsg2(int32_t id) {
   if (!isConnected()) {
     dispathFaildEvent(ConnectionEvent::CLOSE_ERROR);
+    return;
+  }
+  if (inProcess_) {
+    inProcess_(id, {}, false);
     return;
   }
   Order head;
@@ -86,7 +102,11 @@ void Connection::sendMsg2(int32_t id) {
   socket_->flush();
 }
 
-void Connection::writeFrame(int32_t id, const uint8_t* body, size_t size) {
+void Connection::writeFrame(int32_t id, const uint8_t* body, size_t size, bool waits) {
+  if (inProcess_) {
+    inProcess_(id, std::vector<uint8_t>(body, body + size), waits);
+    return;
+  }
   Order frame;
   frame.writeShort(static_cast<int>(size + 4));
   frame.writeShort(random_.rand());
@@ -139,16 +159,20 @@ void Connection::onSocketData(platform::Event&) {
   size_t start = in.position();
   chunk_.swap(in.bytes());
   in.setPosition(0);
-  uint64_t generation = generation_;
   const uint8_t* p = chunk_.data() + std::min(start, chunk_.size());
   size_t n = chunk_.size() - std::min(start, chunk_.size());
+  readIncoming(p, n);
+  chunk_.clear();
+}
+
+void Connection::readIncoming(const uint8_t* p, size_t n) {
+  uint64_t generation = generation_;
   auto result = reader_.feed(
       p, n, [this, generation](std::shared_ptr<Order>&& order) { return deliver(std::move(order), generation); });
-  chunk_.clear();
   reportNoise();
   if (result == FrameReader::Result::Broken && generation == generation_) {
     log::error("game server {}:{} sent an unreadable stream ({}); connection closed", host_, port_, reader_.error());
-    socket_->close();
+    if (socket_) socket_->close();
     dispathFaildEvent(ConnectionEvent::IO_ERROR);
   }
 }
@@ -169,7 +193,7 @@ bool Connection::deliver(std::shared_ptr<Order>&& order, uint64_t generation) {
   cancelWaitTimer();
   SessionHooks::fire(SessionHooks::instance().setLoadMcstate, false);
   // A handler may have reconnected, or its send may have closed a connection whose peer stopped reading.
-  return generation == generation_ && socket_->connected();
+  return generation == generation_ && isConnected();
 }
 
 void Connection::reportNoise() {

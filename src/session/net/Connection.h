@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -49,6 +50,13 @@ class Connection : public platform::EventDispatcher {
   void setHoldRand(int32_t seed);
   void dispathFaildEvent(const std::string& kind);
 
+  // In-process seam, off by default (the headless replay): with a sink set the connection counts as connected,
+  // every outgoing frame goes to the sink (id, body, whether it armed the wait indicator) instead of a socket,
+  // and feed() hands bytes to the frame reader as if they came from the socket. An empty sink turns it off.
+  using InProcessSink = std::function<void(int32_t id, const std::vector<uint8_t>& body, bool waits)>;
+  void setInProcess(InProcessSink sink);
+  void feed(const uint8_t* data, size_t size);
+
   const std::string& host() const { return host_; }
   int32_t port() const { return port_; }
   SocketRandom& random() { return random_; }
@@ -64,13 +72,15 @@ class Connection : public platform::EventDispatcher {
   void onSecurityError(platform::Event& e);
   bool deliver(std::shared_ptr<Order>&& order, uint64_t generation);
   void cancelWaitTimer();
-  void writeFrame(int32_t id, const uint8_t* body, size_t size);
+  void writeFrame(int32_t id, const uint8_t* body, size_t size, bool waits);
+  void readIncoming(const uint8_t* p, size_t n);
   void reportNoise();
 
   std::unique_ptr<platform::TcpSocket> socket_;
   std::string host_;
   int32_t port_ = 0;
   SocketRandom random_;
+  InProcessSink inProcess_;
   FrameReader reader_;
   std::vector<uint8_t> chunk_;
   uint64_t generation_ = 0;  // bumped by every connect, so a reconnect inside a handler stops the old stream

@@ -6,13 +6,22 @@
 
 namespace game {
 
+namespace {
+// Seeded from the device unless a test or a replay sets the seed, so that their draws repeat.
+std::mt19937_64& engine() {
+  static std::mt19937_64 e{std::random_device{}()};
+  return e;
+}
+}  // namespace
+
+void ObjectUtils::seedRandom(uint64_t seed) { engine().seed(seed); }
+
 double ObjectUtils::random(double min, double max) {
   if (!(min < max)) return min;
-  static std::mt19937_64 engine{std::random_device{}()};
   std::uniform_real_distribution<double> dist(min, max);
-  double v = dist(engine);
+  double v = dist(engine());
   // Rounding can land on max itself; the range excludes it.
-  while (v >= max) v = dist(engine);
+  while (v >= max) v = dist(engine());
   return v;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <any>
+#include <cstdint>
 #include <memory>
 #include <type_traits>
 #include <vector>
@@ -23,6 +24,8 @@ class ObjectUtils {
   static platform::codec::Json cloneSimpleObject(const platform::codec::Json& value) { return value; }
   // A real drawn uniformly from min (included) to max (excluded); min itself when the range is empty.
   static double random(double min = 0, double max = 1);
+  // Restarts the draws of random from a seed (tests and replays; the device seeds it otherwise).
+  static void seedRandom(uint64_t seed);
   // Copies the source's fields into result (with strict, only the fields result already has) and returns
   // result; a null result becomes an empty record first, and a null source leaves it as it is.
   static platform::codec::Json& mapping(platform::codec::Json& result, const platform::codec::Json& source,
