@@ -15,5 +15,6 @@ bool writeTownFiles(const std::filesystem::path& root);    // town map, building
 bool writeBattleFiles(const std::filesystem::path& root);  // "battles/<name>.battle" from the battle sources
 bool writeFormationFiles(const std::filesystem::path& root);  // formation and team-selection pictures, layouts
 bool writeCardsFiles(const std::filesystem::path& root);   // card list, sell and resolve, card detail
+bool writeBattleFigureFiles(const std::filesystem::path& root);  // battle figures, HP skins, goddess art, gauges
 
 }  // namespace devpack

@@ -462,7 +462,6 @@ void AnimationUtils::playWordEffect(const DisplayObjectPtr& obj, const DisplayOb
   const double w = obj->width(), h = obj->height();
   juggler().removeTweens(obj.get());
   layer->addChild(obj);
-  obj->setAlpha(1);
   obj->setScale(0.5);
   obj->setPosition(p.x - w * 0.5 / 2, p.y - h * 0.5 / 2);
   const double level = speedLevel();

@@ -6,13 +6,15 @@
 
 #include "DevPack.h"
 #include "PackFiles.h"
+#include "art/StyleTable.h"
 #include "battle/report/BattleFile.h"
 
 namespace devpack {
 
-// Every source "reports/<name>.txt" becomes "battles/<name>.battle".
+// The battle's pictures from the style table; then every source "reports/<name>.txt" becomes
+// "battles/<name>.battle".
 bool writeBattleFiles(const std::filesystem::path& root) {
-  bool ok = true;
+  bool ok = writeStyledPictures(root, "battle");
   std::error_code ec;
   for (const auto& entry : std::filesystem::directory_iterator(QUOR_BATTLE_REPORTS_DIR, ec)) {
     if (entry.path().extension() != ".txt") continue;
