@@ -240,6 +240,30 @@ TEST_F(Effects, TheReadyBannerFliesThroughAndAWaveWithoutItsNumberSkipsTheStamp)
   EXPECT_EQ(done, 1);
 }
 
+TEST_F(Effects, ABannerLastsTheSumOfItsPhasesInDisplayFramesToo) {
+  struct Case {
+    int level;
+    bool wave;
+    double total;  // ms
+  };
+  const Case cases[] = {{2, true, 690}, {3, true, 460}, {1, true, 1380}, {2, false, 440}, {3, false, 293.3}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.level << (c.wave ? " wave" : " ready"));
+    level(c.level);
+    double finished = -1, now = 0;
+    if (c.wave)
+      AnimationUtils::playPVEBarrierWord(1, [&] { finished = now; });
+    else
+      AnimationUtils::playPVPBarrierWord([&] { finished = now; });
+    while (finished < 0 && now < 3000) {
+      now += 16;  // the end of the frame about to run
+      advance(16, 16);
+    }
+    EXPECT_GE(finished, c.total);
+    EXPECT_LE(finished, c.total + 16);
+  }
+}
+
 TEST_F(Effects, ABannerClearedWhileItRunsNeverCompletesAndTheNextOneMakesItsLettersAnew) {
   level(2);
   for (double cutAt : {20.0, 70.0, 250.0, 420.0}) {

@@ -210,9 +210,10 @@ TEST_F(Interpreter, TheSkillFactoryPlaysItsKindsAndCompletionStopsThemWithoutCal
   EXPECT_EQ(struck, 1);
   EXPECT_EQ(finished, 1);
   game::GameLayerMgr::skillEffectLayer->addChild(std::make_shared<platform::Sprite>());
+  skills.setClipCacheClear([&] { log.push_back("clips"); });
   log.clear();
   skills.removeAllEffect(false);
-  EXPECT_EQ(log, (std::vector<std::string>{"dispose", "dispose"}));
+  EXPECT_EQ(log, (std::vector<std::string>{"dispose", "dispose", "clips"}));
   EXPECT_EQ(finished, 1);
   EXPECT_TRUE(skills.skillCache().empty());
   EXPECT_EQ(game::GameLayerMgr::skillEffectLayer->numChildren(), 0);

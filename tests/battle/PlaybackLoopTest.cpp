@@ -133,6 +133,13 @@ TEST_F(Loop, ReplayPlaysTheCopyAgainOnTheSameScreen) {
   EXPECT_EQ(screen(), first);
   EXPECT_EQ(screenLog.count("anim 4 7"), 2u);
   EXPECT_EQ(countOf(142), 2u);
+  // Replayed again during its entrance: the entrance cut short starts nothing, the copy plays once.
+  ctrl()->replayReport();
+  ctrl()->replayReport();
+  ASSERT_TRUE(toCompletion());
+  advance(3000, 16);
+  EXPECT_EQ(screenLog.count("anim 4 7"), 3u);
+  EXPECT_EQ(countOf(142), 3u);
 }
 
 // One shake per step with a critical, however many; none with "shut_shake" stored as true.

@@ -46,6 +46,18 @@ class Replay : public PlaybackFixture {
     return out;
   }
   std::string activeScreen() const { return nav->activeScreenID(); }
+  // The skill records of the file's reports: each plays as one step.
+  static size_t skillRecords(const std::string& name) {
+    size_t n = 0;
+    for (const auto& f : packFile(name).frames) {
+      if (!f.fromServer || f.id != 145) continue;
+      game::BattleReportInfo report;
+      game::Order body(f.body);
+      EXPECT_TRUE(report.readFromProtocal(body));
+      for (const auto& a : report.pBattleReportContent->actionPacker) n += a->Common_Type == 1;
+    }
+    return n;
+  }
 };
 
 // The campaign's three waves in every rest and auto-fight setting: the same steps, the same sends (142 without
@@ -74,7 +86,7 @@ TEST_F(Replay, TheCampaignPlaysItsThreeWavesInEveryRestSetting) {
     if (steps.empty()) steps = lines(r, "step");
     EXPECT_EQ(lines(r, "step"), steps);
   }
-  ASSERT_EQ(steps.size(), 5u);
+  ASSERT_EQ(steps.size(), skillRecords("campaign_three_waves"));
   // Caster, skill, targets (by position), results in stream order, one word row per record, one shake.
   EXPECT_EQ(steps[0],
             "step caster=4 skill=201 targets=12,13,14 results=3:13,3:12,2:14,8:4,14:19 "
@@ -126,7 +138,7 @@ TEST_F(Replay, EverySampleFightPlaysToItsEnd) {
     auto r = play(c.name);
     ASSERT_TRUE(r.completed);
     EXPECT_EQ(sent(r), c.sends);
-    EXPECT_FALSE(lines(r, "step").empty());
+    EXPECT_EQ(lines(r, "step").size(), skillRecords(c.name));
     EXPECT_EQ(activeScreen(), c.screen);
   }
 }

@@ -1,5 +1,6 @@
 #include "battle/play/AnimationUtils.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <utility>
@@ -52,8 +53,11 @@ void start(const TweenPtr& t, double carry) {
   if (carry > 0) t->advanceTime(carry);
 }
 
+// A phase's end, with the time it left over for the phase after it.
+using Then = std::function<void(double carry)>;
+
 // fn gets the time the tween left over when it completes. A tween whose target went ends without it.
-void then(const TweenPtr& t, std::function<void(double carry)> fn) {
+void then(const TweenPtr& t, Then fn) {
   std::weak_ptr<Tween> self = t;
   t->onComplete = [self, fn = std::move(fn)] {
     auto s = self.lock();
@@ -63,6 +67,10 @@ void then(const TweenPtr& t, std::function<void(double carry)> fn) {
 
 void call(const AnimationUtils::Callback& fn) {
   if (fn) fn();
+}
+
+Then calling(AnimationUtils::Callback fn) {
+  return [fn = std::move(fn)](double) { call(fn); };
 }
 
 platform::TexturePtr texture(const std::string& name) {
@@ -129,13 +137,13 @@ struct Piano {
   Point begin, end;
   double dx = 0, dy = 0;
   double perTime = 0;
-  AnimationUtils::Callback callBack;
+  Then done;
   size_t index = 0;
 
   static void step(const std::shared_ptr<Piano>& self, double carry) {
     auto& p = *self;
     if (p.index >= p.letters.size()) {
-      call(p.callBack);
+      p.done(carry);
       return;
     }
     auto box = p.container.lock();
@@ -252,81 +260,18 @@ constexpr const char* kCachedName = "AnimationUtils.cachedName";
 
 }  // namespace
 
-void AnimationUtils::playPVEBarrierWord(int n, Callback callBack) {
-  playRoundEffect(n, [callBack = std::move(callBack)] { playGOEffect(callBack); });
-}
+namespace {
 
-void AnimationUtils::playPVPBarrierWord(Callback callBack) {
-  playReadyEffect([callBack = std::move(callBack)] { playGOEffect(callBack); });
-}
+// The banner's phases follow one another with the time each leaves over, so that a banner lasts the sum of its
+// phases whatever the frame length.
 
-void AnimationUtils::playRoundEffect(int n, Callback callBack) {
-  const double level = speedLevel();
-  auto& cache = WordCache::get();
-  const auto& letters = cache.round();
-  auto leave = [level, callBack = std::move(callBack)]() {
-    playPianoEffect(PianoType_YLeave, WordCache::get().round(), nullptr, {303, 290}, {303, 600}, callBack, 0,
-                    0.02 / level);
-  };
-  playPianoEffect(
-      PianoType_YEnter, letters, nullptr, {303, -100}, {303, 290},
-      [level, n, leave = std::move(leave)] {
-        auto num = WordCache::get().number(n);
-        auto layer = effectLayer();
-        if (!num || !layer) {
-          leave();
-          return;
-        }
-        num->setAlpha(1);
-        layer->addChild(num);
-        PosHelpTools::centerObj(num.get(), 105, 83);
-        std::weak_ptr<DisplayObject> weak = num;
-        playStampEffect(num, 0.08 / level, [weak, level, leave] {
-          auto obj = weak.lock();
-          if (!obj) return;
-          auto fade = std::make_shared<Tween>(obj, 0.2 / level);
-          fade->fadeTo(0).setDelay(0.3 / level);
-          then(fade, [weak, leave](double) {
-            if (auto o = weak.lock()) o->removeFromParent();
-            leave();
-          });
-          juggler().add(fade);
-        });
-      },
-      0, 0.02 / level);
-}
-
-void AnimationUtils::playReadyEffect(Callback callBack) {
-  const double level = speedLevel();
-  playPianoEffect(
-      PianoType_XEnter, WordCache::get().ready(), nullptr, {674, 286.5}, {261.5, 286.5},
-      [level, callBack = std::move(callBack)] {
-        playPianoEffect(PianoType_XLeave, WordCache::get().ready(), nullptr, {261.5, 286.5}, {-326, 286.5}, callBack,
-                        0.08 / level, 0.02 / level);
-      },
-      0, 0.02 / level);
-}
-
-void AnimationUtils::playGOEffect(Callback callBack) {
-  const double level = speedLevel();
-  auto& cache = WordCache::get();
-  cache.goHalves();
-  auto box = std::make_shared<platform::Sprite>();
-  if (auto layer = effectLayer()) layer->addChild(box);
-  PosHelpTools::centerObj(box.get(), 280, 130);
-  box->addChild(cache.gObj);
-  box->addChild(cache.oObj);
-  cache.goBox = box;
-  playImpactEffect(cache.gObj, cache.oObj, box, std::move(callBack), 0.2 / level, 0.4 / level);
-}
-
-void AnimationUtils::playPianoEffect(int type, const std::vector<DisplayObjectPtr>& arr, ContainerPtr container,
-                                     Point beginPos, Point endPos, Callback callBack, double delay, double perTime) {
+void piano(int type, const std::vector<DisplayObjectPtr>& arr, ContainerPtr container, Point beginPos, Point endPos,
+           Then done, double delay, double perTime, double carry) {
   if (arr.empty()) {
-    call(callBack);
+    done(carry);
     return;
   }
-  const bool entering = type == PianoType_YEnter || type == PianoType_XEnter;
+  const bool entering = type == AnimationUtils::PianoType_YEnter || type == AnimationUtils::PianoType_XEnter;
   if (entering)
     for (const auto& l : arr)
       if (l) l->removeFromParent();
@@ -346,18 +291,29 @@ void AnimationUtils::playPianoEffect(int type, const std::vector<DisplayObjectPt
     p->dy = arr.front()->height();
   }
   p->perTime = perTime;
-  p->callBack = std::move(callBack);
-  if (delay > 0 && arr.front()) {
+  p->done = std::move(done);
+  if (delay > carry && arr.front()) {
     // Keyed by the first letter, so that clearing the banner drops the wait too.
-    juggler().delayedCall([p] { Piano::step(p, 0); }, delay, arr.front().get());
+    juggler().delayedCall([p] { Piano::step(p, 0); }, delay - carry, arr.front().get());
     return;
   }
-  Piano::step(p, 0);
+  Piano::step(p, carry - std::max(0.0, delay));
 }
 
-void AnimationUtils::playImpactEffect(const DisplayObjectPtr& leftObj, const DisplayObjectPtr& rightObj,
-                                      const ContainerPtr& container, Callback callBack, double moveTime,
-                                      double shrinkTime) {
+void stamp(const DisplayObjectPtr& target, double time, Then done, double bigScale, double carry) {
+  if (!target) return;
+  const double x = target->x(), y = target->y();
+  const double w = target->width(), h = target->height();
+  target->setScale(bigScale);
+  target->setPosition(x - w * (bigScale - 1) / 2, y - h * (bigScale - 1) / 2);
+  auto t = std::make_shared<Tween>(target, time);
+  t->scaleTo(1).moveTo(whole(x), whole(y));
+  then(t, std::move(done));
+  start(t, carry);
+}
+
+void impact(const DisplayObjectPtr& leftObj, const DisplayObjectPtr& rightObj, const ContainerPtr& container, Then done,
+            double moveTime, double shrinkTime, double carry) {
   if (!leftObj || !rightObj || !container) return;
   const Point leftEnd{10, 0};
   const Point rightEnd{rightObj->width() - 10, 0};
@@ -366,35 +322,116 @@ void AnimationUtils::playImpactEffect(const DisplayObjectPtr& leftObj, const Dis
   rightObj->setPosition(rightEnd.x + 500, rightEnd.y);
   auto right = std::make_shared<Tween>(rightObj, moveTime);
   right->moveTo(rightEnd.x, rightEnd.y).fadeTo(1);
-  juggler().add(right);
+  start(right, carry);
   auto left = std::make_shared<Tween>(leftObj, moveTime);
   left->moveTo(leftEnd.x, leftEnd.y).fadeTo(1);
   std::weak_ptr<platform::DisplayObjectContainer> weakBox = container;
-  then(left, [weakBox, shrinkTime, callBack = std::move(callBack)](double carry) {
+  then(left, [weakBox, shrinkTime, done = std::move(done)](double left) {
     auto box = weakBox.lock();
     if (!box) return;
     juggler().removeTweens(box.get());
     auto shrink = std::make_shared<Tween>(box, shrinkTime, platform::Ease::EaseInBack);
     shrink->scaleTo(0).fadeTo(0).moveTo(kScreenCentre.x, kScreenCentre.y);
-    then(shrink, [weakBox, callBack](double) {
+    then(shrink, [weakBox, done](double rest) {
       if (auto b = weakBox.lock()) b->removeFromParent();
-      call(callBack);
+      done(rest);
     });
-    start(shrink, carry);
+    start(shrink, left);
   });
-  juggler().add(left);
+  start(left, carry);
+}
+
+void go(Then done, double carry) {
+  const double level = speedLevel();
+  auto& cache = WordCache::get();
+  cache.goHalves();
+  auto box = std::make_shared<platform::Sprite>();
+  if (auto layer = effectLayer()) layer->addChild(box);
+  PosHelpTools::centerObj(box.get(), 280, 130);
+  box->addChild(cache.gObj);
+  box->addChild(cache.oObj);
+  cache.goBox = box;
+  impact(cache.gObj, cache.oObj, box, std::move(done), 0.2 / level, 0.4 / level, carry);
+}
+
+void roundBanner(int n, Then done) {
+  const double level = speedLevel();
+  const double letter = 0.02 / level;
+  auto leave = [letter, done = std::move(done)](double carry) {
+    piano(AnimationUtils::PianoType_YLeave, WordCache::get().round(), nullptr, {303, 290}, {303, 600}, done, 0, letter,
+          carry);
+  };
+  auto shown = [n, level, leave = std::move(leave)](double carry) {
+    auto num = WordCache::get().number(n);
+    auto layer = effectLayer();
+    if (!num || !layer) {
+      leave(carry);
+      return;
+    }
+    num->setAlpha(1);
+    layer->addChild(num);
+    PosHelpTools::centerObj(num.get(), 105, 83);
+    std::weak_ptr<DisplayObject> weak = num;
+    stamp(
+        num, 0.08 / level,
+        [weak, level, leave](double left) {
+          auto obj = weak.lock();
+          if (!obj) return;
+          auto fade = std::make_shared<Tween>(obj, 0.2 / level);
+          fade->fadeTo(0).setDelay(0.3 / level);
+          then(fade, [weak, leave](double rest) {
+            if (auto o = weak.lock()) o->removeFromParent();
+            leave(rest);
+          });
+          start(fade, left);
+        },
+        2, carry);
+  };
+  piano(AnimationUtils::PianoType_YEnter, WordCache::get().round(), nullptr, {303, -100}, {303, 290}, std::move(shown),
+        0, letter, 0);
+}
+
+void readyBanner(Then done) {
+  const double level = speedLevel();
+  const double letter = 0.02 / level;
+  piano(
+      AnimationUtils::PianoType_XEnter, WordCache::get().ready(), nullptr, {674, 286.5}, {261.5, 286.5},
+      [level, letter, done = std::move(done)](double carry) {
+        piano(AnimationUtils::PianoType_XLeave, WordCache::get().ready(), nullptr, {261.5, 286.5}, {-326, 286.5}, done,
+              0.08 / level, letter, carry);
+      },
+      0, letter, 0);
+}
+
+}  // namespace
+
+void AnimationUtils::playPVEBarrierWord(int n, Callback callBack) {
+  roundBanner(n, [done = calling(std::move(callBack))](double carry) { go(done, carry); });
+}
+
+void AnimationUtils::playPVPBarrierWord(Callback callBack) {
+  readyBanner([done = calling(std::move(callBack))](double carry) { go(done, carry); });
+}
+
+void AnimationUtils::playRoundEffect(int n, Callback callBack) { roundBanner(n, calling(std::move(callBack))); }
+
+void AnimationUtils::playReadyEffect(Callback callBack) { readyBanner(calling(std::move(callBack))); }
+
+void AnimationUtils::playGOEffect(Callback callBack) { go(calling(std::move(callBack)), 0); }
+
+void AnimationUtils::playPianoEffect(int type, const std::vector<DisplayObjectPtr>& arr, ContainerPtr container,
+                                     Point beginPos, Point endPos, Callback callBack, double delay, double perTime) {
+  piano(type, arr, std::move(container), beginPos, endPos, calling(std::move(callBack)), delay, perTime, 0);
+}
+
+void AnimationUtils::playImpactEffect(const DisplayObjectPtr& leftObj, const DisplayObjectPtr& rightObj,
+                                      const ContainerPtr& container, Callback callBack, double moveTime,
+                                      double shrinkTime) {
+  impact(leftObj, rightObj, container, calling(std::move(callBack)), moveTime, shrinkTime, 0);
 }
 
 void AnimationUtils::playStampEffect(const DisplayObjectPtr& target, double time, Callback callBack, double bigScale) {
-  if (!target) return;
-  const double x = target->x(), y = target->y();
-  const double w = target->width(), h = target->height();
-  target->setScale(bigScale);
-  target->setPosition(x - w * (bigScale - 1) / 2, y - h * (bigScale - 1) / 2);
-  auto t = std::make_shared<Tween>(target, time);
-  t->scaleTo(1).moveTo(whole(x), whole(y));
-  then(t, [callBack = std::move(callBack)](double) { call(callBack); });
-  juggler().add(t);
+  stamp(target, time, calling(std::move(callBack)), bigScale, 0);
 }
 
 void AnimationUtils::playPoundEffectEx(const FigureDict* dict, int32_t beginPos, int32_t endPos, Callback callBack) {

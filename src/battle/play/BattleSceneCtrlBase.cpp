@@ -41,10 +41,12 @@ BattleSceneCtrlBase::~BattleSceneCtrlBase() {
   if (platform::Singleton<ActionMananger>::exists() && _parseInfo.sceneCtrl() == this) _parseInfo.setSceneCtrl(nullptr);
 }
 
-std::function<void()> BattleSceneCtrlBase::guarded(std::function<void()> fn) {
+std::function<void()> BattleSceneCtrlBase::guarded(std::function<void()> fn, bool forAnyReport) {
   std::weak_ptr<bool> alive = alive_;
-  return [alive, fn = std::move(fn)] {
-    if (auto a = alive.lock(); a && *a && fn) fn();
+  const uint64_t report = report_;
+  return [this, alive, report, forAnyReport, fn = std::move(fn)] {
+    if (auto a = alive.lock(); !a || !*a || !fn) return;
+    if (forAnyReport || report == report_) fn();
   };
 }
 
@@ -57,6 +59,7 @@ void BattleSceneCtrlBase::init() {
   _sceneModel.setCurPlayAction(0);
   completed_ = false;
   resting_ = false;
+  ++report_;
   unsubscribeCheck();
 }
 
@@ -148,7 +151,7 @@ void BattleSceneCtrlBase::shakeScene() {
   auto target = node ? node->weak_from_this().lock() : nullptr;
   if (!target) return;
   shaking_ = true;
-  AnimationUtils::playShakeEffect(target, guarded([this] { shaking_ = false; }));
+  AnimationUtils::playShakeEffect(target, guarded([this] { shaking_ = false; }, true));
 }
 
 bool BattleSceneCtrlBase::shutShakeScreen() {

@@ -64,8 +64,9 @@ class BattleSceneCtrlBase : public AModuleCtrl, public IBattleKindCtrl {
  protected:
   // What the kind does after the base completion; nothing in the base.
   virtual void handlerCompleteKind() {}
-  // fn, made safe to call after this controller has gone.
-  std::function<void()> guarded(std::function<void()> fn);
+  // fn, made safe to call after this controller has gone; unless forAnyReport, it also does nothing once
+  // another report has started (an entrance or banner of a report replaced meanwhile).
+  std::function<void()> guarded(std::function<void()> fn, bool forAnyReport = false);
   // The kinds' openings: the wave banner (wave index + 1, at most 3) or the ready banner, then startBattle.
   void playPVEWord();
   void playPVPWord();
@@ -93,6 +94,7 @@ class BattleSceneCtrlBase : public AModuleCtrl, public IBattleKindCtrl {
   bool shaking_ = false;
   bool shutShakeScreen_ = false;
   bool completed_ = false;
+  uint64_t report_ = 0;  // raised by every report that starts
   bool resting_ = false;
   // Where the frame check listens: the display tree's stage, or the runtime's frame when there is none.
   std::weak_ptr<platform::DisplayObject> checkStage_;

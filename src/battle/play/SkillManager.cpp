@@ -105,6 +105,7 @@ void SkillManager::clearSkillCache(bool callback) {
 void SkillManager::removeAllEffect(bool isCallback) {
   clearSkillCache(isCallback);
   if (GameLayerMgr::skillEffectLayer) ObjectUtils::disposeAllChildren(GameLayerMgr::skillEffectLayer);
+  if (clearClips_) clearClips_();
 }
 
 void SkillManager::addBuff(int32_t buffId, IActiveObject* src, int32_t pos, std::optional<IntPoint> p1,

@@ -67,6 +67,7 @@ class RecordedBuffEffect : public IBuffEffect {
 //   does not play. Without a factory, or when it gives null, the step takes the no-kind path: the caster-stage
 //   callback, the struck callback, then at once the finished callback.
 // - setBuffFactory(f): f(buffId, figure, p1, p2) makes the buff effect; without one a RecordedBuffEffect is made.
+// - setClipCacheClear(f): f empties the effect kinds' cache of loaded clips at the end of removeAllEffect.
 // playSkill keeps the effect in the running list until its dispose pops it.
 class SkillManager : public platform::EventDispatcher {
  public:
@@ -100,6 +101,7 @@ class SkillManager : public platform::EventDispatcher {
 
   void setSkillFactory(SkillFactory factory) { skillFactory_ = std::move(factory); }
   void setBuffFactory(BuffFactory factory) { buffFactory_ = std::move(factory); }
+  void setClipCacheClear(std::function<void()> clear) { clearClips_ = std::move(clear); }
 
   // --- lookups (in skill-test mode the test tool's rows) ---------------------------------------------------
   CsvRowPtr getSkillInfoById(int32_t id) const;
@@ -135,6 +137,7 @@ class SkillManager : public platform::EventDispatcher {
   std::map<int32_t, std::vector<std::shared_ptr<IBuffEffect>>> buffs_;
   SkillFactory skillFactory_;
   BuffFactory buffFactory_;
+  std::function<void()> clearClips_;
 };
 
 }  // namespace game
