@@ -5,8 +5,10 @@
 #include <stdexcept>
 
 #include "battle/replay/BattleReplay.h"
+#include "platform/controls/ScreenNavigator.h"
 #include "platform/core/App.h"
 #include "shell/resources/Assets.h"
+#include "shell/startup/Global.h"
 #include "tables/csv/CsvManager.h"
 
 namespace game {
@@ -40,6 +42,8 @@ int ReplayRun::run(const std::filesystem::path& file, std::ostream& out) {
     out << "replay: " << file.string() << " is no battle file: " << e.what() << "\n";
     return 1;
   }
+  // No login: the first screen (with its update check against the servers) goes before anything loads.
+  if (auto* nav = dynamic_cast<platform::ScreenNavigator*>(Global::navigator.get())) nav->clearScreen();
   if (!loadLikeTheLoadingScreen()) {
     out << "replay: the pack's tables and layouts did not load\n";
     return 1;
