@@ -557,5 +557,22 @@ TEST_F(Road, AReplayPlaysTheCampaignOnTheBattleScreens) {
   EXPECT_GT(light(320, 230, 170, 120), 300) << "the skill name flying between the formations";
 }
 
+// The pushed resource fight: after game entry the dev server sends an unasked resource-fight report; it plays on
+// its two-player battle screen and the result screen follows.
+TEST_F(Road, APushedResourceFightPlaysOnItsScreenAndEndsOnTheResult) {
+  auto extra = kNoTutorial;
+  extra.insert(extra.end(), {"--push", "resfight:2"});
+  auto servers = startDevServers(false, extra);
+  ASSERT_TRUE(servers);
+  auto r = runClient("battle_resfight.txt");
+  ASSERT_EQ(r.exitCode, 0) << r.out << r.err;
+  for (const char* screen : {"MAINUI_SCREEN", "SCREEN_BATTLE_RESFIGHT", "SCREEN_BATTLE_REPORT"})
+    EXPECT_TRUE(hasLine(r.out, std::string("screen ") + screen)) << r.out;
+  auto mid = shot(artefacts / "battle_resfight.png");
+  ASSERT_TRUE(mid);
+  // The two-player screen's map and both formations differ from the plain town; the top bar strip is dark.
+  EXPECT_LT(brightness(*mid, 0, 0, 960, 60), brightness(*mid, 0, 200, 960, 300));
+}
+
 }  // namespace
 }  // namespace e2e
