@@ -18,6 +18,8 @@
 #include "battle/screens/SceneUI.h"
 #include "battle/screens/SceneWorldBossView.h"
 #include "platform/core/Log.h"
+#include "platform/display/Quad.h"
+#include "platform/display/Sprite.h"
 #include "session/models/ModenManager.h"
 #include "session/records/Card.h"
 #include "session/records/PlayerCtrl.h"
@@ -164,6 +166,28 @@ void BattleSceneView::initFormation() {
   _otherFormation = std::make_shared<SceneFormationObject>(false, _objLayer);
   _objLayer->addChild(_otherFormation);
   _otherFormation->setVisible(enemyShownAtOnce());
+  if (GameConfig::isWindow && GameConfig::testMode) drawGrid();
+}
+
+void BattleSceneView::drawGrid() {
+  // Cleared with the own side, then a cross on every grid point of both sides.
+  if (_gridShape)
+    _gridShape->removeChildren(0, -1, true);
+  else
+    _gridShape = std::make_shared<platform::Sprite>();
+  _objLayer->addChild(_gridShape);
+  for (SceneFormationObject* side : {static_cast<SceneFormationObject*>(_selfFormation.get()), _otherFormation.get()}) {
+    for (int32_t pos : BattleSceneModel::getPosArrayByIsLeft(side->isLeft())) {
+      const auto at = side->getCoordinateByPos(pos);
+      const double x = side->x() + at.x, y = side->y() + at.y;
+      auto across = std::make_shared<platform::Quad>(2 * GRID_ARM, 1, 0x00FF00);
+      across->setPosition(x - GRID_ARM, y);
+      auto down = std::make_shared<platform::Quad>(1, 2 * GRID_ARM, 0x00FF00);
+      down->setPosition(x, y - GRID_ARM);
+      _gridShape->addChild(across);
+      _gridShape->addChild(down);
+    }
+  }
 }
 
 void BattleSceneView::move(std::function<void()> callback) {
@@ -304,6 +328,7 @@ void BattleSceneView::dispose() {
     }
   _leftGoddess.reset();
   _rightGoddess.reset();
+  _gridShape.reset();
   SoundManager::getInstance().closebgSound();
   AModuleView::dispose();
   _sceneMap.reset();

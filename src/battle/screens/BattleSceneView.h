@@ -8,6 +8,10 @@
 #include "battle/play/IBattleSceneView.h"
 #include "shell/modulebase/AModuleView.h"
 
+namespace platform {
+class Sprite;
+}
+
 namespace game {
 
 class BattleSceneCtrlBase;
@@ -28,6 +32,8 @@ class BattleSceneView : public AModuleView, public IBattleSceneView {
  public:
   static constexpr double MAP_MOVE_TIME = 0.6;
   static constexpr double GODDESS_SHIFT = 283;
+  // The arms of the grid crosses of the desktop test mode.
+  static constexpr double GRID_ARM = 20;
 
   BattleSceneView();
   ~BattleSceneView() override;
@@ -68,6 +74,7 @@ class BattleSceneView : public AModuleView, public IBattleSceneView {
   ScenePlayerFormation* selfFormation() const { return _selfFormation.get(); }
   SceneFormationObject* otherFormation() const { return _otherFormation.get(); }
   SceneGoddessObject* goddess(int32_t pos) const;
+  platform::Sprite* gridShape() const { return _gridShape.get(); }
 
  protected:
   // The map of the screen; complete runs once both pictures are in. None: the screen opens without a map.
@@ -94,6 +101,8 @@ class BattleSceneView : public AModuleView, public IBattleSceneView {
   std::shared_ptr<SceneFormationObject> _otherFormation;
   std::shared_ptr<SceneGoddessObject> _leftGoddess;
   std::shared_ptr<SceneGoddessObject> _rightGoddess;
+  // The desktop test mode's grid crosses.
+  std::shared_ptr<platform::Sprite> _gridShape;
   BattleSceneModel* _sceneModel;
   SceneMapManager& _mapMan;
 
@@ -101,6 +110,7 @@ class BattleSceneView : public AModuleView, public IBattleSceneView {
   void onMapLoaded();
   void poundSideDone(bool left);
   void setupGoddesses();
+  void drawGrid();
   std::function<void()> guarded(std::function<void()> fn);
 
   std::function<void()> pending_;

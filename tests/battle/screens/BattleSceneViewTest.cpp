@@ -8,6 +8,8 @@
 #include "battle/screens/SceneMap.h"
 #include "battle/screens/SceneUI.h"
 #include "platform/display/Image.h"
+#include "platform/display/Sprite.h"
+#include "shell/config/GameConfig.h"
 
 namespace {
 
@@ -167,6 +169,21 @@ TEST_F(BattleSceneViewTest, AStageWithoutARowOpensOnAPlainBackgroundAndItsScroll
   int called = 0;
   view->move([&] { ++called; });
   EXPECT_EQ(called, 1);
+  view->removeFromParent(true);
+}
+
+TEST_F(BattleSceneViewTest, TheDesktopTestModeMarksEveryGridPointOnce) {
+  holdReport(kCampaign);
+  auto view = open("SCREEN_BATTLE_BARRIER");
+  view->initFormation();
+  EXPECT_FALSE(view->gridShape());
+  game::GameConfig::isWindow = true;
+  game::GameConfig::testMode = true;
+  view->initFormation();
+  view->initFormation();
+  ASSERT_TRUE(view->gridShape());
+  // Two arms for each of the 18 grid points, drawn again (not added to) by the second build.
+  EXPECT_EQ(view->gridShape()->numChildren(), 36);
   view->removeFromParent(true);
 }
 
