@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "tables/csv/CsvRow.h"
+
 namespace game {
 
 // What battle playback calls of the subsystems above it (campaign, towers, arena, camp war). Each default
@@ -26,14 +28,26 @@ struct BattleHooks {
   std::function<void()> selectBoxChange;
 
   // --- campaign and towers ------------------------------------------------------------------------------------
-  // BarrierModel.curFubenIsAuto, the campaign's auto-fight switch; the default is its start value, off.
+  // BarrierModel.curFubenIsAuto, the campaign's auto-fight switch, and its setter (the battle top bar's box);
+  // the defaults keep a flag of their own, off at the start.
   std::function<bool()> curFubenIsAuto;
+  std::function<void(bool on)> setCurFubenIsAuto;
+  // BarrierModel.getSelectBarrier: the campaign stage row chosen last; the default is none.
+  std::function<CsvRowPtr()> selectBarrier;
+  // BarrierModel.isWanShen: the stage was once won with a perfect result; the default is no.
+  std::function<bool(int32_t stageId)> isWanShen;
   // TowerModel.getnextLevel: the floor to fight next; the default is the first floor, 1.
   std::function<int32_t()> towerNextLevel;
+  // TowerModel.getNowLevel (the layer shown) and getCurrenBarrier (floors cleared in it); defaults 1 and 0.
+  std::function<int32_t()> towerNowLevel;
+  std::function<int32_t()> towerCurrenBarrier;
   // ProtocalTowerInfo.BattleTower: 161 with int32 level, int32 4.
   std::function<void(int32_t level)> battleTower;
 
   // --- arena and qualifying -----------------------------------------------------------------------------------
+  // ArenaModel.rankHonourURLByLvCamp: the badge texture of a military rank; the default follows the arena's
+  // rule ("rankHonour_a" or, from level 26 in camp 2, "rankHonour_b" with level + 1; "" from 26 in camp 0).
+  std::function<std::string(int32_t level, int32_t camp)> rankHonourURLByLvCamp;
   // ProtocalArenaInfo.send_Race_Battle: 543 with int32 index (and the arena model not watching a report).
   std::function<void(int32_t index)> sendRaceBattle;
   // ProtocalArenaInfo.send_Race_Report: 551 with int32 report id (and the arena model watching a report).
