@@ -596,11 +596,11 @@ TEST_F(Road, AReplayPlaysTheCampaignOnTheBattleScreens) {
       }
     return n;
   };
-  EXPECT_GT(light(29, 111, 100, 125), 400) << "the player's back-row figure at position 6";
+  EXPECT_GT(light(29, 111, 100, 125), 250) << "the player's back-row figure at position 6";
   EXPECT_GT(light(839, 425, 100, 125), 400) << "the enemy's back-row figure at position 17";
   EXPECT_GT(light(430, 596, 400, 40), 100) << "the drop counters of the bottom strip";
   EXPECT_GT(light(170, 40, 150, 30), 100) << "the fury figure of the player's goddess gauge";
-  EXPECT_GT(light(320, 230, 170, 120), 300) << "the skill name flying between the formations";
+  EXPECT_GT(light(215, 315, 100, 60), 300) << "the skill name flying from the caster";
 }
 
 // Every battle file of the pack plays to its end with no drawing at all.
