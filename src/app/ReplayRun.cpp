@@ -55,7 +55,12 @@ int ReplayRun::run(const std::filesystem::path& file, std::ostream& out) {
   }
   CsvManager::Instance().configData(*tables);
 
-  BattleReplay replay(std::move(battle), BattleReplay::Options{});
+  // A campaign's waves rest a moment with the next-wave control shown, as with the rest option on, before the
+  // next is asked. (The tower's file ends on a refused next floor, which a rest would wait on for ever.)
+  BattleReplay::Options options;
+  options.rest = battle.startKind == 0;
+  options.restHoldMs = 1200;
+  BattleReplay replay(std::move(battle), options);
   const auto result = replay.run();
   for (const auto& send : result.sends)
     out << "send " << send.id << " (" << send.body.size() << " bytes) at " << send.at << " ms\n";

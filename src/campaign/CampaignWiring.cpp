@@ -35,7 +35,12 @@ void CampaignWiring::install() {
   battle.cooldown = [](int64_t ms) { barrier().setCooldown(ms); };
   battle.selectBoxChange = [] { barrier().dispatchEventWith(BarrierModel::Select_Box_Change); };
   battle.curFubenIsAuto = [] { return barrier().curFubenIsAuto; };
+  battle.setCurFubenIsAuto = [](bool on) { barrier().curFubenIsAuto = on; };
+  battle.selectBarrier = [] { return barrier().getSelectBarrier(); };
+  battle.isWanShen = [](int32_t stageId) { return barrier().isWanShen(stageId); };
   battle.towerNextLevel = [] { return ModenManager::getInstance().initTowerModel().getnextLevel(); };
+  battle.towerNowLevel = [] { return ModenManager::getInstance().initTowerModel().getNowLevel(); };
+  battle.towerCurrenBarrier = [] { return ModenManager::getInstance().initTowerModel().getCurrenBarrier(); };
   battle.battleTower = [](int32_t level) { ProtocalTowerInfo::getInstance().BattleTower(level); };
 
   auto& cards = CardsHooks::instance();

@@ -601,6 +601,14 @@ TEST_F(Road, AReplayPlaysTheCampaignOnTheBattleScreens) {
   EXPECT_GT(light(430, 596, 400, 40), 100) << "the drop counters of the bottom strip";
   EXPECT_GT(light(170, 40, 150, 30), 100) << "the fury figure of the player's goddess gauge";
   EXPECT_GT(light(215, 315, 100, 60), 300) << "the skill name flying from the caster";
+  EXPECT_EQ(light(425, 280, 110, 80), 0) << "no next-wave control during the fight";
+
+  // The rest after the first wave: the next-wave control in the middle, the enemy formation cleared.
+  mid = shot(artefacts / "battle_rest.png");
+  ASSERT_TRUE(mid);
+  EXPECT_GT(light(425, 280, 110, 80), 300) << "the next-wave control";
+  EXPECT_LT(light(560, 100, 380, 450), 100) << "the beaten enemies are gone";
+  EXPECT_GT(light(29, 111, 100, 125), 250) << "the player's figures stay";
 }
 
 // Every battle file of the pack plays to its end with no drawing at all.

@@ -241,13 +241,18 @@ bool BattleReplay::finished() {
   auto* ctrl = ActionMananger::getInstance().sceneCtrl();
   const bool completed = ctrl && ctrl->completed();
   if (completed && !wasCompleted_) line("complete wave=" + std::to_string(model().getCurBattleBarrier()));
-  if (!completed) askedAtRest_ = false;
+  if (!completed) {
+    askedAtRest_ = false;
+    restSince_ = -1;
+  }
   wasCompleted_ = completed;
   if (!completed || !queued_.empty()) return false;
   auto& m = model();
   if (m.getRequestReportState()) return false;
   // A rest between waves: the next-wave control's press.
   if (ctrl->resting() && !askedAtRest_) {
+    if (restSince_ < 0) restSince_ = elapsed();
+    if (elapsed() - restSince_ < options_.restHoldMs) return false;
     askedAtRest_ = true;
     line("next wave");
     ctrl->requestNextReport();

@@ -35,6 +35,8 @@ class BattleReplay {
     // The rest between waves (CardLayoutCtrl.isrecess) and the campaign's auto-fight for the run.
     bool rest = false;
     bool autoFight = false;
+    // How long a rest shows the next-wave control before the replay presses it.
+    int64_t restHoldMs = 0;
     // The battle screens; empty: the shell's own.
     BattleScreenFactory::Factory screens;
   };
@@ -76,6 +78,7 @@ class BattleReplay {
   std::deque<std::vector<uint8_t>> queued_;
   int64_t startAt_ = 0;
   bool askedAtRest_ = false;
+  int64_t restSince_ = -1;
   bool wasCompleted_ = false;
   std::unique_ptr<platform::DisplayRuntime> runtime_;
   std::shared_ptr<GameNavigator> navigator_;
