@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 
+#include "cards/CardsHooks.h"
 #include "platform/core/Log.h"
 #include "platform/core/Singleton.h"
 #include "session/net/Connection.h"
@@ -27,7 +28,18 @@ BattleHooks::BattleHooks() {
   cooldown = [](int64_t ms) { platform::log::info("battle cooldown {} ms; no campaign to keep it", ms); };
   selectBoxChange = [] { platform::log::info("perfect-clear box claimed; no campaign to show it"); };
 
-  curFubenIsAuto = [] { return false; };
+  curFubenIsAuto = [this] { return fubenAuto_; };
+  setCurFubenIsAuto = [this](bool on) { fubenAuto_ = on; };
+  getSelectBarrier = [] {
+    const auto& f = CardsHooks::instance().getSelectBarrier;
+    return f ? f() : CsvRowPtr{};
+  };
+  checkStamina = [](int32_t) { return false; };
+  checkBag = [] { return false; };
+  checkLead = [](int32_t) { return false; };
+  checkEnterNum = [] { return false; };
+  getTowerInfoDes = [] { return TowerInfoDes{}; };
+  arenaTypeName = [] { return std::string(); };
   towerNextLevel = [] { return 1; };
   battleTower = [](int32_t level) { sendInts(MsgKey::MsgId_Battle_BattleTower, {level, 4}); };
   sendRaceBattle = [](int32_t index) { sendInts(MsgKey::MsgId_Race_Battle, {index}); };
@@ -38,6 +50,9 @@ BattleHooks::BattleHooks() {
   fightWorldBoss = [] { sendInts(MsgKey::MsgId_WorldBoss_MeetBoss, {}); };
   killOnePlayer = [](int32_t actorId) { sendInts(MsgKey::MsgId_WorldBoss_PkPlayer, {actorId}); };
   killBurnBoss = [](int32_t type) { sendInts(MsgKey::MsgId_Burn_PkBoss, {type}); };
+  getFriendCardByByActorId = [](int32_t) { return std::shared_ptr<Card>(); };
+  isLimit = [] { return true; };
+  requestAddFriend = [](int32_t actorId) { sendInts(MsgKey::MsgId_Friend_RequestAddFriend, {actorId}); };
 }
 
 }  // namespace game

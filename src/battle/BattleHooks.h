@@ -1,10 +1,15 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "tables/csv/CsvRow.h"
+
 namespace game {
+
+class Card;
 
 // What battle playback calls of the subsystems above it (campaign, towers, arena, camp war). Each default
 // works on its own (a start value, a log line, or the request written as it goes on the wire); the owning
@@ -26,8 +31,25 @@ struct BattleHooks {
   std::function<void()> selectBoxChange;
 
   // --- campaign and towers ------------------------------------------------------------------------------------
-  // BarrierModel.curFubenIsAuto, the campaign's auto-fight switch; the default is its start value, off.
+  // BarrierModel.curFubenIsAuto, the campaign's auto-fight switch, and its setter; by default kept here, off at
+  // start.
   std::function<bool()> curFubenIsAuto;
+  std::function<void(bool on)> setCurFubenIsAuto;
+  // BarrierModel.getSelectBarrier: the stage chosen on the campaign map; by default the card side's answer (none
+  // until the campaign fills it).
+  std::function<CsvRowPtr()> getSelectBarrier;
+  // BarrierCtrl's entry checks before an automatic fight: each answers true when the fight must not start, after
+  // telling the player why. The defaults let the fight start (false).
+  std::function<bool(int32_t stamina)> checkStamina;
+  std::function<bool()> checkBag;
+  std::function<bool(int32_t formationType)> checkLead;
+  std::function<bool()> checkEnterNum;
+  // TowerModel.getTowerInfoDes: the layer and floor texts of the tower fight; empty by default.
+  struct TowerInfoDes {
+    std::string layer;
+    std::string level;
+  };
+  std::function<TowerInfoDes()> getTowerInfoDes;
   // TowerModel.getnextLevel: the floor to fight next; the default is the first floor, 1.
   std::function<int32_t()> towerNextLevel;
   // ProtocalTowerInfo.BattleTower: 161 with int32 level, int32 4.
@@ -38,6 +60,8 @@ struct BattleHooks {
   std::function<void(int32_t index)> sendRaceBattle;
   // ProtocalArenaInfo.send_Race_Report: 551 with int32 report id (and the arena model watching a report).
   std::function<void(int32_t reportId)> sendRaceReport;
+  // ArenaModel.ArenaTypeName: the name of the arena mode fought; empty by default.
+  std::function<std::string()> arenaTypeName;
   // QualifyCtrl.ReqBattleReport: 868 with int32 id.
   std::function<void(int32_t id)> reqQualifyBattleReport;
 
@@ -52,6 +76,18 @@ struct BattleHooks {
   std::function<void(int32_t actorId)> killOnePlayer;
   // ProtocalBurnBossInfo.killBurnBoss: 808 with int32 attack type (and the type noted in the boss model).
   std::function<void(int32_t type)> killBurnBoss;
+
+  // --- friends --------------------------------------------------------------------------------------------------
+  // FriendModel.getFriendCardByByActorId: the friend-list entry's card of a player; none by default.
+  std::function<std::shared_ptr<Card>(int32_t actorId)> getFriendCardByByActorId;
+  // FriendModel.isLimit: true while the friend list has room (when full it shows why and answers false); by
+  // default true.
+  std::function<bool()> isLimit;
+  // ProtocalFriendInfo.requestAddFriend: 382 with int32 actor id.
+  std::function<void(int32_t actorId)> requestAddFriend;
+
+ private:
+  bool fubenAuto_ = false;
 };
 
 }  // namespace game
