@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -618,6 +619,32 @@ TEST_F(Road, APushedResourceFightPlaysOnItsScreenAndEndsOnTheResult) {
   ASSERT_TRUE(mid);
   // The two-player screen's map and both formations differ from the plain town; the top bar strip is dark.
   EXPECT_LT(brightness(*mid, 0, 0, 960, 60), brightness(*mid, 0, 200, 960, 300));
+}
+
+// The pushed resource fight to its result: the fight on its screen, then the result screen with the resource
+// fight's title, its stamped win or loss word and four closed boxes, closing by itself after its countdown and
+// giving the player back to the town.
+TEST_F(Road, APushedResourceFightEndsOnTheResultThatClosesBackToTheTown) {
+  auto extra = kNoTutorial;
+  extra.insert(extra.end(), {"--push", "resfight:2"});
+  auto servers = startDevServers(false, extra);
+  ASSERT_TRUE(servers);
+  auto r = runClient("battle_result_resfight.txt");
+  ASSERT_EQ(r.exitCode, 0) << r.out << r.err;
+  const auto report = r.out.find("screen SCREEN_BATTLE_REPORT");
+  ASSERT_NE(report, std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("screen MAINUI_SCREEN", report), std::string::npos) << "back to the town: " << r.out;
+  auto fight = shot(artefacts / "fight.png");
+  auto result = shot(artefacts / "result.png");
+  ASSERT_TRUE(fight && result);
+  EXPECT_LT(brightness(*fight, 0, 0, 960, 60), brightness(*fight, 0, 200, 960, 300)) << "the fight's top bar";
+  // The result panel picture covers the middle; the backdrop stays round it. The boxes' row on the right half
+  // and the word above them stand out of the panel.
+  EXPECT_GT(std::abs(brightness(*result, 100, 160, 300, 60) - brightness(*result, 0, 0, 960, 40)), 5.0);
+  EXPECT_GT(std::abs(brightness(*result, 512, 380, 330, 90) - brightness(*result, 512, 480, 330, 30)), 5.0)
+      << "the four boxes";
+  EXPECT_GT(std::abs(brightness(*result, 580, 170, 220, 80) - brightness(*result, 512, 480, 330, 30)), 5.0)
+      << "the result word";
 }
 
 }  // namespace

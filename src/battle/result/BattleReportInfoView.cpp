@@ -6,6 +6,7 @@
 #include "battle/BattleHooks.h"
 #include "battle/BattleSceneModel.h"
 #include "battle/result/BattleRewardItem.h"
+#include "battle/result/ResultPicture.h"
 #include "platform/controls/ListCollection.h"
 #include "session/models/ModenManager.h"
 #include "session/records/PlayerCtrl.h"
@@ -16,7 +17,7 @@
 namespace game {
 
 namespace {
-constexpr double BAR_BACK_X = 103, BAR_BACK_Y = 198;
+constexpr double BAR_BACK_X = 105, BAR_BACK_Y = 290;
 constexpr double LOOT_W = 380, LOOT_H = 80, LOOT_GAP = 10;
 
 MyLabelPtr label(double width, float size, const char* item, const std::string& halign = "left") {
@@ -29,7 +30,7 @@ int32_t maxExp(int32_t level) { return ExpManager::getInstance().getPlayerMaxExp
 }  // namespace
 
 std::shared_ptr<platform::Image> BattleReportInfoView::picture(const char* name, const char* item) {
-  auto img = ComponentsFactory::skinImage(name);
+  auto img = resultPicture(name);
   Assets::positionDisplay(img.get(), GROUP, item);
   addChild(img);
   return img;
@@ -48,7 +49,7 @@ BattleReportInfoView::BattleReportInfoView() {
   picture("reward.levelWord", "levelIcon");
   level_ = label(150, 22, "levelNum");
   addChild(level_);
-  auto back = ComponentsFactory::skinImage("BattleReward_tiliCBg");
+  auto back = resultPicture("BattleReward_tiliCBg");
   back->setPosition(BAR_BACK_X, BAR_BACK_Y);
   addChild(back);
   bar_ = ComponentsFactory::createGauge("BattleReward_tiliC");
@@ -136,7 +137,8 @@ void BattleReportInfoView::beginAnimate() {
     _stepExpValue = _getExpValue / MAX_STEP;
     _getAddExpValue = 0;
     counting_ = true;
-    addEventListener(platform::DisplayEvents::ENTER_FRAME, platform::Listener::bind(this, &BattleReportInfoView::onFrame));
+    addEventListener(platform::DisplayEvents::ENTER_FRAME,
+                     platform::Listener::bind(this, &BattleReportInfoView::onFrame));
   } else {
     showBar(_curLevelExpValue);
   }
@@ -165,7 +167,8 @@ void BattleReportInfoView::onFrame(platform::Event&) {
 void BattleReportInfoView::stopCount() {
   if (!counting_) return;
   counting_ = false;
-  removeEventListener(platform::DisplayEvents::ENTER_FRAME, platform::Listener::bind(this, &BattleReportInfoView::onFrame));
+  removeEventListener(platform::DisplayEvents::ENTER_FRAME,
+                      platform::Listener::bind(this, &BattleReportInfoView::onFrame));
 }
 
 void BattleReportInfoView::dispose() {

@@ -6,9 +6,10 @@
 #include "battle/BattleRewardCtrl.h"
 #include "battle/BattleSceneModel.h"
 #include "battle/play/AnimationUtils.h"
+#include "battle/result/ResultPicture.h"
 #include "cards/CardsHooks.h"
-#include "session/models/ModenManager.h"
 #include "platform/core/Log.h"
+#include "session/models/ModenManager.h"
 #include "shell/audio/SoundManager.h"
 #include "shell/resources/Assets.h"
 #include "shell/timer/TimerManager.h"
@@ -40,7 +41,7 @@ const char* BattleReportRewardView::resultWord(bool failed, int32_t level) {
 }
 
 BattleReportRewardView::BattleReportRewardView() {
-  wordBg_ = ComponentsFactory::skinImage("rewardWinBg");
+  wordBg_ = resultPicture("rewardWinBg");
   Assets::positionDisplay(wordBg_.get(), GROUP, "resultWordBg");
   wordBg_->setVisible(false);
   addChild(wordBg_);
@@ -49,7 +50,7 @@ BattleReportRewardView::BattleReportRewardView() {
   light_->setTouchable(false);
   Assets::positionDisplay(light_.get(), GROUP, "resultWordLight");
   addChild(light_);
-  word_ = ComponentsFactory::skinImage("reward.SmallWin");
+  word_ = resultPicture("reward.SmallWin");
   Assets::positionDisplay(word_.get(), GROUP, "resultWord");
 
   for (int32_t i = 0; i < 4; ++i) {

@@ -85,8 +85,8 @@ void BattleReportView::onSlid() {
 void BattleReportView::playLevelUp() {
   if (GameConfig::Platform == LEVEL_UP_PLATFORM) {
     const auto& p = PlayerCtrl::getInstance().playerData;
-    SessionHooks::fire(SessionHooks::instance().setExtRoleData, std::string("levelUp"), p.Player_Name.value_or(""), p.Player_Level,
-                       p.Player_Money);
+    SessionHooks::fire(SessionHooks::instance().setExtRoleData, std::string("levelUp"), p.Player_Name.value_or(""),
+                       p.Player_Level, p.Player_Money);
   }
   upEffect2_ = std::make_shared<EffectObject>("rewardEff2.png");
   upEffect2_->setTouchable(false);

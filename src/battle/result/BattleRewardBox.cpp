@@ -1,12 +1,12 @@
 #include "battle/result/BattleRewardBox.h"
 
+#include "battle/result/ResultPicture.h"
 #include "platform/core/Log.h"
 #include "platform/core/Singleton.h"
 #include "platform/display/DisplayObject.h"
 #include "platform/tween/Juggler.h"
 #include "platform/tween/Tween.h"
 #include "tables/info/RewardInfo.h"
-#include "uikit/controls/ComponentsFactory.h"
 
 namespace game {
 
@@ -14,7 +14,7 @@ namespace {
 platform::Juggler* juggler() {
   return platform::Singleton<platform::Juggler>::exists() ? &platform::Juggler::main() : nullptr;
 }
-std::shared_ptr<platform::Image> skin(const std::string& name) { return ComponentsFactory::skinImage(name); }
+std::shared_ptr<platform::Image> skin(const std::string& name) { return resultPicture(name); }
 }  // namespace
 
 BattleRewardBox::BattleRewardBox(int32_t index) : index_(index) {
@@ -47,7 +47,8 @@ BattleRewardBox::BattleRewardBox(int32_t index) : index_(index) {
   frame_->setTouchable(false);
   addChild(frame_);
 
-  addEventListener(platform::DisplayEvents::REMOVED_FROM_STAGE, platform::Listener::bind(this, &BattleRewardBox::onRemoved));
+  addEventListener(platform::DisplayEvents::REMOVED_FROM_STAGE,
+                   platform::Listener::bind(this, &BattleRewardBox::onRemoved));
 }
 
 BattleRewardBox::~BattleRewardBox() = default;
