@@ -9,10 +9,12 @@
 #include "battle/BattleHooks.h"
 #include "battle/BattleRewardCtrl.h"
 #include "battle/report/BattleHeaderInfo.h"
+#include "battle/result/BattleReportInfoView.h"
 #include "battle/result/BattleReportRewardView.h"
 #include "battle/result/BattleRewardBox.h"
 #include "battle/result/BattleRewardItem.h"
 #include "cards/CardsHooks.h"
+#include "session/records/PlayerCtrl.h"
 #include "shell/screens/CtrlRegistry.h"
 #include "tables/info/RewardInfo.h"
 #include "tables/utils/ObjectUtils.h"
@@ -247,6 +249,46 @@ TEST_F(Result, TheFriendPromptComesOncePerFriendPerRun) {
   ctrl.needAddFriend = true;
   ctrl.addFriend();
   EXPECT_TRUE(ctrl.needAddFriend) << "offered already this run";
+}
+
+// The dev tables' levels fill at 150 (level 1), 400 (2) and 750 (3) experience.
+TEST_F(Result, TheExperienceCountsUpAndWrapsAtEachLevelGained) {
+  struct Case {
+    int32_t preLevel, preExp, level;
+    double exp;
+    int32_t gold;
+    int wraps;
+    const char* goldText;
+  } cases[] = {{1, 100, 1, 30, 5, 0, "+5"}, {1, 100, 2, 100, 0, 1, ""}, {1, 100, 3, 1000, 0, 2, ""}};
+  for (const auto& c : cases) {
+    auto& player = game::PlayerCtrl::getInstance();
+    player.Player_PreLevel = c.preLevel;
+    player.Player_PreExp = c.preExp;
+    player.playerData.Player_Level = c.level;
+    result(true, 0);
+    auto p = record({0, 0, 0, 0});
+    p->getexp = c.exp;
+    p->goldnum = c.gold;
+    auto v = std::make_shared<game::BattleReportInfoView>();
+    field->addChild(v);
+    v->setData(p);
+    EXPECT_EQ(v->goldLabel()->text(), c.goldText);
+    EXPECT_EQ(v->levelLabel()->text(), std::to_string(c.preLevel));
+    v->beginAnimate();
+    int wraps = 0;
+    int32_t last = v->barValue();
+    for (int f = 0; f < 60; ++f) {
+      advance(16);  // one display frame
+      if (v->barValue() < last) ++wraps;
+      last = v->barValue();
+    }
+    EXPECT_FALSE(v->counting()) << c.exp;
+    EXPECT_EQ(wraps, c.wraps) << c.exp;
+    EXPECT_EQ(v->expLabel()->text(), "+" + std::to_string(static_cast<int>(c.exp)));
+    EXPECT_EQ(v->levelLabel()->text(), std::to_string(c.level));
+    v->removeFromParent();
+    v->dispose();
+  }
 }
 
 }  // namespace resulttest
