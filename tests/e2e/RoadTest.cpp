@@ -647,5 +647,21 @@ TEST_F(Road, APushedResourceFightEndsOnTheResultThatClosesBackToTheTown) {
       << "the result word";
 }
 
+// The replay to its result: the three-wave campaign replayed to the result screen, one box opened and all four
+// turned over to their rewards; the result's close goes back to the campaign map and withdraws the helper.
+TEST_F(Road, AReplayRunsToTheResultWhereABoxOpens) {
+  const fs::path battle = fs::path(QUOR_E2E_PACK) / "battles" / "campaign_three_waves.battle";
+  auto r = runClient("battle_replay_result.txt", {"--replay", battle.string()});
+  ASSERT_EQ(r.exitCode, 0) << r.out << r.err;
+  EXPECT_TRUE(hasLine(r.out, "screen SCREEN_BATTLE_REPORT")) << r.out;
+  EXPECT_TRUE(hasLine(r.out, "replay complete")) << r.out;
+  EXPECT_NE(r.out.find("send 306 "), std::string::npos) << r.out;
+  auto result = shot(artefacts / "battle_result.png");
+  ASSERT_TRUE(result);
+  // Turned over, the boxes show reward icons where the closed faces stood: the row differs from its closed look,
+  // which the pushed resource fight's result keeps (no boxes there).
+  EXPECT_GT(std::abs(brightness(*result, 512, 380, 330, 90) - brightness(*result, 512, 480, 330, 30)), 5.0);
+}
+
 }  // namespace
 }  // namespace e2e
