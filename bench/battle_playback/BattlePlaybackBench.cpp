@@ -186,7 +186,13 @@ int main() {
   std::printf("campaign_three_waves: %s after %lld ms of fight time, %zu frames of %d ms\n",
               result.completed ? "completed" : "NOT completed", static_cast<long long>(result.completedAt),
               frames.size(), kFrameMs);
-  std::printf("whole frame: mean %.1f us, worst %.1f us (budget 16700 us: %.1f%% of it)\n", whole, worst, worst / 167);
+  std::vector<double> sorted = frames;
+  std::sort(sorted.begin(), sorted.end());
+  auto at = [&](double q) { return sorted.empty() ? 0 : sorted[static_cast<size_t>(q * (sorted.size() - 1))]; };
+  std::printf(
+      "whole frame: mean %.1f us, median %.1f us, 95th percentile %.1f us, worst %.1f us (budget 16700 us: "
+      "%.1f%% of it)\n",
+      whole, at(0.5), at(0.95), worst, worst / 167);
   std::printf("render-only frame of %zu trees met along the replay: mean %.1f us\n", renderOnly.size(), render);
   std::printf("raw vertex loop over the same quads (floor): mean %.1f us\n", floor);
   std::printf("ratios: whole / render-only %.2f (target <= 3); render-only / raw %.2f (target <= 3)\n",

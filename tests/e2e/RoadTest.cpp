@@ -604,6 +604,23 @@ TEST_F(Road, AReplayPlaysTheCampaignOnTheBattleScreens) {
   EXPECT_GT(light(320, 230, 170, 120), 300) << "the skill name flying between the formations";
 }
 
+// Every battle file of the pack plays to its end with no drawing at all.
+TEST_F(Road, EveryBattleFileReplaysWithoutDrawing) {
+  for (const auto& entry : fs::directory_iterator(fs::path(QUOR_E2E_PACK) / "battles")) {
+    SCOPED_TRACE(entry.path().filename().string());
+    Process client;
+    std::string why;
+    ASSERT_TRUE(client.start(QUOR_E2E_CLIENT,
+                             {"--video", "null", "--app-dir", QUOR_E2E_PACK, "--storage-dir", storage.str(), "--replay",
+                              entry.path().string()},
+                             artefacts, &why))
+        << why;
+    auto r = finishClient(client);
+    EXPECT_EQ(r.exitCode, 0) << r.out << r.err;
+    EXPECT_TRUE(hasLine(r.out, "replay complete")) << r.out;
+  }
+}
+
 // The pushed resource fight: after game entry the dev server sends an unasked resource-fight report; it plays on
 // its two-player battle screen and the result screen follows.
 TEST_F(Road, APushedResourceFightPlaysOnItsScreenAndEndsOnTheResult) {
