@@ -60,6 +60,7 @@ int ReplayRun::run(const std::filesystem::path& file, std::ostream& out) {
   BattleReplay::Options options;
   options.rest = battle.startKind == 0;
   options.restHoldMs = 1200;
+  options.throughResult = true;
   BattleReplay replay(std::move(battle), options);
   const auto result = replay.run();
   for (const auto& send : result.sends)

@@ -33,6 +33,12 @@ BattleHooks::BattleHooks() {
   setCurFubenIsAuto = [autoFight](bool on) { *autoFight = on; };
   selectBarrier = [] { return CsvRowPtr(); };
   isWanShen = [](int32_t) { return false; };
+  checkStamina = [](int32_t) { return false; };
+  checkBag = [] { return false; };
+  checkLead = [](int32_t) { return false; };
+  checkEnterNum = [] { return false; };
+  getTowerInfoDes = [] { return TowerInfoDes{}; };
+  arenaTypeName = [] { return std::string(); };
   towerNextLevel = [] { return 1; };
   towerNowLevel = [] { return 1; };
   towerCurrenBarrier = [] { return 0; };
@@ -50,6 +56,9 @@ BattleHooks::BattleHooks() {
   fightWorldBoss = [] { sendInts(MsgKey::MsgId_WorldBoss_MeetBoss, {}); };
   killOnePlayer = [](int32_t actorId) { sendInts(MsgKey::MsgId_WorldBoss_PkPlayer, {actorId}); };
   killBurnBoss = [](int32_t type) { sendInts(MsgKey::MsgId_Burn_PkBoss, {type}); };
+  getFriendCardByByActorId = [](int32_t) { return std::shared_ptr<Card>(); };
+  isLimit = [] { return true; };
+  requestAddFriend = [](int32_t actorId) { sendInts(MsgKey::MsgId_Friend_RequestAddFriend, {actorId}); };
 }
 
 }  // namespace game

@@ -14,6 +14,8 @@ class DisplayRuntime;
 
 namespace game {
 
+class BattleRewardPacker;
+
 class GameNavigator;
 
 // Plays a battle file to its end with no window and no server: the file's server frames go through the
@@ -37,6 +39,8 @@ class BattleReplay {
     bool autoFight = false;
     // How long a rest shows the next-wave control before the replay presses it.
     int64_t restHoldMs = 0;
+    // Runs on after the fight through the result screen until it closes, when a new record reaches it.
+    bool throughResult = false;
     // The battle screens; empty: the shell's own.
     BattleScreenFactory::Factory screens;
   };
@@ -80,6 +84,8 @@ class BattleReplay {
   bool askedAtRest_ = false;
   int64_t restSince_ = -1;
   bool wasCompleted_ = false;
+  bool sawResult_ = false;
+  std::shared_ptr<BattleRewardPacker> recordAtStart_;
   std::unique_ptr<platform::DisplayRuntime> runtime_;
   std::shared_ptr<GameNavigator> navigator_;
   struct Saved;
