@@ -646,7 +646,6 @@ TEST_F(Road, APushedResourceFightPlaysOnItsScreenAndEndsOnTheResult) {
   EXPECT_LT(brightness(*mid, 0, 0, 960, 60), brightness(*mid, 0, 200, 960, 300));
 }
 
-
 // The pushed resource fight to its result: the fight on its screen, then the result screen with the resource
 // fight's title, its stamped win or loss word and four closed boxes, closing by itself after its countdown and
 // giving the player back to the town.
