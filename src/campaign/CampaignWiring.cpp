@@ -5,11 +5,13 @@
 #include "campaign/BarrierModel.h"
 #include "campaign/ProtocalTowerInfo.h"
 #include "campaign/TowerModel.h"
+#include "campaign/map/BarrierScreen2.h"
 #include "cards/CardsHooks.h"
 #include "session/SessionHooks.h"
 #include "session/models/ModenManager.h"
 #include "session/net/SMsgNo.h"
 #include "shell/screens/CtrlRegistry.h"
+#include "shell/screens/ScreenManager.h"
 #include "town/TownHooks.h"
 
 namespace game {
@@ -26,6 +28,7 @@ void CampaignWiring::install() {
 
   CtrlRegistry::add(BarrierCtrl::NAME, [](const std::any& data) { BarrierCtrl::getInstance().openView(data); });
   SessionHooks::instance().openBarrier = [] { CtrlRegistry::open(BarrierCtrl::NAME); };
+  ScreenManager::registerScreen(ScreenManager::BARRIER_SCREEN, [] { return std::make_shared<BarrierScreen2>(); });
 
   auto& battle = BattleHooks::instance();
   battle.setEnterNumList = [](int32_t kind, std::vector<std::string> list) {
