@@ -38,6 +38,13 @@ void CampaignWiring::install() {
   battle.cooldown = [](int64_t ms) { barrier().setCooldown(ms); };
   battle.selectBoxChange = [] { barrier().dispatchEventWith(BarrierModel::Select_Box_Change); };
   battle.curFubenIsAuto = [] { return barrier().curFubenIsAuto; };
+  battle.setCurFubenIsAuto = [](bool on) { barrier().curFubenIsAuto = on; };
+  battle.selectBarrier = [] { return barrier().getSelectBarrier(); };
+  battle.isWanShen = [](int32_t stageId) { return barrier().isWanShen(stageId); };
+  battle.checkStamina = [](int32_t stamina) { return BarrierCtrl::getInstance().checkStamina(stamina); };
+  battle.checkBag = [] { return BarrierCtrl::getInstance().checkBag(BarrierCtrl::NAME); };
+  battle.checkLead = [](int32_t formationType) { return BarrierCtrl::getInstance().checkLead(formationType); };
+  battle.checkEnterNum = [] { return BarrierCtrl::getInstance().checkEnterNum(); };
   battle.towerNextLevel = [] { return ModenManager::getInstance().initTowerModel().getnextLevel(); };
   battle.battleTower = [](int32_t level) { ProtocalTowerInfo::getInstance().BattleTower(level); };
 

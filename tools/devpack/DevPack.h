@@ -16,6 +16,7 @@ bool writeBattleFiles(const std::filesystem::path& root);     // "battles/<name>
 bool writeFormationFiles(const std::filesystem::path& root);  // formation and team-selection pictures, layouts
 bool writeCardsFiles(const std::filesystem::path& root);      // card list, sell and resolve, card detail
 bool writeBattleFigureFiles(const std::filesystem::path& root);  // battle figures, HP skins, goddess art, gauges
+bool writeBattleScreenFiles(const std::filesystem::path& root);  // battle maps, top bars, controls, their layout
 bool writeCampaignFiles(const std::filesystem::path& root);      // campaign map cells, flags, box skins, dungeon maps
 
 // Effect-clip atlases under "textures/1x/game/skill/" and the skill sounds under "res/sound/skill/".

@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "battle/BattleRewardCtrl.h"
 #include "battle/BattleSceneModel.h"
 #include "campaign/BarrierCtrl.h"
 #include "campaign/BarrierModel.h"
 #include "platform/controls/ListCollection.h"
+#include "platform/core/App.h"
 #include "platform/core/Singleton.h"
 #include "platform/tween/Juggler.h"
 #include "platform/tween/Tween.h"
@@ -54,7 +56,11 @@ GuideTarget targetOf(const platform::DisplayObjectPtr& control, platform::Displa
 }  // namespace
 
 BarrierScreen2::BarrierScreen2() = default;
-BarrierScreen2::~BarrierScreen2() { listen(false); }
+BarrierScreen2::~BarrierScreen2() {
+  if (friendOffer_ && platform::Singleton<platform::App>::exists())
+    platform::App::instance().timers().clear(friendOffer_);
+  listen(false);
+}
 
 void BarrierScreen2::configUI() {
   const auto* text = std::any_cast<std::string>(&m_CtrlTransData);
@@ -88,6 +94,15 @@ void BarrierScreen2::configUI() {
   strip_->setHorizontalScrollStep(0);
   addChild(strip_);
   listen(true);
+
+  if (BattleRewardCtrl::getInstance().needAddFriend) {
+    friendOffer_ = platform::App::instance().timers().setTimeout(
+        [this] {
+          friendOffer_ = 0;
+          BattleRewardCtrl::getInstance().addFriend();
+        },
+        300);
+  }
 
   BaseModuleView::configUI();
   // The first layout's change builds the first list; the listener comes after it so it is not built twice.
@@ -439,6 +454,9 @@ GuideTarget BarrierScreen2::getNewSceneItem() {
 // --- dispose ---------------------------------------------------------------------------------------------------
 
 void BarrierScreen2::dispose() {
+  if (friendOffer_ && platform::Singleton<platform::App>::exists())
+    platform::App::instance().timers().clear(friendOffer_);
+  friendOffer_ = 0;
   listen(false);
   clearPlaced();
   BaseModuleView::dispose();

@@ -98,6 +98,8 @@ class BarrierScreen2 : public BaseModuleView, public IBarrierScreen2Hooks {
   std::shared_ptr<platform::ScrollContainer> strip_;
   std::shared_ptr<BarrierRewardsBox> _rewardsBox;
   bool listening_ = false;
+  // The add-friend offer after a fight, 300 ms after the screen opens; dropped with the screen.
+  uint32_t friendOffer_ = 0;
 };
 
 }  // namespace game
