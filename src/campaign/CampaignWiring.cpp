@@ -6,6 +6,7 @@
 #include "campaign/ProtocalTowerInfo.h"
 #include "campaign/TowerModel.h"
 #include "campaign/map/BarrierScreen2.h"
+#include "campaign/map/PerfectBoxTips.h"
 #include "cards/CardsHooks.h"
 #include "session/SessionHooks.h"
 #include "session/models/ModenManager.h"
@@ -13,6 +14,8 @@
 #include "shell/screens/CtrlRegistry.h"
 #include "shell/screens/ScreenManager.h"
 #include "town/TownHooks.h"
+#include "uikit/tips/TipsBag.h"
+#include "uikit/tips/TipsManager.h"
 
 namespace game {
 
@@ -29,6 +32,22 @@ void CampaignWiring::install() {
   CtrlRegistry::add(BarrierCtrl::NAME, [](const std::any& data) { BarrierCtrl::getInstance().openView(data); });
   SessionHooks::instance().openBarrier = [] { CtrlRegistry::open(BarrierCtrl::NAME); };
   ScreenManager::registerScreen(ScreenManager::BARRIER_SCREEN, [] { return std::make_shared<BarrierScreen2>(); });
+  TipsManager::getIns().registerView(PerfectBoxTips::PERFECTBOX_TIPS,
+                                     [](const std::any& data) -> platform::DisplayObjectPtr {
+                                       const auto* d = std::any_cast<PerfectBoxTips::Data>(&data);
+                                       if (!d) return nullptr;
+                                       auto tip = std::make_shared<PerfectBoxTips>();
+                                       tip->setData(*d);
+                                       return tip;
+                                     });
+  TipsManager::getIns().registerView(BarrierRewardTips::BARRIER_TIPS,
+                                     [](const std::any& data) -> platform::DisplayObjectPtr {
+                                       auto id = TipsBag::number(data);
+                                       if (!id) return nullptr;
+                                       auto tip = std::make_shared<BarrierRewardTips>();
+                                       tip->setBarrierTips(static_cast<int32_t>(*id));
+                                       return tip;
+                                     });
 
   auto& battle = BattleHooks::instance();
   battle.setEnterNumList = [](int32_t kind, std::vector<std::string> list) {

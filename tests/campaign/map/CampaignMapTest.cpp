@@ -8,6 +8,7 @@
 #include "campaign/map/BarrierRewardsBox.h"
 #include "campaign/map/BarrierScreen2.h"
 #include "campaign/map/BarrierSmallItem.h"
+#include "campaign/map/PerfectBoxTips.h"
 #include "peer/GamePeer.h"
 #include "platform/display/DisplayRuntime.h"
 #include "platform/render/NullRenderer.h"
@@ -17,6 +18,7 @@
 #include "shell/screens/CtrlRegistry.h"
 #include "shell/startup/Global.h"
 #include "tables/info/BattlePerfectBox.h"
+#include "uikit/tips/TipsManager.h"
 
 namespace campaigntest {
 namespace {
@@ -459,6 +461,35 @@ TEST_F(CampaignMap, DisposeStopsEveryTweenAndListener) {
   barrier().dispatchEventWith(BarrierModel::Select_Box_Change);
   advance(500);
   EXPECT_FALSE(weak.lock());
+}
+
+TEST_F(CampaignMap, TheTipsListABoxAndAStagesDropsWithItsOwnStamina) {
+  game::PerfectBoxTips box;
+  box.setData({1, game::BattlePerfectBox::getRecord(1000)});
+  EXPECT_EQ(box.heading()->text(), "当前副本所有关卡完胜通关可领取:");
+  ASSERT_EQ(box.icons().size(), 5u);
+  EXPECT_DOUBLE_EQ(box.icons()[1]->x(), 120);
+  const auto first = box.icons()[0];
+  box.setData({0, game::BattlePerfectBox::getRecord(1000)});
+  EXPECT_EQ(box.heading()->text(), "完美通关奖励：");
+  EXPECT_EQ(box.icons()[0], first) << "icons are reused for the same places";
+
+  game::BarrierRewardTips drops;
+  EXPECT_EQ(drops.staminaNote()->text(), "消耗6点体力");
+  drops.setBarrierTips(10001);
+  EXPECT_EQ(drops.icons().size(), 6u);
+  EXPECT_DOUBLE_EQ(drops.panelWidth(), 425);
+  EXPECT_DOUBLE_EQ(drops.panelHeight(), 275);
+  drops.setBarrierTips(10002);
+  EXPECT_EQ(drops.icons().size(), 2u);  // 5002 alone: items 20102 and 20103, no cards (not of type 5)
+  // The note shows the stage's own stamina (the table's 8 here), not 6 for every stage.
+  game::CsvManager::Instance().barrierCsv().getRecord(10002)->set("Csv_Stamina", int64_t{8});
+  drops.setBarrierTips(10002);
+  EXPECT_EQ(drops.staminaNote()->text(), "消耗8点体力");
+  drops.setBarrierTips(99999);
+  EXPECT_EQ(drops.staminaNote()->text(), "消耗6点体力") << "a stage without a row keeps 6";
+  EXPECT_TRUE(game::TipsManager::getIns().hasView(game::PerfectBoxTips::PERFECTBOX_TIPS));
+  EXPECT_TRUE(game::TipsManager::getIns().hasView(game::BarrierRewardTips::BARRIER_TIPS));
 }
 
 }  // namespace
