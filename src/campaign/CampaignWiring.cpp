@@ -5,12 +5,17 @@
 #include "campaign/BarrierModel.h"
 #include "campaign/ProtocalTowerInfo.h"
 #include "campaign/TowerModel.h"
+#include "campaign/map/BarrierScreen2.h"
+#include "campaign/map/PerfectBoxTips.h"
 #include "cards/CardsHooks.h"
 #include "session/SessionHooks.h"
 #include "session/models/ModenManager.h"
 #include "session/net/SMsgNo.h"
 #include "shell/screens/CtrlRegistry.h"
+#include "shell/screens/ScreenManager.h"
 #include "town/TownHooks.h"
+#include "uikit/tips/TipsBag.h"
+#include "uikit/tips/TipsManager.h"
 
 namespace game {
 
@@ -26,6 +31,23 @@ void CampaignWiring::install() {
 
   CtrlRegistry::add(BarrierCtrl::NAME, [](const std::any& data) { BarrierCtrl::getInstance().openView(data); });
   SessionHooks::instance().openBarrier = [] { CtrlRegistry::open(BarrierCtrl::NAME); };
+  ScreenManager::registerScreen(ScreenManager::BARRIER_SCREEN, [] { return std::make_shared<BarrierScreen2>(); });
+  TipsManager::getIns().registerView(PerfectBoxTips::PERFECTBOX_TIPS,
+                                     [](const std::any& data) -> platform::DisplayObjectPtr {
+                                       const auto* d = std::any_cast<PerfectBoxTips::Data>(&data);
+                                       if (!d) return nullptr;
+                                       auto tip = std::make_shared<PerfectBoxTips>();
+                                       tip->setData(*d);
+                                       return tip;
+                                     });
+  TipsManager::getIns().registerView(BarrierRewardTips::BARRIER_TIPS,
+                                     [](const std::any& data) -> platform::DisplayObjectPtr {
+                                       auto id = TipsBag::number(data);
+                                       if (!id) return nullptr;
+                                       auto tip = std::make_shared<BarrierRewardTips>();
+                                       tip->setBarrierTips(static_cast<int32_t>(*id));
+                                       return tip;
+                                     });
 
   auto& battle = BattleHooks::instance();
   battle.setEnterNumList = [](int32_t kind, std::vector<std::string> list) {
@@ -38,6 +60,10 @@ void CampaignWiring::install() {
   battle.setCurFubenIsAuto = [](bool on) { barrier().curFubenIsAuto = on; };
   battle.selectBarrier = [] { return barrier().getSelectBarrier(); };
   battle.isWanShen = [](int32_t stageId) { return barrier().isWanShen(stageId); };
+  battle.checkStamina = [](int32_t stamina) { return BarrierCtrl::getInstance().checkStamina(stamina); };
+  battle.checkBag = [] { return BarrierCtrl::getInstance().checkBag(BarrierCtrl::NAME); };
+  battle.checkLead = [](int32_t formationType) { return BarrierCtrl::getInstance().checkLead(formationType); };
+  battle.checkEnterNum = [] { return BarrierCtrl::getInstance().checkEnterNum(); };
   battle.towerNextLevel = [] { return ModenManager::getInstance().initTowerModel().getnextLevel(); };
   battle.towerNowLevel = [] { return ModenManager::getInstance().initTowerModel().getNowLevel(); };
   battle.towerCurrenBarrier = [] { return ModenManager::getInstance().initTowerModel().getCurrenBarrier(); };

@@ -688,5 +688,25 @@ TEST_F(Road, AReplayRunsToTheResultWhereABoxOpens) {
   EXPECT_GT(std::abs(brightness(*result, 512, 380, 330, 90) - brightness(*result, 512, 480, 330, 30)), 5.0);
 }
 
+// The campaign road: town gate, map (elite refused), newest dungeon, open stage, formation, the fight's three
+// waves on the campaign battle screen, the result, and back to the same stage list with the next stage open;
+// back twice leads to the town. The map, the fight and the map after it are pictured.
+TEST_F(Road, TheCampaignGateLeadsThroughTheMapToAStagesFight) {
+  auto servers = startDevServers(false, kNoTutorial);
+  ASSERT_TRUE(servers);
+  auto r = runClient("campaign.txt");
+  ASSERT_EQ(r.exitCode, 0) << r.out << r.err;
+  for (const char* screen :
+       {"MAINUI_SCREEN", "BARRIER_SCREEN", "CARDLAYOUT_SCREEN", "SCREEN_BATTLE_BARRIER", "SCREEN_BATTLE_REPORT"})
+    EXPECT_TRUE(hasLine(r.out, std::string("screen ") + screen)) << r.out;
+  for (const char* file : {"campaign_map.png", "campaign_stages.png", "campaign_fight.png", "campaign_back.png"}) {
+    SCOPED_TRACE(file);
+    auto img = shot(artefacts / file);
+    ASSERT_TRUE(img);
+    // The strip of cells differs from the plain floor above it.
+    EXPECT_NE(brightness(*img, 20, 100, 300, 400), brightness(*img, 400, 0, 400, 20));
+  }
+}
+
 }  // namespace
 }  // namespace e2e

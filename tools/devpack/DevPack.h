@@ -5,19 +5,20 @@ namespace devpack {
 
 // Each part of the development pack writes its files under the pack's root folder.
 // Returns false (after printing why) when something could not be written.
-bool writeArt(const std::filesystem::path& root);          // logo and placeholder atlases
-bool writeTables(const std::filesystem::path& root);       // "res/csv/csv_config.zip" from tools/devpack/tables
-bool writeServerFiles(const std::filesystem::path& root);  // "ver.xml", "serverlist.xml", "config.xml" ...
-bool writeShellFiles(const std::filesystem::path& root);   // "ScreensPos.xml", "xml/ResourceConfig.xml", sounds ...
-bool writeUiKitFiles(const std::filesystem::path& root);   // widget textures, portrait layouts, effect sheets
-bool writeFilterFiles(const std::filesystem::path& root);  // "res/xml/data_filter.xml", the banned words
-bool writeTownFiles(const std::filesystem::path& root);    // town map, buildings, menus, animation placements
-bool writeBattleFiles(const std::filesystem::path& root);  // "battles/<name>.battle" from the battle sources
+bool writeArt(const std::filesystem::path& root);             // logo and placeholder atlases
+bool writeTables(const std::filesystem::path& root);          // "res/csv/csv_config.zip" from tools/devpack/tables
+bool writeServerFiles(const std::filesystem::path& root);     // "ver.xml", "serverlist.xml", "config.xml" ...
+bool writeShellFiles(const std::filesystem::path& root);      // "ScreensPos.xml", "xml/ResourceConfig.xml", sounds ...
+bool writeUiKitFiles(const std::filesystem::path& root);      // widget textures, portrait layouts, effect sheets
+bool writeFilterFiles(const std::filesystem::path& root);     // "res/xml/data_filter.xml", the banned words
+bool writeTownFiles(const std::filesystem::path& root);       // town map, buildings, menus, animation placements
+bool writeBattleFiles(const std::filesystem::path& root);     // "battles/<name>.battle" from the battle sources
 bool writeFormationFiles(const std::filesystem::path& root);  // formation and team-selection pictures, layouts
-bool writeCardsFiles(const std::filesystem::path& root);   // card list, sell and resolve, card detail
+bool writeCardsFiles(const std::filesystem::path& root);      // card list, sell and resolve, card detail
 bool writeBattleFigureFiles(const std::filesystem::path& root);  // battle figures, HP skins, goddess art, gauges
 bool writeBattleScreenFiles(const std::filesystem::path& root);  // battle maps, top bars, controls, their layout
 bool writeBattleResultFiles(const std::filesystem::path& root);  // the result screen's pictures and effects
+bool writeCampaignFiles(const std::filesystem::path& root);      // campaign map cells, flags, box skins, dungeon maps
 
 // Effect-clip atlases under "textures/1x/game/skill/" and the skill sounds under "res/sound/skill/".
 bool writeSkillEffectFiles(const std::filesystem::path& root);

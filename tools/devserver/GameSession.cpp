@@ -3,6 +3,7 @@
 #include <charconv>
 #include <ctime>
 
+#include "devserver/CampaignFight.h"
 #include "devserver/CardWorld.h"
 #include "platform/codec/Hash.h"
 #include "session/net/MsgKey.h"
@@ -72,11 +73,18 @@ std::vector<Message> GameSession::onMessage(int32_t id, const Bytes& body) {
       note(problem + "; dropped");
       return {};
     }
-    case MsgKey::MsgId_Friend_UseAssist:
     case MsgKey::MsgId_Battle_BattleBarrier:
-      // No friends to lend and no fights on these servers: the request is only written down.
+      return inGame_ ? campaignfight::onBattle(*this, accounts_, body) : std::vector<Message>{};
+    case MsgKey::MsgId_Shop_BuyStamina:
+      return inGame_ ? campaignfight::onBuyStamina(*this, accounts_, body) : std::vector<Message>{};
+    case MsgKey::MsgId_Barrier_GainPerfectBox:
+      return inGame_ ? campaignfight::onGetBox(*this, accounts_, body) : std::vector<Message>{};
+    case MsgKey::MsgId_Formation_Relive:
+      return inGame_ ? campaignfight::onRelive(*this, accounts_, body) : std::vector<Message>{};
+    case MsgKey::MsgId_Friend_UseAssist:
+      // No friends to lend on these servers: the request is only written down.
       note("message " + std::to_string(id) + " " + std::string(MsgKey::nameOf(id)) + " (" +
-           std::to_string(body.size()) + " bytes) logged; no fights here");
+           std::to_string(body.size()) + " bytes) logged; no friends here");
       return {};
     case MsgKey::MsgId_Battle_BattleFinished:
       return onFinished();

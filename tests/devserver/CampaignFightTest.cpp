@@ -1,0 +1,114 @@
+// The dev server's campaign fights: a stage fought wave by wave, the loot after the last wave with the role's
+// progress, stamina, gold, experience, perfect wins and boxes; stamina purchases and box claims.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "DevServerFixture.h"
+#include "devserver/CampaignFight.h"
+#include "devserver/GameSession.h"
+#include "platform/codec/Hash.h"
+
+namespace devservertest {
+namespace {
+
+using devserver::Message;
+using game::MsgKey;
+
+class DevServerCampaignFight : public testsupport::AppFixture {
+ protected:
+  void SetUp() override {
+    AppFixture::SetUp();
+    pack = devserver::PackData::load(packDir(), log);
+    devserver::Role draft;
+    draft.user = "100007";
+    draft.userId = 100007;
+    draft.name = "征战者";
+    draft.stamina = 50;
+    draft.money = 200;
+    accounts.createRole(draft,
+                        {std::begin(devserver::PackData::kStarterCards), std::end(devserver::PackData::kStarterCards)});
+    session = std::make_unique<devserver::GameSession>(accounts, pack, log, 1, [] { return 1700000000; });
+    ASSERT_FALSE(send(MsgKey::MsgId_Login_Login, loginBody()).empty());
+    ASSERT_TRUE(session->inGame());
+  }
+  static peer::Body& text(peer::Body& b, const std::string& s) {
+    return b.i16(static_cast<int32_t>(s.size()) + 1).raw(peer::Bytes(s.begin(), s.end())).i8(0);
+  }
+  peer::Bytes loginBody() {
+    const std::string user = "100007";
+    peer::Body b;
+    b.i32(0);
+    text(b, user).i32(0);
+    text(b, platform::codec::md5Hex(std::to_string(pack.pid) + "_" + user + pack.directLoginSuffix)).i32(pack.pid);
+    text(b, "");
+    text(b, "").i32(0).i32(0).i32(pack.worldId).i32(0).i32(1);
+    return b.bytes();
+  }
+  std::vector<Message> send(int32_t id, const peer::Bytes& body = {}) { return session->onMessage(id, body); }
+  static std::vector<int32_t> ids(const std::vector<Message>& out) {
+    std::vector<int32_t> v;
+    for (const auto& m : out) v.push_back(m.id);
+    return v;
+  }
+  devserver::Role role() { return *accounts.role("100007"); }
+
+  devserver::DevLog log{[](const std::string&) {}};
+  devserver::PackData pack;
+  devserver::Accounts accounts;
+  std::unique_ptr<devserver::GameSession> session;
+};
+
+TEST_F(DevServerCampaignFight, AStageIsFoughtWaveByWaveAndTheLastWaveSettlesIt) {
+  const auto& stages = devserver::campaignfight::stages(pack.root);
+  const auto first = std::find_if(stages.begin(), stages.end(), [](const auto& s) { return s.id == 10001; });
+  ASSERT_NE(first, stages.end());
+  ASSERT_EQ(first->waves.size(), 3u);
+
+  EXPECT_TRUE(send(MsgKey::MsgId_Battle_BattleBarrier, peer::Body().i32(10003).i32(1).bytes()).empty())
+      << "a stage beyond the progress is not fought";
+  auto out = send(MsgKey::MsgId_Battle_BattleBarrier, peer::Body().i32(10001).i32(1).bytes());
+  EXPECT_EQ(ids(out), (std::vector<int32_t>{MsgKey::MsgId_Entity_UpdateEntity, MsgKey::MsgId_Battle_BattleReport}));
+  EXPECT_EQ(role().stamina, 50 - first->stamina);
+  for (int wave = 2; wave <= 3; ++wave)
+    EXPECT_EQ(ids(send(MsgKey::MsgId_Battle_BattleFinished)), std::vector<int32_t>{MsgKey::MsgId_Battle_BattleReport})
+        << wave;
+  const int32_t gold = role().gold;
+  out = send(MsgKey::MsgId_Battle_BattleFinished);
+  ASSERT_FALSE(out.empty());
+  EXPECT_EQ(out.back().id, MsgKey::MsgId_Battle_UpdateLootInfo);
+  EXPECT_EQ(
+      std::count_if(out.begin(), out.end(), [](const Message& m) { return m.id == MsgKey::MsgId_Battle_BarrierInfo; }),
+      4);
+  const auto after = role();
+  EXPECT_EQ(after.barrier, 1);
+  EXPECT_EQ(after.gold, gold + first->gold);
+  EXPECT_EQ(after.perfectWins.substr(1, 1), "1");
+  EXPECT_TRUE(send(MsgKey::MsgId_Battle_BattleFinished).empty()) << "no fight outstanding";
+}
+
+TEST_F(DevServerCampaignFight, StaminaIsBoughtAgainstItsPriceAndAReadyBoxIsClaimedOnce) {
+  auto r = role();
+  r.stamina = 0;
+  r.boxStates = "01";
+  accounts.update(r);
+  auto out = send(MsgKey::MsgId_Shop_BuyStamina, peer::Body().i32(0).bytes());
+  ASSERT_EQ(ids(out), std::vector<int32_t>{MsgKey::MsgId_Entity_UpdateEntity});
+  EXPECT_EQ(role().money, 200 - devserver::campaignfight::staminaPrice(0));
+  EXPECT_EQ(role().stamina, pack.stamina);
+  EXPECT_GT(devserver::campaignfight::staminaPrice(2), devserver::campaignfight::staminaPrice(1));
+
+  out = send(MsgKey::MsgId_Barrier_GainPerfectBox, peer::Body().i32(1000).bytes());
+  ASSERT_EQ(ids(out), std::vector<int32_t>{MsgKey::MsgId_Barrier_GainPerfectBox});
+  EXPECT_EQ(out[0].payload, peer::Body().i8(0).bytes()) << "box 0 is not ready";
+  out = send(MsgKey::MsgId_Barrier_GainPerfectBox, peer::Body().i32(1001).bytes());
+  ASSERT_EQ(ids(out), (std::vector<int32_t>{MsgKey::MsgId_Battle_BarrierInfo, MsgKey::MsgId_Barrier_GainPerfectBox}));
+  EXPECT_EQ(out[1].payload, peer::Body().i8(1).bytes());
+  EXPECT_EQ(role().boxStates, "02");
+  EXPECT_EQ(send(MsgKey::MsgId_Barrier_GainPerfectBox, peer::Body().i32(1001).bytes()).back().payload,
+            peer::Body().i8(0).bytes());
+  EXPECT_TRUE(send(MsgKey::MsgId_Barrier_GainPerfectBox, peer::Bytes{1, 2}).empty()) << "a short body is dropped";
+}
+
+}  // namespace
+}  // namespace devservertest

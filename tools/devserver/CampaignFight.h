@@ -1,0 +1,46 @@
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <vector>
+
+#include "devserver/Accounts.h"
+#include "devserver/SessionScript.h"
+
+namespace devserver {
+
+class GameSession;
+
+// The campaign's fights on the dev server: a stage (141) is fought wave by wave, one monster group a wave,
+// against the role's formation 0; each 142 brings the next wave and the last brings the loot (149) with the
+// role's new progress, stamina, gold, experience, perfect wins and boxes. Stamina (250) and perfect-clear
+// boxes (169) are answered here too.
+namespace campaignfight {
+
+// A stage row as the fights read it.
+struct Stage {
+  int32_t id = 0;
+  int32_t index = 0;
+  int32_t dungeon = 0;
+  int32_t difficulty = 1;
+  int32_t stamina = 0;
+  int32_t exp = 0;
+  int32_t gold = 0;
+  std::vector<std::vector<int32_t>> waves;  // the non-empty monster groups, in order
+};
+
+// The stage table of the pack (read once per pack root); empty when the archive cannot be read.
+const std::vector<Stage>& stages(const std::filesystem::path& packRoot);
+
+std::vector<Message> onBattle(GameSession& session, Accounts& accounts, const Bytes& body);      // 141
+std::vector<Message> onBuyStamina(GameSession& session, Accounts& accounts, const Bytes& body);  // 250
+std::vector<Message> onGetBox(GameSession& session, Accounts& accounts, const Bytes& body);      // 169
+std::vector<Message> onRelive(GameSession& session, Accounts& accounts, const Bytes& body);      // 303
+
+// The diamonds of a role's next stamina purchase of the day.
+int32_t staminaPrice(int32_t purchasesToday);
+// The gold of a revive.
+constexpr int32_t kRelivePrice = 100;
+
+}  // namespace campaignfight
+}  // namespace devserver
