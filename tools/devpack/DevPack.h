@@ -16,6 +16,7 @@ bool writeBattleFiles(const std::filesystem::path& root);  // "battles/<name>.ba
 bool writeFormationFiles(const std::filesystem::path& root);  // formation and team-selection pictures, layouts
 bool writeCardsFiles(const std::filesystem::path& root);   // card list, sell and resolve, card detail
 bool writeBattleFigureFiles(const std::filesystem::path& root);  // battle figures, HP skins, goddess art, gauges
+bool writeTowerFiles(const std::filesystem::path& root);  // tower list, climb and mop-up pictures, layout group "tower"
 
 // Effect-clip atlases under "textures/1x/game/skill/" and the skill sounds under "res/sound/skill/".
 bool writeSkillEffectFiles(const std::filesystem::path& root);

@@ -31,6 +31,7 @@ int main(int argc, char** argv) {
   ok = devpack::writeFormationFiles(root) && ok;
   ok = devpack::writeCardsFiles(root) && ok;
   ok = devpack::writeBattleFigureFiles(root) && ok;
+  ok = devpack::writeTowerFiles(root) && ok;
   // Last: its file list records the size and MD5 of everything written above.
   ok = devpack::writeServerFiles(root) && ok;
   const auto ms =
