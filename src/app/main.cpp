@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "app/ReplayRun.h"
 #include "app/script/Script.h"
 #include "app/script/ScriptRunner.h"
 #include "battle/BattleWiring.h"
@@ -25,8 +26,8 @@
 #include "shell/startup/Global.h"
 #include "shell/startup/quor_mobile.h"
 #include "shell/startup/runClient.h"
-#include "uikit/TablesWiring.h"
 #include "town/TownWiring.h"
+#include "uikit/TablesWiring.h"
 #include "uikit/UiKitWiring.h"
 
 namespace {
@@ -42,6 +43,7 @@ struct Args {
   int64_t fixedStep = 0;
   bool logScreens = false;
   int policyPort = 0;  // 0: the game server's standard policy port
+  std::filesystem::path replay;
   bool help = false;
 };
 
@@ -64,9 +66,9 @@ std::filesystem::path defaultStorageDir() {
 }
 
 void printUsage(std::ostream& out) {
-  out << "usage: quor [--video window|offscreen] [--screenshot FILE --frames N] [--app-dir DIR]\n"
+  out << "usage: quor [--video window|offscreen|null] [--screenshot FILE --frames N] [--app-dir DIR]\n"
       << "            [--storage-dir DIR] [--fullscreen] [--script FILE] [--fixed-step MS] [--log-screens]\n"
-      << "            [--policy-port PORT] [--help]\n";
+      << "            [--policy-port PORT] [--replay FILE] [--help]\n";
 }
 
 int usage(const std::string& why) {
@@ -78,7 +80,8 @@ int usage(const std::string& why) {
 void help() {
   printUsage(std::cout);
   std::cout << "\n"
-            << "  --video MODE        window (default) or offscreen (no window; for screenshots and scripts)\n"
+            << "  --video MODE        window (default), offscreen (no window; for screenshots and scripts) or null\n"
+            << "                      (no drawing at all)\n"
             << "  --screenshot FILE   write the stage to FILE after --frames N frames (default 1), then quit\n"
             << "  --app-dir DIR       the resource pack (default " << QUOR_DATA_DIR << ");\n"
             << "                      scripts/run builds the dev pack and starts the client on it\n"
@@ -88,6 +91,8 @@ void help() {
             << "  --fixed-step MS     advance the client's clock by MS per frame instead of by real time\n"
             << "  --log-screens       print \"screen ID\" on standard output whenever the screen changes\n"
             << "  --policy-port PORT  the game server's policy port (the dev servers print theirs when ready)\n"
+            << "  --replay FILE       play a battle file (\"battles/*.battle\" of the pack) on the battle screens\n"
+            << "                      without logging in; prints each message sent and \"replay complete\"\n"
             << "  --help              this text\n";
 }
 
@@ -118,6 +123,8 @@ bool parse(int argc, char** argv, Args& a, std::string& why) {
         a.video = platform::DisplayHost::Video::Window;
       else if (v == "offscreen")
         a.video = platform::DisplayHost::Video::Offscreen;
+      else if (v == "null")
+        a.video = platform::DisplayHost::Video::Null;
       else
         return why = "unknown video mode '" + v + "'", false;
     } else if (arg == "--screenshot") {
@@ -145,6 +152,9 @@ bool parse(int argc, char** argv, Args& a, std::string& why) {
       if (!value(v)) return false;
       if (!number(v, 1, 65535, n)) return why = "--policy-port needs a port from 1 to 65535", false;
       a.policyPort = static_cast<int>(n);
+    } else if (arg == "--replay") {
+      if (!value(v)) return false;
+      a.replay = v;
     } else if (arg == "--log-screens") {
       a.logScreens = true;
     } else if (arg == "--help" || arg == "-h") {
@@ -250,6 +260,15 @@ int main(int argc, char** argv) {
     runner->start();
   });
 
+  // A replay starts once the shell's navigator is up, and ends the run with its own exit code.
+  int replayHook = 0;
+  if (!args.replay.empty())
+    replayHook = app.addHook(platform::App::Phase::Input, [&] {
+      if (!game::Global::navigator) return;
+      app.removeHook(replayHook);
+      app.quit(game::ReplayRun::run(args.replay, std::cout));
+    });
+
   // The subsystems fill each other's seams before anything starts.
   game::SessionHooks::installShellHooks();
   game::LoginWiring::installShellHooks();
@@ -280,6 +299,7 @@ int main(int argc, char** argv) {
   runner.reset();
   screenLog.reset();
   app.removeHook(bootstrap);
+  if (replayHook) app.removeHook(replayHook);
   // Newest first, before static destruction can run them in an order they do not expect.
   platform::destroySingletons();
   return code;

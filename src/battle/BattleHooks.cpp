@@ -1,8 +1,8 @@
 #include "battle/BattleHooks.h"
 
 #include <initializer_list>
+#include <memory>
 
-#include "cards/CardsHooks.h"
 #include "platform/core/Log.h"
 #include "platform/core/Singleton.h"
 #include "session/net/Connection.h"
@@ -28,12 +28,11 @@ BattleHooks::BattleHooks() {
   cooldown = [](int64_t ms) { platform::log::info("battle cooldown {} ms; no campaign to keep it", ms); };
   selectBoxChange = [] { platform::log::info("perfect-clear box claimed; no campaign to show it"); };
 
-  curFubenIsAuto = [this] { return fubenAuto_; };
-  setCurFubenIsAuto = [this](bool on) { fubenAuto_ = on; };
-  getSelectBarrier = [] {
-    const auto& f = CardsHooks::instance().getSelectBarrier;
-    return f ? f() : CsvRowPtr{};
-  };
+  auto autoFight = std::make_shared<bool>(false);
+  curFubenIsAuto = [autoFight] { return *autoFight; };
+  setCurFubenIsAuto = [autoFight](bool on) { *autoFight = on; };
+  selectBarrier = [] { return CsvRowPtr(); };
+  isWanShen = [](int32_t) { return false; };
   checkStamina = [](int32_t) { return false; };
   checkBag = [] { return false; };
   checkLead = [](int32_t) { return false; };
@@ -41,6 +40,13 @@ BattleHooks::BattleHooks() {
   getTowerInfoDes = [] { return TowerInfoDes{}; };
   arenaTypeName = [] { return std::string(); };
   towerNextLevel = [] { return 1; };
+  towerNowLevel = [] { return 1; };
+  towerCurrenBarrier = [] { return 0; };
+  rankHonourURLByLvCamp = [](int32_t level, int32_t camp) -> std::string {
+    const std::string n = std::to_string(level + 1);
+    if (level < 26 || camp == 1) return "rankHonour_a" + n;
+    return camp == 2 ? "rankHonour_b" + n : std::string();
+  };
   battleTower = [](int32_t level) { sendInts(MsgKey::MsgId_Battle_BattleTower, {level, 4}); };
   sendRaceBattle = [](int32_t index) { sendInts(MsgKey::MsgId_Race_Battle, {index}); };
   sendRaceReport = [](int32_t reportId) { sendInts(MsgKey::MsgId_Race_Report, {reportId}); };

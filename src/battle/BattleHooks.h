@@ -31,13 +31,14 @@ struct BattleHooks {
   std::function<void()> selectBoxChange;
 
   // --- campaign and towers ------------------------------------------------------------------------------------
-  // BarrierModel.curFubenIsAuto, the campaign's auto-fight switch, and its setter; by default kept here, off at
-  // start.
+  // BarrierModel.curFubenIsAuto, the campaign's auto-fight switch, and its setter (the battle top bar's box);
+  // the defaults keep a flag of their own, off at the start.
   std::function<bool()> curFubenIsAuto;
   std::function<void(bool on)> setCurFubenIsAuto;
-  // BarrierModel.getSelectBarrier: the stage chosen on the campaign map; by default the card side's answer (none
-  // until the campaign fills it).
-  std::function<CsvRowPtr()> getSelectBarrier;
+  // BarrierModel.getSelectBarrier: the campaign stage row chosen last; the default is none.
+  std::function<CsvRowPtr()> selectBarrier;
+  // BarrierModel.isWanShen: the stage was once won with a perfect result; the default is no.
+  std::function<bool(int32_t stageId)> isWanShen;
   // BarrierCtrl's entry checks before an automatic fight: each answers true when the fight must not start, after
   // telling the player why. The defaults let the fight start (false).
   std::function<bool(int32_t stamina)> checkStamina;
@@ -52,16 +53,22 @@ struct BattleHooks {
   std::function<TowerInfoDes()> getTowerInfoDes;
   // TowerModel.getnextLevel: the floor to fight next; the default is the first floor, 1.
   std::function<int32_t()> towerNextLevel;
+  // TowerModel.getNowLevel (the layer shown) and getCurrenBarrier (floors cleared in it); defaults 1 and 0.
+  std::function<int32_t()> towerNowLevel;
+  std::function<int32_t()> towerCurrenBarrier;
   // ProtocalTowerInfo.BattleTower: 161 with int32 level, int32 4.
   std::function<void(int32_t level)> battleTower;
 
   // --- arena and qualifying -----------------------------------------------------------------------------------
+  // ArenaModel.rankHonourURLByLvCamp: the badge texture of a military rank; the default follows the arena's
+  // rule ("rankHonour_a" or, from level 26 in camp 2, "rankHonour_b" with level + 1; "" from 26 in camp 0).
+  std::function<std::string(int32_t level, int32_t camp)> rankHonourURLByLvCamp;
+  // ArenaModel.ArenaTypeName: the name of the arena mode fought; empty by default.
+  std::function<std::string()> arenaTypeName;
   // ProtocalArenaInfo.send_Race_Battle: 543 with int32 index (and the arena model not watching a report).
   std::function<void(int32_t index)> sendRaceBattle;
   // ProtocalArenaInfo.send_Race_Report: 551 with int32 report id (and the arena model watching a report).
   std::function<void(int32_t reportId)> sendRaceReport;
-  // ArenaModel.ArenaTypeName: the name of the arena mode fought; empty by default.
-  std::function<std::string()> arenaTypeName;
   // QualifyCtrl.ReqBattleReport: 868 with int32 id.
   std::function<void(int32_t id)> reqQualifyBattleReport;
 
@@ -85,9 +92,6 @@ struct BattleHooks {
   std::function<bool()> isLimit;
   // ProtocalFriendInfo.requestAddFriend: 382 with int32 actor id.
   std::function<void(int32_t actorId)> requestAddFriend;
-
- private:
-  bool fubenAuto_ = false;
 };
 
 }  // namespace game

@@ -13,6 +13,7 @@
 #include "battle/play/kinds/SceneWorldBossPVPCtrl.h"
 #include "battle/play/kinds/TowerSceneCtrl.h"
 #include "battle/play/kinds/WarSceneCtrl.h"
+#include "battle/screens/BattleSceneView.h"
 #include "cards/CardsHooks.h"
 #include "session/SessionHooks.h"
 #include "session/models/ModenManager.h"
@@ -54,6 +55,7 @@ void BattleWiring::install() {
   kind<WarSceneCtrl>(BattleSceneModel::REPORT_TYPE_WAR);
   kind<SceneWorldBossPVPCtrl>(BattleSceneModel::REPORT_TYPE_WORLDBOSSPVP);
   kind<QualifySceneCtrl>(BattleSceneModel::REPORT_TYPE_QUALIFY);
+  BattleSceneView::registerScreens();
 
   auto& ui = UiKitHooks::instance();
   ui.skillInfoById = [](int32_t id) { return skills().getSkillInfoById(id); };

@@ -607,6 +607,67 @@ TEST_F(Road, TheTowerClimbsAFloorResetsTheLayerAndSweepsIt) {
   EXPECT_GT(colours("tower_climb.png", 470, 280, 90, 90), 20u) << "floor 1's bag";
   EXPECT_GT(colours("tower_list.png", 430, 20, 500, 600), 60u) << "the layer cells";
   EXPECT_GT(colours("tower_mopup.png", 100, 140, 340, 300), 40u) << "the floor's record";
+// The replay road: the dev pack's three-wave campaign played by --replay on the battle screens, offscreen on a
+// fixed step without logging in; each send is printed and the run ends with "replay complete". The picture of the
+// first wave shows the top bar, both formations' figures and the flying skill name between them.
+TEST_F(Road, AReplayPlaysTheCampaignOnTheBattleScreens) {
+  const fs::path battle = fs::path(QUOR_E2E_PACK) / "battles" / "campaign_three_waves.battle";
+  auto r = runClient("battle_replay.txt", {"--replay", battle.string()});
+  ASSERT_EQ(r.exitCode, 0) << r.out << r.err;
+  EXPECT_TRUE(hasLine(r.out, "screen SCREEN_BATTLE_BARRIER")) << r.out;
+  EXPECT_TRUE(hasLine(r.out, "replay complete")) << r.out;
+  EXPECT_NE(r.out.find("send 142 "), std::string::npos);
+  auto mid = shot(artefacts / "battle_mid.png");
+  ASSERT_TRUE(mid);
+  // Light pixels (figure frames, labels) in a box.
+  auto light = [&](int x0, int y0, int w, int h) {
+    int n = 0;
+    for (int y = y0; y < y0 + h; ++y)
+      for (int x = x0; x < x0 + w; ++x) {
+        const uint8_t* p = &mid->rgba[(static_cast<size_t>(y) * mid->width + x) * 4];
+        n += p[0] + p[1] + p[2] > 500;
+      }
+    return n;
+  };
+  EXPECT_GT(light(29, 111, 100, 125), 400) << "the player's back-row figure at position 6";
+  EXPECT_GT(light(839, 425, 100, 125), 400) << "the enemy's back-row figure at position 17";
+  EXPECT_GT(light(430, 596, 400, 40), 100) << "the drop counters of the bottom strip";
+  EXPECT_GT(light(170, 40, 150, 30), 100) << "the fury figure of the player's goddess gauge";
+  EXPECT_GT(light(320, 230, 170, 120), 300) << "the skill name flying between the formations";
+}
+
+// Every battle file of the pack plays to its end with no drawing at all.
+TEST_F(Road, EveryBattleFileReplaysWithoutDrawing) {
+  for (const auto& entry : fs::directory_iterator(fs::path(QUOR_E2E_PACK) / "battles")) {
+    SCOPED_TRACE(entry.path().filename().string());
+    Process client;
+    std::string why;
+    ASSERT_TRUE(client.start(QUOR_E2E_CLIENT,
+                             {"--video", "null", "--app-dir", QUOR_E2E_PACK, "--storage-dir", storage.str(), "--replay",
+                              entry.path().string()},
+                             artefacts, &why))
+        << why;
+    auto r = finishClient(client);
+    EXPECT_EQ(r.exitCode, 0) << r.out << r.err;
+    EXPECT_TRUE(hasLine(r.out, "replay complete")) << r.out;
+  }
+}
+
+// The pushed resource fight: after game entry the dev server sends an unasked resource-fight report; it plays on
+// its two-player battle screen and the result screen follows.
+TEST_F(Road, APushedResourceFightPlaysOnItsScreenAndEndsOnTheResult) {
+  auto extra = kNoTutorial;
+  extra.insert(extra.end(), {"--push", "resfight:2"});
+  auto servers = startDevServers(false, extra);
+  ASSERT_TRUE(servers);
+  auto r = runClient("battle_resfight.txt");
+  ASSERT_EQ(r.exitCode, 0) << r.out << r.err;
+  for (const char* screen : {"MAINUI_SCREEN", "SCREEN_BATTLE_RESFIGHT", "SCREEN_BATTLE_REPORT"})
+    EXPECT_TRUE(hasLine(r.out, std::string("screen ") + screen)) << r.out;
+  auto mid = shot(artefacts / "battle_resfight.png");
+  ASSERT_TRUE(mid);
+  // The two-player screen's map and both formations differ from the plain town; the top bar strip is dark.
+  EXPECT_LT(brightness(*mid, 0, 0, 960, 60), brightness(*mid, 0, 200, 960, 300));
 }
 
 }  // namespace

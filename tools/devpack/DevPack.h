@@ -20,5 +20,6 @@ bool writeTowerFiles(const std::filesystem::path& root);  // tower list, climb a
 
 // Effect-clip atlases under "textures/1x/game/skill/" and the skill sounds under "res/sound/skill/".
 bool writeSkillEffectFiles(const std::filesystem::path& root);
+bool writeBattleScreenFiles(const std::filesystem::path& root);  // battle maps, top bars, controls, their layout
 
 }  // namespace devpack

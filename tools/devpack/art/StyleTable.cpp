@@ -296,7 +296,9 @@ bool writeStyledPictures(const fs::path& root, const std::string& part) {
     }
     if (pic.file.back() == '/') {
       ok = writePng(root / pic.file / (pic.style.name + ".png"), *img) && ok;
-    } else if (pic.file.size() > 4 && pic.file.compare(pic.file.size() - 4, 4, ".png") == 0) {
+    } else if (pic.file.size() > 4 && (pic.file.compare(pic.file.size() - 4, 4, ".png") == 0 ||
+                                       pic.file.compare(pic.file.size() - 4, 4, ".jpg") == 0)) {
+      // A ".jpg" name holds PNG content too: the decoder goes by content.
       ok = writePng(root / pic.file, *img) && ok;
     } else {
       if (!atlases.count(pic.file)) order.push_back(pic.file);

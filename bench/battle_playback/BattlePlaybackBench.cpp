@@ -1,0 +1,210 @@
+// A whole battle replayed headlessly: the dev pack's three-wave campaign on the real battle screens and the null
+// renderer, in 16 ms steps. Every frame is timed whole (timers, frame events, juggler, interpreter, clips, tree
+// walk and batch building), beside two floors taken from the same run: the render-only frame of the trees met
+// along the replay, and a raw loop writing the vertices of the same quads. Prints every figure and ratio.
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <numeric>
+#include <sstream>
+#include <vector>
+
+#include "DevPack.h"
+#include "battle/BattleWiring.h"
+#include "battle/replay/BattleReplay.h"
+#include "cards/CardsWiring.h"
+#include "platform/core/App.h"
+#include "platform/core/Singleton.h"
+#include "platform/display/DisplayRuntime.h"
+#include "platform/display/Image.h"
+#include "platform/display/Stage.h"
+#include "platform/io/Files.h"
+#include "platform/media/Audio.h"
+#include "platform/render/NullRenderer.h"
+#include "shell/resources/Assets.h"
+#include "shell/resources/GameLoadinMan.h"
+#include "shell/startup/StageManager.h"
+#include "tables/csv/CsvManager.h"
+#include "uikit/TablesWiring.h"
+#include "uikit/UiKitWiring.h"
+
+// The pack's pictures are drawn through fontconfig, which keeps its caches to the end of the process.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig\n"; }
+extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+namespace {
+
+constexpr int kFrameMs = 16;
+constexpr int kSnapshotEvery = 25;  // frames between two floor measurements
+constexpr int kSnapshotRepeats = 20;
+
+double usSince(Clock::time_point t) { return std::chrono::duration<double, std::micro>(Clock::now() - t).count(); }
+
+struct Flat {
+  platform::Matrix world;
+  float w, h, u0, v0, u1, v1;
+  platform::Rgba color;
+};
+
+// The visible quads of the tree with their world matrices: what the tree walk works out each frame.
+std::vector<Flat> flatten(platform::DisplayObject& root) {
+  std::vector<Flat> out;
+  std::function<void(platform::DisplayObject&)> walk = [&](platform::DisplayObject& o) {
+    if (!o.visible() || o.alpha() <= 0) return;
+    if (auto* c = dynamic_cast<platform::DisplayObjectContainer*>(&o)) {
+      for (auto& ch : c->children()) walk(*ch);
+      return;
+    }
+    auto* q = dynamic_cast<platform::Quad*>(&o);
+    if (!q) return;
+    Flat f{o.getTransformationMatrix(nullptr),
+           static_cast<float>(q->quadWidth()),
+           static_cast<float>(q->quadHeight()),
+           0,
+           0,
+           1,
+           1,
+           platform::Rgba::fromRgb(q->color(), float(q->alpha()))};
+    if (auto* img = dynamic_cast<platform::Image*>(q); img && img->texture()) {
+      img->texture()->mapUv(0, 0, f.u0, f.v0);
+      img->texture()->mapUv(1, 1, f.u1, f.v1);
+    }
+    out.push_back(f);
+  };
+  walk(root);
+  return out;
+}
+
+double rawLoopUs(const std::vector<Flat>& flat) {
+  std::vector<platform::Vertex> out(flat.size() * 4);
+  const auto t = Clock::now();
+  for (int r = 0; r < kSnapshotRepeats; ++r) {
+    platform::Vertex* v = out.data();
+    for (const Flat& f : flat) {
+      const auto& m = f.world;
+      const float xs[4] = {0, f.w, 0, f.w}, ys[4] = {0, 0, f.h, f.h};
+      const float us[4] = {f.u0, f.u1, f.u0, f.u1}, vs[4] = {f.v0, f.v0, f.v1, f.v1};
+      for (int i = 0; i < 4; ++i, ++v) {
+        v->x = static_cast<float>(m.a * xs[i] + m.c * ys[i] + m.tx);
+        v->y = static_cast<float>(m.b * xs[i] + m.d * ys[i] + m.ty);
+        v->u = us[i];
+        v->v = vs[i];
+        v->color = f.color;
+      }
+    }
+    asm volatile("" : : "r"(out.data()) : "memory");
+  }
+  return usSince(t) / kSnapshotRepeats;
+}
+
+void load(std::vector<game::AssetItem> items) {
+  bool done = false;
+  game::Assets::enqueue(
+      {}, [&](const std::any&) { done = true; }, {}, false, std::move(items));
+  for (int i = 0; i < 5000 && !done; ++i) platform::App::instance().advance(1, 1);
+}
+
+}  // namespace
+
+int main() {
+  const fs::path pack = fs::temp_directory_path() / ("quor_battle_bench." + std::to_string(::getpid()));
+  fs::create_directories(pack);
+  bool ok = devpack::writeTables(pack) && devpack::writeShellFiles(pack) && devpack::writeUiKitFiles(pack) &&
+            devpack::writeBattleFigureFiles(pack) && devpack::writeBattleScreenFiles(pack) &&
+            devpack::writeBattleFiles(pack);
+  if (!ok) {
+    std::fprintf(stderr, "battle_playback: the dev pack could not be written\n");
+    return 1;
+  }
+
+  auto& app = platform::App::instance();
+  app.useManualClock();
+  platform::media::AudioEngine::setForceSilent(true);
+  platform::Files::instance().setAppDir(pack);
+  platform::Files::instance().setStorageDir(pack / "storage");
+  auto renderer = std::make_shared<platform::NullRenderer>();
+  renderer->setRecordCalls(false);
+  platform::DisplayRuntime runtime(renderer);
+  runtime.attach(app);
+  game::StageManager::gpuStage = runtime.stage();
+  game::UiKitWiring::install();
+  game::TablesWiring::install();
+  game::CardsWiring::install();
+  game::BattleWiring::install();
+  load({game::Assets::getResFile("ScreensPos.xml"), game::Assets::getAllResByDir({"csv", "xml", "textures/1x/ui"})});
+  game::GameLoadinMan::getIns().setupXml(game::Assets::getXml("ResourceConfig"));
+  if (auto tables = game::Assets::getByteArray("csv_config")) game::CsvManager::Instance().configData(*tables);
+
+  std::ifstream in(pack / "battles" / "campaign_three_waves.battle", std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+
+  // Every turn of the loop is one frame; the Input hook sees where one ends and the next begins.
+  std::vector<double> frames, renderOnly, raw;
+  std::vector<uint64_t> draws;
+  Clock::time_point last{};
+  int turn = 0;
+  const int hook = app.addHook(platform::App::Phase::Input, [&] {
+    const auto now = Clock::now();
+    if (turn++ > 0) {
+      frames.push_back(std::chrono::duration<double, std::micro>(now - last).count());
+      draws.push_back(runtime.lastDrawCount());
+    }
+    if (turn % kSnapshotEvery == 0) {
+      const auto t = Clock::now();
+      for (int r = 0; r < kSnapshotRepeats; ++r) runtime.render();
+      renderOnly.push_back(usSince(t) / kSnapshotRepeats);
+      raw.push_back(rawLoopUs(flatten(*runtime.stage())));
+    }
+    last = Clock::now();  // the floors' own time stays out of the frames
+  });
+
+  game::BattleReplay::Options options;
+  options.frameMs = kFrameMs;
+  game::BattleReplay replay(game::BattleFile::read(text.str()), options);
+  const auto started = Clock::now();
+  const auto result = replay.run();
+  const double wallMs = usSince(started) / 1000;
+  app.removeHook(hook);
+
+  auto mean = [](const std::vector<double>& v) {
+    return v.empty() ? 0 : std::accumulate(v.begin(), v.end(), 0.0) / v.size();
+  };
+  const double whole = mean(frames), render = mean(renderOnly), floor = mean(raw);
+  const double worst = frames.empty() ? 0 : *std::max_element(frames.begin(), frames.end());
+  const double meanDraws =
+      draws.empty() ? 0 : std::accumulate(draws.begin(), draws.end(), 0.0) / static_cast<double>(draws.size());
+  const uint64_t maxDraws = draws.empty() ? 0 : *std::max_element(draws.begin(), draws.end());
+  std::printf("campaign_three_waves: %s after %lld ms of fight time, %zu frames of %d ms\n",
+              result.completed ? "completed" : "NOT completed", static_cast<long long>(result.completedAt),
+              frames.size(), kFrameMs);
+  std::vector<double> sorted = frames;
+  std::sort(sorted.begin(), sorted.end());
+  auto at = [&](double q) { return sorted.empty() ? 0 : sorted[static_cast<size_t>(q * (sorted.size() - 1))]; };
+  std::printf(
+      "whole frame: mean %.1f us, median %.1f us, 95th percentile %.1f us, worst %.1f us (budget 16700 us: "
+      "%.1f%% of it)\n",
+      whole, at(0.5), at(0.95), worst, worst / 167);
+  std::printf("render-only frame of %zu trees met along the replay: mean %.1f us\n", renderOnly.size(), render);
+  std::printf("raw vertex loop over the same quads (floor): mean %.1f us\n", floor);
+  std::printf("ratios: whole / render-only %.2f (target <= 3); render-only / raw %.2f (target <= 3)\n",
+              render > 0 ? whole / render : 0, floor > 0 ? render / floor : 0);
+  std::printf("draw calls per frame: mean %.1f, most %llu\n", meanDraws, static_cast<unsigned long long>(maxDraws));
+  std::printf("replay speed: %.0f x real time (%.0f ms of fight in %.0f ms; target >= 200 x)\n",
+              wallMs > 0 ? result.completedAt / wallMs : 0, static_cast<double>(result.completedAt), wallMs);
+
+  std::fflush(stdout);
+  game::StageManager::gpuStage.reset();
+  platform::destroySingletons();
+  std::error_code ec;
+  fs::remove_all(pack, ec);
+  return result.completed ? 0 : 1;
+}

@@ -1,0 +1,15 @@
+#pragma once
+#include <filesystem>
+#include <ostream>
+
+namespace game {
+
+// quor --replay FILE: once the shell is up, loads what the loading screen loads (tables, layouts, interface
+// pictures) without logging in and plays the battle file on the battle screens, printing a line per message the
+// client sends. Returns the exit code: 0 after "replay complete", else 1 with the reason printed.
+class ReplayRun {
+ public:
+  static int run(const std::filesystem::path& file, std::ostream& out);
+};
+
+}  // namespace game
