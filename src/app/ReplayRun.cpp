@@ -55,7 +55,9 @@ int ReplayRun::run(const std::filesystem::path& file, std::ostream& out) {
   }
   CsvManager::Instance().configData(*tables);
 
-  BattleReplay replay(std::move(battle), BattleReplay::Options{});
+  BattleReplay::Options options;
+  options.throughResult = true;
+  BattleReplay replay(std::move(battle), options);
   const auto result = replay.run();
   for (const auto& send : result.sends)
     out << "send " << send.id << " (" << send.body.size() << " bytes) at " << send.at << " ms\n";

@@ -13,12 +13,14 @@
 #include "battle/play/kinds/SceneWorldBossPVPCtrl.h"
 #include "battle/play/kinds/TowerSceneCtrl.h"
 #include "battle/play/kinds/WarSceneCtrl.h"
+#include "battle/result/BattleReportView.h"
 #include "battle/screens/BattleSceneView.h"
 #include "cards/CardsHooks.h"
 #include "session/SessionHooks.h"
 #include "session/models/ModenManager.h"
 #include "session/net/SMsgNo.h"
 #include "shell/ShellHooks.h"
+#include "shell/screens/ScreenManager.h"
 #include "town/TownHooks.h"
 #include "uikit/UiKitHooks.h"
 
@@ -37,6 +39,8 @@ void kind(int32_t k) {
 void BattleWiring::install() {
   ModenManager::getInstance().provide<BattleSceneModel>([] { return std::make_unique<BattleSceneModel>(); });
   SMsgNo::install("ProtocalBattleReport", ProtocalBattleReport::getInstance());
+  ScreenManager::registerScreen(ScreenManager::SCREEN_BATTLE_REPORT,
+                                [] { return std::make_shared<BattleReportView>(); });
   ShellHooks::instance().fuBenTabIndex = [] { return model().FuBenTabIndex; };
   CardsHooks::instance().requestReport = [](CsvRowPtr stage, int kind) {
     BattleSceneCtrl::getInstance().requestReport(std::move(stage), kind);

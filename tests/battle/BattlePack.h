@@ -10,7 +10,8 @@ namespace battletest {
 // test binary. One writer for every fixture, since they share the folder.
 inline const std::filesystem::path& battlePack() {
   static const std::filesystem::path dir = uikittest::writePackOnce("battle", [](const std::filesystem::path& root) {
-    return devpack::writeTables(root) && devpack::writeSkillEffectFiles(root) && devpack::writeBattleFigureFiles(root);
+    return devpack::writeTables(root) && devpack::writeSkillEffectFiles(root) &&
+           devpack::writeBattleFigureFiles(root) && devpack::writeBattleResultFiles(root);
   });
   return dir;
 }

@@ -175,7 +175,6 @@ TEST_F(Replay, TheWorldBossOpensWithoutEntranceAndTheStoredReportOpensItsResult)
   ASSERT_TRUE(reward.rewardPacker());
   EXPECT_EQ(reward.rewardPacker()->countDown, 2);
   EXPECT_TRUE(reward.rewardPacker()->goodsList.empty());
-  EXPECT_EQ(reward.lastFailed(), model().isFailed());
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -637,6 +638,22 @@ TEST_F(Road, APushedResourceFightPlaysOnItsScreenAndEndsOnTheResult) {
   EXPECT_LT(brightness(*mid, 0, 0, 960, 60), brightness(*mid, 0, 200, 960, 300));
 }
 
+// The replay to its result: the three-wave campaign replayed to the result screen, one box opened and all four
+// turned over to their rewards; the result's close goes back to the campaign map and withdraws the helper.
+TEST_F(Road, AReplayRunsToTheResultWhereABoxOpens) {
+  const fs::path battle = fs::path(QUOR_E2E_PACK) / "battles" / "campaign_three_waves.battle";
+  auto r = runClient("battle_replay_result.txt", {"--replay", battle.string()});
+  ASSERT_EQ(r.exitCode, 0) << r.out << r.err;
+  EXPECT_TRUE(hasLine(r.out, "screen SCREEN_BATTLE_REPORT")) << r.out;
+  EXPECT_TRUE(hasLine(r.out, "replay complete")) << r.out;
+  EXPECT_NE(r.out.find("send 306 "), std::string::npos) << r.out;
+  auto result = shot(artefacts / "battle_result.png");
+  ASSERT_TRUE(result);
+  // Turned over, the boxes show reward icons where the closed faces stood: the row differs from its closed look,
+  // which the pushed resource fight's result keeps (no boxes there).
+  EXPECT_GT(std::abs(brightness(*result, 512, 380, 330, 90) - brightness(*result, 512, 480, 330, 30)), 5.0);
+}
+
 // The trial tower from the town's gate (new roles at level 5): floor 1 fought and counted, the layer list and back,
 // a free reset sliding the head back, the mop-up sweeping floor 1 again to the end of its run.
 TEST_F(Road, TheTowerClimbsAFloorResetsTheLayerAndSweepsIt) {
@@ -670,7 +687,31 @@ TEST_F(Road, TheTowerClimbsAFloorResetsTheLayerAndSweepsIt) {
   EXPECT_GT(colours("tower_climb.png", 470, 280, 90, 90), 20u) << "floor 1's bag";
   EXPECT_GT(colours("tower_list.png", 430, 20, 500, 600), 60u) << "the layer cells";
   EXPECT_GT(colours("tower_mopup.png", 100, 140, 340, 300), 40u) << "the floor's record";
-}
+  // The pushed resource fight to its result: the fight on its screen, then the result screen with the resource
+  // fight's title, its stamped win or loss word and four closed boxes, closing by itself after its countdown and
+  // giving the player back to the town.
+  TEST_F(Road, APushedResourceFightEndsOnTheResultThatClosesBackToTheTown) {
+    auto extra = kNoTutorial;
+    extra.insert(extra.end(), {"--push", "resfight:2"});
+    auto servers = startDevServers(false, extra);
+    ASSERT_TRUE(servers);
+    auto r = runClient("battle_result_resfight.txt");
+    ASSERT_EQ(r.exitCode, 0) << r.out << r.err;
+    const auto report = r.out.find("screen SCREEN_BATTLE_REPORT");
+    ASSERT_NE(report, std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("screen MAINUI_SCREEN", report), std::string::npos) << "back to the town: " << r.out;
+    auto fight = shot(artefacts / "fight.png");
+    auto result = shot(artefacts / "result.png");
+    ASSERT_TRUE(fight && result);
+    EXPECT_LT(brightness(*fight, 0, 0, 960, 60), brightness(*fight, 0, 200, 960, 300)) << "the fight's top bar";
+    // The result panel picture covers the middle; the backdrop stays round it. The boxes' row on the right half
+    // and the word above them stand out of the panel.
+    EXPECT_GT(std::abs(brightness(*result, 100, 160, 300, 60) - brightness(*result, 0, 0, 960, 40)), 5.0);
+    EXPECT_GT(std::abs(brightness(*result, 512, 380, 330, 90) - brightness(*result, 512, 480, 330, 30)), 5.0)
+        << "the four boxes";
+    EXPECT_GT(std::abs(brightness(*result, 580, 170, 220, 80) - brightness(*result, 512, 480, 330, 30)), 5.0)
+        << "the result word";
+  }
 
 }  // namespace
 }  // namespace e2e

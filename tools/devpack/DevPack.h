@@ -17,9 +17,10 @@ bool writeFormationFiles(const std::filesystem::path& root);  // formation and t
 bool writeCardsFiles(const std::filesystem::path& root);   // card list, sell and resolve, card detail
 bool writeBattleFigureFiles(const std::filesystem::path& root);  // battle figures, HP skins, goddess art, gauges
 bool writeTowerFiles(const std::filesystem::path& root);  // tower list, climb and mop-up pictures, layout group "tower"
+bool writeBattleScreenFiles(const std::filesystem::path& root);  // battle maps, top bars, controls, their layout
+bool writeBattleResultFiles(const std::filesystem::path& root);  // the result screen's pictures and effects
 
 // Effect-clip atlases under "textures/1x/game/skill/" and the skill sounds under "res/sound/skill/".
 bool writeSkillEffectFiles(const std::filesystem::path& root);
-bool writeBattleScreenFiles(const std::filesystem::path& root);  // battle maps, top bars, controls, their layout
 
 }  // namespace devpack

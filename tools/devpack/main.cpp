@@ -33,6 +33,7 @@ int main(int argc, char** argv) {
   ok = devpack::writeBattleFigureFiles(root) && ok;
   ok = devpack::writeTowerFiles(root) && ok;
   ok = devpack::writeBattleScreenFiles(root) && ok;
+  ok = devpack::writeBattleResultFiles(root) && ok;
   // Last: its file list records the size and MD5 of everything written above.
   ok = devpack::writeServerFiles(root) && ok;
   const auto ms =

@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "battle/BattleHooks.h"
+#include "battle/BattleRewardCtrl.h"
 #include "battle/BattleSceneCtrl.h"
 #include "battle/BattleSceneModel.h"
 #include "battle/play/ActionMananger.h"
@@ -184,6 +185,7 @@ BattleReplay::Result BattleReplay::run() {
   Connection::getInstance().setInProcess(
       [this](int32_t id, const std::vector<uint8_t>& body, bool waits) { onSend(id, body, waits); });
 
+  recordAtStart_ = BattleRewardCtrl::getInstance().rewardPacker();
   start();
   while (elapsed() < options_.limitMs) {
     if (finished()) break;
@@ -254,6 +256,16 @@ bool BattleReplay::finished() {
     return false;
   }
   if (ctrl->resting()) return false;
+  if (options_.throughResult && BattleRewardCtrl::getInstance().rewardPacker() != recordAtStart_) {
+    auto* nav = dynamic_cast<platform::ScreenNavigator*>(Global::navigator.get());
+    if (nav && nav->activeScreenID() == ScreenManager::SCREEN_BATTLE_REPORT) {
+      if (!sawResult_) line("result shown");
+      sawResult_ = true;
+      return false;
+    }
+    if (!sawResult_) return false;  // the result screen is still loading
+    line("result closed");
+  }
   result_.completed = true;
   result_.completedAt = elapsed();
   return true;

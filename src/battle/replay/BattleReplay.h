@@ -14,6 +14,8 @@ class DisplayRuntime;
 
 namespace game {
 
+class BattleRewardPacker;
+
 class GameNavigator;
 
 // Plays a battle file to its end with no window and no server: the file's server frames go through the
@@ -35,6 +37,8 @@ class BattleReplay {
     // The rest between waves (CardLayoutCtrl.isrecess) and the campaign's auto-fight for the run.
     bool rest = false;
     bool autoFight = false;
+    // Runs on after the fight through the result screen until it closes, when a new record reaches it.
+    bool throughResult = false;
     // The battle screens; empty: the shell's own.
     BattleScreenFactory::Factory screens;
   };
@@ -77,6 +81,8 @@ class BattleReplay {
   int64_t startAt_ = 0;
   bool askedAtRest_ = false;
   bool wasCompleted_ = false;
+  bool sawResult_ = false;
+  std::shared_ptr<BattleRewardPacker> recordAtStart_;
   std::unique_ptr<platform::DisplayRuntime> runtime_;
   std::shared_ptr<GameNavigator> navigator_;
   struct Saved;

@@ -29,6 +29,23 @@ const char* kLayouts = R"(<?xml version="1.0" encoding="UTF-8"?>
     <Item name="dropco2" x="690" y="600"/>
     <Item name="dropco3" x="800" y="600"/>
   </Screen>
+  <Screen name="BattleReward">
+    <Item name="barrierNameIcon" x="90" y="112"/>
+    <Item name="fubenName" x="140" y="118"/>
+    <Item name="goldIcon" x="100" y="160"/>
+    <Item name="getGoldenLabel" x="150" y="166"/>
+    <Item name="expIcon" x="100" y="205"/>
+    <Item name="getExpLabel" x="150" y="210"/>
+    <Item name="levelIcon" x="100" y="250"/>
+    <Item name="levelNum" x="165" y="252"/>
+    <Item name="ExpImage" x="107" y="292"/>
+    <Item name="hdzlLabel" x="90" y="330"/>
+    <Item name="rewardPanel" x="95" y="370"/>
+    <Item name="resultWordBg" x="90" y="120"/>
+    <Item name="resultWordLight" x="110" y="110"/>
+    <Item name="resultWord" x="120" y="140"/>
+    <Item name="btn_close" x="170" y="455"/>
+  </Screen>
 </ScreenList>
 )";
 
