@@ -638,6 +638,32 @@ TEST_F(Road, APushedResourceFightPlaysOnItsScreenAndEndsOnTheResult) {
   EXPECT_LT(brightness(*mid, 0, 0, 960, 60), brightness(*mid, 0, 200, 960, 300));
 }
 
+// The pushed resource fight to its result: the fight on its screen, then the result screen with the resource
+// fight's title, its stamped win or loss word and four closed boxes, closing by itself after its countdown and
+// giving the player back to the town.
+TEST_F(Road, APushedResourceFightEndsOnTheResultThatClosesBackToTheTown) {
+  auto extra = kNoTutorial;
+  extra.insert(extra.end(), {"--push", "resfight:2"});
+  auto servers = startDevServers(false, extra);
+  ASSERT_TRUE(servers);
+  auto r = runClient("battle_result_resfight.txt");
+  ASSERT_EQ(r.exitCode, 0) << r.out << r.err;
+  const auto report = r.out.find("screen SCREEN_BATTLE_REPORT");
+  ASSERT_NE(report, std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("screen MAINUI_SCREEN", report), std::string::npos) << "back to the town: " << r.out;
+  auto fight = shot(artefacts / "fight.png");
+  auto result = shot(artefacts / "result.png");
+  ASSERT_TRUE(fight && result);
+  EXPECT_LT(brightness(*fight, 0, 0, 960, 60), brightness(*fight, 0, 200, 960, 300)) << "the fight's top bar";
+  // The result panel picture covers the middle; the backdrop stays round it. The boxes' row on the right half
+  // and the word above them stand out of the panel.
+  EXPECT_GT(std::abs(brightness(*result, 100, 160, 300, 60) - brightness(*result, 0, 0, 960, 40)), 5.0);
+  EXPECT_GT(std::abs(brightness(*result, 512, 380, 330, 90) - brightness(*result, 512, 480, 330, 30)), 5.0)
+      << "the four boxes";
+  EXPECT_GT(std::abs(brightness(*result, 580, 170, 220, 80) - brightness(*result, 512, 480, 330, 30)), 5.0)
+      << "the result word";
+}
+
 // The replay to its result: the three-wave campaign replayed to the result screen, one box opened and all four
 // turned over to their rewards; the result's close goes back to the campaign map and withdraws the helper.
 TEST_F(Road, AReplayRunsToTheResultWhereABoxOpens) {
@@ -687,31 +713,7 @@ TEST_F(Road, TheTowerClimbsAFloorResetsTheLayerAndSweepsIt) {
   EXPECT_GT(colours("tower_climb.png", 470, 280, 90, 90), 20u) << "floor 1's bag";
   EXPECT_GT(colours("tower_list.png", 430, 20, 500, 600), 60u) << "the layer cells";
   EXPECT_GT(colours("tower_mopup.png", 100, 140, 340, 300), 40u) << "the floor's record";
-  // The pushed resource fight to its result: the fight on its screen, then the result screen with the resource
-  // fight's title, its stamped win or loss word and four closed boxes, closing by itself after its countdown and
-  // giving the player back to the town.
-  TEST_F(Road, APushedResourceFightEndsOnTheResultThatClosesBackToTheTown) {
-    auto extra = kNoTutorial;
-    extra.insert(extra.end(), {"--push", "resfight:2"});
-    auto servers = startDevServers(false, extra);
-    ASSERT_TRUE(servers);
-    auto r = runClient("battle_result_resfight.txt");
-    ASSERT_EQ(r.exitCode, 0) << r.out << r.err;
-    const auto report = r.out.find("screen SCREEN_BATTLE_REPORT");
-    ASSERT_NE(report, std::string::npos) << r.out;
-    EXPECT_NE(r.out.find("screen MAINUI_SCREEN", report), std::string::npos) << "back to the town: " << r.out;
-    auto fight = shot(artefacts / "fight.png");
-    auto result = shot(artefacts / "result.png");
-    ASSERT_TRUE(fight && result);
-    EXPECT_LT(brightness(*fight, 0, 0, 960, 60), brightness(*fight, 0, 200, 960, 300)) << "the fight's top bar";
-    // The result panel picture covers the middle; the backdrop stays round it. The boxes' row on the right half
-    // and the word above them stand out of the panel.
-    EXPECT_GT(std::abs(brightness(*result, 100, 160, 300, 60) - brightness(*result, 0, 0, 960, 40)), 5.0);
-    EXPECT_GT(std::abs(brightness(*result, 512, 380, 330, 90) - brightness(*result, 512, 480, 330, 30)), 5.0)
-        << "the four boxes";
-    EXPECT_GT(std::abs(brightness(*result, 580, 170, 220, 80) - brightness(*result, 512, 480, 330, 30)), 5.0)
-        << "the result word";
-  }
+}
 
 }  // namespace
 }  // namespace e2e
