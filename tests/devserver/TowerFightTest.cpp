@@ -31,19 +31,17 @@ class DevServerTower : public DevServerFixture {
   bool until(const std::function<bool(const devserver::Role&)>& done) {
     return pumpUntil([&] { return done(role()); });
   }
-  // Every request sent before has been answered once the server has refused a revive purchase after it.
+  // Every request sent before has been answered once the server has dropped a fight for a floor no tower has,
+  // sent after them (the role is not touched, so nothing races with the server's own updates).
   void settle() {
     ++marks_;
-    auto r = role();
-    r.money = 0;
-    server->accounts().update(r);
-    send(MsgKey::MsgId_Battle_BuyReviveTimes, {});
-    ASSERT_TRUE(pumpUntil([&] { return refusals() >= marks_; }));
+    send(MsgKey::MsgId_Battle_BattleTower, {9999, 4});
+    ASSERT_TRUE(pumpUntil([&] { return marks() >= marks_; }));
   }
-  int refusals() {
+  int marks() {
     std::lock_guard<std::mutex> lock(serverLines.mutex);
     int n = 0;
-    for (const auto& l : serverLines.lines) n += l.find("revive purchase refused") != std::string::npos;
+    for (const auto& l : serverLines.lines) n += l.find("for floor 9999") != std::string::npos;
     return n;
   }
   int marks_ = 0;
@@ -106,7 +104,11 @@ TEST_F(DevServerTower, ARevivePurchaseChargesItsPrice) {
   send(MsgKey::MsgId_Battle_BuyReviveTimes, {});
   ASSERT_TRUE(until([](const devserver::Role& r) { return r.money == 80; }));
   EXPECT_EQ(role().towerRevives, 2);
-  settle();  // a purchase without diamonds
+  r = role();
+  r.money = 5;
+  server->accounts().update(r);
+  send(MsgKey::MsgId_Battle_BuyReviveTimes, {});
+  settle();
   EXPECT_EQ(role().towerRevives, 2) << "too few diamonds";
 }
 

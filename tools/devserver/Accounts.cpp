@@ -165,7 +165,7 @@ Accounts::Created Accounts::createRole(Role draft, const std::vector<int32_t>& s
     }
   draft.actorId = nextActorId_++;
   draft.guide = newRoleGuide_;
-  draft.level = newRoleLevel_;
+  draft.level = std::max(draft.level, newRoleLevel_);
   draft.cards.clear();
   // The first three cards stand in formation 0, the first of them as captain in the centre.
   static constexpr int32_t kPositions[] = {4, 3, 5};
