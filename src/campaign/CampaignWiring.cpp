@@ -7,6 +7,12 @@
 #include "campaign/TowerModel.h"
 #include "campaign/map/BarrierScreen2.h"
 #include "campaign/map/PerfectBoxTips.h"
+#include "campaign/tower/TowerListCtrl.h"
+#include "campaign/tower/TowerListView.h"
+#include "campaign/tower/TowerMopUpCtrl.h"
+#include "campaign/tower/TowerMopupView.h"
+#include "campaign/tower/TowerMoveCtrl.h"
+#include "campaign/tower/TowerMoveScreen.h"
 #include "cards/CardsHooks.h"
 #include "session/SessionHooks.h"
 #include "session/models/ModenManager.h"
@@ -21,6 +27,21 @@ namespace game {
 
 namespace {
 BarrierModel& barrier() { return ModenManager::getInstance().initBarrierModel(); }
+
+// The three tower screens and their controllers; the climb is also the return after a tower fight and the
+// town's tower gate.
+void installTowers() {
+  ScreenManager::registerScreen(ScreenManager::TOWER_MOVE, [] { return std::make_shared<TowerMoveScreen>(); });
+  ScreenManager::registerScreen(ScreenManager::TOWER_LIST, [] { return std::make_shared<TowerListView>(); });
+  ScreenManager::registerScreen(ScreenManager::TOWER_MOPUP, [] { return std::make_shared<TowerMopupView>(); });
+  CtrlRegistry::add(TowerMoveCtrl::NAME, [](const std::any& data) { TowerMoveCtrl::getInstance().openView(data); });
+  CtrlRegistry::add(TowerListCtrl::NAME, [](const std::any& data) { TowerListCtrl::getInstance().openView(data); });
+  CtrlRegistry::add(TowerMopUpCtrl::NAME, [](const std::any& data) { TowerMopUpCtrl::getInstance().openView(data); });
+  BattleHooks::instance().getTowerInfoDes = [] {
+    const TowerInfoDes des = ModenManager::getInstance().initTowerModel().getTowerInfoDes();
+    return BattleHooks::TowerInfoDes{des.layer, des.level};
+  };
+}
 }  // namespace
 
 void CampaignWiring::install() {
@@ -80,6 +101,8 @@ void CampaignWiring::install() {
   town.isPassFuben = [](int32_t difficulty, int32_t index) {
     return barrier().isPassFuben(difficulty, index) == BarrierModel::HAS_PASS;
   };
+
+  installTowers();
 }
 
 }  // namespace game

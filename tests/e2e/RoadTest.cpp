@@ -708,5 +708,40 @@ TEST_F(Road, TheCampaignGateLeadsThroughTheMapToAStagesFight) {
   }
 }
 
+// The trial tower from the town's gate (new roles at level 5): floor 1 fought and counted, the layer list and back,
+// a free reset sliding the head back, the mop-up sweeping floor 1 again to the end of its run.
+TEST_F(Road, TheTowerClimbsAFloorResetsTheLayerAndSweepsIt) {
+  std::vector<std::string> extra = kNoTutorial;
+  extra.insert(extra.end(), {"--role-level", "5"});
+  auto servers = startDevServers(false, extra);
+  ASSERT_TRUE(servers);
+  auto r = runClient("tower.txt");
+  EXPECT_EQ(r.exitCode, 0) << r.err;
+  for (const char* screen : {"TOWER_MOVE", "SCREEN_BATTLE_TOWER", "SCREEN_BATTLE_REPORT", "TOWER_LIST", "TOWER_MOPUP"})
+    EXPECT_TRUE(hasLine(r.out, std::string("screen ") + screen)) << r.out;
+  // Distinct colours (5 bits a channel) in a box of a screenshot: drawn parts are many, a bare floor few.
+  auto colours = [&](const char* shot, int x, int y, int w, int h) {
+    std::ifstream in(artefacts / shot, std::ios::binary);
+    const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    auto img = platform::media::decodeImage(bytes);
+    if (!img || img->width != 960 || img->height != 640) {
+      ADD_FAILURE() << shot << " is no 960 x 640 picture";
+      return size_t(0);
+    }
+    std::set<uint32_t> seen;
+    for (int j = y; j < y + h; ++j)
+      for (int i = x; i < x + w; ++i) {
+        const uint8_t* p = &img->rgba[(static_cast<size_t>(j) * img->width + i) * 4];
+        seen.insert(static_cast<uint32_t>(p[0] >> 3) << 10 | static_cast<uint32_t>(p[1] >> 3) << 5 | (p[2] >> 3));
+      }
+    return seen.size();
+  };
+  // The climb: the head's portrait on floor 0 and the bags of the next floors; the list's cells; the record.
+  EXPECT_GT(colours("tower_climb.png", 620, 420, 100, 100), 30u) << "the head";
+  EXPECT_GT(colours("tower_climb.png", 470, 280, 90, 90), 20u) << "floor 1's bag";
+  EXPECT_GT(colours("tower_list.png", 430, 20, 500, 600), 60u) << "the layer cells";
+  EXPECT_GT(colours("tower_mopup.png", 100, 140, 340, 300), 40u) << "the floor's record";
+}
+
 }  // namespace
 }  // namespace e2e

@@ -16,6 +16,7 @@ bool writeBattleFiles(const std::filesystem::path& root);     // "battles/<name>
 bool writeFormationFiles(const std::filesystem::path& root);  // formation and team-selection pictures, layouts
 bool writeCardsFiles(const std::filesystem::path& root);      // card list, sell and resolve, card detail
 bool writeBattleFigureFiles(const std::filesystem::path& root);  // battle figures, HP skins, goddess art, gauges
+bool writeTowerFiles(const std::filesystem::path& root);  // tower list, climb and mop-up pictures, layout group "tower"
 bool writeBattleScreenFiles(const std::filesystem::path& root);  // battle maps, top bars, controls, their layout
 bool writeBattleResultFiles(const std::filesystem::path& root);  // the result screen's pictures and effects
 bool writeCampaignFiles(const std::filesystem::path& root);      // campaign map cells, flags, box skins, dungeon maps

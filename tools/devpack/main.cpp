@@ -31,6 +31,7 @@ int main(int argc, char** argv) {
   ok = devpack::writeFormationFiles(root) && ok;
   ok = devpack::writeCardsFiles(root) && ok;
   ok = devpack::writeBattleFigureFiles(root) && ok;
+  ok = devpack::writeTowerFiles(root) && ok;
   ok = devpack::writeBattleScreenFiles(root) && ok;
   ok = devpack::writeBattleResultFiles(root) && ok;
   ok = devpack::writeCampaignFiles(root) && ok;

@@ -148,6 +148,11 @@ void Accounts::setNewRoleGuide(std::string progress) {
   newRoleGuide_ = std::move(progress);
 }
 
+void Accounts::setNewRoleLevel(int32_t level) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  newRoleLevel_ = level;
+}
+
 Accounts::Created Accounts::createRole(Role draft, const std::vector<int32_t>& starterCards) {
   Created out;
   out.check = checkNameForm(draft.name);
@@ -160,6 +165,7 @@ Accounts::Created Accounts::createRole(Role draft, const std::vector<int32_t>& s
     }
   draft.actorId = nextActorId_++;
   draft.guide = newRoleGuide_;
+  draft.level = std::max(draft.level, newRoleLevel_);
   draft.cards.clear();
   // The first three cards stand in formation 0, the first of them as captain in the centre.
   static constexpr int32_t kPositions[] = {4, 3, 5};

@@ -98,6 +98,8 @@ class Accounts {
   Created createRole(Role draft, const std::vector<int32_t>& starterCards);
   // The tutorial progress (Player_Guide) every new role starts with; empty: the whole tutorial.
   void setNewRoleGuide(std::string progress);
+  // The level every new role starts at (1 unless set; the towers open at 5).
+  void setNewRoleLevel(int32_t level);
   // Stores a changed copy of an existing role.
   void update(const Role& role);
 
@@ -120,6 +122,7 @@ class Accounts {
   std::map<std::string, std::string> nameOfUser_;  // user id -> account name
   std::map<std::string, Role> roles_;              // by user
   std::string newRoleGuide_;
+  int32_t newRoleLevel_ = 1;
   int32_t nextUserId_ = kFirstUserId;
   int32_t nextActorId_ = kFirstActorId;
   int32_t nextCardGuid_ = kFirstCardGuid;

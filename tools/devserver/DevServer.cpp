@@ -90,6 +90,7 @@ bool DevServer::start(std::string* error) {
               std::to_string(options_.gamePort));
 
   accounts_.setNewRoleGuide(options_.guideProgress);
+  accounts_.setNewRoleLevel(options_.roleLevel);
   GameServer::Options g;
   g.host = options_.host;
   g.gamePort = options_.gamePort;

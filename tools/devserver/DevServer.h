@@ -25,6 +25,7 @@ class DevServer {
     bool traffic = false;               // one line per message and request
     bool writePackPorts = false;        // point the pack's config.xml and serverlist.xml at the ports bound
     int worldAgeDays = 0;               // the world opened this many days before the server started
+    int32_t roleLevel = 1;              // the level of new roles
     std::string guideProgress;          // Player_Guide of new roles ("allDone" skips the tutorial)
     std::vector<ScheduledPush> pushes;  // events pushed that long after each game entry (--push)
     DevLog::Sink sink;                  // empty: standard error

@@ -87,7 +87,13 @@ std::vector<Message> GameSession::onMessage(int32_t id, const Bytes& body) {
            std::to_string(body.size()) + " bytes) logged; no friends here");
       return {};
     case MsgKey::MsgId_Battle_BattleFinished:
+    case MsgKey::MsgId_Battle_BattleTowerFinished:
       return onFinished();
+    case MsgKey::MsgId_Battle_BattleTower:
+    case MsgKey::MsgId_Battle_SweepTower:
+    case MsgKey::MsgId_Battle_ResetTower:
+    case MsgKey::MsgId_Battle_BuyReviveTimes:
+      return tower_.onMessage(*this, id, body, now());
     case MsgKey::MsgId_Gateway_DisconnectReply:
       return {};
     default:

@@ -11,6 +11,7 @@
 #include "devserver/PackData.h"
 #include "devserver/PushQueue.h"
 #include "devserver/SessionScript.h"
+#include "devserver/TowerFight.h"
 
 namespace devserver {
 
@@ -44,6 +45,8 @@ class GameSession {
   // The answer to the client's next 142 (a fight's playback has ended), set by whoever sent the fight.
   using FinishAnswer = std::function<std::vector<Message>(GameSession&)>;
   void answerFinishWith(FinishAnswer answer) { finish_ = std::move(answer); }
+  // Stores a changed role of the connection (the feature worlds' answers change it).
+  void storeRole(const Role& role) { accounts_.update(role); }
 
   // The texts of refused logins and role names (shown by the client in its dialog).
   static constexpr const char* kBadLogin = "账号验证失败，请重新登录";
@@ -86,6 +89,7 @@ class GameSession {
   std::function<void(GameSession&)> onEntry_;
   FinishAnswer finish_;
   PushQueue* pushes_ = nullptr;
+  TowerFight tower_;
 };
 
 }  // namespace devserver

@@ -11,14 +11,15 @@ void usage(FILE* to) {
   std::fprintf(to,
                "usage: quor_devserver --pack DIR [--host 127.0.0.1] [--web-port 7080] [--game-port 7001]\n"
                "                      [--policy-port 7843] [--world-age DAYS] [--guide-progress TEXT]\n"
-               "                      [--push EVENT:SECONDS]... [--log]\n"
+               "                      [--role-level N] [--push EVENT:SECONDS]... [--log]\n"
                "Serves the dev pack over HTTP with the publisher's account and token scripts, and plays the\n"
                "game server's session on the game and policy ports. A port of 0 takes any free one. Once the\n"
                "ports are bound, the pack's config.xml and serverlist.xml are rewritten to name them, and the\n"
                "line \"devserver ready: web W, game G, policy P\" is printed: the client takes the policy port\n"
                "on its command line (--policy-port P). --world-age makes the world as many days old (0 by\n"
                "default: it opens with the server). --guide-progress gives new roles that tutorial progress\n"
-               "(\"allDone\" skips it; empty by default, so a new account gets the whole tutorial). --push sends\n"
+               "(\"allDone\" skips it; empty by default, so a new account gets the whole tutorial). --role-level\n"
+               "starts new roles at that level (1 by default). --push sends\n"
                "the named event to the role that many seconds after each game entry; it may be repeated. Events:\n"
                "resfight (a resource fight sent unasked). --log writes one line per message and request. Stops on\n"
                "SIGINT or SIGTERM.\n");
@@ -72,6 +73,15 @@ int main(int argc, char** argv) {
         return 2;
       }
       options.worldAgeDays = static_cast<int>(days);
+    } else if (arg == "--role-level") {
+      const char* v = value();
+      char* end = nullptr;
+      const long level = std::strtol(v, &end, 10);
+      if (end == v || *end != '\0' || level < 1 || level > 99) {
+        std::fprintf(stderr, "quor_devserver: --role-level: \"%s\" is not a level from 1 to 99\n", v);
+        return 2;
+      }
+      options.roleLevel = static_cast<int32_t>(level);
     } else if (arg == "--guide-progress") {
       options.guideProgress = value();
     } else if (arg == "--push") {
