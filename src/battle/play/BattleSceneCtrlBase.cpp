@@ -5,6 +5,7 @@
 #include "battle/BattleRewardCtrl.h"
 #include "battle/BattleSceneModel.h"
 #include "battle/ProtocalBattleReport.h"
+#include "battle/figures/GoddesSkillEffect.h"
 #include "battle/play/ActionMananger.h"
 #include "battle/play/AnimationUtils.h"
 #include "battle/play/IBattleSceneView.h"
@@ -145,6 +146,7 @@ void BattleSceneCtrlBase::dispose() {
   AModuleCtrl::dispose();
   shaking_ = false;  // a shake cut short with its screen never ends by itself
   if (GameLayerMgr::accessGoodsLayer) ObjectUtils::disposeAllChildren(GameLayerMgr::accessGoodsLayer);
+  GoddesSkillEffect::dispose();
   AnimationUtils::clearWordObjArr();
 }
 
