@@ -4,6 +4,7 @@
 
 #include "battle/BattleSceneModel.h"
 #include "battle/figures/GoddessUI.h"
+#include "battle/figures/SceneCardObject.h"
 #include "battle/figures/SceneGoddessObject.h"
 #include "battle/figures/ScenePlayerFormation.h"
 #include "battle/play/AnimationUtils.h"
@@ -30,6 +31,7 @@
 #include "shell/resources/GameLoadinMan.h"
 #include "shell/screens/ScreenManager.h"
 #include "uikit/controls/FixedSizeSprite.h"
+#include "uikit/widgets/MyLabel.h"
 
 namespace game {
 
@@ -121,6 +123,14 @@ void BattleSceneView::configUI() {
   _objLayer->setWidth(GameConfig::GAME_WIDTH);
   _objLayer->setHeight(GameConfig::GAME_HEIGHT);
   _sceneUI = std::make_shared<SceneUI>(_pCtrl, initSceneUI());
+  // A felled figure's drop flies to the top bar's counter of its kind while this screen shows.
+  std::weak_ptr<platform::DisplayObject> self = handle();
+  SceneCardObject::dropDestination = [this, self](int32_t type) -> platform::DisplayObjectPtr {
+    if (!self.lock()) return nullptr;
+    auto* top = getTopUI();
+    auto* counter = top ? top->getDropByType(type) : nullptr;
+    return counter ? counter->handle() : nullptr;
+  };
   if (_sceneMap) addChild(_sceneMap);
   addChild(_objLayer);
   addChild(_sceneUI);
@@ -315,6 +325,7 @@ void BattleSceneView::dispose() {
   if (isDisposed()) return;
   auto keep = handle();
   _sceneModel->setPlayActionEnd();
+  SceneCardObject::dropDestination = nullptr;
   clearFormation();
   // Each part goes whether or not it was put on the screen: the map holds its textures until then.
   for (platform::DisplayObject* part :

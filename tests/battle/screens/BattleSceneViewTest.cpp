@@ -1,15 +1,18 @@
 #include <gtest/gtest.h>
 
 #include "ScreensFixture.h"
+#include "battle/figures/SceneCardObject.h"
 #include "battle/figures/SceneGoddessObject.h"
 #include "battle/figures/ScenePlayerFormation.h"
 #include "battle/screens/BattleSceneView.h"
+#include "battle/screens/BattleTopUIBase.h"
 #include "battle/screens/BattleTopUIPVP.h"
 #include "battle/screens/SceneMap.h"
 #include "battle/screens/SceneUI.h"
 #include "platform/display/Image.h"
 #include "platform/display/Sprite.h"
 #include "shell/config/GameConfig.h"
+#include "uikit/widgets/MyLabel.h"
 
 namespace {
 
@@ -150,7 +153,15 @@ TEST_F(BattleSceneViewTest, ClosingReleasesTheMapPictures) {
   EXPECT_TRUE(game::Assets::getTexture("2"));
   EXPECT_TRUE(game::Assets::getTexture("3"));
   view->initFormation();
+  // While the screen shows, a felled figure's drop flies to the top bar's counter of its kind.
+  ASSERT_TRUE(game::SceneCardObject::dropDestination);
+  for (int32_t kind : {0, 1, 2, 3}) {
+    auto* counter = view->getTopUI()->getDropByType(kind);
+    ASSERT_TRUE(counter) << kind;
+    EXPECT_EQ(game::SceneCardObject::dropDestination(kind).get(), counter) << kind;
+  }
   view->removeFromParent(true);
+  EXPECT_FALSE(game::SceneCardObject::dropDestination);
   EXPECT_FALSE(game::Assets::getTexture("2"));
   EXPECT_FALSE(game::Assets::getTexture("3"));
   EXPECT_TRUE(model().isPlayActionEnd());
