@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "../common/PerItemReporter.h"
 #include "cards/CardPartModen.h"
 #include "cards/CardsWiring.h"
 #include "cards/ProtocalCardInfo.h"
@@ -132,17 +133,7 @@ void BM_DecodeFloor(benchmark::State& state) {
 BENCHMARK(BM_UpdateBurstWithSort);
 BENCHMARK(BM_DecodeFloor);
 
-class Reporter : public benchmark::ConsoleReporter {
- public:
-  std::map<std::string, double> perItem;  // seconds per update
-  void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
-    for (const auto& r : runs) {
-      auto it = r.counters.find("items_per_second");
-      if (it != r.counters.end() && it->second > 0) perItem[r.benchmark_name()] = 1 / it->second;
-    }
-  }
-};
+using Reporter = benchsupport::PerItemReporter;
 
 }  // namespace
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "../common/PerItemReporter.h"
 #include "cards/illustrated/IllustratedModel.h"
 #include "platform/codec/Zip.h"
 #include "platform/core/Log.h"
@@ -98,17 +99,7 @@ BENCHMARK(BM_GridBuild);
 BENCHMARK(BM_FilterChange);
 BENCHMARK(BM_ChainLookup);
 
-class Reporter : public benchmark::ConsoleReporter {
- public:
-  std::map<std::string, double> perItem;  // seconds per call
-  void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
-    for (const auto& r : runs) {
-      auto it = r.counters.find("items_per_second");
-      if (it != r.counters.end() && it->second > 0) perItem[r.benchmark_name()] = 1 / it->second;
-    }
-  }
-};
+using Reporter = benchsupport::PerItemReporter;
 
 }  // namespace
 

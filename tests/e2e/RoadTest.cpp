@@ -413,6 +413,22 @@ std::optional<platform::media::Image> shot(const fs::path& file) {
   return img;
 }
 
+// Distinct colours (5 bits a channel) in a box of a screenshot: drawn parts are many, a bare floor few.
+size_t distinctColours(const fs::path& file, int x0, int y0, int w, int h) {
+  auto img = shot(file);
+  if (!img) {
+    ADD_FAILURE() << file << " is no 960 x 640 picture";
+    return 0;
+  }
+  std::set<uint32_t> seen;
+  for (int y = y0; y < y0 + h; ++y)
+    for (int x = x0; x < x0 + w; ++x) {
+      const uint8_t* p = &img->rgba[(static_cast<size_t>(y) * img->width + x) * 4];
+      seen.insert(static_cast<uint32_t>(p[0] >> 3) << 10 | static_cast<uint32_t>(p[1] >> 3) << 5 | (p[2] >> 3));
+    }
+  return seen.size();
+}
+
 // A new account gets the
 // tutorial (empty progress): the welcome talk dims the town, a tap brings the pointer at the campaign building,
 // the skip button's confirmation ends it; the server stores "allDone", and the next run of the same account
@@ -541,23 +557,7 @@ TEST_F(Road, TheHandbookFiltersItsGridAndWalksACardsChain) {
   struct Box {
     int x, y, w, h;
   };
-  // Distinct colours (5 bits a channel) in a box of a screenshot: a portrait is many, a bare frame few.
-  auto colours = [&](const char* shot, Box b) {
-    std::ifstream in(artefacts / shot, std::ios::binary);
-    const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    auto img = platform::media::decodeImage(bytes);
-    if (!img || img->width != 960 || img->height != 640) {
-      ADD_FAILURE() << shot << " is no 960 x 640 picture";
-      return size_t(0);
-    }
-    std::set<uint32_t> seen;
-    for (int y = b.y; y < b.y + b.h; ++y)
-      for (int x = b.x; x < b.x + b.w; ++x) {
-        const uint8_t* p = &img->rgba[(static_cast<size_t>(y) * img->width + x) * 4];
-        seen.insert(static_cast<uint32_t>(p[0] >> 3) << 10 | static_cast<uint32_t>(p[1] >> 3) << 5 | (p[2] >> 3));
-      }
-    return seen.size();
-  };
+  auto colours = [&](const char* file, Box b) { return distinctColours(artefacts / file, b.x, b.y, b.w, b.h); };
   // Page 2 of the beasts holds seven: the right page's first cell shows a card, its second only the frame.
   const Box cell0{150, 80, 120, 140}, cell6{550, 80, 120, 140}, cell7{710, 80, 120, 140};
   EXPECT_GT(colours("handbook_grid.png", cell0), 60u);
@@ -719,22 +719,8 @@ TEST_F(Road, TheTowerClimbsAFloorResetsTheLayerAndSweepsIt) {
   EXPECT_EQ(r.exitCode, 0) << r.err;
   for (const char* screen : {"TOWER_MOVE", "SCREEN_BATTLE_TOWER", "SCREEN_BATTLE_REPORT", "TOWER_LIST", "TOWER_MOPUP"})
     EXPECT_TRUE(hasLine(r.out, std::string("screen ") + screen)) << r.out;
-  // Distinct colours (5 bits a channel) in a box of a screenshot: drawn parts are many, a bare floor few.
-  auto colours = [&](const char* shot, int x, int y, int w, int h) {
-    std::ifstream in(artefacts / shot, std::ios::binary);
-    const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    auto img = platform::media::decodeImage(bytes);
-    if (!img || img->width != 960 || img->height != 640) {
-      ADD_FAILURE() << shot << " is no 960 x 640 picture";
-      return size_t(0);
-    }
-    std::set<uint32_t> seen;
-    for (int j = y; j < y + h; ++j)
-      for (int i = x; i < x + w; ++i) {
-        const uint8_t* p = &img->rgba[(static_cast<size_t>(j) * img->width + i) * 4];
-        seen.insert(static_cast<uint32_t>(p[0] >> 3) << 10 | static_cast<uint32_t>(p[1] >> 3) << 5 | (p[2] >> 3));
-      }
-    return seen.size();
+  auto colours = [&](const char* file, int x, int y, int w, int h) {
+    return distinctColours(artefacts / file, x, y, w, h);
   };
   // The climb: the head's portrait on floor 0 and the bags of the next floors; the list's cells; the record.
   EXPECT_GT(colours("tower_climb.png", 620, 420, 100, 100), 30u) << "the head";
