@@ -8,6 +8,7 @@
 
 #include "ResultFixture.h"
 #include "battle/BattleRewardCtrl.h"
+#include "battle/BattleRewardInfo.h"
 #include "battle/result/BattleReportView.h"
 #include "cards/CardLayoutModel.h"
 #include "platform/controls/ScreenNavigator.h"
@@ -90,11 +91,18 @@ TEST_F(ResultScreen, ALaterRecordRefreshesTheScreenThatIsUp) {
 
   auto second = record({5, 6, 7, 8});
   second->goldnum = 55;
+  auto loot = std::make_shared<game::BattleRewardInfo>();
+  loot->type = game::BattleRewardInfo::REWARDTYPE_ITEM;
+  loot->itemId = 20001;
+  loot->num = 2;
+  second->goodsList = {loot};
   ctrl.setRewardPacker(second);
   wait(500);
   EXPECT_EQ(view(), first);
   EXPECT_EQ(screensOnStage(), 1);
   EXPECT_EQ(first->infoView()->goldLabel()->text(), "+55");
+  ASSERT_TRUE(first->infoView()->lootList()->dataProvider());
+  EXPECT_EQ(first->infoView()->lootList()->dataProvider()->length(), 1);
   for (const auto& box : first->rewardView()->boxes()) {
     EXPECT_TRUE(box->normalFace()->isEnabled()) << "closed again for the new record";
     EXPECT_FALSE(box->rewardIcon()->visible());
@@ -106,6 +114,8 @@ TEST_F(ResultScreen, ALaterRecordRefreshesTheScreenThatIsUp) {
   EXPECT_EQ(screensOnStage(), 1);
   EXPECT_EQ(shows, 1);
   EXPECT_EQ(first->infoView()->goldLabel()->text(), "") << "the empty record";
+  EXPECT_FALSE(first->infoView()->lootList()->dataProvider() &&
+               first->infoView()->lootList()->dataProvider()->length() > 0);
   for (const auto& box : first->rewardView()->boxes()) EXPECT_FALSE(box->normalFace()->isEnabled());
 }
 
