@@ -14,6 +14,7 @@
 #include "shell/screens/CtrlRegistry.h"
 #include "shell/screens/ScreenManager.h"
 #include "tables/text/KeyWord.h"
+#include "tables/utils/WordMatchUtil.h"
 #include "uikit/alert/Alert.h"
 
 namespace game {
@@ -21,30 +22,6 @@ namespace game {
 namespace {
 constexpr const char* BARRIER_CTRL = "BarrierCtrl";
 
-// Another player's name goes into the dialog's rich text: it shows as typed, never as tags, links or
-// item tags.
-std::string asPlainText(const std::string& name) {
-  std::string out;
-  for (char c : name) {
-    switch (c) {
-      case '<':
-        out += "&lt;";
-        break;
-      case '>':
-        out += "&gt;";
-        break;
-      case '&':
-        out += "&amp;";
-        break;
-      case '{':
-        out += "&#123;";
-        break;
-      default:
-        out += c;
-    }
-  }
-  return out;
-}
 }  // namespace
 
 BattleRewardCtrl& BattleRewardCtrl::getInstance() { return platform::Singleton<BattleRewardCtrl>::getInstance(); }
@@ -107,7 +84,7 @@ void BattleRewardCtrl::addFriend() {
   _friendAddCache.push_back(actorId);
   needAddFriend = false;
   Alert::show(
-      lan(1588, asPlainText(candidate->Common_ActorName)), lan(364), 0,
+      lan(1588, WordMatchUtil::asText(candidate->Common_ActorName)), lan(364), 0,
       [actorId] {
         auto& h = BattleHooks::instance();
         if (h.isLimit && h.isLimit()) BattleHooks::fire(h.requestAddFriend, actorId);
