@@ -757,8 +757,12 @@ TEST_F(Road, AStageWithoutStaminaOffersItsPurchaseAndThenStartsTheFight) {
   EXPECT_GT(colours("campaign_box.png", 262, 280, 430, 78), 60u) << "the box's rewards";
   EXPECT_GT(colours("campaign_detail.png", 190, 150, 100, 450), 40u) << "the pane's drops";
   auto box = shot(artefacts / "campaign_box.png");
-  ASSERT_TRUE(box);
+  auto ready = shot(artefacts / "stamina_map.png");
+  auto claimed = shot(artefacts / "stamina_claimed.png");
+  ASSERT_TRUE(box && ready && claimed);
   EXPECT_GT(brightness(*box, 300, 190, 360, 60), brightness(*box, 20, 500, 150, 100) + 20) << "the popup over the dim";
+  // The claimed box's button turns from the ready gold to the dark of a box taken.
+  EXPECT_GT(brightness(*ready, 198, 462, 36, 28), brightness(*claimed, 198, 462, 36, 28) + 60) << "the box claimed";
   EXPECT_GT(colours("stamina_fight.png", 0, 0, 960, 640), 100u) << "the fight";
 }
 
