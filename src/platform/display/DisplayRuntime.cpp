@@ -132,12 +132,6 @@ void DisplayRuntime::advanceTime(double seconds) {
 
 void DisplayRuntime::render() {
   if (!started_) return;
-  drawFrame();
-  lastDraws_ = support_->drawCount();
-  lastQuads_ = support_->quadCount();
-}
-
-void DisplayRuntime::drawFrame() {
   Renderer::setCurrent(renderer_.get());
   RenderSupport& s = *support_;
   Rectangle stageRect{0, 0, stage_->stageWidth(), stage_->stageHeight()};
@@ -154,17 +148,13 @@ void DisplayRuntime::drawFrame() {
     s.popState();
   }
   s.endFrame();
+  lastDraws_ = s.drawCount();
+  lastQuads_ = s.quadCount();
 }
 
 std::optional<media::Image> DisplayRuntime::screenshotStage() {
   int w = static_cast<int>(std::lround(stage_->stageWidth())), h = static_cast<int>(std::lround(stage_->stageHeight()));
   if (w <= 0 || h <= 0) return std::nullopt;
-  if (deviceW_ == w && deviceH_ == h && viewport_ == Rectangle{0, 0, double(w), double(h)}) {
-    // Device pixels are stage units and nothing borders the stage: the frame as shown is the picture. Drawn
-    // into the back buffer again (its content after a swap is undefined) and read; no target to make.
-    drawFrame();
-    return readBackBuffer();
-  }
   auto target = TextureData::renderTarget(w, h, "screenshot");
   RenderSupport& s = *support_;
   Rectangle stageRect{0, 0, stage_->stageWidth(), stage_->stageHeight()};

@@ -91,8 +91,8 @@ class DisplayRuntime : public EventDispatcher {
   uint64_t lastDrawCount() const { return lastDraws_; }
   uint64_t lastQuadCount() const { return lastQuads_; }
 
-  // The stage alone at its logical size (stageWidth x stageHeight pixels), with the native layer over it.
-  // nullopt on the null backend.
+  // Renders the stage alone at its logical size into an offscreen target and reads it back
+  // (stageWidth x stageHeight pixels). nullopt on the null backend.
   std::optional<media::Image> screenshotStage();
   // Reads the last frame's back buffer (device pixels); nullopt on the null backend.
   std::optional<media::Image> readBackBuffer();
@@ -110,8 +110,6 @@ class DisplayRuntime : public EventDispatcher {
 
  private:
   void refit();
-  // The frame of render() into the back buffer.
-  void drawFrame();
   std::shared_ptr<Renderer> renderer_;
   std::unique_ptr<RenderSupport> support_;
   std::shared_ptr<Stage> stage_;

@@ -73,24 +73,18 @@ class GlTest : public testsupport::AppFixture {
   void SetUp() override {
     AppFixture::SetUp();
     testsupport::keepGlDriverLoaded();
-    std::string why;
-    if (!open(480, 320, why)) GTEST_SKIP() << "no offscreen GL 3.3 window here: " << why;
-    startRuntime();
-  }
-  // An offscreen window of width x height and its renderer, in place of any before.
-  bool open(int width, int height, std::string& why) {
-    runtime.reset();
-    gl.reset();
-    window.reset();
     WindowOptions o;
     o.videoDriver = "offscreen";
     o.hidden = true;
     o.vsync = false;
-    o.width = width;
-    o.height = height;
+    o.width = 480;
+    o.height = 320;
+    std::string why;
     window = Window::create(o, &why);
-    if (window) gl = GlRenderer::create(&why);
-    return gl != nullptr;
+    if (!window) GTEST_SKIP() << "no offscreen GL window here: " << why;
+    gl = GlRenderer::create(&why);
+    if (!gl) GTEST_SKIP() << "no usable GL 3.3 context here: " << why;
+    startRuntime();
   }
   // A 240 x 160 stage on a black background, drawn by `gl`.
   void startRuntime() {
@@ -285,59 +279,6 @@ TEST_F(GlTest, GlowRenderTextureAndLetterbox) {
   EXPECT_TRUE(near(*back, 40, 100, {0, 0, 0, 255}));     // bar
   EXPECT_TRUE(near(*back, 100, 20, {32, 32, 32, 255}));  // stage background
   EXPECT_TRUE(near(*back, 228, 88, {255, 255, 255, 255}));
-}
-
-// Where device pixels are stage units with no bars, the stage's picture is read from the back buffer; it is
-// the picture an offscreen target gives, pixel for pixel, whatever the scene draws.
-TEST_F(GlTest, StageShotsFromTheBackBufferMatchTheTargetOnes) {
-  std::string why;
-  ASSERT_TRUE(open(240, 160, why)) << why;  // a window of the stage's own size
-  startRuntime();
-  Stage& stage = *runtime->stage();
-  stage.setColor(0x304050);
-  auto atlas = std::make_shared<TextureAtlas>(sheet());
-  atlas->addRegion("green", {16, 0, 16, 16});
-  atlas->addRegion("framed", {48, 0, 16, 16});
-  auto green = std::make_shared<Image>(atlas->getTexture("green"));
-  green->setPosition(10, 10);
-  green->setScale(9);  // large and opaque
-  green->setRotation(0.2);
-  stage.addChild(green);
-  auto half = std::make_shared<Quad>(60, 40, 0xFFFFFF);
-  half->setPosition(40.5, 30.25);
-  half->setAlpha(0.5);
-  stage.addChild(half);
-  auto added = std::make_shared<Quad>(30, 30, 0x400000);
-  added->setPosition(150, 20);
-  added->setBlendMode(BlendMode::Add);
-  stage.addChild(added);
-  auto none = std::make_shared<Image>(Texture::fromColor(20, 20, 0xFFFFFF, 0.f));
-  none->setPosition(200, 100);
-  none->setBlendMode(BlendMode::None);
-  stage.addChild(none);
-  auto framed = std::make_shared<Image>(atlas->getTexture("framed"));
-  framed->setPosition(120, 90);
-  framed->setScale(3);
-  framed->setFilter(std::make_shared<GlowFilter>(0xFF0000, 1, 4, 2));
-  stage.addChild(framed);
-  auto box = std::make_shared<Sprite>();
-  box->setPosition(170, 60);
-  box->setClipRect(Rectangle{0, 0, 15, 40});
-  box->addChild(std::make_shared<Quad>(40, 40, 0x0000FF));
-  stage.addChild(box);
-
-  const media::Image fromBack = shot();
-  runtime->setDeviceSize(480, 320);  // the stage doubled on the device: it is drawn into a target instead
-  const media::Image fromTarget = shot();
-  ASSERT_EQ(fromBack.width, 240);
-  ASSERT_EQ(fromBack.height, 160);
-  size_t differ = 0;
-  for (size_t i = 0; i < fromBack.rgba.size() && i < fromTarget.rgba.size(); ++i)
-    differ += fromBack.rgba[i] != fromTarget.rgba[i];
-  EXPECT_EQ(fromBack.rgba.size(), fromTarget.rgba.size());
-  EXPECT_EQ(differ, 0u);
-  EXPECT_TRUE(near(fromBack, 175, 70, {0, 0, 255, 255}));
-  EXPECT_TRUE(near(fromBack, 160, 30, {112, 64, 80, 255}));  // added over the stage's colour
 }
 
 TEST_F(GlTest, TexturesUploadAgainAfterALostContext) {
