@@ -127,7 +127,6 @@ void BM_TreeWalkAndBatch(benchmark::State& state) {
   state.counters["draw_calls"] = static_cast<double>(s.runtime->lastDrawCount());
   state.counters["quads"] = static_cast<double>(s.runtime->lastQuadCount());
 }
-BENCHMARK(BM_TreeWalkAndBatch)->Unit(benchmark::kMicrosecond)->Repetitions(7);
 
 void BM_RawVertexLoop(benchmark::State& state) {
   Scene& s = scene();
@@ -154,9 +153,8 @@ void BM_RawVertexLoop(benchmark::State& state) {
   // Drawing each image on its own, as a renderer without batching would.
   state.counters["draw_calls"] = static_cast<double>(flat.size());
 }
-BENCHMARK(BM_RawVertexLoop)->Unit(benchmark::kMicrosecond)->Repetitions(7);
 
-// Keeps the fastest repetition of each benchmark: on a busy machine the minimum is the fair figure.
+// Keeps the fastest run of each benchmark: on a busy machine the minimum is the fair figure.
 class Collect : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
@@ -192,6 +190,14 @@ size_t expectedRuns(Scene& s) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // The two take turns, round after round, so that a change in the machine's load falls on both alike.
+  constexpr int kRounds = 9;
+  for (int r = 0; r < kRounds; ++r) {
+    benchmark::RegisterBenchmark("BM_TreeWalkAndBatch", BM_TreeWalkAndBatch)
+        ->Unit(benchmark::kMicrosecond)
+        ->MinTime(0.25);
+    benchmark::RegisterBenchmark("BM_RawVertexLoop", BM_RawVertexLoop)->Unit(benchmark::kMicrosecond)->MinTime(0.25);
+  }
   benchmark::Initialize(&argc, argv);
   Collect reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);

@@ -1,10 +1,12 @@
 #include "platform/display/DisplayObject.h"
 
 #include <cmath>
+#include <typeinfo>
 #include <vector>
 
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/FragmentFilter.h"
+#include "platform/display/Image.h"
 #include "platform/display/Stage.h"
 
 namespace platform {
@@ -96,6 +98,13 @@ void DisplayObject::rebuildMatrix() const {
   m.ty = y_ - pivotX_ * m.b - pivotY_ * m.d;
   matrix_ = m;
   transformDirty_ = false;
+}
+
+void DisplayObject::classifyDraw() const {
+  // Only the exact classes: a subclass may draw differently, so it keeps its own render().
+  const std::type_info& t = typeid(*this);
+  drawKind_ = t == typeid(Image) ? kWalkImage : t == typeid(Quad) ? kWalkQuad : kWalkVirtual;
+  updateWalkCode();
 }
 
 void DisplayObject::setTransformationMatrix(const Matrix& m) {

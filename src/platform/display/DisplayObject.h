@@ -103,6 +103,7 @@ class DisplayObject : public EventDispatcher, public TweenTarget, public std::en
   void setFilter(std::shared_ptr<FragmentFilter> f) {
     filter_ = std::move(f);
     hasFilter_ = static_cast<bool>(filter_);
+    updateWalkCode();
   }
   bool hasFilter() const { return hasFilter_; }
   // Visible, non-zero alpha and scale: worth walking when rendering.
@@ -171,7 +172,18 @@ class DisplayObject : public EventDispatcher, public TweenTarget, public std::en
   friend class Stage;
   friend class TouchProcessor;
   void rebuildMatrix() const;
-  void updateVisibleArea() { visibleArea_ = visible_ && alpha_ > 0 && scaleX_ != 0 && scaleY_ != 0; }
+  // Works out the draw kind from the exact class (on the first draw: constructors cannot see it).
+  void classifyDraw() const;
+  void updateVisibleArea() {
+    visibleArea_ = visible_ && alpha_ > 0 && scaleX_ != 0 && scaleY_ != 0;
+    updateWalkCode();
+  }
+  // How a container's walk treats this object, in one byte: skipped (nothing to show), through its filter,
+  // or by its draw kind. Kept up to date by every setter of what it depends on.
+  enum WalkCode : uint8_t { kWalkUnknown = 0, kWalkSkip, kWalkFilter, kWalkVirtual, kWalkImage, kWalkQuad };
+  void updateWalkCode() const {
+    walkCode_ = !visibleArea_ ? uint8_t{kWalkSkip} : hasFilter_ ? uint8_t{kWalkFilter} : drawKind_;
+  }
 
   // Rarely touched while rendering.
   std::string name_;
@@ -191,7 +203,8 @@ class DisplayObject : public EventDispatcher, public TweenTarget, public std::en
   BlendMode blendMode_ = BlendMode::Auto;
   // How a container draws this object: worked out on the first draw from the exact class (plain images and
   // quads are drawn inline, without the virtual call; anything else, subclasses included, through render()).
-  mutable uint8_t drawKind_ = 0;
+  mutable uint8_t drawKind_ = kWalkUnknown;
+  mutable uint8_t walkCode_ = kWalkUnknown;
   mutable Matrix matrix_;
   double alpha_ = 1;
 };

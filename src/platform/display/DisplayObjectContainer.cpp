@@ -1,7 +1,6 @@
 #include "platform/display/DisplayObjectContainer.h"
 
 #include <algorithm>
-#include <typeinfo>
 
 #include "platform/core/Log.h"
 #include "platform/display/DrawInline.h"
@@ -12,16 +11,6 @@
 namespace platform {
 
 namespace {
-
-enum DrawKind : uint8_t { kUnknown = 0, kVirtual, kPlainImage, kPlainQuad };
-
-// Only the exact classes: a subclass may draw differently, so it keeps its own render().
-uint8_t drawKindOf(const DisplayObject& o) {
-  const std::type_info& t = typeid(o);
-  if (t == typeid(Image)) return kPlainImage;
-  if (t == typeid(Quad)) return kPlainQuad;
-  return kVirtual;
-}
 
 void collectSubtree(const DisplayObjectPtr& o, std::vector<DisplayObjectPtr>& out) {
   out.push_back(o);
@@ -232,20 +221,30 @@ void DisplayObjectContainer::render(RenderSupport& support, float parentAlpha) {
       __builtin_prefetch(next);
       __builtin_prefetch(next + 64);
     }
-    if (!c->hasVisibleArea()) continue;
-    BlendMode b = c->blendMode();
-    support.setState(c->transformationMatrix().then(parentMv), b == BlendMode::Auto ? parentBlend : b);
-    if (c->hasFilter()) {
-      c->filter()->renderObject(*c, support, a);
+    uint8_t code = c->walkCode_;
+    if (code == kWalkImage) [[likely]] {
+      BlendMode b = c->blendMode();
+      support.setState(c->transformationMatrix().then(parentMv), b == BlendMode::Auto ? parentBlend : b);
+      static_cast<Image*>(c)->renderInline(support, a);
       continue;
     }
-    if (c->drawKind_ == kUnknown) c->drawKind_ = drawKindOf(*c);
-    switch (c->drawKind_) {
-      case kPlainImage:
+    if (code == kWalkSkip) continue;
+    if (code == kWalkUnknown) {
+      c->classifyDraw();
+      code = c->walkCode_;
+      if (code == kWalkSkip) continue;
+    }
+    BlendMode b = c->blendMode();
+    support.setState(c->transformationMatrix().then(parentMv), b == BlendMode::Auto ? parentBlend : b);
+    switch (code) {
+      case kWalkImage:
         static_cast<Image*>(c)->renderInline(support, a);
         break;
-      case kPlainQuad:
+      case kWalkQuad:
         static_cast<Quad*>(c)->renderInline(support, a);
+        break;
+      case kWalkFilter:
+        c->filter()->renderObject(*c, support, a);
         break;
       default:
         c->render(support, a);

@@ -18,6 +18,32 @@ namespace {
 constexpr size_t kMaxQuads = 16384;
 constexpr int kMaxBlurRadius = 32;
 
+// Which 32 x 32 texel blocks of a texture are wholly opaque, worked out from its pixels at upload.
+struct SolidMap {
+  static constexpr int kBlock = 32;
+  int width = 0, height = 0, cols = 0;
+  std::vector<uint8_t> solid;  // one per block, rows of `cols`; empty: nothing known (render targets)
+
+  // Whether every texel a quad with these texture coordinates can sample is opaque (one texel of margin for
+  // linear filtering; coordinates past the edge sample the edge).
+  bool covers(float u0, float v0, float u1, float v1) const {
+    if (solid.empty() || !(u0 <= u1) || !(v0 <= v1) || !std::isfinite(u0) || !std::isfinite(u1) || !std::isfinite(v0) ||
+        !std::isfinite(v1))
+      return false;
+    auto span = [](float a, float b, int size, int& lo, int& hi) {
+      lo = static_cast<int>(std::clamp(std::floor(a * size) - 1.f, 0.f, float(size - 1)));
+      hi = static_cast<int>(std::clamp(std::ceil(b * size) + 1.f, 1.f, float(size))) - 1;
+    };
+    int x0, x1, y0, y1;
+    span(u0, u1, width, x0, x1);
+    span(v0, v1, height, y0, y1);
+    for (int by = y0 / kBlock; by <= y1 / kBlock; ++by)
+      for (int bx = x0 / kBlock; bx <= x1 / kBlock; ++bx)
+        if (!solid[static_cast<size_t>(by) * cols + bx]) return false;
+    return true;
+  }
+};
+
 // Which GL objects a texture holds, and for which context generation they were made.
 class GlTexture : public BackendTexture {
  public:
@@ -35,6 +61,7 @@ class GlTexture : public BackendTexture {
   GLuint fbo = 0;
   uint64_t version = 0;
   int filter = -1;  // 0 nearest, 1 linear
+  SolidMap solid;
 
  private:
   std::weak_ptr<uint64_t> gen_;
@@ -170,6 +197,32 @@ void premultiply(const uint8_t* s, uint8_t* d, size_t n) {
     d[i + 1] = static_cast<uint8_t>((s[i + 1] * a + 127) / 255);
     d[i + 2] = static_cast<uint8_t>((s[i + 2] * a + 127) / 255);
     d[i + 3] = static_cast<uint8_t>(a);
+  }
+}
+
+// Premultiplies `img` into `d` (which may be its own pixels) and notes its opaque blocks on the way.
+void premultiply(const media::Image& img, uint8_t* d, SolidMap& map) {
+  map = SolidMap{};
+  const size_t w = img.width > 0 ? static_cast<size_t>(img.width) : 0;
+  const size_t h = img.height > 0 ? static_cast<size_t>(img.height) : 0;
+  if (w == 0 || h == 0 || img.rgba.size() != w * h * 4) {
+    premultiply(img.rgba.data(), d, img.rgba.size());
+    return;
+  }
+  constexpr size_t kBlock = SolidMap::kBlock;
+  map.width = img.width;
+  map.height = img.height;
+  map.cols = static_cast<int>((w + kBlock - 1) / kBlock);
+  map.solid.assign(static_cast<size_t>(map.cols) * ((h + kBlock - 1) / kBlock), 1);
+  for (size_t y = 0; y < h; ++y) {
+    uint8_t* flags = &map.solid[y / kBlock * map.cols];
+    for (size_t x0 = 0; x0 < w; x0 += kBlock) {
+      const size_t from = (y * w + x0) * 4, to = (y * w + std::min(w, x0 + kBlock)) * 4;
+      unsigned all = 255;
+      for (size_t i = from; i < to; i += 4) all &= img.rgba[i + 3];
+      premultiply(img.rgba.data() + from, d + from, to - from);
+      if (all != 255) flags[x0 / kBlock] = 0;
+    }
   }
 }
 
@@ -334,6 +387,7 @@ struct GlRenderer::Impl {
   Rectangle scissor;
   int maxTex = 4096;
   int lastBlend = -1;
+  bool blending = true;  // GL_BLEND
 
   bool init(std::string* error);
   void destroy();
@@ -405,6 +459,7 @@ bool GlRenderer::Impl::init(std::string* error) {
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
   glEnable(GL_BLEND);
+  blending = true;
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   glPixelStorei(GL_PACK_ALIGNMENT, 1);
   GLenum err = glGetError();
@@ -553,6 +608,7 @@ void GlRenderer::Impl::destroy() {
 void GlRenderer::Impl::upload(GlTexture* gt, TextureData* td) {
   glBindTexture(GL_TEXTURE_2D, gt->tex);
   gt->version = td->version();
+  gt->solid = SolidMap{};
   bool fits = td->width() <= maxTex && td->height() <= maxTex;
   if (!fits)
     log::error("renderer: texture '{}' of {}x{} exceeds the GPU's {} px; it stays empty", td->name(), td->width(),
@@ -566,14 +622,14 @@ void GlRenderer::Impl::upload(GlTexture* gt, TextureData* td) {
   if (td->canDropPixels()) {
     // The CPU pixels go once uploaded (the restorer brings them back): premultiply them where they are.
     media::Image img = td->takePixels();
-    premultiply(img.rgba.data(), img.rgba.data(), img.rgba.size());
+    premultiply(img, img.rgba.data(), gt->solid);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, img.width, img.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, img.rgba.data());
     return;
   }
   // The texture keeps its straight pixels; the premultiplied copy lives only for the upload.
   const media::Image& img = td->image();
   std::vector<uint8_t> copy(img.rgba.size());
-  premultiply(img.rgba.data(), copy.data(), copy.size());
+  premultiply(img, copy.data(), gt->solid);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, img.width, img.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, copy.data());
 }
 
@@ -644,6 +700,7 @@ void GlRenderer::beginFrame(int deviceWidth, int deviceHeight) {
   glBindVertexArray(impl_->vao);
   glBindBuffer(GL_ARRAY_BUFFER, impl_->vbo);
   glEnable(GL_BLEND);
+  impl_->blending = true;
   setTarget(nullptr);
 }
 
@@ -732,8 +789,10 @@ void GlRenderer::drawQuads(const BatchState& state, const Vertex* vertices, size
                                                          : kTextured;
   Program* p = I.use(mode);
   if (!p) return;
+  const SolidMap* solid = nullptr;
   if (state.texture) {
     GlTexture* gt = I.ensure(state.texture);
+    solid = &gt->solid;
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, gt->tex);
     int f = state.smoothing ? 1 : 0;
@@ -764,16 +823,51 @@ void GlRenderer::drawQuads(const BatchState& state, const Vertex* vertices, size
     blendFor(state.blend);
     I.lastBlend = blend;
   }
-  size_t done = 0;
-  while (done < quadCount) {
-    size_t n = std::min(kMaxQuads, quadCount - done);
-    // Fresh storage of the batch's own size: the driver neither waits for the last draw nor clears a big buffer.
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(n * 4 * sizeof(Vertex)), vertices + done * 4, GL_STREAM_DRAW);
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(n * 6), GL_UNSIGNED_SHORT, nullptr);
-    ++stats_.drawCalls;
-    done += n;
-  }
+  auto submit = [&](const Vertex* v, size_t count, bool blending) {
+    if (blending != I.blending) {
+      if (blending)
+        glEnable(GL_BLEND);
+      else
+        glDisable(GL_BLEND);
+      I.blending = blending;
+    }
+    for (size_t done = 0; done < count;) {
+      size_t n = std::min(kMaxQuads, count - done);
+      // Fresh storage of the batch's own size: the driver neither waits for the last draw nor clears a big buffer.
+      glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(n * 4 * sizeof(Vertex)), v + done * 4, GL_STREAM_DRAW);
+      glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(n * 6), GL_UNSIGNED_SHORT, nullptr);
+      ++stats_.drawCalls;
+      done += n;
+    }
+  };
   stats_.quads += quadCount;
+  // Blending off gives the same pixels where the source replaces what is below (mode "none", or opaque quads in
+  // the normal mode), and lets a tiling rasterizer drop what such a quad hides.
+  if (state.blend == BlendMode::None) return submit(vertices, quadCount, false);
+  const bool normal = state.blend == BlendMode::Normal || state.blend == BlendMode::Auto;
+  if (!normal || !(mode == kFlat || (mode == kTextured && solid && !solid->solid.empty())))
+    return submit(vertices, quadCount, true);
+  // Target pixels per logical unit; quads under two tiles (64 px) across hide no whole tile, and are not worth a
+  // draw call of their own.
+  const float sx = std::abs(I.proj[0]) * static_cast<float>(I.targetW) / 2;
+  const float sy = std::abs(I.proj[1]) * static_cast<float>(I.targetH) / 2;
+  auto opaque = [&](const Vertex* v) {
+    float x0 = v[0].x, x1 = v[0].x, y0 = v[0].y, y1 = v[0].y, u0 = v[0].u, u1 = v[0].u, v0 = v[0].v, v1 = v[0].v;
+    for (int k = 0; k < 4; ++k) {
+      if (v[k].color.a != 255) return false;
+      x0 = std::min(x0, v[k].x), x1 = std::max(x1, v[k].x), y0 = std::min(y0, v[k].y), y1 = std::max(y1, v[k].y);
+      u0 = std::min(u0, v[k].u), u1 = std::max(u1, v[k].u), v0 = std::min(v0, v[k].v), v1 = std::max(v1, v[k].v);
+    }
+    if (!((x1 - x0) * sx >= 128 && (y1 - y0) * sy >= 128)) return false;
+    return mode == kFlat || solid->covers(u0, v0, u1, v1);
+  };
+  for (size_t i = 0; i < quadCount;) {
+    const bool run = opaque(vertices + i * 4);
+    size_t j = i + 1;
+    while (j < quadCount && opaque(vertices + j * 4) == run) ++j;
+    submit(vertices + i * 4, j - i, !run);
+    i = j;
+  }
 }
 
 std::optional<media::Image> GlRenderer::readPixels(int x, int y, int width, int height) {

@@ -95,6 +95,43 @@ TEST_F(BatchingTest, HiddenAndEmptyObjectsDrawNothing) {
   EXPECT_EQ(renderer->calls()[0].quads, 1u);
 }
 
+// What the walk knows of a child is kept between frames: hiding, fading out, flattening or filtering a child
+// that has drawn, and undoing it, shows on the next frame.
+TEST_F(BatchingTest, ChangesToADrawnChildShowOnTheNextFrame) {
+  auto atlas = gridAtlas("t", 4);
+  auto img = imageAt(atlas, 0, stage());
+  auto quad = std::make_shared<Quad>(4, 4);
+  stage().addChild(quad);
+  struct Case {
+    const char* what;
+    void (*off)(DisplayObject&);
+    void (*on)(DisplayObject&);
+  };
+  const Case cases[] = {
+      {"visible", [](DisplayObject& o) { o.setVisible(false); }, [](DisplayObject& o) { o.setVisible(true); }},
+      {"alpha", [](DisplayObject& o) { o.setAlpha(0); }, [](DisplayObject& o) { o.setAlpha(0.5); }},
+      {"scale", [](DisplayObject& o) { o.setScaleY(0); }, [](DisplayObject& o) { o.setScaleY(1); }},
+  };
+  auto drawn = [&] {
+    renderer->clearCalls();
+    return frame();
+  };
+  for (const auto& c : cases) {
+    for (DisplayObject* o : {static_cast<DisplayObject*>(img.get()), static_cast<DisplayObject*>(quad.get())}) {
+      SCOPED_TRACE(c.what);
+      ASSERT_EQ(drawn(), 2u);
+      c.off(*o);
+      EXPECT_EQ(drawn(), 1u);
+      c.on(*o);
+      EXPECT_EQ(drawn(), 2u);
+    }
+  }
+  img->setFilter(std::make_shared<ColorMatrixFilter>(ColorMatrixFilter::grayscale()));
+  EXPECT_EQ(drawn(), 3u);  // into its target, the result, the quad
+  img->setFilter(nullptr);
+  EXPECT_EQ(drawn(), 2u);
+}
+
 TEST_F(BatchingTest, VertexPositionsColoursAndAlpha) {
   auto tex = displaytest::colorTexture(32, 16, 0xFFFFFF);
   auto parent = std::make_shared<Sprite>();

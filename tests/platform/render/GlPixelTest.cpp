@@ -192,6 +192,51 @@ TEST_F(GlTest, BlendModesAlphaAndTint) {
   EXPECT_TRUE(near(img, 150, 100, {128, 128, 128, 255}));
 }
 
+// Large opaque quads are drawn without blending; the picture is the one blending gives. A sheet of 32 x 64 px
+// cells: opaque blue (columns 0-1), transparent (2), half-transparent white (3).
+TEST_F(GlTest, OpaqueQuadsDrawAsBlendingWould) {
+  media::Image px;
+  px.width = 128;
+  px.height = 64;
+  px.rgba.resize(128 * 64 * 4);
+  for (int y = 0; y < 64; ++y)
+    for (int x = 0; x < 128; ++x) {
+      uint8_t* p = &px.rgba[(y * 128 + x) * 4];
+      const int cell = x / 32;
+      const uint8_t c[4][4] = {{0, 0, 255, 255}, {0, 0, 255, 255}, {0, 0, 0, 0}, {255, 255, 255, 128}};
+      std::memcpy(p, c[cell], 4);
+    }
+  auto atlas = std::make_shared<TextureAtlas>(Texture::fromImage(std::move(px), "cells"));
+  atlas->addRegion("inner", {8, 4, 48, 56});  // blue all round, one texel of margin included
+  atlas->addRegion("edge", {32, 0, 32, 64});  // blue, its right neighbour transparent
+  atlas->addRegion("half", {96, 0, 32, 32});
+  Stage& stage = *runtime->stage();
+  stage.setColor(0xFF0000);
+  auto add = [&](const char* region, double x, double y, double scale) {
+    auto img = std::make_shared<Image>(atlas->getTexture(region));
+    img->setPosition(x, y);
+    img->setScale(scale);
+    stage.addChild(img);
+  };
+  // One batch of three runs, kept in order: opaque, half white over it, opaque again over that.
+  add("inner", 0, 0, 3);
+  add("half", 40, 40, 1);
+  add("inner", 60, 0, 3);
+  auto img = shot();
+  EXPECT_EQ(gl->stats().drawCalls, 3u);
+  EXPECT_TRUE(near(img, 30, 30, {0, 0, 255, 255}));
+  EXPECT_TRUE(near(img, 50, 50, {128, 128, 255, 255}));
+  EXPECT_TRUE(near(img, 66, 60, {0, 0, 255, 255}));
+  EXPECT_TRUE(near(img, 220, 30, {255, 0, 0, 255}));
+
+  // At the edge by the transparent cell the filtered texels are partly clear: blended over the red.
+  stage.removeChildren();
+  add("edge", 0, 0, 5);
+  img = shot();
+  EXPECT_TRUE(near(img, 80, 80, {0, 0, 255, 255}));
+  EXPECT_TRUE(near(img, 159, 80, {102, 0, 153, 255}, 6));
+}
+
 TEST_F(GlTest, GlowRenderTextureAndLetterbox) {
   Stage& stage = *runtime->stage();
   stage.setColor(0x202020);
