@@ -226,16 +226,17 @@ std::optional<Image> decodePlainPng(const uint8_t* data, size_t size, int maxSid
   Image img;
   img.width = static_cast<int>(w);
   img.height = static_cast<int>(h);
-  img.rgba.resize(w * h * 4);
-  // RGBA rows are undone straight into the picture; the others through two scratch rows, then widened.
-  std::vector<uint8_t> rows(colour == 6 ? stride : 3 * stride, 0);
+  // Each row is undone into one of two scratch rows (the other holds the row above), widened to RGBA where it
+  // is not, and appended: the picture's memory is written once, never zeroed first.
+  img.rgba.reserve(w * h * 4);
+  std::vector<uint8_t> rows(3 * stride, 0), wide(colour == 6 ? 0 : w * 4);
   const uint8_t* up = rows.data();
   for (size_t y = 0; y < h; ++y) {
     const uint8_t* line = raw.get() + y * (stride + 1);
-    uint8_t* out = img.rgba.data() + y * w * 4;
-    uint8_t* dst = colour == 6 ? out : rows.data() + (y % 2 + 1) * stride;
+    uint8_t* dst = rows.data() + (y % 2 + 1) * stride;
     if (!unfilterRow(channels, line[0], line + 1, dst, up, stride)) return std::nullopt;
     up = dst;
+    uint8_t* out = wide.data();
     switch (colour) {
       case 6:
         break;
@@ -266,6 +267,8 @@ std::optional<Image> decodePlainPng(const uint8_t* data, size_t size, int maxSid
         }
         break;
     }
+    const uint8_t* row = colour == 6 ? up : wide.data();
+    img.rgba.insert(img.rgba.end(), row, row + w * 4);
   }
   return img;
 }
