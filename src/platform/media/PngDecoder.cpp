@@ -31,8 +31,9 @@ inline uint8_t paeth(int a, int b, int c) {
 }
 
 #if defined(__SSE2__)
-// Average and Paeth on RGBA pixels, a pixel per step with its channels in 16-bit lanes: the channels are
-// independent, only the pixels depend on each other. (On RGB pixels the scalar loop below is quicker.)
+// Average and Paeth on RGB and RGBA pixels, a pixel per step with its channels in 16-bit lanes: the channels are
+// independent, only the pixels depend on each other. Four bytes are read and written per pixel, so every row
+// has a byte of room after it; an RGB pixel's fourth byte is the next pixel's, written over on the next step.
 __m128i loadPixel(const uint8_t* p) {
   uint32_t v = 0;
   std::memcpy(&v, p, 4);
@@ -50,20 +51,22 @@ inline __m128i select(__m128i mask, __m128i yes, __m128i no) {
 
 inline __m128i abs16(__m128i v) { return _mm_max_epi16(v, _mm_sub_epi16(_mm_setzero_si128(), v)); }
 
+template <size_t B>
 void averagePixels(const uint8_t* __restrict src, uint8_t* __restrict dst, const uint8_t* __restrict up, size_t n) {
   const __m128i low = _mm_set1_epi16(0xff);
   __m128i left = _mm_setzero_si128();
-  for (size_t i = 0; i < n; i += 4) {
+  for (size_t i = 0; i < n; i += B) {
     const __m128i sum = _mm_add_epi16(loadPixel(src + i), _mm_srli_epi16(_mm_add_epi16(left, loadPixel(up + i)), 1));
     left = _mm_and_si128(sum, low);
     storePixel(dst + i, left);
   }
 }
 
+template <size_t B>
 void paethPixels(const uint8_t* __restrict src, uint8_t* __restrict dst, const uint8_t* __restrict up, size_t n) {
   const __m128i low = _mm_set1_epi16(0xff);
   __m128i a = _mm_setzero_si128(), c = _mm_setzero_si128();
-  for (size_t i = 0; i < n; i += 4) {
+  for (size_t i = 0; i < n; i += B) {
     const __m128i b = loadPixel(up + i);
     // |p-a| = |b-c|, |p-b| = |a-c|, |p-c| = |a+b-2c|; ties go to a, then b.
     const __m128i bc = _mm_sub_epi16(b, c), ac = _mm_sub_epi16(a, c);
@@ -98,8 +101,8 @@ template <size_t B>
       return true;
     case 3: {
 #if defined(__SSE2__)
-      if constexpr (B == 4) {
-        averagePixels(src, dst, up, n);
+      if constexpr (B >= 3) {
+        averagePixels<B>(src, dst, up, n);
         return true;
       }
 #endif
@@ -111,8 +114,8 @@ template <size_t B>
     }
     case 4: {
 #if defined(__SSE2__)
-      if constexpr (B == 4) {
-        paethPixels(src, dst, up, n);
+      if constexpr (B >= 3) {
+        paethPixels<B>(src, dst, up, n);
         return true;
       }
 #endif
@@ -216,8 +219,9 @@ std::optional<Image> decodePlainPng(const uint8_t* data, size_t size, int maxSid
   }
   if (packed.empty() || packed.size() > static_cast<size_t>(INT_MAX) || (colour == 3 && !paletteSize))
     return std::nullopt;
-  // Every byte is written by the inflate or the picture is refused: no zeroing first.
-  std::unique_ptr<uint8_t[]> raw(new uint8_t[rawSize]);
+  // Every byte is written by the inflate or the picture is refused: no zeroing first. One byte of room after.
+  std::unique_ptr<uint8_t[]> raw(new uint8_t[rawSize + 1]);
+  raw[rawSize] = 0;
   const int got =
       stbi_zlib_decode_buffer(reinterpret_cast<char*>(raw.get()), static_cast<int>(rawSize),
                               reinterpret_cast<const char*>(packed.data()), static_cast<int>(packed.size()));
@@ -229,11 +233,12 @@ std::optional<Image> decodePlainPng(const uint8_t* data, size_t size, int maxSid
   // Each row is undone into one of two scratch rows (the other holds the row above), widened to RGBA where it
   // is not, and appended: the picture's memory is written once, never zeroed first.
   img.rgba.reserve(w * h * 4);
-  std::vector<uint8_t> rows(3 * stride, 0), wide(colour == 6 ? 0 : w * 4);
+  const size_t pitch = stride + 1;
+  std::vector<uint8_t> rows(3 * pitch, 0), wide(colour == 6 ? 0 : w * 4);
   const uint8_t* up = rows.data();
   for (size_t y = 0; y < h; ++y) {
     const uint8_t* line = raw.get() + y * (stride + 1);
-    uint8_t* dst = rows.data() + (y % 2 + 1) * stride;
+    uint8_t* dst = rows.data() + (y % 2 + 1) * pitch;
     if (!unfilterRow(channels, line[0], line + 1, dst, up, stride)) return std::nullopt;
     up = dst;
     uint8_t* out = wide.data();
