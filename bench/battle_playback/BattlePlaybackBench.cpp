@@ -202,8 +202,13 @@ int main() {
   for (double f : frames)
     if (f > 1000) ++heavy, heavyUs += f;
   const double total = std::accumulate(frames.begin(), frames.end(), 0.0);
-  std::printf("frames over 1 ms: %zu, %.1f ms together (%.0f%% of all frame time)\n", heavy, heavyUs / 1000,
-              total > 0 ? 100 * heavyUs / total : 0);
+  const size_t light = frames.size() - heavy;
+  const double lightMean = light ? (total - heavyUs) / static_cast<double>(light) : 0;
+  std::printf(
+      "frames over 1 ms: %zu, %.1f ms together (%.0f%% of all frame time); the other %zu: mean %.1f us (%.2f x "
+      "render-only; shown apart only, the targets take every frame)\n",
+      heavy, heavyUs / 1000, total > 0 ? 100 * heavyUs / total : 0, light, lightMean,
+      render > 0 ? lightMean / render : 0);
   std::printf("replay speed: %.0f x real time (%.0f ms of fight in %.0f ms; target >= 200 x)\n",
               wallMs > 0 ? result.completedAt / wallMs : 0, static_cast<double>(result.completedAt), wallMs);
 
