@@ -14,12 +14,14 @@
 #include "shell/screens/CtrlRegistry.h"
 #include "shell/screens/ScreenManager.h"
 #include "tables/text/KeyWord.h"
+#include "tables/utils/WordMatchUtil.h"
 #include "uikit/alert/Alert.h"
 
 namespace game {
 
 namespace {
 constexpr const char* BARRIER_CTRL = "BarrierCtrl";
+
 }  // namespace
 
 BattleRewardCtrl& BattleRewardCtrl::getInstance() { return platform::Singleton<BattleRewardCtrl>::getInstance(); }
@@ -82,7 +84,7 @@ void BattleRewardCtrl::addFriend() {
   _friendAddCache.push_back(actorId);
   needAddFriend = false;
   Alert::show(
-      lan(1588, candidate->Common_ActorName), lan(364), 0,
+      lan(1588, WordMatchUtil::asText(candidate->Common_ActorName)), lan(364), 0,
       [actorId] {
         auto& h = BattleHooks::instance();
         if (h.isLimit && h.isLimit()) BattleHooks::fire(h.requestAddFriend, actorId);

@@ -35,8 +35,7 @@ class DevServerCampaignFight : public testsupport::AppFixture {
   static peer::Body& text(peer::Body& b, const std::string& s) {
     return b.i16(static_cast<int32_t>(s.size()) + 1).raw(peer::Bytes(s.begin(), s.end())).i8(0);
   }
-  peer::Bytes loginBody() {
-    const std::string user = "100007";
+  peer::Bytes loginBody(const std::string& user = "100007") {
     peer::Body b;
     b.i32(0);
     text(b, user).i32(0);
@@ -108,6 +107,32 @@ TEST_F(DevServerCampaignFight, StaminaIsBoughtAgainstItsPriceAndAReadyBoxIsClaim
   EXPECT_EQ(send(MsgKey::MsgId_Barrier_GainPerfectBox, peer::Body().i32(1001).bytes()).back().payload,
             peer::Body().i8(0).bytes());
   EXPECT_TRUE(send(MsgKey::MsgId_Barrier_GainPerfectBox, peer::Bytes{1, 2}).empty()) << "a short body is dropped";
+}
+
+// The presets of --role-stamina and --role-cleared reach a role created through the session: too little stamina
+// refuses the next stage until a purchase, and a dungeon cleared whole has its box waiting.
+TEST_F(DevServerCampaignFight, NewRolesStartWithTheSetStaminaAndClearedStages) {
+  accounts.setNewRoleStamina(0);
+  accounts.setNewRoleCleared(6);
+  session = std::make_unique<devserver::GameSession>(accounts, pack, log, 2, [] { return 1700000000; });
+  ASSERT_FALSE(send(MsgKey::MsgId_Login_Login, loginBody("100008")).empty());
+  ASSERT_FALSE(session->inGame());
+  peer::Body create;
+  create.i8(1).i8(0).i8(0);
+  text(create, "后来者").i32(0);
+  ASSERT_FALSE(send(MsgKey::MsgId_Login_CreateActor, create.bytes()).empty());
+  ASSERT_TRUE(session->inGame());
+  const auto fresh = *accounts.role("100008");
+  EXPECT_EQ(fresh.stamina, 0);
+  EXPECT_EQ(fresh.barrier, 6);
+  EXPECT_EQ(fresh.perfectWins.substr(1, 7), "1111110");
+  EXPECT_EQ(fresh.boxStates.substr(0, 2), "10") << "dungeon 1000 whole, 1001 begun";
+
+  const auto fight = peer::Body().i32(10007).i32(1).bytes();
+  EXPECT_TRUE(send(MsgKey::MsgId_Battle_BattleBarrier, fight).empty()) << "no stamina, no fight";
+  ASSERT_FALSE(send(MsgKey::MsgId_Shop_BuyStamina, peer::Body().i32(0).bytes()).empty());
+  EXPECT_EQ(accounts.role("100008")->stamina, pack.stamina);
+  EXPECT_FALSE(send(MsgKey::MsgId_Battle_BattleBarrier, fight).empty());
 }
 
 }  // namespace

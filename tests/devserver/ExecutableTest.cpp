@@ -156,6 +156,8 @@ TEST(DevServerExecutable, TakenPortOrBadArgumentsExitWithAReason) {
       {{"--pack", packDir().string(), "--push", "parade:5"}, 2, "no event \"parade\" (known: resfight)"},
       {{"--pack", packDir().string(), "--push", "resfight:-1"}, 2, "is not a number of seconds"},
       {{"--pack", packDir().string(), "--push", "resfight"}, 2, "is not EVENT:SECONDS"},
+      {{"--pack", packDir().string(), "--role-stamina", "-1"}, 2, "--role-stamina: \"-1\" is not an amount"},
+      {{"--pack", packDir().string(), "--role-cleared", "5x"}, 2, "--role-cleared: \"5x\" is not a number"},
   };
   for (const auto& c : cases) {
     Process p(c.args);

@@ -729,5 +729,42 @@ TEST_F(Road, TheTowerClimbsAFloorResetsTheLayerAndSweepsIt) {
   EXPECT_GT(colours("tower_mopup.png", 100, 140, 340, 300), 40u) << "the floor's record";
 }
 
+// The stamina road (new roles without stamina, the first ten stages won perfectly): a ready box claimed from its
+// popup, a stage's detail pane, and the stamina dialog answered Cancel, Buy then the offer's Cancel, and Buy then
+// OK, which alone buys; the stage then leads to its fight. The box popup and the open pane are pictured.
+TEST_F(Road, AStageWithoutStaminaOffersItsPurchaseAndThenStartsTheFight) {
+  std::vector<std::string> extra = kNoTutorial;
+  extra.insert(extra.end(), {"--role-stamina", "0", "--role-cleared", "10", "--log"});
+  auto servers = startDevServers(false, extra);
+  ASSERT_TRUE(servers);
+  auto r = runClient("campaign_stamina.txt");
+  EXPECT_EQ(r.exitCode, 0) << r.out << r.err;
+  for (const char* screen : {"BARRIER_SCREEN", "CARDLAYOUT_SCREEN", "SCREEN_BATTLE_BARRIER"})
+    EXPECT_TRUE(hasLine(r.out, std::string("screen ") + screen)) << r.out;
+  const std::string log = servers->stop(kServerStartMs).err;
+  auto received = [&](const std::string& id) {
+    size_t n = 0;
+    for (size_t at = log.find("<- " + id + " "); at != std::string::npos; at = log.find("<- " + id + " ", at + 1)) ++n;
+    return n;
+  };
+  EXPECT_EQ(received("250"), 1u) << "only the offer's OK buys stamina\n" << log;
+  EXPECT_EQ(received("169"), 1u) << "the box is claimed once\n" << log;
+
+  auto colours = [&](const char* file, int x, int y, int w, int h) {
+    return distinctColours(artefacts / file, x, y, w, h);
+  };
+  // The popup's row of five rewards over the dimmed map; the pane's reward lines and drop icons.
+  EXPECT_GT(colours("campaign_box.png", 262, 280, 430, 78), 60u) << "the box's rewards";
+  EXPECT_GT(colours("campaign_detail.png", 190, 150, 100, 450), 40u) << "the pane's drops";
+  auto box = shot(artefacts / "campaign_box.png");
+  auto ready = shot(artefacts / "stamina_map.png");
+  auto claimed = shot(artefacts / "stamina_claimed.png");
+  ASSERT_TRUE(box && ready && claimed);
+  EXPECT_GT(brightness(*box, 300, 190, 360, 60), brightness(*box, 20, 500, 150, 100) + 20) << "the popup over the dim";
+  // The claimed box's button turns from the ready gold to the dark of a box taken.
+  EXPECT_GT(brightness(*ready, 198, 462, 36, 28), brightness(*claimed, 198, 462, 36, 28) + 60) << "the box claimed";
+  EXPECT_GT(colours("stamina_fight.png", 0, 0, 960, 640), 100u) << "the fight";
+}
+
 }  // namespace
 }  // namespace e2e

@@ -79,5 +79,12 @@ TEST_F(ItemLinks, WithoutLookupsNothingExpands) {
   EXPECT_EQ(WordMatchUtil::matchTxt("{card}101{/card}{item}7{/item}"), "{card}101{/card}{item}7{/item}");
 }
 
+TEST_F(ItemLinks, AsTextKeepsTagsAndLinksOut) {
+  const std::string typed = "<a href='event:x'>{card}101{/card}&amp;";
+  const std::string safe = WordMatchUtil::asText(typed);
+  EXPECT_EQ(safe, "&lt;a href='event:x'&gt;&#123;card}101&#123;/card}&amp;amp;");
+  EXPECT_EQ(WordMatchUtil::matchTxt(safe), safe);
+}
+
 }  // namespace
 }  // namespace game

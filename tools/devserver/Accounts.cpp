@@ -153,6 +153,21 @@ void Accounts::setNewRoleLevel(int32_t level) {
   newRoleLevel_ = level;
 }
 
+void Accounts::setNewRoleStamina(std::optional<int32_t> stamina) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  newRoleStamina_ = stamina;
+}
+
+void Accounts::setNewRoleCleared(int32_t stages) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  newRoleCleared_ = stages;
+}
+
+int32_t Accounts::newRoleCleared() const {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return newRoleCleared_;
+}
+
 Accounts::Created Accounts::createRole(Role draft, const std::vector<int32_t>& starterCards) {
   Created out;
   out.check = checkNameForm(draft.name);
@@ -166,6 +181,7 @@ Accounts::Created Accounts::createRole(Role draft, const std::vector<int32_t>& s
   draft.actorId = nextActorId_++;
   draft.guide = newRoleGuide_;
   draft.level = std::max(draft.level, newRoleLevel_);
+  if (newRoleStamina_) draft.stamina = *newRoleStamina_;
   draft.cards.clear();
   // The first three cards stand in formation 0, the first of them as captain in the centre.
   static constexpr int32_t kPositions[] = {4, 3, 5};

@@ -100,6 +100,11 @@ class Accounts {
   void setNewRoleGuide(std::string progress);
   // The level every new role starts at (1 unless set; the towers open at 5).
   void setNewRoleLevel(int32_t level);
+  // The stamina every new role starts with instead of the one its draft brings (unset: the draft's).
+  void setNewRoleStamina(std::optional<int32_t> stamina);
+  // How many normal stages, from the first, every new role starts with won perfectly (0 unless set).
+  void setNewRoleCleared(int32_t stages);
+  int32_t newRoleCleared() const;
   // Stores a changed copy of an existing role.
   void update(const Role& role);
 
@@ -123,6 +128,8 @@ class Accounts {
   std::map<std::string, Role> roles_;              // by user
   std::string newRoleGuide_;
   int32_t newRoleLevel_ = 1;
+  std::optional<int32_t> newRoleStamina_;
+  int32_t newRoleCleared_ = 0;
   int32_t nextUserId_ = kFirstUserId;
   int32_t nextActorId_ = kFirstActorId;
   int32_t nextCardGuid_ = kFirstCardGuid;

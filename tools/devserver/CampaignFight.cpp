@@ -93,6 +93,16 @@ std::map<std::string, int32_t>& purchases() {
   return byUser;
 }
 
+// A stage won perfectly; the box of its dungeon is readied once all the dungeon's stages are.
+void markPerfect(Role& role, const Stage& stage, const std::vector<Stage>& all) {
+  digitAt(role.perfectWins, stage.id - 10000) = '1';
+  bool allPerfect = true;
+  for (const auto& s : all)
+    if (s.dungeon == stage.dungeon && digitAt(role.perfectWins, s.id - 10000) != '1') allPerfect = false;
+  char& box = digitAt(role.boxStates, stage.dungeon - 1000);
+  if (allPerfect && box == '0') box = '1';
+}
+
 // What a won fight changes on the role: progress, entries, perfect win, box; the 146 lists of the kinds that
 // changed go out with it.
 std::vector<Message> settle(Role& role, const Stage& stage, const std::vector<Stage>& all) {
@@ -107,12 +117,7 @@ std::vector<Message> settle(Role& role, const Stage& stage, const std::vector<St
     char& used = digitAt(entries, stage.index);
     if (used < '9') ++used;
   }
-  digitAt(role.perfectWins, stage.id - 10000) = '1';
-  bool allPerfect = true;
-  for (const auto& s : all)
-    if (s.dungeon == stage.dungeon && digitAt(role.perfectWins, s.id - 10000) != '1') allPerfect = false;
-  char& box = digitAt(role.boxStates, stage.dungeon - 1000);
-  if (allPerfect && box == '0') box = '1';
+  markPerfect(role, stage, all);
   auto lists = campaignworld::campaignInfo(role);
   out.insert(out.end(), lists.begin(), lists.end());
   return out;
@@ -156,6 +161,12 @@ const std::vector<Stage>& stages(const std::filesystem::path& packRoot) {
   auto it = byRoot.find(packRoot);
   if (it == byRoot.end()) it = byRoot.emplace(packRoot, readStages(packRoot)).first;
   return it->second;
+}
+
+void clearStages(Role& role, int32_t count, const std::vector<Stage>& all) {
+  for (const auto& s : all)
+    if (s.difficulty == 1 && s.index < count) markPerfect(role, s, all);
+  role.barrier = std::max(role.barrier, count);
 }
 
 int32_t staminaPrice(int32_t purchasesToday) {

@@ -37,6 +37,9 @@ std::vector<Message> onBuyStamina(GameSession& session, Accounts& accounts, cons
 std::vector<Message> onGetBox(GameSession& session, Accounts& accounts, const Bytes& body);      // 169
 std::vector<Message> onRelive(GameSession& session, Accounts& accounts, const Bytes& body);      // 303
 
+// Marks the first `count` normal stages passed and won perfectly, readying the boxes of whole dungeons.
+void clearStages(Role& role, int32_t count, const std::vector<Stage>& all);
+
 // The diamonds of a role's next stamina purchase of the day.
 int32_t staminaPrice(int32_t purchasesToday);
 // The gold of a revive.

@@ -91,6 +91,8 @@ bool DevServer::start(std::string* error) {
 
   accounts_.setNewRoleGuide(options_.guideProgress);
   accounts_.setNewRoleLevel(options_.roleLevel);
+  accounts_.setNewRoleStamina(options_.roleStamina);
+  accounts_.setNewRoleCleared(options_.roleCleared);
   GameServer::Options g;
   g.host = options_.host;
   g.gamePort = options_.gamePort;

@@ -1,6 +1,7 @@
 #pragma once
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,14 +22,16 @@ class DevServer {
     int webPort = 7080;  // 0 for any of the three ports takes a free one
     int gamePort = 7001;
     int policyPort = 7843;
-    int32_t versionCode = 100;          // the lowest client version the handshake asks for
-    bool traffic = false;               // one line per message and request
-    bool writePackPorts = false;        // point the pack's config.xml and serverlist.xml at the ports bound
-    int worldAgeDays = 0;               // the world opened this many days before the server started
-    int32_t roleLevel = 1;              // the level of new roles
-    std::string guideProgress;          // Player_Guide of new roles ("allDone" skips the tutorial)
-    std::vector<ScheduledPush> pushes;  // events pushed that long after each game entry (--push)
-    DevLog::Sink sink;                  // empty: standard error
+    int32_t versionCode = 100;           // the lowest client version the handshake asks for
+    bool traffic = false;                // one line per message and request
+    bool writePackPorts = false;         // point the pack's config.xml and serverlist.xml at the ports bound
+    int worldAgeDays = 0;                // the world opened this many days before the server started
+    int32_t roleLevel = 1;               // the level of new roles
+    std::optional<int32_t> roleStamina;  // the stamina of new roles (unset: the pack's level-1 stamina)
+    int32_t roleCleared = 0;             // normal stages new roles start with won perfectly, from the first
+    std::string guideProgress;           // Player_Guide of new roles ("allDone" skips the tutorial)
+    std::vector<ScheduledPush> pushes;   // events pushed that long after each game entry (--push)
+    DevLog::Sink sink;                   // empty: standard error
   };
 
   explicit DevServer(Options options);

@@ -173,6 +173,8 @@ std::vector<Message> GameSession::onCreate(const Bytes& body) {
   draft.stamina = pack_.stamina;
   draft.money = kStartMoney;
   draft.gold = kStartGold;
+  if (const int32_t cleared = accounts_.newRoleCleared(); cleared > 0)
+    campaignfight::clearStages(draft, cleared, campaignfight::stages(pack_.root));
   std::vector<int32_t> cards;
   for (const auto& c : pack_.starterCards) cards.push_back(c.id);
   for (int i = 0; i < PackData::kFodderEach; ++i)

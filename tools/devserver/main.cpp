@@ -1,4 +1,5 @@
 #include <csignal>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -11,7 +12,8 @@ void usage(FILE* to) {
   std::fprintf(to,
                "usage: quor_devserver --pack DIR [--host 127.0.0.1] [--web-port 7080] [--game-port 7001]\n"
                "                      [--policy-port 7843] [--world-age DAYS] [--guide-progress TEXT]\n"
-               "                      [--role-level N] [--push EVENT:SECONDS]... [--log]\n"
+               "                      [--role-level N] [--role-stamina N] [--role-cleared N]\n"
+               "                      [--push EVENT:SECONDS]... [--log]\n"
                "Serves the dev pack over HTTP with the publisher's account and token scripts, and plays the\n"
                "game server's session on the game and policy ports. A port of 0 takes any free one. Once the\n"
                "ports are bound, the pack's config.xml and serverlist.xml are rewritten to name them, and the\n"
@@ -19,7 +21,9 @@ void usage(FILE* to) {
                "on its command line (--policy-port P). --world-age makes the world as many days old (0 by\n"
                "default: it opens with the server). --guide-progress gives new roles that tutorial progress\n"
                "(\"allDone\" skips it; empty by default, so a new account gets the whole tutorial). --role-level\n"
-               "starts new roles at that level (1 by default). --push sends\n"
+               "starts new roles at that level (1 by default). --role-stamina starts them with that stamina (the\n"
+               "level-1 limit by default, 50 in the dev pack), --role-cleared with that many normal stages, from\n"
+               "the first, passed and won perfectly, so the boxes of those whole dungeons wait. --push sends\n"
                "the named event to the role that many seconds after each game entry; it may be repeated. Events:\n"
                "resfight (a resource fight sent unasked). --log writes one line per message and request. Stops on\n"
                "SIGINT or SIGTERM.\n");
@@ -30,6 +34,19 @@ bool port(const char* text, int& out) {
   long v = std::strtol(text, &end, 10);
   if (end == text || *end != '\0' || v < 0 || v > 65535) return false;
   out = static_cast<int>(v);
+  return true;
+}
+
+// A whole decimal number within [low, high], or a message naming the option and what it takes.
+bool number(const std::string& option, const char* text, long low, long high, const char* what, int32_t& out) {
+  char* end = nullptr;
+  const long v = std::strtol(text, &end, 10);
+  if (end == text || *end != '\0' || v < low || v > high) {
+    std::fprintf(stderr, "quor_devserver: %s: \"%s\" is not %s from %ld to %ld\n", option.c_str(), text, what, low,
+                 high);
+    return false;
+  }
+  out = static_cast<int32_t>(v);
   return true;
 }
 
@@ -65,23 +82,15 @@ int main(int argc, char** argv) {
     } else if (arg == "--policy-port") {
       portValue(options.policyPort);
     } else if (arg == "--world-age") {
-      const char* v = value();
-      char* end = nullptr;
-      const long days = std::strtol(v, &end, 10);
-      if (end == v || *end != '\0' || days < 0 || days > 36500) {
-        std::fprintf(stderr, "quor_devserver: --world-age: \"%s\" is not a number of days from 0 to 36500\n", v);
-        return 2;
-      }
-      options.worldAgeDays = static_cast<int>(days);
+      if (!number(arg, value(), 0, 36500, "a number of days", options.worldAgeDays)) return 2;
     } else if (arg == "--role-level") {
-      const char* v = value();
-      char* end = nullptr;
-      const long level = std::strtol(v, &end, 10);
-      if (end == v || *end != '\0' || level < 1 || level > 99) {
-        std::fprintf(stderr, "quor_devserver: --role-level: \"%s\" is not a level from 1 to 99\n", v);
-        return 2;
-      }
-      options.roleLevel = static_cast<int32_t>(level);
+      if (!number(arg, value(), 1, 99, "a level", options.roleLevel)) return 2;
+    } else if (arg == "--role-stamina") {
+      int32_t stamina = 0;
+      if (!number(arg, value(), 0, 999, "an amount of stamina", stamina)) return 2;
+      options.roleStamina = stamina;
+    } else if (arg == "--role-cleared") {
+      if (!number(arg, value(), 0, 9999, "a number of stages", options.roleCleared)) return 2;
     } else if (arg == "--guide-progress") {
       options.guideProgress = value();
     } else if (arg == "--push") {

@@ -12,6 +12,7 @@
 #include "shell/resources/Assets.h"
 #include "tables/info/BuffInfo.h"
 #include "tables/text/KeyWord.h"
+#include "tables/utils/WordMatchUtil.h"
 #include "uikit/controls/ComponentsFactory.h"
 #include "uikit/widgets/MyLabel.h"
 
@@ -28,21 +29,6 @@ SpeedState& speed() { return platform::Singleton<SpeedState>::getInstance(); }
 constexpr const char* kGold = "#ffcf0d";
 constexpr const char* kBlue = "#3990d5";
 
-// Table texts go into mark-up; a stray bracket must not open a tag.
-std::string markupSafe(const std::string& text) {
-  std::string out;
-  for (char c : text) {
-    if (c == '<')
-      out += "&lt;";
-    else if (c == '>')
-      out += "&gt;";
-    else if (c == '&')
-      out += "&amp;";
-    else
-      out += c;
-  }
-  return out;
-}
 std::string coloured(const char* colour, const std::string& text) {
   return std::string("<font color='") + colour + "'>" + text + "</font>";
 }
@@ -190,7 +176,7 @@ std::string BattleTopUIBase::captainSkillText(const std::shared_ptr<Card>& card,
   if (name.empty()) return coloured(kGold, lan(plainKey));
   std::string text = name;
   if (withCount) text += ModenManager::getInstance().initCardPartModel().getSameSkillNumBySkillId(skill, true);
-  return coloured(kGold, lan(namedKey)) + coloured(kBlue, markupSafe(text));
+  return coloured(kGold, lan(namedKey)) + coloured(kBlue, WordMatchUtil::asText(text));
 }
 
 void BattleTopUIBase::sideRank(bool own, int32_t& rank, int32_t& camp) const {

@@ -128,4 +128,28 @@ std::string WordMatchUtil::matchItem(std::string_view text) { return pass(text, 
 std::string WordMatchUtil::matchGift(std::string_view text) { return pass(text, kGift); }
 std::string WordMatchUtil::matchEquiptment(std::string_view text) { return pass(text, kEquip); }
 
+std::string WordMatchUtil::asText(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (char c : text) {
+    switch (c) {
+      case '<':
+        out += "&lt;";
+        break;
+      case '>':
+        out += "&gt;";
+        break;
+      case '&':
+        out += "&amp;";
+        break;
+      case '{':
+        out += "&#123;";
+        break;
+      default:
+        out += c;
+    }
+  }
+  return out;
+}
+
 }  // namespace game

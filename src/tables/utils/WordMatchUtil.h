@@ -54,6 +54,10 @@ class WordMatchUtil {
   static std::string matchItem(std::string_view text);
   static std::string matchGift(std::string_view text);
   static std::string matchEquiptment(std::string_view text);
+
+  // A text put into a rich text so that it shows as typed: no tags, links or item tags of its own
+  // (names of other players, table texts).
+  static std::string asText(std::string_view text);
 };
 
 }  // namespace game

@@ -3,9 +3,10 @@
 #include <any>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
-#include "../figures/FiguresFixture.h"
+#include "ResultFixture.h"
 #include "battle/BattleHooks.h"
 #include "battle/BattleRewardCtrl.h"
 #include "battle/report/BattleHeaderInfo.h"
@@ -13,7 +14,11 @@
 #include "battle/result/BattleReportRewardView.h"
 #include "battle/result/BattleRewardBox.h"
 #include "battle/result/BattleRewardItem.h"
+#include "cards/CardLayoutModel.h"
 #include "cards/CardsHooks.h"
+#include "session/models/ModenManager.h"
+#include "session/net/Connection.h"
+#include "session/records/Card.h"
 #include "session/records/PlayerCtrl.h"
 #include "shell/screens/CtrlRegistry.h"
 #include "tables/info/RewardInfo.h"
@@ -22,51 +27,7 @@
 
 namespace resulttest {
 
-using game::BattleReportRewardView;
 using game::BattleRewardBox;
-
-// The battle figures' world with a fight result held in the playback model and the campaign map's opens and
-// the help-battle withdrawals recorded.
-class Result : public figurestest::FiguresFixture {
- protected:
-  void SetUp() override {
-    FiguresFixture::SetUp();
-    game::CtrlRegistry::add("BarrierCtrl", [this](const std::any& data) { barrierOpens.push_back(data); });
-    game::CardsHooks::instance().requestChangeAssistPos = [this](int32_t actor, int32_t pos, bool) {
-      withdrawals.push_back(actor * 100 + pos);
-    };
-  }
-  static void result(bool won, int32_t level, int32_t barrierId = 1) {
-    auto report = std::make_shared<game::BattleReportInfo>();
-    report->reportHead = std::make_shared<game::BattleHeaderInfo>();
-    report->reportHead->result = won ? game::BattleHeaderInfo::WINNER_ISLEFT : 2;
-    report->reportHead->resultLevel = level;
-    report->reportHead->barrierId = barrierId;
-    model().setBattleReport(report);
-  }
-  static std::shared_ptr<game::BattleRewardPacker> record(std::vector<int32_t> boxes, int32_t countDown = 0) {
-    auto p = std::make_shared<game::BattleRewardPacker>();
-    p->boxList = std::move(boxes);
-    p->countDown = countDown;
-    p->goldnum = 10;
-    return p;
-  }
-  // A reward panel on the stage showing the record, as the screen builds it after its entry slide.
-  std::shared_ptr<BattleReportRewardView> panel(const std::shared_ptr<game::BattleRewardPacker>& p) {
-    auto v = std::make_shared<BattleReportRewardView>();
-    field->addChild(v);
-    v->setData(p);
-    v->beginAnimate();
-    v->beginRewardTimer();
-    v->beginCloseTimer();
-    return v;
-  }
-  void run(int64_t ms) {
-    for (int64_t t = 0; t < ms; t += 16) advance(16, 1);
-  }
-  std::vector<std::any> barrierOpens;
-  std::vector<int32_t> withdrawals;
-};
 
 TEST_F(Result, ABoxOpensOnceFromTheTableOfItsFace) {
   BattleRewardBox box(2);
@@ -249,6 +210,54 @@ TEST_F(Result, TheFriendPromptComesOncePerFriendPerRun) {
   ctrl.needAddFriend = true;
   ctrl.addFriend();
   EXPECT_TRUE(ctrl.needAddFriend) << "offered already this run";
+}
+
+// The prompt is the plain dialog, opening and resting at the centre; the friend's name shows as typed.
+TEST_F(Result, TheFriendPromptsButtonsAskOrWithdrawTheFriendsCard) {
+  std::vector<std::pair<int32_t, std::vector<uint8_t>>> sent;
+  game::Connection::getInstance().setInProcess(
+      [&](int32_t id, const std::vector<uint8_t>& body, bool) { sent.emplace_back(id, body); });
+  auto& layout = game::ModenManager::getInstance().initCardLayoutModel();
+  const std::string name = "<a href='event:x'>阿{card}1{/card}</a>";
+  struct Case {
+    int32_t actorId;
+    bool accept;
+    std::vector<uint8_t> body;  // of the 382 sent, none when empty
+    bool cardKept;
+  } cases[] = {{88, true, {88, 0, 0, 0}, true}, {89, false, {}, false}};
+  for (const auto& c : cases) {
+    sent.clear();
+    auto card = std::make_shared<game::Card>();
+    card->isFriend = true;
+    layout.setCardTeamList(0, {});
+    layout.addFriendMember(card);
+    game::CardsHooks::instance().helpFriend = [&] { return game::HelpFriend{c.actorId, name, card, 1}; };
+    game::BattleRewardCtrl::getInstance().addFriend();
+    ASSERT_TRUE(game::Alert::isOpen());
+    EXPECT_EQ(game::Alert::message()->text(), "是否要加【" + name + "】为我的好友？");
+    EXPECT_TRUE(game::Alert::message()->links().empty());
+    EXPECT_EQ(game::Alert::okButton()->label(), "加为好友");
+    EXPECT_EQ(game::Alert::cancelButton()->label(), "取消");
+    EXPECT_TRUE(game::Alert::cancelButton()->visible());
+    run(400);
+    for (int f = 0; f < 10; ++f) {
+      advance(16);
+      EXPECT_EQ(game::Alert::panel()->x(), 205);
+      EXPECT_EQ(game::Alert::panel()->y(), 170);
+    }
+    tapOn(*(c.accept ? game::Alert::okButton() : game::Alert::cancelButton()));
+    EXPECT_FALSE(game::Alert::isOpen());
+    if (c.body.empty()) {
+      EXPECT_TRUE(sent.empty());
+    } else {
+      ASSERT_EQ(sent.size(), 1u);
+      EXPECT_EQ(sent[0].first, 382);
+      EXPECT_EQ(sent[0].second, c.body);
+    }
+    EXPECT_EQ(layout.getCardTeamListNum(0), c.cardKept ? 1 : 0) << c.actorId;
+    run(400);
+  }
+  game::Connection::getInstance().setInProcess({});
 }
 
 // The dev tables' levels fill at 150 (level 1), 400 (2) and 750 (3) experience.
