@@ -265,11 +265,8 @@ std::optional<Image> decodePlainPng(const uint8_t* data, size_t size, int maxSid
           out[3] = dst[1];
         }
         break;
-      default:  // palette
-        for (size_t x = 0; x < w; ++x, out += 4) {
-          if (dst[x] >= paletteSize) return std::nullopt;
-          std::memcpy(out, &palette[dst[x] * 4], 4);
-        }
+      default:  // palette; an index beyond it is transparent black (the general decoder would read unset entries)
+        for (size_t x = 0; x < w; ++x, out += 4) std::memcpy(out, &palette[dst[x] * 4], 4);
         break;
     }
     const uint8_t* row = colour == 6 ? up : wide.data();
