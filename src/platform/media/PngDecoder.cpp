@@ -27,7 +27,7 @@ bool isType(const uint8_t* type, const char* name) { return std::memcmp(type, na
 inline uint8_t paeth(int a, int b, int c) {
   const int pa = std::abs(b - c), pb = std::abs(a - c), pc = std::abs(a + b - 2 * c);
   const int bc = pb <= pc ? b : c;
-  return static_cast<uint8_t>((pa <= pb) & (pa <= pc) ? a : bc);
+  return static_cast<uint8_t>(((pa <= pb) & (pa <= pc)) ? a : bc);
 }
 
 #if defined(__SSE2__)
@@ -219,6 +219,9 @@ std::optional<Image> decodePlainPng(const uint8_t* data, size_t size, int maxSid
   }
   if (packed.empty() || packed.size() > static_cast<size_t>(INT_MAX) || (colour == 3 && !paletteSize))
     return std::nullopt;
+  // Deflate expands at most about 1032 times: a header claiming more rows than the data can hold is damaged,
+  // found before the rows' memory is taken.
+  if (rawSize / 1032 > packed.size()) return std::nullopt;
   // Every byte is written by the inflate or the picture is refused: no zeroing first. One byte of room after.
   std::unique_ptr<uint8_t[]> raw(new uint8_t[rawSize + 1]);
   raw[rawSize] = 0;
