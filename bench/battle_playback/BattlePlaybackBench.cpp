@@ -1,7 +1,8 @@
 // A whole battle replayed headlessly: the dev pack's three-wave campaign on the real battle screens and the null
 // renderer, in 16 ms steps. Every frame is timed whole (timers, frame events, juggler, interpreter, clips, tree
 // walk and batch building), beside two floors taken from the same run: the render-only frame of the trees met
-// along the replay, and a raw loop writing the vertices of the same quads. Prints every figure and ratio.
+// along the replay, and a raw loop writing the vertices of every quad those renders drew. Prints every figure
+// and ratio.
 #include <unistd.h>
 
 #include <algorithm>
@@ -9,7 +10,6 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <functional>
 #include <numeric>
 #include <sstream>
 #include <vector>
@@ -21,7 +21,6 @@
 #include "platform/core/App.h"
 #include "platform/core/Singleton.h"
 #include "platform/display/DisplayRuntime.h"
-#include "platform/display/Image.h"
 #include "platform/display/Stage.h"
 #include "platform/io/Files.h"
 #include "platform/media/Audio.h"
@@ -54,32 +53,23 @@ struct Flat {
   platform::Rgba color;
 };
 
-// The visible quads of the tree with their world matrices: what the tree walk works out each frame.
-std::vector<Flat> flatten(platform::DisplayObject& root) {
+// Every quad the render submitted (images, glyphs, nine-slice parts, filter passes), each as a world matrix
+// over a unit square that lands on its corners: what the tree walk has to work out for it.
+std::vector<Flat> drawnQuads(const platform::NullRenderer& renderer) {
   std::vector<Flat> out;
-  std::function<void(platform::DisplayObject&)> walk = [&](platform::DisplayObject& o) {
-    if (!o.visible() || o.alpha() <= 0) return;
-    if (auto* c = dynamic_cast<platform::DisplayObjectContainer*>(&o)) {
-      for (auto& ch : c->children()) walk(*ch);
-      return;
+  for (const auto& call : renderer.calls()) {
+    for (size_t q = 0; q + 4 <= call.vertices.size(); q += 4) {
+      const platform::Vertex* v = &call.vertices[q];
+      platform::Matrix m;
+      m.a = v[1].x - v[0].x;
+      m.b = v[1].y - v[0].y;
+      m.c = v[2].x - v[0].x;
+      m.d = v[2].y - v[0].y;
+      m.tx = v[0].x;
+      m.ty = v[0].y;
+      out.push_back({m, 1, 1, v[0].u, v[0].v, v[3].u, v[3].v, v[0].color});
     }
-    auto* q = dynamic_cast<platform::Quad*>(&o);
-    if (!q) return;
-    Flat f{o.getTransformationMatrix(nullptr),
-           static_cast<float>(q->quadWidth()),
-           static_cast<float>(q->quadHeight()),
-           0,
-           0,
-           1,
-           1,
-           platform::Rgba::fromRgb(q->color(), float(q->alpha()))};
-    if (auto* img = dynamic_cast<platform::Image*>(q); img && img->texture()) {
-      img->texture()->mapUv(0, 0, f.u0, f.v0);
-      img->texture()->mapUv(1, 1, f.u1, f.v1);
-    }
-    out.push_back(f);
-  };
-  walk(root);
+  }
   return out;
 }
 
@@ -149,7 +139,7 @@ int main() {
 
   // Every turn of the loop is one frame; the Input hook sees where one ends and the next begins.
   std::vector<double> frames, renderOnly, raw;
-  std::vector<uint64_t> draws;
+  std::vector<uint64_t> draws, quads;
   Clock::time_point last{};
   int turn = 0;
   const int hook = app.addHook(platform::App::Phase::Input, [&] {
@@ -157,12 +147,17 @@ int main() {
     if (turn++ > 0) {
       frames.push_back(std::chrono::duration<double, std::micro>(now - last).count());
       draws.push_back(runtime.lastDrawCount());
+      quads.push_back(runtime.lastQuadCount());
     }
     if (turn % kSnapshotEvery == 0) {
       const auto t = Clock::now();
       for (int r = 0; r < kSnapshotRepeats; ++r) runtime.render();
       renderOnly.push_back(usSince(t) / kSnapshotRepeats);
-      raw.push_back(rawLoopUs(flatten(*runtime.stage())));
+      renderer->setRecordCalls(true);
+      runtime.render();
+      raw.push_back(rawLoopUs(drawnQuads(*renderer)));
+      renderer->clearCalls();
+      renderer->setRecordCalls(false);
     }
     last = Clock::now();  // the floors' own time stays out of the frames
   });
@@ -197,7 +192,23 @@ int main() {
   std::printf("raw vertex loop over the same quads (floor): mean %.1f us\n", floor);
   std::printf("ratios: whole / render-only %.2f (target <= 3); render-only / raw %.2f (target <= 3)\n",
               render > 0 ? whole / render : 0, floor > 0 ? render / floor : 0);
-  std::printf("draw calls per frame: mean %.1f, most %llu\n", meanDraws, static_cast<unsigned long long>(maxDraws));
+  const double meanQuads =
+      quads.empty() ? 0 : std::accumulate(quads.begin(), quads.end(), 0.0) / static_cast<double>(quads.size());
+  std::printf("draw calls per frame: mean %.1f, most %llu; quads per frame: mean %.1f\n", meanDraws,
+              static_cast<unsigned long long>(maxDraws), meanQuads);
+  // The loading frames (pictures decoded, screens built) beside the rest, so that a change shows where it went.
+  size_t heavy = 0;
+  double heavyUs = 0;
+  for (double f : frames)
+    if (f > 1000) ++heavy, heavyUs += f;
+  const double total = std::accumulate(frames.begin(), frames.end(), 0.0);
+  const size_t light = frames.size() - heavy;
+  const double lightMean = light ? (total - heavyUs) / static_cast<double>(light) : 0;
+  std::printf(
+      "frames over 1 ms: %zu, %.1f ms together (%.0f%% of all frame time); the other %zu: mean %.1f us (%.2f x "
+      "render-only; shown apart only, the targets take every frame)\n",
+      heavy, heavyUs / 1000, total > 0 ? 100 * heavyUs / total : 0, light, lightMean,
+      render > 0 ? lightMean / render : 0);
   std::printf("replay speed: %.0f x real time (%.0f ms of fight in %.0f ms; target >= 200 x)\n",
               wallMs > 0 ? result.completedAt / wallMs : 0, static_cast<double>(result.completedAt), wallMs);
 

@@ -6,6 +6,7 @@
 #include "ShellFixture.h"
 #include "platform/display/Image.h"
 #include "platform/display/Quad.h"
+#include "platform/render/TextureData.h"
 #include "shell/resources/Assets.h"
 #include "shell/resources/ResAssetManager.h"
 #include "shell/resources/TileTexture.h"
@@ -261,16 +262,24 @@ TEST_F(AssetsTest, AtlasesAreBuiltAtTheEndUnderTheirSheetName) {
   EXPECT_EQ(Assets::getTexture("loose", std::vector<std::string>{"sheet"})->width(), 3);
   EXPECT_EQ(Assets::getTextures("sheet", "").size(), 2u);
 
-  // The sheet's marks were cleared, its description's was not.
-  EXPECT_FALSE(Assets::hasRes("sheet.png"));
+  // The sheet stays marked as loaded with its description: loading the pair again with refresh off (a second
+  // effect of the same sheet) decodes nothing and leaves no loose copy of the sheet beside the atlas.
+  EXPECT_TRUE(Assets::hasRes("sheet.png"));
   EXPECT_TRUE(Assets::hasRes("sheet.xml"));
+  auto sheetTexture = Assets::getTextureAtlas("sheet")->texture();
+  const size_t liveTextures = platform::TextureRegistry::count();
+  load({Assets::getResFile("ui/sheet.png"), Assets::getResFile("ui/sheet.xml")});
+  EXPECT_EQ(platform::TextureRegistry::count(), liveTextures);
+  names = Assets::textureNames();
+  EXPECT_EQ(std::count(names.begin(), names.end(), "sheet"), 0);
+  EXPECT_EQ(Assets::getTextureAtlas("sheet")->texture(), sheetTexture);
 
   // Released by name together with its marks.
-  auto sheetTexture = Assets::getTextureAtlas("sheet")->texture();
   Assets::removeSubT("sheet");
   EXPECT_FALSE(Assets::getTextureAtlas("sheet"));
   EXPECT_TRUE(sheetTexture->disposed());
   EXPECT_FALSE(Assets::hasRes("sheet.xml"));
+  EXPECT_FALSE(Assets::hasRes("sheet.png"));
 }
 
 TEST_F(AssetsTest, TexturesByPrefixSortIgnoringCase) {
@@ -284,6 +293,43 @@ TEST_F(AssetsTest, TexturesByPrefixSortIgnoringCase) {
   // "10" sorts before "2"; the prefix itself is matched with its case.
   EXPECT_EQ(names(Assets::getTextures("", "walk_")), (std::vector<std::string>{"walk_10", "walk_2"}));
   EXPECT_EQ(names(Assets::getTextures("", "")), (std::vector<std::string>{"run_1", "Walk_1", "walk_10", "walk_2"}));
+}
+
+// The page as a head of one colour leaves it: its tile filled (cut to the tile), the rest of the tile clear.
+void paintTile(std::vector<uint8_t>& page, int pageW, int x0, int y0, int w, int h, uint32_t rgba) {
+  for (int y = y0; y < y0 + h; ++y)
+    for (int x = x0; x < x0 + w; ++x)
+      for (int k = 0; k < 4; ++k)
+        page[(static_cast<size_t>(y) * pageW + x) * 4 + k] = static_cast<uint8_t>(rgba >> (24 - 8 * k));
+}
+
+TEST_F(AssetsTest, CardHeadsAreWrittenIntoTheirPageAndComeBackWhenTheBackendDropsIt) {
+  const std::string dir = "res/textures/1x/cache/bigCardAvatar/";
+  put(appDir, dir + "a.png", shelltest::pngBytes(150, 175, 0xFF0000FF));
+  put(appDir, dir + "b.png", shelltest::pngBytes(40, 30, 0x00FF00FF));
+  put(appDir, dir + "c.png", shelltest::pngBytes(300, 300, 0x0000FF80));
+  auto& set = Assets::getTileTextureBig();
+  auto* page = set.getTexture("a")->root();
+  const uint8_t* memory = page->image().rgba.data();
+  const uint64_t version = page->version();
+  ASSERT_EQ(set.getTexture("b")->root(), page);
+  // Written where the pixels are, not through a copy of the page, and marked for a new upload.
+  EXPECT_EQ(page->image().rgba.data(), memory);
+  EXPECT_GT(page->version(), version);
+  std::vector<uint8_t> expected(512 * 1024 * 4, 0);
+  paintTile(expected, 512, 0, 0, 150, 175, 0xFF0000FF);
+  paintTile(expected, 512, 150, 0, 40, 30, 0x00FF00FF);
+  EXPECT_TRUE(page->image().rgba == expected);
+
+  // A GPU backend drops the pixels once uploaded; the next head brings the others back from their files.
+  page->dropPixels();
+  ASSERT_FALSE(page->hasPixels());
+  ASSERT_EQ(set.getTexture("c")->root(), page);
+  paintTile(expected, 512, 300, 0, 150, 175, 0x0000FF80);
+  EXPECT_TRUE(page->image().rgba == expected);
+  page->dropPixels();
+  ASSERT_TRUE(page->restorePixels());
+  EXPECT_TRUE(page->image().rgba == expected);
 }
 
 TEST_F(AssetsTest, SmallCardHeadsShareTilesAndThePlaceholderSurvives) {

@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "platform/core/Log.h"
+#include "platform/media/PngDecoder.h"
 
 namespace platform::media {
 
@@ -61,6 +62,8 @@ std::optional<Image> decodeImage(const uint8_t* data, size_t size, std::string* 
     fail(error, "image data too large");
     return std::nullopt;
   }
+  if (type == ImageType::Png)
+    if (auto img = decodePlainPng(data, size, kMaxSide)) return img;
   const int len = static_cast<int>(size);
   int w = 0, h = 0, comp = 0;
   if (!stbi_info_from_memory(data, len, &w, &h, &comp)) {

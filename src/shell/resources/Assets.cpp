@@ -86,16 +86,21 @@ std::vector<std::string> sortedIgnoringCase(std::set<std::string> names) {
   return out;
 }
 
+// One resolve and one status per root: resource lookups run while screens open. Nothing is cached, since the
+// patcher writes and sets aside files in the storage directory at run time.
 std::optional<AssetFile> existing(Files::Root root, const std::string& relative) {
   auto& files = Files::instance();
-  if (files.root(root).empty() || !files.exists(root, relative)) return std::nullopt;
+  if (files.root(root).empty()) return std::nullopt;
   auto path = files.resolve(root, relative);
   if (!path) return std::nullopt;
+  std::error_code ec;
+  const auto status = std::filesystem::status(*path, ec);
+  if (ec || !std::filesystem::exists(status)) return std::nullopt;
   AssetFile f;
   f.root = root;
   f.relative = relative;
-  f.path = *path;
-  f.isDirectory = files.isDirectory(root, relative);
+  f.path = std::move(*path);
+  f.isDirectory = std::filesystem::is_directory(status);
   return f;
 }
 
@@ -375,6 +380,11 @@ void Assets::removeTexture(const std::string& name, bool dispose) {
     s.textures.erase(it);
   }
   for (const char* ext : {".png", ".jpg", ".atf"}) clearRes(name + ext);
+}
+
+void Assets::detachTexture(const std::string& name) {
+  log("Removing texture '" + name + "'");
+  state().textures.erase(name);
 }
 
 void Assets::removeXml(const std::string& name, bool) {

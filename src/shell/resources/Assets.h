@@ -89,6 +89,9 @@ class Assets {
 
   // Removal
   static void removeTexture(const std::string& name, bool dispose = true);
+  // Takes a sheet out of the loose textures once an atlas or a bitmap font holds it. Its loaded marks stay: the
+  // picture is still loaded, and a later queue with refresh off must not decode it into a second, loose copy.
+  static void detachTexture(const std::string& name);
   static void removeXml(const std::string& name, bool dispose = true);
   static void removeTextureAtlas(const std::string& name, bool dispose = true);
   static void removeSubT(const std::string& name, bool dispose = true, const std::string& extension = ".png");

@@ -313,7 +313,7 @@ void ResAssetManager::buildDeferred() {
         continue;
       }
       Assets::addTextureAtlas(sheet, std::move(atlas));
-      Assets::removeTexture(sheet, false);
+      Assets::detachTexture(sheet);
     } else {
       auto page = doc->document_element().child("pages").child("page");
       auto sheet = getName(page.attribute("file").as_string()).value_or("");
@@ -324,7 +324,7 @@ void ResAssetManager::buildDeferred() {
         continue;
       }
       platform::FontRegistry::getInstance().registerBitmapFont(texture, d.text, sheet);
-      Assets::removeTexture(sheet, false);
+      Assets::detachTexture(sheet);
     }
   }
 }

@@ -29,15 +29,55 @@ TileTexture::TileTexture(int pageWidth, int pageHeight, int tileWidth, int tileH
   placeholder_ = platform::Texture::fromImage(std::move(grey), folder_ + "#placeholder");
 }
 
+namespace {
+
+platform::media::Image blankPage(int width, int height) {
+  platform::media::Image page;
+  page.width = width;
+  page.height = height;
+  page.rgba.assign(static_cast<size_t>(width) * height * 4, 0);
+  return page;
+}
+
+// A picture into its tile at (ox, oy) of the page, cut to the tile; what it does not cover stays transparent.
+void copyTile(const platform::media::Image& picture, platform::media::Image& page, int ox, int oy, int tileW,
+              int tileH) {
+  const int w = std::min({picture.width, tileW, page.width - ox});
+  const int h = std::min({picture.height, tileH, page.height - oy});
+  for (int y = 0; y < h; ++y)
+    std::memcpy(&page.rgba[(static_cast<size_t>(oy + y) * page.width + ox) * 4],
+                &picture.rgba[static_cast<size_t>(y) * picture.width * 4], static_cast<size_t>(w) * 4);
+}
+
+std::optional<platform::media::Image> decodeFile(const std::filesystem::path& file, std::string* error) {
+  auto bytes = platform::Files::readFile(file, error);
+  if (!bytes) return std::nullopt;
+  return platform::media::decodeImage(*bytes, error);
+}
+
+}  // namespace
+
 platform::TexturePtr TileTexture::allocate() {
   const int columns = pageW_ / tileW_;
   const int rows = pageH_ / tileH_;
   if (pages_.empty() || usedInLastPage_ >= columns * rows) {
-    platform::media::Image page;
-    page.width = pageW_;
-    page.height = pageH_;
-    page.rgba.assign(static_cast<size_t>(pageW_) * pageH_ * 4, 0);
-    pages_.push_back(platform::Texture::fromImage(std::move(page), folder_ + "#page" + std::to_string(pages_.size())));
+    auto fills = std::make_shared<PageFills>();
+    auto page =
+        platform::Texture::fromImage(blankPage(pageW_, pageH_), folder_ + "#page" + std::to_string(pages_.size()));
+    // Rebuilt from the heads' files, for a backend that dropped the pixels once uploaded or lost its context.
+    page->root()->setRestorer([fills, w = pageW_, h = pageH_, tw = tileW_, th = tileH_, folder = folder_]() {
+      auto pixels = blankPage(w, h);
+      for (const auto& f : fills->fills) {
+        std::string error;
+        if (auto picture = decodeFile(f.file, &error))
+          copyTile(*picture, pixels, f.x, f.y, tw, th);
+        else
+          platform::log::warn("card head {} of {} cannot be restored: {}", f.file.string(), folder, error);
+      }
+      return std::optional<platform::media::Image>(std::move(pixels));
+    });
+    pages_.push_back(std::move(page));
+    fills_.push_back(std::move(fills));
     usedInLastPage_ = 0;
   }
   const int slot = usedInLastPage_++;
@@ -47,36 +87,34 @@ platform::TexturePtr TileTexture::allocate() {
   return platform::Texture::fromTexture(pages_.back(), region);
 }
 
+void TileTexture::fill(const platform::TexturePtr& tile, const std::filesystem::path& file,
+                       const platform::media::Image& picture) {
+  auto* data = tile->root();
+  const int ox = static_cast<int>(tile->region().x);
+  const int oy = static_cast<int>(tile->region().y);
+  // The page's pixels are moved out, written and moved back: no copy of the page.
+  if (!data->hasPixels()) data->restorePixels();
+  platform::media::Image pixels = data->takePixels();
+  if (pixels.rgba.size() != static_cast<size_t>(pageW_) * pageH_ * 4) pixels = blankPage(pageW_, pageH_);
+  copyTile(picture, pixels, ox, oy, tileW_, tileH_);
+  data->setPixels(std::move(pixels));
+  fills_.back()->fills.push_back({file, ox, oy});
+}
+
 platform::TexturePtr TileTexture::getTexture(const std::string& name) {
   if (auto it = tiles_.find(name); it != tiles_.end()) return it->second;
   if (missing_.count(name)) return placeholder_;
   auto file = Assets::getResFile(folder_ + name + "." + extension_);
   std::optional<platform::media::Image> picture;
-  std::string error;
-  if (file) {
-    if (auto bytes = platform::Files::readFile(file->path, &error))
-      picture = platform::media::decodeImage(*bytes, &error);
-  } else {
-    error = "no such file";
-  }
+  std::string error = "no such file";
+  if (file) picture = decodeFile(file->path, &error);
   if (!picture) {
     platform::log::warn("card head '{}' of {} cannot be shown: {}", name, folder_, error);
     missing_[name] = true;
     return placeholder_;
   }
   auto tile = allocate();
-  // Copy the picture into its tile, cut or padded to the tile size.
-  auto* data = tile->root();
-  platform::media::Image pixels = data->image();
-  const int ox = static_cast<int>(tile->region().x);
-  const int oy = static_cast<int>(tile->region().y);
-  const int w = std::min(picture->width, tileW_);
-  const int h = std::min(picture->height, tileH_);
-  for (int y = 0; y < h; ++y) {
-    std::memcpy(&pixels.rgba[(static_cast<size_t>(oy + y) * pageW_ + ox) * 4],
-                &picture->rgba[static_cast<size_t>(y) * picture->width * 4], static_cast<size_t>(w) * 4);
-  }
-  data->setPixels(std::move(pixels));
+  fill(tile, file->path, *picture);
   tiles_[name] = tile;
   return tile;
 }

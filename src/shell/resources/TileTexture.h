@@ -1,4 +1,5 @@
 #pragma once
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
@@ -9,7 +10,9 @@
 namespace game {
 
 // A set of GPU pages of a fixed size, each cut into fixed-size tiles that are filled from picture files of one
-// folder on demand. Many card heads share a few pages; a tile, once filled, stays for the run.
+// folder on demand. Many card heads share a few pages; a tile, once filled, stays for the run. A head is written
+// into its page's pixels where they are, never through a copy of the page; a backend that drops the pixels
+// after an upload gets them back from the heads' files.
 class TileTexture {
  public:
   // folder: below "res/", looked up storage first; extension without the dot.
@@ -29,11 +32,21 @@ class TileTexture {
   size_t tileCount() const { return tiles_.size(); }
 
  private:
+  // The files a page's tiles were filled from, to rebuild its pixels.
+  struct Fill {
+    std::filesystem::path file;
+    int x = 0, y = 0;
+  };
+  struct PageFills {
+    std::vector<Fill> fills;
+  };
   platform::TexturePtr allocate();
+  void fill(const platform::TexturePtr& tile, const std::filesystem::path& file, const platform::media::Image& picture);
   int pageW_, pageH_, tileW_, tileH_;
   std::string folder_;
   std::string extension_;
   std::vector<platform::TexturePtr> pages_;
+  std::vector<std::shared_ptr<PageFills>> fills_;  // beside pages_
   int usedInLastPage_ = 0;
   std::map<std::string, platform::TexturePtr> tiles_;
   std::map<std::string, bool> missing_;
