@@ -36,6 +36,8 @@ void RenderSupport::beginFrame(int deviceWidth, int deviceHeight, const Rectangl
   clips_.clear();
   targets_.assign(1, Target{nullptr, region, viewport, {}, {}, {}});
   holding_ = skipUnchanged;
+  released_ = false;
+  heldEpoch_ = TextureData::contentEpoch();
   frame_.deviceWidth = deviceWidth;
   frame_.deviceHeight = deviceHeight;
   frame_.commands.clear();
@@ -54,6 +56,11 @@ bool RenderSupport::endFrame() {
   }
   if (!holding_) {
     renderer_.endFrame();
+    if (released_) {
+      // Drawn in part straight to the backend: nothing to compare with the next frame.
+      released_ = false;
+      lastValid_ = false;
+    }
     return true;
   }
   holding_ = false;
@@ -69,7 +76,7 @@ bool RenderSupport::endFrame() {
       lastVertices_.size() == vertexCount &&
       (vertexCount == 0 || std::memcmp(lastVertices_.data(), batch_.data(), vertexCount * sizeof(Vertex)) == 0))
     return false;
-  replay(frame_, batch_);
+  replay(frame_, batch_, epoch != heldEpoch_);
   std::swap(frame_, last_);
   // The frame's vertices become the last ones; the old storage takes the next frame.
   batch_.resize(vertexCount);
@@ -85,15 +92,37 @@ bool RenderSupport::endFrame() {
 
 bool RenderSupport::redrawLast() {
   if (!lastValid_) return false;
-  replay(last_, lastVertices_);
+  replay(last_, lastVertices_, true);
   return true;
 }
 
-void RenderSupport::replay(const HeldFrame& frame, const std::vector<Vertex>& vertices) {
+void RenderSupport::release() {
+  flush();
+  holding_ = false;
+  released_ = true;
+  replayCommands(frame_, batch_, TextureData::contentEpoch() != heldEpoch_);
+  frame_.commands.clear();
+  batchStart_ = 0;
+  batchBase_ = batch_.data();
+  batchRoom_ = 0;
+}
+
+void RenderSupport::replay(const HeldFrame& frame, const std::vector<Vertex>& vertices, bool checkTextures) {
+  replayCommands(frame, vertices, checkTextures);
+  renderer_.endFrame();
+}
+
+void RenderSupport::replayCommands(const HeldFrame& frame, const std::vector<Vertex>& vertices, bool checkTextures) {
   renderer_.beginFrame(frame.deviceWidth, frame.deviceHeight);
+  bool deadTarget = false;  // draws meant for a target that is gone go nowhere
   for (const Command& c : frame.commands) {
     switch (c.kind) {
       case Command::Kind::Target:
+        deadTarget = checkTextures && c.target && !TextureData::isLive(c.target);
+        if (deadTarget) {
+          log::warn("render: a render target went while its frame was built; its draws are dropped");
+          continue;
+        }
         renderer_.setTarget(c.target);
         break;
       case Command::Kind::Projection:
@@ -106,11 +135,11 @@ void RenderSupport::replay(const HeldFrame& frame, const std::vector<Vertex>& ve
         renderer_.setScissor(c.hasRect ? &c.a : nullptr);
         break;
       case Command::Kind::Draw:
+        if (deadTarget || (checkTextures && c.state.texture && !TextureData::isLive(c.state.texture))) continue;
         renderer_.drawQuads(c.state, vertices.data() + c.first * 4, c.quads);
         break;
     }
   }
-  renderer_.endFrame();
 }
 
 bool RenderSupport::Command::operator==(const Command& o) const {
@@ -285,8 +314,10 @@ void RenderSupport::applyTarget(const Target& t) {
 
 void RenderSupport::pushRenderTarget(TextureData* target, const Rectangle& region, bool clear, Rgba clearColor) {
   flush();
-  // What is drawn into a texture is not in the frame's commands.
+  // What is drawn into a texture is not in the frame's commands, and the filter passes that draw into pooled
+  // targets may let one go before the frame ends: the rest of the frame goes straight to the backend.
   TextureData::markContentChanged();
+  if (holding_) release();
   Target& cur = targets_.back();
   cur.states = std::move(states_);
   cur.top = top_;

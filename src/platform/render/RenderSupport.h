@@ -146,7 +146,12 @@ class RenderSupport {
   void setProjection(const Rectangle& region, const Rectangle& viewport);
   void clear(Rgba color, const Rectangle* pixels = nullptr);
   void setScissor(const Rectangle* pixels);
-  void replay(const HeldFrame& frame, const std::vector<Vertex>& vertices);
+  // `checkTextures`: some texture went while the frame was held; commands on one that is gone are dropped.
+  void replay(const HeldFrame& frame, const std::vector<Vertex>& vertices, bool checkTextures);
+  // replay without the backend's endFrame.
+  void replayCommands(const HeldFrame& frame, const std::vector<Vertex>& vertices, bool checkTextures);
+  // Sends what is held so far and lets the rest of the frame go straight to the backend.
+  void release();
   void applyScissor();
   void applyTarget(const Target& t);
   // Makes room for one more quad in the batch (flushing on a state change) and returns where it goes.
@@ -179,6 +184,8 @@ class RenderSupport {
   // key stays set once it is flushed, so that the next quad of the same texture and mode starts the next one.
   size_t batchRoom_ = 0;
   bool holding_ = false;
+  bool released_ = false;  // the open frame went to the backend part way (a render target was drawn into)
+  uint64_t heldEpoch_ = 0;
   HeldFrame frame_;
   // The last held frame submitted, its vertices and the texture content it was drawn with.
   HeldFrame last_;

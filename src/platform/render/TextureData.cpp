@@ -123,6 +123,8 @@ uint64_t TextureData::contentEpoch() { return g_contentEpoch; }
 
 void TextureData::markContentChanged() { ++g_contentEpoch; }
 
+bool TextureData::isLive(const TextureData* t) { return registry().live.count(const_cast<TextureData*>(t)) > 0; }
+
 size_t TextureData::byteSize() const {
   if (disposed_) return 0;
   return static_cast<size_t>(width_) * static_cast<size_t>(height_) * 4;

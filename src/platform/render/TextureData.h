@@ -69,6 +69,8 @@ class TextureData {
   // to the renderer are only the same picture while it stays put.
   static uint64_t contentEpoch();
   static void markContentChanged();
+  // Whether `t` is a texture that has not been destroyed (held draw commands check their textures with it).
+  static bool isLive(const TextureData* t);
 
   // Bytes the texture holds on the GPU side (width x height x 4), 0 once disposed.
   size_t byteSize() const;

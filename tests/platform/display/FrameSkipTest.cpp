@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "DisplayTestUtil.h"
+#include "platform/display/FragmentFilter.h"
 #include "platform/display/Image.h"
 #include "platform/display/Quad.h"
 #include "platform/display/RenderTexture.h"
@@ -111,6 +112,20 @@ TEST_F(FrameSkipTest, AnimationIsSubmittedEveryFrame) {
     EXPECT_FALSE(renderer->calls().empty()) << "frame " << i;
   }
   EXPECT_EQ(runtime->skippedFrames(), 0u);
+}
+
+// A filter draws into its targets during the frame: such frames are never taken for the last one.
+TEST_F(FrameSkipTest, FilteredFramesAreAlwaysSubmitted) {
+  image->setFilter(std::make_shared<ColorMatrixFilter>(ColorMatrixFilter::grayscale()));
+  for (int i = 0; i < 3; ++i) {
+    ASSERT_TRUE(submitted()) << "frame " << i;
+    ASSERT_EQ(renderer->calls().size(), 3u);  // into the target, the result, the quad
+    EXPECT_NE(renderer->calls()[0].target, nullptr);
+    EXPECT_EQ(renderer->calls()[2].target, nullptr);
+  }
+  image->setFilter(nullptr);
+  EXPECT_TRUE(submitted());
+  EXPECT_FALSE(submitted());
 }
 
 TEST_F(FrameSkipTest, SwitchedOffEveryFrameIsSubmitted) {
