@@ -1,6 +1,7 @@
 // Display tree walk + batch building for 2,000 images from 4 atlases (nested containers) and a few text-like
 // quad runs, on the null backend, against a raw loop that writes the same vertices. Prints the ratio and the
-// draw calls beside the one-call-per-image count.
+// draw calls beside the one-call-per-image count. Frames go to the backend whether or not they changed; an unchanged
+// frame (walked, compared with the last one and skipped) is timed beside them.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -35,6 +36,8 @@ struct Scene {
   Scene() {
     renderer->setRecordCalls(false);
     runtime = std::make_unique<DisplayRuntime>(renderer);
+    // The walk and batching of every frame is the figure; BM_UnchangedFrame times the skip on its own.
+    runtime->setSkipUnchanged(false);
     for (int a = 0; a < kAtlases; ++a) {
       auto atlas = std::make_shared<TextureAtlas>(Texture::fromColor(512, 512, 0x404040 * (a + 1)));
       for (int i = 0; i < 64; ++i)
@@ -128,6 +131,19 @@ void BM_TreeWalkAndBatch(benchmark::State& state) {
   state.counters["quads"] = static_cast<double>(s.runtime->lastQuadCount());
 }
 
+// The same static tree with unchanged frames skipped: the walk, the batches held and compared, nothing submitted.
+void BM_UnchangedFrame(benchmark::State& state) {
+  Scene& s = scene();
+  s.runtime->setSkipUnchanged(true);
+  s.runtime->render();
+  for (auto _ : state) {
+    s.runtime->render();
+    benchmark::DoNotOptimize(s.runtime->lastFrameSubmitted());
+  }
+  state.counters["submitted"] = s.runtime->lastFrameSubmitted() ? 1 : 0;
+  s.runtime->setSkipUnchanged(false);
+}
+
 void BM_RawVertexLoop(benchmark::State& state) {
   Scene& s = scene();
   std::vector<Flat> flat = flatten(s);
@@ -197,6 +213,7 @@ int main(int argc, char** argv) {
         ->Unit(benchmark::kMicrosecond)
         ->MinTime(0.25);
     benchmark::RegisterBenchmark("BM_RawVertexLoop", BM_RawVertexLoop)->Unit(benchmark::kMicrosecond)->MinTime(0.25);
+    benchmark::RegisterBenchmark("BM_UnchangedFrame", BM_UnchangedFrame)->Unit(benchmark::kMicrosecond)->MinTime(0.25);
   }
   benchmark::Initialize(&argc, argv);
   Collect reporter;
@@ -209,6 +226,10 @@ int main(int argc, char** argv) {
     std::printf(
         "tree walk + batch building: %.1f us/frame; raw vertex loop (floor): %.1f us/frame; ratio %.2f (target <= 2)\n",
         t, r, r > 0 ? t / r : 0);
+    if (auto same = reporter.best.find("BM_UnchangedFrame"); same != reporter.best.end())
+      std::printf("unchanged frame (walk, compare, nothing submitted): %.1f us/frame; ratio %.2f to the floor%s\n",
+                  same->second.GetAdjustedCPUTime(), r > 0 ? same->second.GetAdjustedCPUTime() / r : 0,
+                  same->second.counters.at("submitted").value > 0 ? "; SUBMITTED, not skipped" : "");
     std::printf("draw calls per frame: %.0f (texture/blend runs: %zu); one call per image: %.0f\n",
                 tree->second.counters.at("draw_calls").value, expectedRuns(scene()),
                 raw->second.counters.at("draw_calls").value);

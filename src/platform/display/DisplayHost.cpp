@@ -25,7 +25,11 @@ class DisplayHost::Sink : public InputSink {
   void onTextInput(const std::string& utf8) override { rt_.textInput(utf8); }
   void onTextEditing(const std::string& utf8, int start, int length) override { rt_.textEditing(utf8, start, length); }
   void onActive(bool active) override { rt_.focus(active); }
-  void onResize(int w, int h) override { rt_.setDeviceSize(w, h); }
+  void onResize(int w, int h) override {
+    rt_.setDeviceSize(w, h);
+    rt_.invalidate();
+  }
+  void onExposed() override { rt_.invalidate(); }
   void onQuit() override { app_.quit(0); }
 
  private:
@@ -78,9 +82,10 @@ std::unique_ptr<DisplayHost> DisplayHost::create(App& app, const Options& o, std
     host->sink_ = std::make_unique<Sink>(*host->runtime_, app);
     DisplayHost* h = host.get();
     host->inputHook_ = app.addHook(App::Phase::Input, [h] { h->window_->pollEvents(*h->sink_); });
-    // Registered after the runtime's render hook, so it presents the frame just drawn.
+    // Registered after the runtime's render hook, so it presents the frame just drawn. A skipped frame is the
+    // picture already shown: swapping would show a back buffer nothing was drawn into.
     host->presentHook_ = app.addHook(App::Phase::Render, [h] {
-      if (h->runtime_->isStarted()) h->window_->swap();
+      if (h->runtime_->isStarted() && h->runtime_->lastFrameSubmitted()) h->window_->swap();
     });
   }
   return host;

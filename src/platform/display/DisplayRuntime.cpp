@@ -63,6 +63,7 @@ void DisplayRuntime::setDeviceSize(int width, int height) {
   deviceW_ = width;
   deviceH_ = height;
   refit();
+  invalidate();
   dispatchEventWith(DisplayEvents::RESIZE);
 }
 
@@ -70,6 +71,7 @@ void DisplayRuntime::setStretch(bool stretch) {
   if (stretch == stretch_) return;
   stretch_ = stretch;
   refit();
+  invalidate();
   dispatchEventWith(DisplayEvents::RESIZE);
 }
 
@@ -118,6 +120,7 @@ void DisplayRuntime::start() {
   if (started_) return;
   started_ = true;
   lastFrameMs_ = app_ ? app_->now() : -1;
+  invalidate();
 }
 
 void DisplayRuntime::stop() { started_ = false; }
@@ -135,7 +138,7 @@ void DisplayRuntime::render() {
   Renderer::setCurrent(renderer_.get());
   RenderSupport& s = *support_;
   Rectangle stageRect{0, 0, stage_->stageWidth(), stage_->stageHeight()};
-  s.beginFrame(deviceW_, deviceH_, stageRect, viewport_, Rgba::fromRgb(stage_->color()));
+  s.beginFrame(deviceW_, deviceH_, stageRect, viewport_, Rgba::fromRgb(stage_->color()), skipUnchanged_);
   // The stage never draws into the bars around it.
   s.pushClipRect(stageRect);
   stage_->render(s, 1.f);
@@ -147,7 +150,8 @@ void DisplayRuntime::render() {
     native_->render(s, 1.f);
     s.popState();
   }
-  s.endFrame();
+  lastSubmitted_ = s.endFrame();
+  if (!lastSubmitted_) ++skipped_;
   lastDraws_ = s.drawCount();
   lastQuads_ = s.quadCount();
 }
@@ -176,10 +180,14 @@ std::optional<media::Image> DisplayRuntime::screenshotStage() {
   auto img = renderer_->readPixels(0, 0, w, h);
   renderer_->setTarget(nullptr);
   s.endFrame();
+  // The shot's frame cleared the back buffer.
+  invalidate();
   return img;
 }
 
 std::optional<media::Image> DisplayRuntime::readBackBuffer() {
+  // After skipped frames the back buffer may hold anything (the buffers were swapped since it was drawn).
+  if (!lastSubmitted_) support_->redrawLast();
   renderer_->setTarget(nullptr);
   return renderer_->readPixels(0, 0, deviceW_, deviceH_);
 }
@@ -206,6 +214,8 @@ void DisplayRuntime::textEditing(const std::string& utf8, int start, int length)
 }
 
 void DisplayRuntime::focus(bool active) {
+  // Some platforms drop the window's pixels on a focus change or a restore.
+  invalidate();
   if (active == active_) return;
   active_ = active;
   if (!active) touches_.cancelTouches();

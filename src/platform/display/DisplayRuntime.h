@@ -84,12 +84,22 @@ class DisplayRuntime : public EventDispatcher {
 
   // One display frame: touches, "enterFrame" on the tree (data: double seconds), Juggler::main().
   void advanceTime(double seconds);
-  // Draws the stage and the native layer into the back buffer.
+  // Draws the stage and the native layer into the back buffer. A frame whose commands, vertices and textures are
+  // those of the last frame submitted is not sent to the renderer (see RenderSupport::beginFrame), and the host
+  // then does not present it: the picture on screen is already that frame.
   void render();
   uint64_t frameCount() const { return frames_; }
-  // Draw calls and quads of the last rendered frame.
+  // Draw calls and quads of the last rendered frame's picture, the same whether it was submitted or skipped.
+  // The renderer's own stats count what reached it, so a skipped frame leaves them as the last submitted one.
   uint64_t lastDrawCount() const { return lastDraws_; }
   uint64_t lastQuadCount() const { return lastQuads_; }
+  // Whether the last render() sent its frame to the renderer; frames skipped so far.
+  bool lastFrameSubmitted() const { return lastSubmitted_; }
+  uint64_t skippedFrames() const { return skipped_; }
+  // Off: every frame goes to the renderer (benchmarks and tests of what each frame sends).
+  void setSkipUnchanged(bool on) { skipUnchanged_ = on; }
+  // The next frame is drawn and presented whatever it holds: the window may have lost its picture.
+  void invalidate() { support_->invalidate(); }
 
   // Renders the stage alone at its logical size into an offscreen target and reads it back
   // (stageWidth x stageHeight pixels). nullopt on the null backend.
@@ -121,7 +131,9 @@ class DisplayRuntime : public EventDispatcher {
   bool started_ = true;
   bool active_ = true;
   bool escapeIsBack_ = true;
-  uint64_t frames_ = 0, lastDraws_ = 0, lastQuads_ = 0;
+  uint64_t frames_ = 0, lastDraws_ = 0, lastQuads_ = 0, skipped_ = 0;
+  bool skipUnchanged_ = true;
+  bool lastSubmitted_ = false;
   App* app_ = nullptr;
   int frameHook_ = 0, renderHook_ = 0;
   int64_t lastFrameMs_ = -1;

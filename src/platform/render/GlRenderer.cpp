@@ -907,6 +907,7 @@ std::optional<media::Image> GlRenderer::readPixels(int x, int y, int width, int 
 void GlRenderer::onContextLost() {
   // Every texture sees a new generation and rebuilds its GL objects on next use.
   ++*impl_->generation;
+  TextureData::markContentChanged();
   // The old names died with the context: forget them and build the pipeline again.
   for (Program& p : impl_->programs) p = Program{};
   impl_->vertexShader = impl_->vao = impl_->vbo = impl_->ibo = 0;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "platform/core/Log.h"
 
@@ -15,35 +16,183 @@ RenderSupport::RenderSupport(Renderer& renderer) : renderer_(renderer) {
   targets_.push_back({});
   batchCapacity_ = 1024;
   batch_.resize(batchCapacity_ * 4);
+  batchBase_ = batch_.data();
 }
 
 RenderSupport::~RenderSupport() = default;
 
 void RenderSupport::beginFrame(int deviceWidth, int deviceHeight, const Rectangle& region, const Rectangle& viewport,
-                               Rgba clearColor) {
+                               Rgba clearColor, bool skipUnchanged) {
   deviceWidth_ = deviceWidth;
   deviceHeight_ = deviceHeight;
   batchQuads_ = 0;
+  batchStart_ = 0;
+  batchBase_ = batch_.data();
+  batchRoom_ = 0;  // the first quad opens its batch
   drawCount_ = 0;
   quadCount_ = 0;
   states_.clear();
   top_ = State{};
   clips_.clear();
   targets_.assign(1, Target{nullptr, region, viewport, {}, {}, {}});
-  renderer_.beginFrame(deviceWidth, deviceHeight);
+  holding_ = skipUnchanged;
+  released_ = false;
+  heldEpoch_ = TextureData::contentEpoch();
+  frame_.deviceWidth = deviceWidth;
+  frame_.deviceHeight = deviceHeight;
+  frame_.commands.clear();
+  if (!holding_) renderer_.beginFrame(deviceWidth, deviceHeight);
   applyTarget(targets_.back());
-  renderer_.setScissor(nullptr);
-  renderer_.clear({0, 0, 0, 255});
-  if (clearColor != Rgba{0, 0, 0, 255}) renderer_.clear(clearColor, &viewport);
+  setScissor(nullptr);
+  clear({0, 0, 0, 255});
+  if (clearColor != Rgba{0, 0, 0, 255}) clear(clearColor, &viewport);
 }
 
-void RenderSupport::endFrame() {
+bool RenderSupport::endFrame() {
   flush();
   while (targets_.size() > 1) {
     log::warn("render: a render target was left pushed at the end of the frame");
     popRenderTarget();
   }
+  if (!holding_) {
+    renderer_.endFrame();
+    if (released_) {
+      // Drawn in part straight to the backend: nothing to compare with the next frame.
+      released_ = false;
+      lastValid_ = false;
+    }
+    return true;
+  }
+  holding_ = false;
+  const size_t vertexCount = batchStart_ * 4;
+  batchStart_ = 0;
+  batchBase_ = batch_.data();
+  batchRoom_ = 0;
+  // Texture pixels and render targets are not in the commands: any change to them since the last submitted frame
+  // makes this one draw.
+  const uint64_t epoch = TextureData::contentEpoch();
+  if (lastValid_ && epoch == lastEpoch_ && frame_.deviceWidth == last_.deviceWidth &&
+      frame_.deviceHeight == last_.deviceHeight && frame_.commands == last_.commands &&
+      lastVertices_.size() == vertexCount &&
+      (vertexCount == 0 || std::memcmp(lastVertices_.data(), batch_.data(), vertexCount * sizeof(Vertex)) == 0))
+    return false;
+  replay(frame_, batch_, epoch != heldEpoch_);
+  std::swap(frame_, last_);
+  // The frame's vertices become the last ones; the old storage takes the next frame.
+  batch_.resize(vertexCount);
+  std::swap(batch_, lastVertices_);
+  if (batch_.size() < 1024 * 4) batch_.resize(1024 * 4);
+  batch_.resize(batch_.capacity() / 4 * 4);
+  batchCapacity_ = batch_.size() / 4;
+  batchBase_ = batch_.data();
+  lastEpoch_ = TextureData::contentEpoch();
+  lastValid_ = true;
+  return true;
+}
+
+bool RenderSupport::redrawLast() {
+  if (!lastValid_) return false;
+  replay(last_, lastVertices_, true);
+  return true;
+}
+
+void RenderSupport::release() {
+  flush();
+  holding_ = false;
+  released_ = true;
+  replayCommands(frame_, batch_, TextureData::contentEpoch() != heldEpoch_);
+  frame_.commands.clear();
+  batchStart_ = 0;
+  batchBase_ = batch_.data();
+  batchRoom_ = 0;
+}
+
+void RenderSupport::replay(const HeldFrame& frame, const std::vector<Vertex>& vertices, bool checkTextures) {
+  replayCommands(frame, vertices, checkTextures);
   renderer_.endFrame();
+}
+
+void RenderSupport::replayCommands(const HeldFrame& frame, const std::vector<Vertex>& vertices, bool checkTextures) {
+  renderer_.beginFrame(frame.deviceWidth, frame.deviceHeight);
+  bool deadTarget = false;  // draws meant for a target that is gone go nowhere
+  for (const Command& c : frame.commands) {
+    switch (c.kind) {
+      case Command::Kind::Target:
+        deadTarget = checkTextures && c.target && !TextureData::isLive(c.target);
+        if (deadTarget) {
+          log::warn("render: a render target went while its frame was built; its draws are dropped");
+          continue;
+        }
+        renderer_.setTarget(c.target);
+        break;
+      case Command::Kind::Projection:
+        renderer_.setProjection(c.a, c.b);
+        break;
+      case Command::Kind::Clear:
+        renderer_.clear(c.color, c.hasRect ? &c.a : nullptr);
+        break;
+      case Command::Kind::Scissor:
+        renderer_.setScissor(c.hasRect ? &c.a : nullptr);
+        break;
+      case Command::Kind::Draw:
+        if (deadTarget || (checkTextures && c.state.texture && !TextureData::isLive(c.state.texture))) continue;
+        renderer_.drawQuads(c.state, vertices.data() + c.first * 4, c.quads);
+        break;
+    }
+  }
+}
+
+bool RenderSupport::Command::operator==(const Command& o) const {
+  if (kind != o.kind) return false;
+  switch (kind) {
+    case Kind::Target:
+      return target == o.target;
+    case Kind::Projection:
+      return a == o.a && b == o.b;
+    case Kind::Clear:
+      return color == o.color && hasRect == o.hasRect && (!hasRect || a == o.a);
+    case Kind::Scissor:
+      return hasRect == o.hasRect && (!hasRect || a == o.a);
+    case Kind::Draw:
+      return first == o.first && quads == o.quads && state == o.state;
+  }
+  return false;
+}
+
+void RenderSupport::setTarget(TextureData* target) {
+  if (!holding_) return renderer_.setTarget(target);
+  Command c;
+  c.kind = Command::Kind::Target;
+  c.target = target;
+  frame_.commands.push_back(c);
+}
+
+void RenderSupport::setProjection(const Rectangle& region, const Rectangle& viewport) {
+  if (!holding_) return renderer_.setProjection(region, viewport);
+  Command c;
+  c.kind = Command::Kind::Projection;
+  c.a = region;
+  c.b = viewport;
+  frame_.commands.push_back(c);
+}
+
+void RenderSupport::clear(Rgba color, const Rectangle* pixels) {
+  if (!holding_) return renderer_.clear(color, pixels);
+  Command c;
+  c.kind = Command::Kind::Clear;
+  c.color = color;
+  c.hasRect = pixels != nullptr;
+  if (pixels) c.a = *pixels;
+  frame_.commands.push_back(c);
+}
+
+void RenderSupport::setScissor(const Rectangle* pixels) {
+  if (!holding_) return renderer_.setScissor(pixels);
+  Command c;
+  c.kind = Command::Kind::Scissor;
+  c.hasRect = pixels != nullptr;
+  if (pixels) c.a = *pixels;
+  frame_.commands.push_back(c);
 }
 
 void RenderSupport::setBackBufferProjection(const Rectangle& region, const Rectangle& viewport) {
@@ -58,8 +207,9 @@ void RenderSupport::setBackBufferProjection(const Rectangle& region, const Recta
 }
 
 void RenderSupport::growBatch() {
-  batchCapacity_ = std::max<size_t>(batchQuads_ + 1, batchCapacity_ * 2);
+  batchCapacity_ = std::max<size_t>(batchStart_ + batchQuads_ + 1, batchCapacity_ * 2);
   batch_.resize(batchCapacity_ * 4);
+  batchBase_ = batch_.data() + batchStart_ * 4;
 }
 
 void RenderSupport::openBatch(const TextureData* texture, uint32_t mode, bool smoothing) {
@@ -72,8 +222,8 @@ void RenderSupport::openBatch(const TextureData* texture, uint32_t mode, bool sm
     batchState_.smoothing = texture ? smoothing : true;
     batchState_.effect.kind = Effect::Kind::None;
   }
-  if (batchQuads_ >= batchCapacity_) growBatch();
-  batchRoom_ = std::min(batchCapacity_, kMaxBatchQuads);
+  if (batchStart_ + batchQuads_ >= batchCapacity_) growBatch();
+  batchRoom_ = std::min(batchCapacity_ - batchStart_, kMaxBatchQuads);
 }
 
 void RenderSupport::drawQuad(const QuadVertices& quad, const TextureData* texture, bool smoothing, float alpha) {
@@ -99,13 +249,26 @@ void RenderSupport::drawQuadRaw(const QuadVertices& quad, const BatchState& stat
     batchTexture_ = state.texture;
     batchMode_ = kRawMode;
   }
-  if (batchQuads_ >= batchCapacity_) growBatch();
-  std::copy(quad.begin(), quad.end(), batch_.data() + batchQuads_++ * 4);
+  if (batchStart_ + batchQuads_ >= batchCapacity_) growBatch();
+  std::copy(quad.begin(), quad.end(), batchBase_ + batchQuads_++ * 4);
 }
 
 void RenderSupport::flush() {
   if (batchQuads_ == 0) return;
-  renderer_.drawQuads(batchState_, batch_.data(), batchQuads_);
+  if (holding_) {
+    Command c;
+    c.kind = Command::Kind::Draw;
+    c.state = batchState_;
+    c.first = batchStart_;
+    c.quads = batchQuads_;
+    frame_.commands.push_back(c);
+    // The next batch goes on after this one in the frame's vertex stream.
+    batchStart_ += batchQuads_;
+    batchBase_ = batch_.data() + batchStart_ * 4;
+    batchRoom_ = std::min(batchCapacity_ - batchStart_, kMaxBatchQuads);
+  } else {
+    renderer_.drawQuads(batchState_, batchBase_, batchQuads_);
+  }
   ++drawCount_;
   quadCount_ += batchQuads_;
   batchQuads_ = 0;
@@ -129,7 +292,7 @@ void RenderSupport::popClipRect() {
 
 void RenderSupport::applyScissor() {
   if (clips_.empty()) {
-    renderer_.setScissor(nullptr);
+    setScissor(nullptr);
     return;
   }
   const Target& t = targets_.back();
@@ -141,16 +304,20 @@ void RenderSupport::applyScissor() {
   double r = std::round(t.viewport.x + (c.right() - t.region.x) * sx);
   double b = std::round(t.viewport.y + (c.bottom() - t.region.y) * sy);
   Rectangle px{l, top, std::max(0.0, r - l), std::max(0.0, b - top)};
-  renderer_.setScissor(&px);
+  setScissor(&px);
 }
 
 void RenderSupport::applyTarget(const Target& t) {
-  renderer_.setTarget(t.texture);
-  renderer_.setProjection(t.region, t.viewport);
+  setTarget(t.texture);
+  setProjection(t.region, t.viewport);
 }
 
 void RenderSupport::pushRenderTarget(TextureData* target, const Rectangle& region, bool clear, Rgba clearColor) {
   flush();
+  // What is drawn into a texture is not in the frame's commands, and the filter passes that draw into pooled
+  // targets may let one go before the frame ends: the rest of the frame goes straight to the backend.
+  TextureData::markContentChanged();
+  if (holding_) release();
   Target& cur = targets_.back();
   cur.states = std::move(states_);
   cur.top = top_;
@@ -161,8 +328,8 @@ void RenderSupport::pushRenderTarget(TextureData* target, const Rectangle& regio
   top_ = State{};
   clips_.clear();
   applyTarget(targets_.back());
-  renderer_.setScissor(nullptr);
-  if (clear) renderer_.clear(clearColor);
+  setScissor(nullptr);
+  if (clear) this->clear(clearColor);
 }
 
 void RenderSupport::popRenderTarget() {

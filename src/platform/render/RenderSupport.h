@@ -29,9 +29,19 @@ class RenderSupport {
 
   // A frame on the back buffer: the logical rectangle `region` (the stage) is drawn into `viewport`
   // (device pixels) of a back buffer of deviceWidth x deviceHeight, cleared to `clearColor` first.
+  // With skipUnchanged the frame's commands are held until endFrame and go to the backend only when they differ
+  // from the last frame submitted that way, or when texture content changed since (TextureData::contentEpoch),
+  // or after invalidate(). Without it every command goes straight to the backend.
   void beginFrame(int deviceWidth, int deviceHeight, const Rectangle& region, const Rectangle& viewport,
-                  Rgba clearColor);
-  void endFrame();
+                  Rgba clearColor, bool skipUnchanged = false);
+  // False when a skipUnchanged frame was the same picture as the last one and nothing reached the backend
+  // (not even its beginFrame/endFrame, so the backend's stats still describe that last, equal, frame).
+  bool endFrame();
+  // The next skipUnchanged frame is submitted whatever it holds (the back buffer may have lost its picture).
+  void invalidate() { lastValid_ = false; }
+  // Draws the last submitted skipUnchanged frame into the back buffer again (e.g. to read it after frames were
+  // skipped and the buffers swapped). False when there is none.
+  bool redrawLast();
   // Switches the back-buffer projection (e.g. to device pixels for the native layer); flushes first.
   void setBackBufferProjection(const Rectangle& region, const Rectangle& viewport);
 
@@ -115,6 +125,33 @@ class RenderSupport {
     State top;
     std::vector<Rectangle> clips;
   };
+  // A backend call of a held frame, replayed in order at endFrame.
+  struct Command {
+    enum class Kind : uint8_t { Target, Projection, Clear, Scissor, Draw };
+    Kind kind = Kind::Draw;
+    bool hasRect = false;  // Clear: only `a`; Scissor: on (else off)
+    Rgba color;
+    TextureData* target = nullptr;
+    Rectangle a, b;  // Projection: region, viewport; Clear and Scissor: the pixels
+    BatchState state;
+    size_t first = 0, quads = 0;  // Draw: quads of the frame's vertex stream
+    bool operator==(const Command& o) const;
+  };
+  struct HeldFrame {
+    int deviceWidth = 0, deviceHeight = 0;
+    std::vector<Command> commands;
+  };
+  // The backend calls, held while a skipUnchanged frame is open.
+  void setTarget(TextureData* target);
+  void setProjection(const Rectangle& region, const Rectangle& viewport);
+  void clear(Rgba color, const Rectangle* pixels = nullptr);
+  void setScissor(const Rectangle* pixels);
+  // `checkTextures`: some texture went while the frame was held; commands on one that is gone are dropped.
+  void replay(const HeldFrame& frame, const std::vector<Vertex>& vertices, bool checkTextures);
+  // replay without the backend's endFrame.
+  void replayCommands(const HeldFrame& frame, const std::vector<Vertex>& vertices, bool checkTextures);
+  // Sends what is held so far and lets the rest of the frame go straight to the backend.
+  void release();
   void applyScissor();
   void applyTarget(const Target& t);
   // Makes room for one more quad in the batch (flushing on a state change) and returns where it goes.
@@ -137,12 +174,24 @@ class RenderSupport {
   static constexpr uint32_t kRawMode = 0xFFFFFFFFu;
   const TextureData* batchTexture_ = nullptr;
   uint32_t batchMode_ = kRawMode;
+  // While a frame is held, batch_ keeps all of its vertices: the open batch starts at quad batchStart_.
   std::vector<Vertex> batch_;
+  Vertex* batchBase_ = nullptr;
+  size_t batchStart_ = 0;
   size_t batchQuads_ = 0;
   size_t batchCapacity_ = 0;
   // Quads the open batch takes before openBatch must run again (storage and the per-call limit); the batch's
   // key stays set once it is flushed, so that the next quad of the same texture and mode starts the next one.
   size_t batchRoom_ = 0;
+  bool holding_ = false;
+  bool released_ = false;  // the open frame went to the backend part way (a render target was drawn into)
+  uint64_t heldEpoch_ = 0;
+  HeldFrame frame_;
+  // The last held frame submitted, its vertices and the texture content it was drawn with.
+  HeldFrame last_;
+  std::vector<Vertex> lastVertices_;
+  uint64_t lastEpoch_ = 0;
+  bool lastValid_ = false;
   uint64_t drawCount_ = 0;
   uint64_t quadCount_ = 0;
   int deviceWidth_ = 0;
@@ -156,7 +205,7 @@ inline Vertex* RenderSupport::beginQuad(const TextureData* texture, bool smoothi
   uint32_t mode = static_cast<uint32_t>(top_.blend) | (texture && smoothing ? 0x10u : 0u);
   if (batchTexture_ != texture || batchMode_ != mode || batchQuads_ >= batchRoom_) [[unlikely]]
     openBatch(texture, mode, smoothing);
-  return batch_.data() + batchQuads_++ * 4;
+  return batchBase_ + batchQuads_++ * 4;
 }
 
 inline void RenderSupport::drawRect(double x0, double y0, double x1, double y1, const float* uv, const Rgba* colors,

@@ -19,6 +19,8 @@ Registry& registry() {
   return *r;
 }
 
+uint64_t g_contentEpoch = 1;
+
 bool validImage(const media::Image& img) {
   return img.width > 0 && img.height > 0 &&
          img.rgba.size() == static_cast<size_t>(img.width) * static_cast<size_t>(img.height) * 4;
@@ -55,6 +57,7 @@ std::shared_ptr<TextureData> TextureData::renderTarget(int width, int height, st
 }
 
 TextureData::~TextureData() {
+  markContentChanged();
   backend_.reset();
   registry().live.erase(this);
 }
@@ -73,6 +76,7 @@ void TextureData::setPixels(media::Image image) {
   image_ = std::move(image);
   disposed_ = false;
   ++version_;
+  markContentChanged();
 }
 
 void TextureData::dropPixels() {
@@ -103,15 +107,23 @@ bool TextureData::restorePixels() {
   height_ = img->height;
   image_ = std::move(*img);
   ++version_;
+  markContentChanged();
   return true;
 }
 
 void TextureData::dispose() {
+  markContentChanged();
   disposed_ = true;
   image_ = {};
   restorer_ = nullptr;
   backend_.reset();
 }
+
+uint64_t TextureData::contentEpoch() { return g_contentEpoch; }
+
+void TextureData::markContentChanged() { ++g_contentEpoch; }
+
+bool TextureData::isLive(const TextureData* t) { return registry().live.count(const_cast<TextureData*>(t)) > 0; }
 
 size_t TextureData::byteSize() const {
   if (disposed_) return 0;

@@ -64,6 +64,14 @@ class TextureData {
   void setBackend(std::unique_ptr<BackendTexture> b) { backend_ = std::move(b); }
   void resetBackend() { backend_.reset(); }
 
+  // Bumped whenever any texture's content may have changed: new pixels, a restore, a dispose, a texture gone (its
+  // address may come back as another), a draw into a render target, a lost context. Frames that look the same
+  // to the renderer are only the same picture while it stays put.
+  static uint64_t contentEpoch();
+  static void markContentChanged();
+  // Whether `t` is a texture that has not been destroyed (held draw commands check their textures with it).
+  static bool isLive(const TextureData* t);
+
   // Bytes the texture holds on the GPU side (width x height x 4), 0 once disposed.
   size_t byteSize() const;
 

@@ -270,6 +270,10 @@ void Window::pollEvents(InputSink& sink) {
           case SDL_WINDOWEVENT_SIZE_CHANGED:
             sink.onResize(drawableWidth(), drawableHeight());
             break;
+          case SDL_WINDOWEVENT_EXPOSED:
+          case SDL_WINDOWEVENT_MAXIMIZED:
+            sink.onExposed();
+            break;
           default:
             break;
         }

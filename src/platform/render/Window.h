@@ -25,6 +25,8 @@ class InputSink {
   // Focus lost or minimised: false; regained or restored: true.
   virtual void onActive(bool active) = 0;
   virtual void onResize(int drawableWidth, int drawableHeight) = 0;
+  // The window's pixels must be drawn again (uncovered, maximised): nothing may be kept of the last frame.
+  virtual void onExposed() {}
   virtual void onQuit() = 0;
 };
 

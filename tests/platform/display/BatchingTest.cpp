@@ -14,8 +14,13 @@ using displaytest::gridAtlas;
 
 namespace {
 
+// What each frame sends: frames equal to the last one go to the backend too.
 class BatchingTest : public DisplayFixture {
  protected:
+  void SetUp() override {
+    DisplayFixture::SetUp();
+    runtime->setSkipUnchanged(false);
+  }
   size_t frame() {
     runtime->render();
     return renderer->calls().size();

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <memory>
 #include <string>
@@ -294,6 +295,58 @@ TEST_F(GlTest, TexturesUploadAgainAfterALostContext) {
   px.rgba.assign(8 * 8 * 4, 255);
   img->texture()->root()->setPixels(px);
   EXPECT_TRUE(near(shot(), 10, 10, {255, 255, 255, 255}));
+}
+
+// Frames that would draw the picture already shown are skipped; what reads the picture still sees it, and each
+// change that the draw commands do not show (pixels written in place, a lost context) draws again.
+TEST_F(GlTest, SkippedFramesKeepThePictureReadable) {
+  runtime->setDeviceSize(window->drawableWidth(), window->drawableHeight());
+  auto img = std::make_shared<Image>(Texture::fromColor(8, 8, 0xFFAA00));
+  img->setScale(4);
+  img->setPosition(10, 10);
+  runtime->stage()->addChild(img);
+  runtime->render();
+  ASSERT_TRUE(runtime->lastFrameSubmitted());
+  const uint64_t draws = gl->stats().drawCalls;
+  window->swap();  // the back buffer may now hold anything
+  for (int i = 0; i < 3; ++i) {
+    runtime->render();
+    EXPECT_FALSE(runtime->lastFrameSubmitted());
+  }
+  EXPECT_EQ(gl->stats().drawCalls, draws);  // still the last submitted frame's
+  auto back = runtime->readBackBuffer();
+  ASSERT_TRUE(back.has_value());
+  EXPECT_TRUE(near(*back, 40, 40, {255, 170, 0, 255}));  // stage (12, 12), doubled
+  EXPECT_TRUE(near(*back, 100, 100, {0, 0, 0, 255}));
+  auto s = shot();
+  EXPECT_TRUE(near(s, 12, 12, {255, 170, 0, 255}));
+  EXPECT_TRUE(near(s, 60, 60, {0, 0, 0, 255}));
+
+  media::Image px;
+  px.width = px.height = 8;
+  px.rgba.assign(8 * 8 * 4, 255);
+  struct Case {
+    const char* what;
+    std::function<void()> change;
+    Px want;
+  };
+  const Case cases[] = {
+      {"pixels written in place", [&] { img->texture()->root()->setPixels(px); }, {255, 255, 255, 255}},
+      {"lost context", [&] { gl->onContextLost(); }, {255, 255, 255, 255}},
+      {"tint", [&] { img->setColor(0x0000FF); }, {0, 0, 255, 255}},
+  };
+  for (const Case& c : cases) {
+    runtime->render();  // the last shot's frame cleared the back buffer: drawn again
+    runtime->render();
+    ASSERT_FALSE(runtime->lastFrameSubmitted()) << c.what;
+    c.change();
+    runtime->render();
+    EXPECT_TRUE(runtime->lastFrameSubmitted()) << c.what;
+    back = runtime->readBackBuffer();
+    ASSERT_TRUE(back.has_value());
+    EXPECT_TRUE(near(*back, 40, 40, c.want)) << c.what;
+    EXPECT_TRUE(near(shot(), 12, 12, c.want)) << c.what;
+  }
 }
 
 namespace {
