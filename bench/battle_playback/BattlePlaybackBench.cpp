@@ -150,6 +150,8 @@ int main() {
       quads.push_back(runtime.lastQuadCount());
     }
     if (turn % kSnapshotEvery == 0) {
+      // The floors render one tree again and again: each render is submitted, not skipped as unchanged.
+      runtime.setSkipUnchanged(false);
       const auto t = Clock::now();
       for (int r = 0; r < kSnapshotRepeats; ++r) runtime.render();
       renderOnly.push_back(usSince(t) / kSnapshotRepeats);
@@ -158,6 +160,7 @@ int main() {
       raw.push_back(rawLoopUs(drawnQuads(*renderer)));
       renderer->clearCalls();
       renderer->setRecordCalls(false);
+      runtime.setSkipUnchanged(true);
     }
     last = Clock::now();  // the floors' own time stays out of the frames
   });
