@@ -14,6 +14,7 @@
 #include <sstream>
 #include <vector>
 
+#include "../common/RawVertexLoop.h"
 #include "DevPack.h"
 #include "battle/BattleWiring.h"
 #include "battle/replay/BattleReplay.h"
@@ -47,11 +48,7 @@ constexpr int kSnapshotRepeats = 20;
 
 double usSince(Clock::time_point t) { return std::chrono::duration<double, std::micro>(Clock::now() - t).count(); }
 
-struct Flat {
-  platform::Matrix world;
-  float w, h, u0, v0, u1, v1;
-  platform::Rgba color;
-};
+using benchsupport::Flat;
 
 // Every quad the render submitted (images, glyphs, nine-slice parts, filter passes), each as a world matrix
 // over a unit square that lands on its corners: what the tree walk has to work out for it.
@@ -77,19 +74,7 @@ double rawLoopUs(const std::vector<Flat>& flat) {
   std::vector<platform::Vertex> out(flat.size() * 4);
   const auto t = Clock::now();
   for (int r = 0; r < kSnapshotRepeats; ++r) {
-    platform::Vertex* v = out.data();
-    for (const Flat& f : flat) {
-      const auto& m = f.world;
-      const float xs[4] = {0, f.w, 0, f.w}, ys[4] = {0, 0, f.h, f.h};
-      const float us[4] = {f.u0, f.u1, f.u0, f.u1}, vs[4] = {f.v0, f.v0, f.v1, f.v1};
-      for (int i = 0; i < 4; ++i, ++v) {
-        v->x = static_cast<float>(m.a * xs[i] + m.c * ys[i] + m.tx);
-        v->y = static_cast<float>(m.b * xs[i] + m.d * ys[i] + m.ty);
-        v->u = us[i];
-        v->v = vs[i];
-        v->color = f.color;
-      }
-    }
+    benchsupport::writeVertices(flat, out.data());
     asm volatile("" : : "r"(out.data()) : "memory");
   }
   return usSince(t) / kSnapshotRepeats;

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "../common/RawVertexLoop.h"
 #include "platform/display/DisplayRuntime.h"
 #include "platform/display/Image.h"
 #include "platform/display/Quad.h"
@@ -81,13 +82,7 @@ struct Scene {
   }
 };
 
-// Per quad: the world matrix and texture coordinates, already known (what the tree walk has to work out).
-struct Flat {
-  Matrix world;
-  float w, h;
-  float u0, v0, u1, v1;
-  Rgba color;
-};
+using benchsupport::Flat;
 
 std::vector<Flat> flatten(Scene& s) {
   std::vector<Flat> out;
@@ -149,19 +144,7 @@ void BM_RawVertexLoop(benchmark::State& state) {
   std::vector<Flat> flat = flatten(s);
   std::vector<Vertex> out(flat.size() * 4);
   for (auto _ : state) {
-    Vertex* v = out.data();
-    for (const Flat& f : flat) {
-      const Matrix& m = f.world;
-      const float xs[4] = {0, f.w, 0, f.w}, ys[4] = {0, 0, f.h, f.h};
-      const float us[4] = {f.u0, f.u1, f.u0, f.u1}, vs[4] = {f.v0, f.v0, f.v1, f.v1};
-      for (int i = 0; i < 4; ++i, ++v) {
-        v->x = static_cast<float>(m.a * xs[i] + m.c * ys[i] + m.tx);
-        v->y = static_cast<float>(m.b * xs[i] + m.d * ys[i] + m.ty);
-        v->u = us[i];
-        v->v = vs[i];
-        v->color = f.color;
-      }
-    }
+    benchsupport::writeVertices(flat, out.data());
     benchmark::DoNotOptimize(out.data());
     benchmark::ClobberMemory();
   }
