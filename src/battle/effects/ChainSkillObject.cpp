@@ -5,14 +5,7 @@
 namespace game {
 
 void ChainSkillObject::chainEffectRun() {
-  runMyEffectCallback();
-  if (disposed_) return;
-  disposeMyEffect();
-  disposeMiddleEffect();
-  if (isEffectNull(middleEffect_)) {
-    structEffectRun();
-    return;
-  }
+  if (!enterMiddleStage()) return;
   const IntPoint off = offsets("Skill_MiddleEffectBeginOffset");
   const int32_t delay = number("MiddleEffectDelay");
   for (const Target& t : targets_) {

@@ -19,14 +19,7 @@ double FireSkillObject::flightDistance(double d, double t, double T) {
 }
 
 void FireSkillObject::middleEffectRun() {
-  runMyEffectCallback();
-  if (disposed_) return;
-  disposeMyEffect();
-  disposeMiddleEffect();
-  if (isEffectNull(middleEffect_)) {
-    structEffectRun();
-    return;
-  }
+  if (!enterMiddleStage()) return;
   const IntPoint off = offsets("Skill_MiddleEffectBeginOffset");
   const int32_t delay = number("MiddleEffectDelay");
   for (const Target& t : targets_) {

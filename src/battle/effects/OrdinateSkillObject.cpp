@@ -5,14 +5,7 @@
 namespace game {
 
 void OrdinateSkillObject::middleEffectRun() {
-  runMyEffectCallback();
-  if (disposed_) return;
-  disposeMyEffect();
-  disposeMiddleEffect();
-  if (isEffectNull(middleEffect_)) {
-    structEffectRun();
-    return;
-  }
+  if (!enterMiddleStage()) return;
   // Mirrored for a card figure of the right side; a goddess keeps the clip as drawn.
   const bool flip = srcIsCard_ && srcPos_ >= BattlePos::LEFT_RIGHT_SPLIT;
   auto clip = makeClip(middleEffect_, targets_.front().centre, offsets("Skill_MiddleEffectBeginOffset"),

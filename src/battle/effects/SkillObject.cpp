@@ -212,6 +212,18 @@ void SkillObject::runMyEffectCallback() {
   if (f) f();
 }
 
+bool SkillObject::enterMiddleStage() {
+  runMyEffectCallback();
+  if (disposed_) return false;
+  disposeMyEffect();
+  disposeMiddleEffect();
+  if (isEffectNull(middleEffect_)) {
+    structEffectRun();
+    return false;
+  }
+  return true;
+}
+
 void SkillObject::startFrameCheck() {
   if (listening_ || !StageManager::gpuStage) return;
   listening_ = true;

@@ -76,6 +76,9 @@ class SkillObject : public ISkillEffect, public std::enable_shared_from_this<Ski
   void disposeRangeEffect();
   void runStructCallback();
   void runMyEffectCallback();
+  // The start of a middle stage: the caster clip's callback runs and the earlier clips go. False when that
+  // ended the effect, or when there is no middle clip and the effect went straight to its struck stage.
+  bool enterMiddleStage();
   void startFrameCheck();
   void stopFrameCheck();
 
