@@ -18,6 +18,7 @@ void EventDispatcher::addEventListener(const std::string& type, Listener listene
   for (const auto& e : entries)
     if (e.listener.id() == listener.id()) return;
   entries.push_back({std::move(listener), std::make_shared<bool>(true)});
+  if (entries.size() == 1) listenersChanged(type, true);
 }
 
 void EventDispatcher::removeEventListener(const std::string& type, const CallbackId& id) {
@@ -28,22 +29,31 @@ void EventDispatcher::removeEventListener(const std::string& type, const Callbac
     if (e->listener.id() == id) {
       *e->alive = false;
       entries.erase(e);
-      break;
+      if (entries.empty()) {
+        listenersChanged(type, false);  // before the key goes: `type` may be that key
+        listeners_.erase(it);
+      }
+      return;
     }
   }
-  if (entries.empty()) listeners_.erase(it);
 }
 
 void EventDispatcher::removeEventListeners(const std::string& type) {
   if (type.empty()) {
-    for (auto& [t, entries] : listeners_)
+    std::vector<std::string> gone;
+    for (auto& [t, entries] : listeners_) {
       for (auto& e : entries) *e.alive = false;
+      if (!entries.empty()) gone.push_back(t);
+    }
     listeners_.clear();
+    for (const auto& t : gone) listenersChanged(t, false);
     return;
   }
   auto it = listeners_.find(type);
   if (it == listeners_.end()) return;
   for (auto& e : it->second) *e.alive = false;
+  it->second.clear();
+  listenersChanged(type, false);
   listeners_.erase(it);
 }
 

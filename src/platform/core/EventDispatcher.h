@@ -78,6 +78,12 @@ class EventDispatcher {
  protected:
   // Calls this object's own listeners for the event, with currentTarget set to this.
   void invokeListeners(Event& event);
+  // Told when the object gains its first listener of a type (present) or loses its last one; never from the
+  // destructor.
+  virtual void listenersChanged(const std::string& type, bool present) {
+    (void)type;
+    (void)present;
+  }
 
  private:
   struct Entry {

@@ -26,6 +26,22 @@ double normalizeAngle(double a) {
 DisplayObject::DisplayObject() = default;
 DisplayObject::~DisplayObject() = default;
 
+void DisplayObject::addFrameListenersUp(int delta) {
+  for (DisplayObject* o = this; o; o = o->parent_) o->frameListenersInTree_ += delta;
+}
+
+void DisplayObject::setParent(DisplayObjectContainer* p) {
+  if (frameListenersInTree_ && parent_) parent_->addFrameListenersUp(-frameListenersInTree_);
+  parent_ = p;
+  if (frameListenersInTree_ && parent_) parent_->addFrameListenersUp(frameListenersInTree_);
+}
+
+void DisplayObject::listenersChanged(const std::string& type, bool present) {
+  if (present == ownsFrameListener_ || type != DisplayEvents::ENTER_FRAME) return;
+  ownsFrameListener_ = present;
+  addFrameListenersUp(present ? 1 : -1);
+}
+
 void DisplayObject::setX(double v) {
   x_ = v;
   transformDirty_ = true;

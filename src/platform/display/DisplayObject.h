@@ -155,12 +155,16 @@ class DisplayObject : public EventDispatcher, public TweenTarget, public std::en
   bool getTweenProperty(std::string_view name, double& out) const override;
   bool setTweenProperty(std::string_view name, double value) override;
 
+  // The container this is, without a type check.
+  virtual DisplayObjectContainer* asContainer() { return nullptr; }
+
   // Shared handle to this object, or nullptr when it is not held by a shared_ptr.
   std::shared_ptr<DisplayObject> handle() { return weak_from_this().lock(); }
 
  protected:
   // Called by the container. Raises nothing itself.
-  void setParent(DisplayObjectContainer* p) { parent_ = p; }
+  void setParent(DisplayObjectContainer* p);
+  void listenersChanged(const std::string& type, bool present) override;
   // Dispatches a non-bubbling event on this object (and on descendants for containers).
   virtual void broadcastEvent(Event& event);
   // Subclasses whose transform affects caches (none yet) can react here.
@@ -190,6 +194,11 @@ class DisplayObject : public EventDispatcher, public TweenTarget, public std::en
   std::map<std::string, std::any> props_;
   std::shared_ptr<FragmentFilter> filter_;
   DisplayObjectContainer* parent_ = nullptr;
+  // Frame-event listeners on this object (0 or 1) and in its whole subtree, this one included: the frame's
+  // broadcast passes by every branch without one.
+  bool ownsFrameListener_ = false;
+  int frameListenersInTree_ = 0;
+  void addFrameListenersUp(int delta);
   double x_ = 0, y_ = 0, pivotX_ = 0, pivotY_ = 0;
   double skewX_ = 0, skewY_ = 0, rotation_ = 0;
   double scaleX_ = 1, scaleY_ = 1;

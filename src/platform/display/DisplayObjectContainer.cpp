@@ -14,7 +14,7 @@ namespace {
 
 void collectSubtree(const DisplayObjectPtr& o, std::vector<DisplayObjectPtr>& out) {
   out.push_back(o);
-  if (auto* c = dynamic_cast<DisplayObjectContainer*>(o.get()))
+  if (auto* c = o->asContainer())
     for (const auto& ch : c->children()) collectSubtree(ch, out);
 }
 
@@ -48,8 +48,7 @@ DisplayObjectPtr DisplayObjectContainer::addChildAt(DisplayObjectPtr child, int 
     log::error("display: an object cannot be added to itself");
     return child;
   }
-  if (auto* asContainer = dynamic_cast<DisplayObjectContainer*>(child.get());
-      asContainer && asContainer->contains(this)) {
+  if (auto* asContainer = child->asContainer(); asContainer && asContainer->contains(this)) {
     log::error("display: an object cannot be added to its own descendant");
     return child;
   }
@@ -260,13 +259,31 @@ void DisplayObjectContainer::dispose() {
 }
 
 void DisplayObjectContainer::collectListeners(const std::string& type, std::vector<DisplayObjectPtr>& out) {
+  if (type == DisplayEvents::ENTER_FRAME) {
+    if (frameListenersInTree_) collectFrameListeners(out);
+    return;
+  }
   if (hasEventListener(type)) {
     if (auto self = handle()) out.push_back(std::move(self));
   }
   for (auto& c : children_) {
-    if (auto* cc = dynamic_cast<DisplayObjectContainer*>(c.get()))
+    if (auto* cc = c->asContainer())
       cc->collectListeners(type, out);
     else if (c->hasEventListener(type))
+      out.push_back(c);
+  }
+}
+
+// The frame event's walk enters only the branches that hold one of its listeners.
+void DisplayObjectContainer::collectFrameListeners(std::vector<DisplayObjectPtr>& out) {
+  if (ownsFrameListener_) {
+    if (auto self = handle()) out.push_back(std::move(self));
+  }
+  for (auto& c : children_) {
+    if (!c->frameListenersInTree_) continue;
+    if (auto* cc = c->asContainer())
+      cc->collectFrameListeners(out);
+    else
       out.push_back(c);
   }
 }

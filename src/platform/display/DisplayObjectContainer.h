@@ -53,6 +53,7 @@ class DisplayObjectContainer : public DisplayObject {
   void render(RenderSupport& support, float parentAlpha) override;
   // Disposes every child too.
   void dispose() override;
+  DisplayObjectContainer* asContainer() override { return this; }
 
   // Dispatches to every descendant that listens for the type (enterFrame); the list is fixed first, so
   // listeners may change the tree.
@@ -63,6 +64,7 @@ class DisplayObjectContainer : public DisplayObject {
 
  private:
   void collectListeners(const std::string& type, std::vector<DisplayObjectPtr>& out);
+  void collectFrameListeners(std::vector<DisplayObjectPtr>& out);
   std::vector<DisplayObjectPtr> children_;
   std::optional<Rectangle> clipRect_;
 };

@@ -266,6 +266,64 @@ TEST(DisplayContainer, StageEventsReachTheWholeSubtree) {
   EXPECT_EQ(log, (std::vector<std::string>{"inner:added"}));
 }
 
+// The frame event reaches exactly the listening objects, in tree order, however the tree and its listeners
+// change: moved branches, listeners added off the stage, objects with two listeners, dropped branches.
+TEST(DisplayContainer, FrameEventFollowsListenersThroughTreeChanges) {
+  auto stage = std::make_shared<Stage>(960, 640);
+  auto a = std::make_shared<Sprite>(), b = std::make_shared<Sprite>(), d = std::make_shared<Sprite>();
+  auto c = named("c");
+  a->setName("a");
+  b->setName("b");
+  d->setName("d");
+  b->addChild(c);
+  a->addChild(b);
+  stage->addChild(a);
+  stage->addChild(d);
+  std::vector<std::string> got;
+  auto listen = [&](const DisplayObjectPtr& o, const std::string& key) {
+    o->addEventListener(DisplayEvents::ENTER_FRAME,
+                        Listener::keyed(o.get(), key, [&got, n = o->name()](Event&) { got.push_back(n); }));
+  };
+  auto unlisten = [](const DisplayObjectPtr& o, const std::string& key) {
+    o->removeEventListener(DisplayEvents::ENTER_FRAME, CallbackId::keyed(o.get(), key));
+  };
+  auto frame = [&] {
+    got.clear();
+    stage->broadcastEventWith(DisplayEvents::ENTER_FRAME);
+    return got;
+  };
+  using Names = std::vector<std::string>;
+
+  listen(c, "1");
+  EXPECT_EQ(frame(), Names{"c"});
+  listen(d, "1");
+  listen(a, "1");
+  EXPECT_EQ(frame(), (Names{"a", "c", "d"}));
+  d->addChild(b);  // the branch moves with its listener
+  EXPECT_EQ(frame(), (Names{"a", "d", "c"}));
+  listen(c, "2");  // a second listener: still one target, called twice
+  EXPECT_EQ(frame(), (Names{"a", "d", "c", "c"}));
+  unlisten(c, "1");
+  EXPECT_EQ(frame(), (Names{"a", "d", "c"}));
+  unlisten(c, "2");
+  EXPECT_EQ(frame(), (Names{"a", "d"}));
+  b->removeFromParent();
+  listen(c, "3");  // added while off the stage
+  EXPECT_EQ(frame(), (Names{"a", "d"}));
+  a->addChild(b);
+  EXPECT_EQ(frame(), (Names{"a", "c", "d"}));
+  a->removeEventListeners();  // every type at once
+  EXPECT_EQ(frame(), (Names{"c", "d"}));
+  d->removeEventListeners(DisplayEvents::ENTER_FRAME);
+  EXPECT_EQ(frame(), Names{"c"});
+  a->removeFromParent();
+  a.reset();
+  b.reset();
+  EXPECT_EQ(frame(), Names{});
+  listen(stage, "1");
+  EXPECT_EQ(frame(), Names{""});
+}
+
 TEST(DisplayContainer, ListenerMayRemoveDuringRemovalEvents) {
   auto stage = std::make_shared<Stage>(960, 640);
   auto box = std::make_shared<Sprite>();
