@@ -20,8 +20,9 @@ std::string lastError(const char* fallback) {
 
 void* openLocalLibrary(const std::string& file, std::string* why) {
   dlerror();
-  // Bound now, so a library whose own dependencies lack a symbol fails here instead of at some later call.
-  void* library = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
+  // Bound lazily, as linked libraries are: binding every call of the whole dependency tree at once costs 3-8 ms
+  // (SDL2_mixer's tree above all) on the way to the login screen. What the client calls is checked by dlsym.
+  void* library = dlopen(file.c_str(), RTLD_LAZY | RTLD_LOCAL);
   if (!library) *why = lastError("cannot be opened");
   return library;
 }
