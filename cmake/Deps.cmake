@@ -24,6 +24,13 @@ add_library(quor_asio INTERFACE)
 target_compile_definitions(quor_asio INTERFACE ASIO_STANDALONE ASIO_NO_DEPRECATED)
 target_link_libraries(quor_asio INTERFACE Threads::Threads)
 
+# libcurl and SDL2_mixer are opened at run time on first use (platform/io/SharedLibrary.h): the build takes
+# their headers for types and constants, and nothing links them.
+add_library(quor_curl_headers INTERFACE)
+target_include_directories(quor_curl_headers SYSTEM INTERFACE $<TARGET_PROPERTY:CURL::libcurl,INTERFACE_INCLUDE_DIRECTORIES>)
+add_library(quor_sdl2_mixer_headers INTERFACE)
+target_include_directories(quor_sdl2_mixer_headers SYSTEM INTERFACE $<TARGET_PROPERTY:PkgConfig::SDL2MIXER,INTERFACE_INCLUDE_DIRECTORIES>)
+
 # stb is header-only; one translation unit in platform/media holds the implementation.
 add_library(quor_stb INTERFACE)
 target_include_directories(quor_stb SYSTEM INTERFACE /usr/include/stb)

@@ -3,7 +3,9 @@
 // falls on each alike. Figures: the first frame (a one-frame screenshot run, start to exit), the login screen
 // up on the real clock (start to the screen log's line), the peak RSS to the login screen (the child's rusage)
 // and the CPU of one frame at the login screen over all threads (two fixed-step runs that differ by 125 frames).
-//   bench_startup [--runs N] [--first-launch] [--pack DIR] [--client FILE] [--floor FILE]
+// With --versus a second client (another build) takes its turn in every round as well, so two builds are compared
+// under the same load; each gets its own table beside the one floor.
+//   bench_startup [--runs N] [--first-launch] [--pack DIR] [--client FILE] [--versus FILE] [--floor FILE]
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -107,11 +109,17 @@ struct Series {
   double med() const { return median(v); }
 };
 
+// One client's figures over the rounds.
+struct ClientSeries {
+  std::string exe;
+  Series firstMs, loginMs, loginExitMs, loginMb, frameCpu;
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
   int runs = 7;
-  std::string client = QUOR_STARTUP_CLIENT, floorExe = QUOR_STARTUP_FLOOR;
+  std::string client = QUOR_STARTUP_CLIENT, versus, floorExe = QUOR_STARTUP_FLOOR;
   fs::path pack;
   bool firstLaunch = false;
   for (int i = 1; i < argc; ++i) {
@@ -128,6 +136,8 @@ int main(int argc, char** argv) {
       pack = v;
     else if (a == "--client")
       client = v;
+    else if (a == "--versus")
+      versus = v;
     else if (a == "--floor")
       floorExe = v;
   }
@@ -152,44 +162,70 @@ int main(int argc, char** argv) {
   // A returning player's launch: the storage folder (settings and stores) is the one the warm-up round made.
   // With --first-launch every run starts from an empty one instead (its stores are created, synced to disk).
   int serial = 0;
-  auto runClient = [&](std::vector<std::string> extra, const std::string& marker) {
+  auto runClient = [&](const std::string& exe, std::vector<std::string> extra, const std::string& marker) {
     const fs::path storage = root / (firstLaunch ? "storage-" + std::to_string(serial++) : std::string("storage"));
     std::vector<std::string> args = {"--video",     "offscreen",     "--app-dir",
                                      pack.string(), "--storage-dir", storage.string()};
     args.insert(args.end(), extra.begin(), extra.end());
-    Run r = spawn(client, args, marker);
+    Run r = spawn(exe, args, marker);
     if (firstLaunch) fs::remove_all(storage);
     return r;
   };
   const std::string shot = (root / "first.png").string();
   auto floorRun = [&] { return spawn(floorExe, {}, "screen FLOOR"); };
-  auto firstFrame = [&] { return runClient({"--screenshot", shot, "--frames", "1"}, ""); };
-  auto loginUp = [&] { return runClient({"--script", login.string(), "--log-screens"}, "screen LOGIN_SCREEN"); };
-  auto stay = [&](const fs::path& script) {
-    return runClient({"--script", script.string(), "--log-screens", "--fixed-step", "16"}, "screen LOGIN_SCREEN");
+  auto firstFrame = [&](const std::string& exe) { return runClient(exe, {"--screenshot", shot, "--frames", "1"}, ""); };
+  auto loginUp = [&](const std::string& exe) {
+    return runClient(exe, {"--script", login.string(), "--log-screens"}, "screen LOGIN_SCREEN");
+  };
+  auto stay = [&](const std::string& exe, const fs::path& script) {
+    return runClient(exe, {"--script", script.string(), "--log-screens", "--fixed-step", "16"}, "screen LOGIN_SCREEN");
   };
 
-  // One round unmeasured: files in the page cache, the driver's shader cache filled.
-  if (!floorRun().ok || !firstFrame().ok || !loginUp().ok) {
-    std::fprintf(stderr, "bench_startup: a warm-up run failed (client %s, pack %s)\n", client.c_str(),
-                 pack.string().c_str());
-    return 1;
+  std::vector<ClientSeries> clients(1);
+  clients[0].exe = client;
+  if (!versus.empty()) {
+    clients.emplace_back();
+    clients[1].exe = versus;
   }
-  Series floorMs, floorMb, firstMs, loginMs, loginExitMs, loginMb, frameCpu;
+  // One round unmeasured: files in the page cache, the driver's shader cache filled.
+  for (const auto& c : clients) {
+    if (!floorRun().ok || !firstFrame(c.exe).ok || !loginUp(c.exe).ok) {
+      std::fprintf(stderr, "bench_startup: a warm-up run failed (client %s, pack %s)\n", c.exe.c_str(),
+                   pack.string().c_str());
+      return 1;
+    }
+  }
+  Series floorMs, floorMb;
   int failed = 0;
   for (int i = 0; i < runs; ++i) {
-    Run f = floorRun(), a = firstFrame(), b = loginUp(), s = stay(shortStay), l = stay(longStay);
-    if (!f.ok || !a.ok || !b.ok || !s.ok || !l.ok) {
+    Run f = floorRun();
+    struct Turn {
+      Run a, b, s, l;
+    };
+    std::vector<Turn> turns(clients.size());
+    bool ok = f.ok;
+    for (size_t j = 0; j < clients.size(); ++j) {
+      const size_t k = i % 2 ? clients.size() - 1 - j : j;  // who goes first changes every round
+      const std::string& exe = clients[k].exe;
+      Turn& t = turns[k];
+      t = {firstFrame(exe), loginUp(exe), stay(exe, shortStay), stay(exe, longStay)};
+      ok = ok && t.a.ok && t.b.ok && t.s.ok && t.l.ok;
+    }
+    if (!ok) {
       ++failed;
       continue;
     }
     floorMs.add(f.exitMs);
     floorMb.add(f.peakMb);
-    firstMs.add(a.exitMs);
-    loginMs.add(b.lineMs);
-    loginExitMs.add(b.exitMs);
-    loginMb.add(b.peakMb);
-    frameCpu.add((l.cpuMs - s.cpuMs) / kExtraFrames);
+    for (size_t k = 0; k < clients.size(); ++k) {
+      auto& c = clients[k];
+      const Turn& t = turns[k];
+      c.firstMs.add(t.a.exitMs);
+      c.loginMs.add(t.b.lineMs);
+      c.loginExitMs.add(t.b.exitMs);
+      c.loginMb.add(t.b.peakMb);
+      c.frameCpu.add((t.l.cpuMs - t.s.cpuMs) / kExtraFrames);
+    }
   }
   fs::remove_all(root);
   if (floorMs.v.empty()) {
@@ -202,19 +238,22 @@ int main(int argc, char** argv) {
   std::printf(
       "start-up on the dev pack, offscreen, %s: %zu rounds in alternation (%d failed); medians, fastest in ()\n",
       firstLaunch ? "first launches" : "returning launches", floorMs.v.size(), failed);
-  std::printf("%-34s %16s %16s %11s %14s\n", "figure", "floor", "client", "ratio", "target");
-  std::printf("%-34s %8.1f (%5.1f) %8.1f (%5.1f) %9.2f x %14s %s\n", "first frame, whole process [ms]", fl,
-              minimum(floorMs.v), firstMs.med(), minimum(firstMs.v), firstMs.med() / fl, "<= 2.0 x",
-              verdict(firstMs.med() <= 2.0 * fl));
-  std::printf("%-34s %8.1f (%5.1f) %8.1f (%5.1f) %9.2f x %14s %s\n", "login screen up, real clock [ms]", fl,
-              minimum(floorMs.v), loginMs.med(), minimum(loginMs.v), loginMs.med() / fl, "<= 3.0 x",
-              verdict(loginMs.med() <= 3.0 * fl));
-  std::printf("%-34s %16s %8.1f (%5.1f) %9.2f x\n", "  the same run to its exit [ms]", "", loginExitMs.med(),
-              minimum(loginExitMs.v), loginExitMs.med() / fl);
-  std::printf("%-34s %8.1f (%5.1f) %8.1f (%5.1f) %+8.1f MB %14s %s\n", "peak RSS to the login screen [MB]", flMb,
-              minimum(floorMb.v), loginMb.med(), minimum(loginMb.v), loginMb.med() - flMb, "<= floor + 45",
-              verdict(loginMb.med() <= flMb + 45));
-  std::printf("%-34s %16s %8.2f (%5.2f) %11s %14s %s\n", "frame at the login screen, CPU [ms]", "", frameCpu.med(),
-              minimum(frameCpu.v), "", "<= 10 ms", verdict(frameCpu.med() <= 10));
+  for (const auto& c : clients) {
+    if (clients.size() > 1) std::printf("client %s\n", c.exe.c_str());
+    std::printf("%-34s %16s %16s %11s %14s\n", "figure", "floor", "client", "ratio", "target");
+    std::printf("%-34s %8.1f (%5.1f) %8.1f (%5.1f) %9.2f x %14s %s\n", "first frame, whole process [ms]", fl,
+                minimum(floorMs.v), c.firstMs.med(), minimum(c.firstMs.v), c.firstMs.med() / fl, "<= 2.0 x",
+                verdict(c.firstMs.med() <= 2.0 * fl));
+    std::printf("%-34s %8.1f (%5.1f) %8.1f (%5.1f) %9.2f x %14s %s\n", "login screen up, real clock [ms]", fl,
+                minimum(floorMs.v), c.loginMs.med(), minimum(c.loginMs.v), c.loginMs.med() / fl, "<= 3.0 x",
+                verdict(c.loginMs.med() <= 3.0 * fl));
+    std::printf("%-34s %16s %8.1f (%5.1f) %9.2f x\n", "  the same run to its exit [ms]", "", c.loginExitMs.med(),
+                minimum(c.loginExitMs.v), c.loginExitMs.med() / fl);
+    std::printf("%-34s %8.1f (%5.1f) %8.1f (%5.1f) %+8.1f MB %14s %s\n", "peak RSS to the login screen [MB]", flMb,
+                minimum(floorMb.v), c.loginMb.med(), minimum(c.loginMb.v), c.loginMb.med() - flMb, "<= floor + 45",
+                verdict(c.loginMb.med() <= flMb + 45));
+    std::printf("%-34s %16s %8.2f (%5.2f) %11s %14s %s\n", "frame at the login screen, CPU [ms]", "", c.frameCpu.med(),
+                minimum(c.frameCpu.v), "", "<= 10 ms", verdict(c.frameCpu.med() <= 10));
+  }
   return 0;
 }

@@ -1,13 +1,11 @@
 #include "platform/io/HttpClient.h"
 
-#include <curl/curl.h>
-
 #include <cctype>
-#include <mutex>
 
 #include "platform/core/App.h"
 #include "platform/core/Log.h"
 #include "platform/core/Singleton.h"
+#include "platform/io/CurlLibrary.h"
 
 namespace platform {
 
@@ -72,6 +70,7 @@ std::string urlWithParam(std::string_view url, std::string_view name, std::strin
 }
 
 struct HttpRequest::Transfer {
+  const CurlLibrary* curl = nullptr;  // what easy and headers were made with
   CURL* easy = nullptr;
   curl_slist* headers = nullptr;
   char errbuf[CURL_ERROR_SIZE] = {};
@@ -87,8 +86,8 @@ HttpRequest::HttpRequest() : transfer_(std::make_unique<Transfer>()) {}
 
 HttpRequest::~HttpRequest() {
   // Only reached when the client no longer holds it, so no handle is left; this is a safety net.
-  if (transfer_->easy) curl_easy_cleanup(transfer_->easy);
-  if (transfer_->headers) curl_slist_free_all(transfer_->headers);
+  if (transfer_->easy) transfer_->curl->easy_cleanup(transfer_->easy);
+  if (transfer_->headers) transfer_->curl->slist_free_all(transfer_->headers);
 }
 
 std::shared_ptr<HttpRequest> HttpRequest::get(std::string url) {
@@ -146,10 +145,8 @@ bool HttpRequest::running() const { return transfer_->running; }
 
 HttpClient& HttpClient::instance() { return Singleton<HttpClient>::getInstance(); }
 
-HttpClient::HttpClient() {
-  static std::once_flag once;
-  std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-  multi_ = curl_multi_init();
+HttpClient::HttpClient() : curl_(CurlLibrary::get()) {
+  if (curl_) multi_ = curl_->multi_init();
   hook_ = App::instance().addHook(App::Phase::Io, [this] { poll(); });
 }
 
@@ -158,7 +155,7 @@ HttpClient::~HttpClient() {
   auto active = active_;
   for (auto& [easy, req] : active) detach(*req);
   if (App::exists()) App::instance().removeHook(hook_);
-  curl_multi_cleanup(static_cast<CURLM*>(multi_));
+  if (multi_) curl_->multi_cleanup(static_cast<CURLM*>(multi_));
 }
 
 void HttpClient::detach(HttpRequest& req) {
@@ -168,13 +165,13 @@ void HttpClient::detach(HttpRequest& req) {
   if (t.timer && App::exists()) App::instance().timers().clear(t.timer);
   t.timer = 0;
   if (t.headers && !t.easy) {
-    curl_slist_free_all(t.headers);
+    t.curl->slist_free_all(t.headers);
     t.headers = nullptr;
   }
   if (!t.easy) return;
-  curl_multi_remove_handle(static_cast<CURLM*>(multi_), t.easy);
-  curl_easy_cleanup(t.easy);
-  if (t.headers) curl_slist_free_all(t.headers);
+  curl_->multi_remove_handle(static_cast<CURLM*>(multi_), t.easy);
+  curl_->easy_cleanup(t.easy);
+  if (t.headers) curl_->slist_free_all(t.headers);
   t.headers = nullptr;
   // Dropping the client's hold may free the request; keep it until the end of this call.
   std::shared_ptr<HttpRequest> keep;
@@ -221,23 +218,30 @@ void HttpClient::start(const std::shared_ptr<HttpRequest>& req) {
     later(HttpRequest::SECURITY_ERROR, "only http and https URLs are allowed");
     return;
   }
-  CURL* e = curl_easy_init();
+  if (!multi_) {
+    later(HttpRequest::IO_ERROR, curl_ ? std::string("cannot create a transfer")
+                                       : std::string("no HTTP library (") + CurlLibrary::SONAME + ")");
+    return;
+  }
+  const CurlLibrary& c = *curl_;
+  CURL* e = c.easy_init();
   if (!e) {
     later(HttpRequest::IO_ERROR, "cannot create a transfer");
     return;
   }
+  t.curl = curl_;
   t.easy = e;
-  curl_easy_setopt(e, CURLOPT_URL, req->url_.c_str());
-  curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
-  curl_easy_setopt(e, CURLOPT_MAXREDIRS, 10L);
-  curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
-  curl_easy_setopt(e, CURLOPT_USERAGENT, "quor");
-  curl_easy_setopt(e, CURLOPT_ERRORBUFFER, t.errbuf);
-  curl_easy_setopt(e, CURLOPT_PRIVATE, req.get());
-  curl_easy_setopt(e, CURLOPT_WRITEDATA, req.get());
-  curl_easy_setopt(
+  c.easy_setopt(e, CURLOPT_URL, req->url_.c_str());
+  c.easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
+  c.easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+  c.easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
+  c.easy_setopt(e, CURLOPT_MAXREDIRS, 10L);
+  c.easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
+  c.easy_setopt(e, CURLOPT_USERAGENT, "quor");
+  c.easy_setopt(e, CURLOPT_ERRORBUFFER, t.errbuf);
+  c.easy_setopt(e, CURLOPT_PRIVATE, static_cast<void*>(req.get()));
+  c.easy_setopt(e, CURLOPT_WRITEDATA, static_cast<void*>(req.get()));
+  c.easy_setopt(
       e, CURLOPT_WRITEFUNCTION, +[](char* data, size_t size, size_t n, void* user) -> size_t {
         auto* r = static_cast<HttpRequest*>(user);
         size_t len = size * n;
@@ -257,19 +261,19 @@ void HttpClient::start(const std::shared_ptr<HttpRequest>& req) {
         r->loaded_ = static_cast<int64_t>(loaded + len);
         return len;
       });
-  for (const auto& h : req->headers_) t.headers = curl_slist_append(t.headers, h.c_str());
+  for (const auto& h : req->headers_) t.headers = c.slist_append(t.headers, h.c_str());
   if (req->method_ == HttpRequest::Method::Post) {
-    curl_easy_setopt(e, CURLOPT_POST, 1L);
-    curl_easy_setopt(e, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(req->requestBody_.size()));
+    c.easy_setopt(e, CURLOPT_POST, 1L);
+    c.easy_setopt(e, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(req->requestBody_.size()));
     static const char empty = 0;  // a copy, so the caller may change the body while the request runs
     const auto* body = req->requestBody_.empty() ? &empty : reinterpret_cast<const char*>(req->requestBody_.data());
-    curl_easy_setopt(e, CURLOPT_COPYPOSTFIELDS, body);
-    t.headers = curl_slist_append(t.headers, "Expect:");
+    c.easy_setopt(e, CURLOPT_COPYPOSTFIELDS, body);
+    t.headers = c.slist_append(t.headers, "Expect:");
   }
-  if (t.headers) curl_easy_setopt(e, CURLOPT_HTTPHEADER, t.headers);
+  if (t.headers) c.easy_setopt(e, CURLOPT_HTTPHEADER, t.headers);
 
-  if (curl_multi_add_handle(static_cast<CURLM*>(multi_), e) != CURLM_OK) {
-    curl_easy_cleanup(e);
+  if (c.multi_add_handle(static_cast<CURLM*>(multi_), e) != CURLM_OK) {
+    c.easy_cleanup(e);
     t.easy = nullptr;
     later(HttpRequest::IO_ERROR, "cannot queue the transfer");
     return;
@@ -289,11 +293,11 @@ void HttpClient::poll() {
   if (active_.empty()) return;
   auto* m = static_cast<CURLM*>(multi_);
   int running = 0;
-  curl_multi_perform(m, &running);
+  curl_->multi_perform(m, &running);
 
   std::vector<std::pair<std::shared_ptr<HttpRequest>, int>> done;
   int left = 0;
-  while (CURLMsg* msg = curl_multi_info_read(m, &left)) {
+  while (CURLMsg* msg = curl_->multi_info_read(m, &left)) {
     if (msg->msg != CURLMSG_DONE) continue;
     auto it = active_.find(msg->easy_handle);
     if (it != active_.end()) done.emplace_back(it->second, static_cast<int>(msg->data.result));
@@ -306,7 +310,7 @@ void HttpClient::poll() {
     auto& t = *req->transfer_;
     if (t.generation != gen || !t.easy || req->loaded_ == t.reported) continue;
     curl_off_t len = -1;
-    curl_easy_getinfo(t.easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &len);
+    curl_->easy_getinfo(t.easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &len);
     req->total_ = len > 0 ? static_cast<int64_t>(len) : 0;
     t.reported = req->loaded_;
     req->dispatchEventWith(HttpRequest::PROGRESS, false, HttpProgress{req->loaded_, req->total_});
@@ -320,14 +324,14 @@ void HttpClient::poll() {
 void HttpClient::finish(const std::shared_ptr<HttpRequest>& req, int curlResult) {
   auto& t = *req->transfer_;
   long code = 0;
-  curl_easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &code);
+  curl_->easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &code);
   req->status_ = static_cast<int>(code);
   auto result = static_cast<CURLcode>(curlResult);
   if (result != CURLE_OK) {
     std::string why = t.tooLarge    ? "the answer is larger than " + std::to_string(req->maxBytes_) + " bytes"
                       : t.notStored ? std::string("the answer could not be stored")
                       : t.errbuf[0] ? std::string(t.errbuf)
-                                    : std::string(curl_easy_strerror(result));
+                                    : std::string(curl_->easy_strerror(result));
     bool security = result == CURLE_UNSUPPORTED_PROTOCOL;
     fail(req, security ? HttpRequest::SECURITY_ERROR : HttpRequest::IO_ERROR, std::move(why));
     return;

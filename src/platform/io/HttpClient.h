@@ -114,7 +114,10 @@ class HttpRequest : public EventDispatcher, public std::enable_shared_from_this<
   std::unique_ptr<Transfer> transfer_;
 };
 
-// The transfers in flight, driven by libcurl's multi interface from an App Io hook.
+struct CurlLibrary;
+
+// The transfers in flight, driven by libcurl's multi interface from an App Io hook. libcurl is opened with the
+// client, on the first request; without it every request ends with IO_ERROR.
 class HttpClient {
  public:
   static HttpClient& instance();
@@ -132,6 +135,7 @@ class HttpClient {
   void finish(const std::shared_ptr<HttpRequest>& req, int curlResult);
   void fail(const std::shared_ptr<HttpRequest>& req, const char* event, std::string error);
   void detach(HttpRequest& req);
+  const CurlLibrary* curl_ = nullptr;
   void* multi_ = nullptr;
   int hook_ = 0;
   uint64_t nextGeneration_ = 1;

@@ -1,7 +1,6 @@
 #include "platform/media/Audio.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <algorithm>
 #include <atomic>
@@ -16,6 +15,7 @@
 #include "platform/core/Singleton.h"
 #include "platform/media/AudioDevices.h"
 #include "platform/media/AudioProbe.h"
+#include "platform/media/MixerLibrary.h"
 
 namespace platform::media {
 
@@ -27,6 +27,9 @@ constexpr size_t kMaxSoundFile = 64u << 20;
 constexpr double kEndlessMs = 1e12;
 
 bool gForceSilent = false;
+// The mixer's functions, once an output has opened them. Every chunk, music stream and open device comes from
+// them, so what frees those needs no check.
+const MixerLibrary* gMix = nullptr;
 // A device left open (playing nothing) by a close at quit; an engine opened later in the same process closes it first.
 bool gDeviceLeftOpen = false;
 
@@ -70,9 +73,12 @@ class AudioBackend : public std::enable_shared_from_this<AudioBackend> {
     }
     if (gDeviceLeftOpen) {
       gDeviceLeftOpen = false;
-      Mix_CloseAudio();
+      gMix->CloseAudio();
       SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
+    const MixerLibrary* mix = MixerLibrary::get();
+    if (!mix) return;  // the loader's line says why: silent output
+    gMix = mix;
     // Without a sound card, and unless a driver was named, only sound servers are tried: a machine without
     // sound then gets one quiet line instead of ALSA's errors.
     bool noCard = false;
@@ -101,9 +107,9 @@ class AudioBackend : public std::enable_shared_from_this<AudioBackend> {
     static bool decodersLoaded = false;  // Mix_Init does not stack: once per process
     if (!decodersLoaded) {
       decodersLoaded = true;
-      if ((Mix_Init(MIX_INIT_MP3) & MIX_INIT_MP3) == 0) log::warn("audio: no MP3 decoder ({})", Mix_GetError());
+      if ((gMix->Init(MIX_INIT_MP3) & MIX_INIT_MP3) == 0) log::warn("audio: no MP3 decoder ({})", Mix_GetError());
     }
-    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+    if (gMix->OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
       if (noCard)
         log::info("audio: no sound card and no sound server ({}); silent output", Mix_GetError());
       else
@@ -113,17 +119,17 @@ class AudioBackend : public std::enable_shared_from_this<AudioBackend> {
     }
     Uint16 format = 0;
     int channels = 0;
-    Mix_QuerySpec(&frequency, &format, &channels);
+    gMix->QuerySpec(&frequency, &format, &channels);
     frameBytes = std::max(1, channels * static_cast<int>(SDL_AUDIO_BITSIZE(format) / 8));
-    Mix_AllocateChannels(limit);
+    gMix->AllocateChannels(limit);
     silent = false;
     {
       std::lock_guard<std::mutex> lock(gHookMutex);
       gHookApp = &App::instance();
       gHookBackend = weak_from_this();
     }
-    Mix_ChannelFinished(onChannelDone);
-    Mix_HookMusicFinished(onMusicDone);
+    gMix->ChannelFinished(onChannelDone);
+    gMix->HookMusicFinished(onMusicDone);
     log::info("audio: device open, {} Hz, {} channels", frequency, channels);
   }
 
@@ -139,10 +145,10 @@ class AudioBackend : public std::enable_shared_from_this<AudioBackend> {
       gHookApp = nullptr;
       gHookBackend.reset();
     }
-    Mix_ChannelFinished(nullptr);
-    Mix_HookMusicFinished(nullptr);
-    Mix_HaltChannel(-1);
-    Mix_HaltMusic();
+    gMix->ChannelFinished(nullptr);
+    gMix->HookMusicFinished(nullptr);
+    gMix->HaltChannel(-1);
+    gMix->HaltMusic();
     for (auto& [id, ch] : plays) release(*ch);
     plays.clear();
     music.reset();
@@ -153,7 +159,7 @@ class AudioBackend : public std::enable_shared_from_this<AudioBackend> {
       gDeviceLeftOpen = true;
       return;
     }
-    Mix_CloseAudio();
+    gMix->CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
   }
 
@@ -213,9 +219,9 @@ class AudioBackend : public std::enable_shared_from_this<AudioBackend> {
       }
     } else if (isMusic) {
       gMusicPlay = ch->id_;
-      Mix_VolumeMusic(mixVolume(volume));
+      gMix->VolumeMusic(mixVolume(volume));
       auto* m = static_cast<Mix_Music*>(sound->music_);
-      int rc = startMs > 0 ? Mix_FadeInMusicPos(m, loops, 0, startMs / 1000.0) : Mix_PlayMusic(m, loops);
+      int rc = startMs > 0 ? gMix->FadeInMusicPos(m, loops, 0, startMs / 1000.0) : gMix->PlayMusic(m, loops);
       if (rc != 0) {
         log::warn("audio: cannot play {} ({})", sound->url_, Mix_GetError());
         return nullptr;
@@ -225,7 +231,7 @@ class AudioBackend : public std::enable_shared_from_this<AudioBackend> {
       if (startMs > 0) {
         size_t offset = static_cast<size_t>(startMs / 1000.0 * frequency) * static_cast<size_t>(frameBytes);
         if (offset >= chunk->alen) offset = chunk->alen - chunk->alen % static_cast<Uint32>(frameBytes);
-        Mix_Chunk* tail = Mix_QuickLoad_RAW(chunk->abuf + offset, static_cast<Uint32>(chunk->alen - offset));
+        Mix_Chunk* tail = gMix->QuickLoad_RAW(chunk->abuf + offset, static_cast<Uint32>(chunk->alen - offset));
         if (tail) {
           tail->volume = chunk->volume;
           ch->partial_ = tail;
@@ -234,8 +240,8 @@ class AudioBackend : public std::enable_shared_from_this<AudioBackend> {
       }
       gChannelPlay[mixer] = ch->id_;
       mixerOwner[mixer] = ch->id_;
-      Mix_Volume(mixer, mixVolume(volume));
-      if (Mix_PlayChannel(mixer, chunk, loops - 1) < 0) {
+      gMix->Volume(mixer, mixVolume(volume));
+      if (gMix->PlayChannel(mixer, chunk, loops - 1) < 0) {
         log::warn("audio: cannot play {} ({})", sound->url_, Mix_GetError());
         mixerOwner[mixer] = 0;
         release(*ch);
@@ -270,8 +276,8 @@ class AudioBackend : public std::enable_shared_from_this<AudioBackend> {
     ch.timer_ = 0;
     if (!silent) {
       // A halt reports the end through the callback at once; finish() then finds the play gone.
-      if (ch.music_ && gMusicPlay == ch.id_) Mix_HaltMusic();
-      if (ch.mixer_ >= 0 && mixerOwner[ch.mixer_] == ch.id_) Mix_HaltChannel(ch.mixer_);
+      if (ch.music_ && gMusicPlay == ch.id_) gMix->HaltMusic();
+      if (ch.mixer_ >= 0 && mixerOwner[ch.mixer_] == ch.id_) gMix->HaltChannel(ch.mixer_);
     }
     auto keep = plays.count(ch.id_) ? plays[ch.id_] : nullptr;
     plays.erase(ch.id_);
@@ -282,8 +288,8 @@ class AudioBackend : public std::enable_shared_from_this<AudioBackend> {
 
   void setVolume(SoundChannel& ch) {
     if (silent || ch.state_ != SoundChannel::State::Playing) return;
-    if (ch.music_ && gMusicPlay == ch.id_) Mix_VolumeMusic(mixVolume(ch.volume_));
-    if (ch.mixer_ >= 0 && mixerOwner[ch.mixer_] == ch.id_) Mix_Volume(ch.mixer_, mixVolume(ch.volume_));
+    if (ch.music_ && gMusicPlay == ch.id_) gMix->VolumeMusic(mixVolume(ch.volume_));
+    if (ch.mixer_ >= 0 && mixerOwner[ch.mixer_] == ch.id_) gMix->Volume(ch.mixer_, mixVolume(ch.volume_));
   }
 
   void setLimit(int n) {
@@ -294,7 +300,7 @@ class AudioBackend : public std::enable_shared_from_this<AudioBackend> {
       if (!ch->music_ && ch->mixer_ >= n) cut.push_back(ch);
     for (auto& ch : cut) stop(*ch);
     limit = n;
-    if (!silent) Mix_AllocateChannels(n);
+    if (!silent) gMix->AllocateChannels(n);
   }
 
  private:
@@ -302,7 +308,7 @@ class AudioBackend : public std::enable_shared_from_this<AudioBackend> {
     if (ch.mixer_ >= 0 && mixerOwner[ch.mixer_] == ch.id_) mixerOwner[ch.mixer_] = 0;
     ch.mixer_ = -1;
     if (ch.partial_) {
-      Mix_FreeChunk(static_cast<Mix_Chunk*>(ch.partial_));
+      gMix->FreeChunk(static_cast<Mix_Chunk*>(ch.partial_));
       ch.partial_ = nullptr;
     }
   }
@@ -325,7 +331,7 @@ void postFinish(uint64_t id) {
 // SoundChannel
 
 SoundChannel::~SoundChannel() {
-  if (partial_) Mix_FreeChunk(static_cast<Mix_Chunk*>(partial_));
+  if (partial_) gMix->FreeChunk(static_cast<Mix_Chunk*>(partial_));
 }
 
 void SoundChannel::stop() {
@@ -344,7 +350,7 @@ void SoundChannel::setVolume(double v) {
 double SoundChannel::position() const {
   if (state_ != State::Playing) return endPosition_;
   if (music_ && sound_ && sound_->music_ && gMusicPlay == id_) {
-    double s = Mix_GetMusicPosition(static_cast<Mix_Music*>(sound_->music_));
+    double s = gMix->GetMusicPosition(static_cast<Mix_Music*>(sound_->music_));
     if (s >= 0) return s * 1000.0;
   }
   double elapsed = static_cast<double>(App::instance().now() - startedAt_);
@@ -357,8 +363,8 @@ double SoundChannel::position() const {
 std::shared_ptr<Sound> Sound::create(Kind kind) { return std::shared_ptr<Sound>(new Sound(kind)); }
 
 Sound::~Sound() {
-  if (chunk_) Mix_FreeChunk(static_cast<Mix_Chunk*>(chunk_));
-  if (music_) Mix_FreeMusic(static_cast<Mix_Music*>(music_));
+  if (chunk_) gMix->FreeChunk(static_cast<Mix_Chunk*>(chunk_));
+  if (music_) gMix->FreeMusic(static_cast<Mix_Music*>(music_));
 }
 
 bool Sound::decode(std::vector<uint8_t> bytes, std::string* error) {
@@ -380,19 +386,19 @@ bool Sound::decode(std::vector<uint8_t> bytes, std::string* error) {
   if (kind_ == Kind::Music) {
     bytes_ = std::move(bytes);
     SDL_RWops* rw = SDL_RWFromConstMem(bytes_.data(), static_cast<int>(bytes_.size()));
-    Mix_Music* m = rw ? Mix_LoadMUS_RW(rw, 1) : nullptr;
+    Mix_Music* m = rw ? gMix->LoadMUS_RW(rw, 1) : nullptr;
     if (!m) {
       *error = Mix_GetError();
       bytes_.clear();
       return false;
     }
     music_ = m;
-    double d = Mix_MusicDuration(m);
+    double d = gMix->MusicDuration(m);
     lengthMs_ = d > 0 ? d * 1000.0 : probed.value_or(0);
     return true;
   }
   SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-  Mix_Chunk* c = rw ? Mix_LoadWAV_RW(rw, 1) : nullptr;
+  Mix_Chunk* c = rw ? gMix->LoadWAV_RW(rw, 1) : nullptr;
   if (!c) {
     *error = Mix_GetError();
     return false;

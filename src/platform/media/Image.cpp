@@ -5,6 +5,7 @@
 
 #include <climits>
 #include <cstring>
+#include <memory>
 
 #include "platform/core/Log.h"
 #include "platform/media/PngDecoder.h"
@@ -105,10 +106,13 @@ std::vector<uint8_t> encodePng(const Image& image) {
     log::warn("encodePng: zlib cannot start");
     return out;
   }
-  std::vector<uint8_t> idat(deflateBound(&z, static_cast<uLong>((row + 1) * image.height)));
+  // Not zeroed: zeroing the bound (as large as the raw rows) touched every page of it, where the packed rows
+  // fill a fraction.
+  const uLong bound = deflateBound(&z, static_cast<uLong>((row + 1) * image.height));
+  std::unique_ptr<uint8_t[]> idat(new uint8_t[bound]);
   std::vector<uint8_t> line(row + 1);
-  z.next_out = idat.data();
-  z.avail_out = static_cast<uInt>(idat.size());
+  z.next_out = idat.get();
+  z.avail_out = static_cast<uInt>(bound);
   int rc = Z_OK;
   for (int y = 0; y < image.height && rc == Z_OK; ++y) {
     const uint8_t* src = image.rgba.data() + row * y;
@@ -137,7 +141,7 @@ std::vector<uint8_t> encodePng(const Image& image) {
   const uint8_t signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
   out.insert(out.end(), signature, signature + 8);
   putChunk(out, "IHDR", ihdr, sizeof ihdr);
-  putChunk(out, "IDAT", idat.data(), packed);
+  putChunk(out, "IDAT", idat.get(), packed);
   putChunk(out, "IEND", nullptr, 0);
   return out;
 }

@@ -8,7 +8,9 @@
 
 #include "Pump.h"
 #include "TcpPeer.h"
+#include "platform/io/CurlLibrary.h"
 #include "platform/io/HttpClient.h"
+#include "platform/io/SharedLibrary.h"
 #include "support/AppFixture.h"
 
 using platform::HttpProgress;
@@ -248,6 +250,17 @@ TEST_F(HttpClientTest, FailuresBeforeAnyAnswer) {
     EXPECT_EQ(rec.count(c.event), 1u) << c.url << ": " << rec.text(HttpRequest::IO_ERROR);
     EXPECT_FALSE(req->running());
   }
+}
+
+TEST_F(HttpClientTest, WithoutLibcurlRequestsEndInIoError) {
+  platform::setLibraryFileForTests(platform::CurlLibrary::SONAME, "libquor-no-such-curl.so.4");
+  auto req = HttpRequest::get(peer.url("/ver.xml"));
+  auto rec = run(req);
+  platform::setLibraryFileForTests(platform::CurlLibrary::SONAME, "");
+  EXPECT_EQ(rec.events.size(), 1u);
+  EXPECT_EQ(rec.text(HttpRequest::IO_ERROR), "no HTTP library (libcurl.so.4)");
+  EXPECT_FALSE(req->running());
+  EXPECT_EQ(req->status(), 0);
 }
 
 TEST_F(HttpClientTest, TimesOutOnTheAppClock) {

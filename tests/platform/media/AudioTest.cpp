@@ -1,14 +1,15 @@
 #include <SDL.h>
-#include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <string>
 #include <vector>
 
+#include "platform/io/SharedLibrary.h"
 #include "platform/media/Audio.h"
 #include "platform/media/AudioDevices.h"
 #include "platform/media/AudioProbe.h"
+#include "platform/media/MixerLibrary.h"
 #include "support/AppFixture.h"
 #include "support/Paths.h"
 
@@ -67,6 +68,18 @@ class SilentAudioTest : public testsupport::AppFixture {
   void TearDown() override {
     AppFixture::TearDown();
     AudioEngine::setForceSilent(false);
+  }
+  // Silent output still takes a sound's length from its headers, and a play ends on the app clock.
+  void expectSilentPlaysComplete(AudioEngine& engine) {
+    EXPECT_TRUE(engine.silent());
+    auto s = Sound::create();
+    ASSERT_TRUE(s->loadBytes(wav(50)));
+    auto ch = s->play();
+    ASSERT_TRUE(ch);
+    int done = 0;
+    ch->addEventListener(SoundChannel::SOUND_COMPLETE, [&done](platform::Event&) { ++done; });
+    advance(64);
+    EXPECT_EQ(done, 1);
   }
 };
 
@@ -229,15 +242,15 @@ TEST_F(SilentAudioTest, NoDeviceFallsBackToSilentOutput) {
   SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "no-such-driver", SDL_HINT_OVERRIDE);
   AudioEngine& engine = AudioEngine::getInstance();
   SDL_ResetHint(SDL_HINT_AUDIODRIVER);
-  EXPECT_TRUE(engine.silent());
-  auto s = Sound::create();
-  ASSERT_TRUE(s->loadBytes(wav(50)));
-  auto ch = s->play();
-  ASSERT_TRUE(ch);
-  Counter done;
-  done.on(*ch, SoundChannel::SOUND_COMPLETE);
-  advance(64);
-  EXPECT_EQ(done.n, 1);
+  expectSilentPlaysComplete(engine);
+}
+
+TEST_F(SilentAudioTest, WithoutTheMixerLibraryOutputIsSilent) {
+  AudioEngine::setForceSilent(false);
+  platform::setLibraryFileForTests(MixerLibrary::SONAME, "libquor-no-such-mixer.so.0");
+  AudioEngine& engine = AudioEngine::getInstance();
+  platform::setLibraryFileForTests(MixerLibrary::SONAME, "");
+  expectSilentPlaysComplete(engine);
 }
 
 // The real mixer on SDL's dummy driver (the tests' environment); completion there runs on the device's own
@@ -299,7 +312,7 @@ TEST_F(MixerAudioTest, QuittingLeavesThePausedDeviceToTheProcessEnd) {
   auto opened = [] {
     int frequency = 0, channels = 0;
     Uint16 format = 0;
-    return Mix_QuerySpec(&frequency, &format, &channels);  // how many opens are in force
+    return MixerLibrary::get()->QuerySpec(&frequency, &format, &channels);  // how many opens are in force
   };
   EXPECT_EQ(opened(), 1);
 
