@@ -5,6 +5,8 @@
 #include "platform/device/Device.h"
 #include "platform/display/DisplayRuntime.h"
 #include "platform/media/Audio.h"
+#include "platform/media/Image.h"
+#include "platform/render/TextureData.h"
 #include "shell/ShellHooks.h"
 #include "shell/audio/SoundManager.h"
 #include "shell/settings/CookiesManager.h"
@@ -148,6 +150,24 @@ TEST_F(StartupTest, StartUpPreparesTheDeviceAndShowsTheLogo) {
   advance(600);
   EXPECT_EQ(logo->parent(), nullptr);
   EXPECT_TRUE(texture->disposed());
+}
+
+// The packaged logo may leave memory once on the GPU: it is read from its file again when needed.
+TEST_F(StartupTest, ThePackagedLogoCanBeReadAgainFromItsFile) {
+  platform::media::Image img;
+  img.width = 3;
+  img.height = 2;
+  img.rgba = {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 9, 9, 9, 128, 1, 2, 3, 4, 200, 100, 50, 255};
+  const auto png = platform::media::encodePng(img);
+  put(appDir, "logo.png", std::string(png.begin(), png.end()));
+  auto texture = game::LogoView::logoTexture();
+  ASSERT_TRUE(texture && texture->root());
+  auto* data = texture->root();
+  ASSERT_TRUE(data->canDropPixels());
+  data->dropPixels();
+  EXPECT_TRUE(data->image().rgba.empty());
+  ASSERT_TRUE(data->restorePixels());
+  EXPECT_EQ(data->image().rgba, img.rgba);
 }
 
 TEST_F(StartupTest, BackgroundCloseAfterFiveMinutes) {

@@ -13,9 +13,17 @@ platform::TexturePtr LogoView::logoTexture() {
   // The packaged picture "logo.png" of the application directory, else a plain plate drawn here.
   auto& files = platform::Files::instance();
   if (!files.appDir().empty()) {
+    auto read = []() -> std::optional<platform::media::Image> {
+      auto bytes = platform::Files::instance().readBytes(platform::Files::Root::App, "logo.png");
+      return bytes ? platform::media::decodeImage(*bytes) : std::nullopt;
+    };
     if (auto bytes = files.readBytes(platform::Files::Root::App, "logo.png")) {
-      if (auto img = platform::media::decodeImage(*bytes))
-        return platform::Texture::fromImage(std::move(*img), LOGO_NAME);
+      if (auto img = platform::media::decodeImage(*bytes)) {
+        auto texture = platform::Texture::fromImage(std::move(*img), LOGO_NAME);
+        // Read again if the GPU loses it, so its pixels need not stay in memory once uploaded.
+        if (texture && texture->root()) texture->root()->setRestorer(read);
+        return texture;
+      }
       platform::log::warn("logo.png cannot be decoded; a plain logo is shown");
     }
   }
