@@ -34,6 +34,8 @@ void* librarySymbol(void* library, const char* name, std::string* why) {
   return address;
 }
 
+void closeLibrary(void* library) { dlclose(library); }
+
 std::string libraryFileFor(const std::string& soname) {
   std::lock_guard<std::mutex> lock(gFilesMutex);
   auto it = gFiles.find(soname);

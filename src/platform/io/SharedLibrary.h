@@ -15,6 +15,7 @@ namespace platform {
 void* openLocalLibrary(const std::string& file, std::string* why);
 // The address of a symbol of an opened library; nullptr with *why set when it has none of that name.
 void* librarySymbol(void* library, const char* name, std::string* why);
+void closeLibrary(void* library);
 // The file opened for a library name: the name itself unless a test named another (empty: the name again).
 std::string libraryFileFor(const std::string& soname);
 void setLibraryFileForTests(const std::string& soname, const std::string& file);
@@ -44,7 +45,10 @@ const Api* loadLibrary(const std::string& soname, const char* without) {
       complete = address != nullptr;
       slot = reinterpret_cast<std::remove_reference_t<decltype(slot)>>(address);
     });
-    if (complete) table = std::move(api);
+    if (complete)
+      table = std::move(api);
+    else
+      closeLibrary(library);  // not the library the table is of: nothing of it is kept
   }
   if (!table) logMissingLibrary(file, why, without);
   return table.get();

@@ -17,15 +17,14 @@ platform::TexturePtr LogoView::logoTexture() {
       auto bytes = platform::Files::instance().readBytes(platform::Files::Root::App, "logo.png");
       return bytes ? platform::media::decodeImage(*bytes) : std::nullopt;
     };
-    if (auto bytes = files.readBytes(platform::Files::Root::App, "logo.png")) {
-      if (auto img = platform::media::decodeImage(*bytes)) {
-        auto texture = platform::Texture::fromImage(std::move(*img), LOGO_NAME);
-        // Read again if the GPU loses it, so its pixels need not stay in memory once uploaded.
-        if (texture && texture->root()) texture->root()->setRestorer(read);
-        return texture;
-      }
-      platform::log::warn("logo.png cannot be decoded; a plain logo is shown");
+    if (auto img = read()) {
+      auto texture = platform::Texture::fromImage(std::move(*img), LOGO_NAME);
+      // Read again if the GPU loses it, so its pixels need not stay in memory once uploaded.
+      if (texture && texture->root()) texture->root()->setRestorer(read);
+      return texture;
     }
+    if (files.exists(platform::Files::Root::App, "logo.png"))
+      platform::log::warn("logo.png cannot be decoded; a plain logo is shown");
   }
   constexpr int w = 320, h = 120;
   platform::media::Image img;
