@@ -16,18 +16,24 @@ namespace game {
 namespace {
 constexpr int64_t kLoadLimitMs = 60000;
 
-// The loading screen's folders, loaded on the running loop.
-bool loadLikeTheLoadingScreen() {
+// The loading screen's folders, loaded on the running loop. On a fixed step each turn moves the clock itself.
+bool loadLikeTheLoadingScreen(int64_t fixedStep) {
   bool done = false;
   Assets::enqueue({}, [&done](const std::any&) { done = true; }, {}, false,
                   {Assets::getAllResByDir({"csv", "xml", "textures/1x/ui"})});
   auto& app = platform::App::instance();
-  for (int64_t t = 0; !done && t < kLoadLimitMs; t += 16) app.advance(16, 16);
+  const int64_t frame = fixedStep > 0 ? fixedStep : 16;
+  for (int64_t t = 0; !done && t < kLoadLimitMs; t += frame) {
+    if (fixedStep > 0)
+      app.runOnce();
+    else
+      app.advance(frame, frame);
+  }
   return done;
 }
 }  // namespace
 
-int ReplayRun::run(const std::filesystem::path& file, std::ostream& out) {
+int ReplayRun::run(const std::filesystem::path& file, std::ostream& out, int64_t fixedStep) {
   std::ifstream in(file, std::ios::binary);
   if (!in) {
     out << "replay: cannot read " << file.string() << "\n";
@@ -44,7 +50,7 @@ int ReplayRun::run(const std::filesystem::path& file, std::ostream& out) {
   }
   // No login: the first screen (with its update check against the servers) goes before anything loads.
   if (auto* nav = dynamic_cast<platform::ScreenNavigator*>(Global::navigator.get())) nav->clearScreen();
-  if (!loadLikeTheLoadingScreen()) {
+  if (!loadLikeTheLoadingScreen(fixedStep)) {
     out << "replay: the pack's tables and layouts did not load\n";
     return 1;
   }
@@ -61,6 +67,7 @@ int ReplayRun::run(const std::filesystem::path& file, std::ostream& out) {
   options.rest = battle.startKind == 0;
   options.restHoldMs = 1200;
   options.throughResult = true;
+  options.fixedStep = fixedStep;
   BattleReplay replay(std::move(battle), options);
   const auto result = replay.run();
   for (const auto& send : result.sends)

@@ -266,7 +266,7 @@ int main(int argc, char** argv) {
     replayHook = app.addHook(platform::App::Phase::Input, [&] {
       if (!game::Global::navigator) return;
       app.removeHook(replayHook);
-      app.quit(game::ReplayRun::run(args.replay, std::cout));
+      app.quit(game::ReplayRun::run(args.replay, std::cout, args.fixedStep));
     });
 
   // The subsystems fill each other's seams before anything starts.

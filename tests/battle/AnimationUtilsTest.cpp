@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "BattlePack.h"
 #include "battle/BattleSceneModel.h"
 #include "battle/BattleWiring.h"
 #include "battle/figures/IActiveObject.h"
@@ -85,11 +86,11 @@ class Effects : public testsupport::AppFixture {
     game::StageManager::gpuStage = runtime->stage();
     GameLayerMgr::initLayer();
     game::BattleWiring::install();
-    for (const char* c : {"R", "O", "U", "N", "D"}) picture(std::string("battle.Round") + c, 75, 60);
-    for (const char* c : {"R", "E", "A", "D", "Y"}) picture(std::string("battle.Ready") + c, 91, 67);
-    for (int n = 1; n <= 3; ++n) picture("battle.Round" + std::to_string(n), 105, 83);
-    picture("battle.GoG", 140, 130);
-    picture("battle.GoO", 140, 130);
+    for (const char* c : {"R", "O", "U", "N", "D"}) packPicture(std::string("battle.Round") + c);
+    for (const char* c : {"R", "E", "A", "D", "Y"}) packPicture(std::string("battle.Ready") + c);
+    for (int n = 1; n <= 3; ++n) packPicture("battle.Round" + std::to_string(n));
+    packPicture("battle.GoG");
+    packPicture("battle.GoO");
     advance(1, 1);
   }
   void TearDown() override {
@@ -106,6 +107,13 @@ class Effects : public testsupport::AppFixture {
     textures[name] = platform::Texture::fromColor(w, h, 0x808080, 1, name);
     game::Assets::addTexture(name, textures[name]);
   }
+  // A banner picture of the dev pack's size.
+  void packPicture(const std::string& name) {
+    const auto style = battletest::packStyle(name);
+    ASSERT_TRUE(style) << name;
+    picture(name, style->width, style->height);
+  }
+  static double letterStep(const std::string& name) { return battletest::packStyle(name)->width - 5; }
   void level(int l) { game::ModenManager::getInstance().initBattleSceneModel().setCurFrameMultiple(l); }
 
   // Starts the effect clock at 0; at(ms) steps 1 ms frames until ms have passed since.
@@ -168,7 +176,7 @@ TEST_F(Effects, TheWaveBannerAndGoRunPhaseByPhaseAtEachSpeedLevel) {
     at(in + kSlack);
     const std::vector<std::string> round = {"battle.RoundR", "battle.RoundO", "battle.RoundU", "battle.RoundN",
                                             "battle.RoundD"};
-    expectRow(round, 303, 70, 290);
+    expectRow(round, 303, letterStep("battle.RoundR"), 290);
     auto* number = find("battle.Round2");
     ASSERT_TRUE(number);
     EXPECT_GT(number->scaleX(), 1.6);
@@ -176,6 +184,10 @@ TEST_F(Effects, TheWaveBannerAndGoRunPhaseByPhaseAtEachSpeedLevel) {
     EXPECT_DOUBLE_EQ(number->scaleX(), 1);
     EXPECT_DOUBLE_EQ(number->x(), 427);  // 427.5 cut to a whole pixel
     EXPECT_DOUBLE_EQ(number->y(), 278);
+    // The number stands beside the word: it covers none of its letters.
+    const auto numberBox = number->getBounds(&layer());
+    for (const auto& name : round)
+      EXPECT_TRUE(find(name)->getBounds(&layer()).intersection(numberBox).isEmpty()) << name << " under the number";
     at(stamp + 300.0 / l - 2);
     EXPECT_DOUBLE_EQ(number->alpha(), 1);
     at(gone + kSlack);

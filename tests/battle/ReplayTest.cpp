@@ -6,6 +6,7 @@
 #include "battle/BattleRewardCtrl.h"
 #include "battle/replay/BattleReplay.h"
 #include "platform/controls/ScreenNavigator.h"
+#include "platform/core/App.h"
 
 namespace battletest {
 namespace {
@@ -112,6 +113,28 @@ TEST_F(Replay, ASecondRunOfAFileGivesTheSameTrace) {
     EXPECT_EQ(first.trace, second.trace);
     EXPECT_EQ(first.completedAt, second.completedAt);
   }
+}
+
+// On the app's own fixed step (quor --replay --fixed-step 16) a frame is one turn of the loop and moves the clock
+// once: the fight runs on 16 ms frames and gives the trace of a run on the manual clock's 16 ms frames.
+TEST_F(Replay, OnTheAppsFixedStepEachFrameMovesTheClockOnce) {
+  BattleReplay::Options o;
+  o.rest = true;
+  const auto plain = play("campaign_three_waves", o);
+  ASSERT_TRUE(plain.completed);
+  auto& app = platform::App::instance();
+  app.setFixedStep(16);
+  o.fixedStep = 16;
+  const auto startMs = app.now();
+  const auto startFrame = app.frameCount();
+  const auto stepped = play("campaign_three_waves", o);
+  const auto ms = app.now() - startMs;
+  const auto frames = static_cast<int64_t>(app.frameCount() - startFrame);
+  app.setFixedStep(0);
+  ASSERT_TRUE(stepped.completed);
+  EXPECT_EQ(ms, 16 * frames) << "clock moved per frame";
+  EXPECT_EQ(stepped.trace, plain.trace);
+  EXPECT_EQ(stepped.completedAt, plain.completedAt);
 }
 
 // Every other sample fight plays to its end with its kind's sends.

@@ -123,6 +123,7 @@ struct BattleReplay::Saved {
 
 BattleReplay::BattleReplay(BattleFile file, Options options)
     : file_(std::move(file)), options_(std::move(options)), saved_(std::make_unique<Saved>()) {
+  if (options_.fixedStep > 0) options_.frameMs = options_.fixedStep;
   if (options_.frameMs <= 0) options_.frameMs = 16;
 }
 
@@ -190,7 +191,10 @@ BattleReplay::Result BattleReplay::run() {
   while (elapsed() < options_.limitMs) {
     if (finished()) break;
     feedQueued();
-    app.advance(options_.frameMs, options_.frameMs);
+    if (options_.fixedStep > 0)
+      app.runOnce();
+    else
+      app.advance(options_.frameMs, options_.frameMs);
   }
   if (!result_.completed) line("limit");
   return result_;

@@ -31,6 +31,9 @@ class BattleReplay {
  public:
   struct Options {
     int64_t frameMs = 16;
+    // The app runs on a fixed step of this length (quor --fixed-step): each turn of the loop moves the clock by
+    // itself, so a frame is one turn, of this length. 0: frames of frameMs on the manual clock.
+    int64_t fixedStep = 0;
     // Clock time after which the run stops, finished or not.
     int64_t limitMs = 10 * 60 * 1000;
     uint64_t seed = 1;

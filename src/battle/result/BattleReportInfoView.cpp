@@ -40,10 +40,11 @@ BattleReportInfoView::BattleReportInfoView() {
   picture("reward.barrierPic", "barrierNameIcon");
   title_ = label(400, 24, "fubenName");
   addChild(title_);
-  picture("reward.goldcoinPic", "goldIcon")->setScale(0.7);
+  goldIcon_ = picture("reward.goldcoinPic", "goldIcon");
+  goldIcon_->setScale(0.7);
   gold_ = label(221, 22, "getGoldenLabel");
   addChild(gold_);
-  picture("reward.expPic", "expIcon");
+  expIcon_ = picture("reward.expPic", "expIcon");
   exp_ = label(221, 22, "getExpLabel");
   addChild(exp_);
   picture("reward.levelWord", "levelIcon");
@@ -74,7 +75,14 @@ void BattleReportInfoView::clear() {
   loot_->removeFromParent();
   gold_->setText("");
   exp_->setText("");
+  showIcons(false, false);
   stopCount();
+}
+
+// An icon stands only beside a value: a fight that gave no gold or no experience shows neither icon nor figure.
+void BattleReportInfoView::showIcons(bool gold, bool exp) {
+  goldIcon_->setVisible(gold);
+  expIcon_->setVisible(exp);
 }
 
 void BattleReportInfoView::setData(const std::shared_ptr<BattleRewardPacker>& packer) {
@@ -124,6 +132,7 @@ void BattleReportInfoView::setData(const std::shared_ptr<BattleRewardPacker>& pa
   _curLevelExpValue = maxExp(player.playerData.Player_Level);
   _curExpValue = player.Player_PreExp;
   _getExpValue = packer->getexp;
+  showIcons(packer->goldnum > 0, packer->getexp > 0);
   showBar(_preLevelExpValue);
 }
 

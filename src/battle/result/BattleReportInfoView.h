@@ -29,6 +29,8 @@ class BattleReportInfoView : public platform::Sprite {
   const MyLabelPtr& titleLabel() const { return title_; }
   const MyLabelPtr& goldLabel() const { return gold_; }
   const MyLabelPtr& expLabel() const { return exp_; }
+  const std::shared_ptr<platform::Image>& goldIcon() const { return goldIcon_; }
+  const std::shared_ptr<platform::Image>& expIcon() const { return expIcon_; }
   const MyLabelPtr& levelLabel() const { return level_; }
   const std::shared_ptr<Gauge>& expBar() const { return bar_; }
   const std::shared_ptr<platform::List>& lootList() const { return loot_; }
@@ -40,10 +42,12 @@ class BattleReportInfoView : public platform::Sprite {
   void onFrame(platform::Event& event);
   void stopCount();
   void showBar(double max);
+  void showIcons(bool gold, bool exp);
   std::shared_ptr<platform::Image> picture(const char* name, const char* item);
 
   std::shared_ptr<BattleRewardPacker> packer_;
   MyLabelPtr title_, gold_, exp_, level_;
+  std::shared_ptr<platform::Image> goldIcon_, expIcon_;
   std::shared_ptr<Gauge> bar_;
   std::shared_ptr<platform::List> loot_;
   bool counting_ = false;

@@ -96,8 +96,13 @@ void BattleReportRewardView::setData(const std::shared_ptr<BattleRewardPacker>& 
                        (model().reportType() == BattleSceneModel::REPORT_TYPE_BARRIER ||
                         model().reportType() == BattleSceneModel::REPORT_TYPE_TOWER);
   RewardInfo::isPerfect = perfect;
-  for (const auto& box : boxes_) box->resetBox(perfect);
-  if (!packer->hasReward()) {
+  // Boxes are the prize of a won fight: a lost one shows none, whatever the record holds.
+  const bool offered = !model().isFailed();
+  for (const auto& box : boxes_) {
+    box->resetBox(perfect);
+    box->setVisible(offered);
+  }
+  if (!offered || !packer->hasReward()) {
     for (const auto& box : boxes_) box->setEnable(false);
     canSelectBox_ = false;
   }
@@ -126,7 +131,7 @@ void BattleReportRewardView::onStamp() {
 }
 
 void BattleReportRewardView::beginRewardTimer() {
-  if (!packer_ || !packer_->hasReward()) return;
+  if (!packer_ || !packer_->hasReward() || model().isFailed()) return;
   _rewardTime = REWARD_TIME;
   timers().add(1000, Fn::bind(this, &BattleReportRewardView::onRewardTick));
 }

@@ -92,8 +92,10 @@ void BattleRewardBox::setData(int32_t rewardIndex) {
     if (kind == 0) kind = GoodsItem::IMG_CARD;
     icon_->setData(kind, row_->getInt32("Csv_ObjId"), static_cast<double>(row_->getInt("Csv_Num")));
   } else {
-    platform::log::warn("reward box {}: no {} row {}; it shows an empty face", index_,
+    // Turned over it would show nothing where a box stood: it stays closed.
+    platform::log::warn("reward box {}: no {} row {}; it stays closed", index_,
                         perfect_ ? "secretboxPerfect" : "secretbox", rewardIndex);
+    return;
   }
   auto* j = juggler();
   if (!j) {

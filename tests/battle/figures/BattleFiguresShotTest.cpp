@@ -123,6 +123,21 @@ TEST_F(FiguresShot, BothFormationsAGaugeAndAMoveWithItsCopies) {
   // The fury bar is orange at 60 %, its background beyond.
   Px bar = at(*shot, 8 + 67 + 20, 5 + 37 + 11);
   EXPECT_GT(bar.r, bar.b + 80) << "orange fury";
+  // The fury figure stays on its bar: each of its white pixels lies on the bar's background.
+  {
+    const auto track = gauge->barBg()->getBounds(&stage());
+    const auto text = gauge->furyText()->getBounds(&stage());
+    int white = 0, off = 0;
+    for (int y = static_cast<int>(text.y); y < static_cast<int>(text.y + text.height); ++y)
+      for (int x = static_cast<int>(text.x); x < static_cast<int>(text.x + text.width); ++x) {
+        const Px p = at(*shot, x, y);
+        if (p.r < 200 || p.g < 200 || p.b < 200) continue;
+        ++white;
+        off += !track.contains(x + 0.5, y + 0.5);
+      }
+    EXPECT_GT(white, 20) << "the figure is drawn";
+    EXPECT_EQ(off, 0) << "pixels of the fury figure off its bar";
+  }
   // The HP bar of 4 (15 %) shows red only: red at its start.
   auto hp4 = left->figureAt(4)->localToGlobal({8 + 4, 127 + 2 + 4});
   Px red = at(*shot, hp4.x, hp4.y);

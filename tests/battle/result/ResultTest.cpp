@@ -20,6 +20,7 @@
 #include "session/net/Connection.h"
 #include "session/records/Card.h"
 #include "session/records/PlayerCtrl.h"
+#include "shell/resources/Assets.h"
 #include "shell/screens/CtrlRegistry.h"
 #include "tables/info/RewardInfo.h"
 #include "tables/utils/ObjectUtils.h"
@@ -57,8 +58,12 @@ TEST_F(Result, ABoxOpensOnceFromTheTableOfItsFace) {
   box.resetBox(false);
   box.setData(2);  // secretbox row 2: object type 0 is a card
   EXPECT_EQ(box.rewardIcon()->type(), game::GoodsItem::IMG_CARD);
-  box.setData(999);  // no row: an empty face, no failure
+  box.resetBox(false);
+  box.setData(999);  // no row: the box stays closed rather than turning over to nothing
+  run(700);
   EXPECT_FALSE(box.rewardRow());
+  EXPECT_TRUE(box.normalFace()->visible());
+  EXPECT_DOUBLE_EQ(box.normalFace()->alpha(), 1);
 }
 
 TEST_F(Result, ALootCellDrawsItsKindAndIgnoresOtherData) {
@@ -115,6 +120,46 @@ TEST_F(Result, OneOpeningSwapsTheGrantedRewardInAndRevealsTheRest) {
   EXPECT_FALSE(v->canSelectBox());
   v->selectBox();  // a late automatic pick does nothing
   EXPECT_EQ(*p->boxList, (std::vector<int32_t>{7, 6, 5, 8}));
+  v->dispose();
+}
+
+// A perfect tower floor whose record grants box 0 and names no other rewards, as the dev server sends it: the
+// tapped box and the three revealed ones all turn over to a reward of the pack's table.
+TEST_F(Result, APerfectTowerWinTurnsAllFourBoxesOverToTheirRewards) {
+  result(true, 2, 9998);
+  auto p = record({1, 0, 0, 0});
+  auto v = panel(p);
+  run(500);
+  v->boxes()[2]->clickBox();
+  run(1200);
+  for (size_t i = 0; i < 4; ++i) {
+    SCOPED_TRACE(i);
+    const auto& box = v->boxes()[i];
+    EXPECT_EQ(box->rewardRow(), game::RewardInfo::getRecord(i == 2 ? 1 : 0, true));
+    EXPECT_TRUE(box->rewardIcon()->visible());
+    EXPECT_TRUE(box->rewardIcon()->id() != 0) << "an icon of the reward";
+  }
+  v->dispose();
+}
+
+// A lost fight shows its word on the loss background and offers no boxes, even when its record names some:
+// none is shown, none can be opened, no pick comes by itself, and OK leaves at once.
+TEST_F(Result, ALostFightShowsItsWordAndNoBoxes) {
+  result(false, 1);
+  auto v = panel(record({5, 6, 7, 8}));
+  run(500);
+  EXPECT_EQ(v->resultWordImage()->texture(), game::Assets::getTexture("reward.BigFail"));
+  EXPECT_TRUE(v->resultWordImage()->parent());
+  EXPECT_FALSE(v->light()->isPlaying());
+  for (const auto& b : v->boxes()) {
+    EXPECT_FALSE(b->visible());
+    EXPECT_FALSE(b->normalFace()->isEnabled());
+  }
+  EXPECT_FALSE(v->canSelectBox());
+  run(32000);
+  for (const auto& b : v->boxes()) EXPECT_FALSE(b->rewardRow()) << "no box opened by the pick timer";
+  tapOn(*v->getCloseBtn());
+  EXPECT_EQ(barrierOpens.size(), 1u);
   v->dispose();
 }
 
@@ -261,6 +306,35 @@ TEST_F(Result, TheFriendPromptsButtonsAskOrWithdrawTheFriendsCard) {
 }
 
 // The dev tables' levels fill at 150 (level 1), 400 (2) and 750 (3) experience.
+// The gold and experience icons stand only beside a value: the resource fight's empty record shows neither,
+// a fight with gold and no experience the gold alone.
+TEST_F(Result, GoldAndExperienceIconsShowOnlyWithTheirValues) {
+  struct Case {
+    int32_t barrierId;
+    int32_t gold;
+    double exp;
+    bool goldIcon, expIcon;
+  } cases[] = {{9994, 0, 0, false, false}, {1, 10, 0, true, false}, {1, 0, 25, false, true}, {1, 10, 25, true, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.barrierId << " gold " << c.gold << " exp " << c.exp);
+    result(true, 0, c.barrierId);
+    auto p = std::make_shared<game::BattleRewardPacker>();
+    p->goldnum = c.gold;
+    p->getexp = c.exp;
+    auto v = std::make_shared<game::BattleReportInfoView>();
+    field->addChild(v);
+    v->setData(p);
+    v->beginAnimate();
+    advance(1000, 16);
+    EXPECT_EQ(v->goldIcon()->visible(), c.goldIcon);
+    EXPECT_EQ(v->expIcon()->visible(), c.expIcon);
+    EXPECT_EQ(v->goldLabel()->text().empty(), !c.goldIcon);
+    EXPECT_EQ(v->expLabel()->text().empty(), !c.expIcon);
+    v->removeFromParent();
+    v->dispose();
+  }
+}
+
 TEST_F(Result, TheExperienceCountsUpAndWrapsAtEachLevelGained) {
   struct Case {
     int32_t preLevel, preExp, level;

@@ -468,6 +468,8 @@ void cardFace(Pen& p, const Style& s, bool big) {
   // Frame in the quality colour.
   const double t = big ? 4 : 3;
   p.strokeRound(m - t / 2, m - t / 2, w - 2 * m + t, h - 2 * m + t, r + t / 2, t, q);
+  // "bare": a picture the client mirrors carries no words; its screens write the names beside it.
+  if (has(s, "bare")) return;
   // Career glyph on a disc, top left; the name along the foot.
   const double gr = std::min(w, h) * (big ? 0.11 : 0.13);
   p.disc(m + gr + 1, m + gr + 1, gr, shade(q, -0.45));
