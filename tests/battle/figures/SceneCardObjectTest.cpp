@@ -6,9 +6,11 @@
 #include "battle/figures/CardHp.h"
 #include "battle/figures/SceneBossCard.h"
 #include "battle/report/BattleActionInfo.h"
+#include "platform/controls/Callout.h"
 #include "platform/display/FragmentFilter.h"
 #include "session/net/MsgKey.h"
 #include "uikit/icons/Avatar.h"
+#include "uikit/tips/TipsManager.h"
 
 namespace figurestest {
 namespace {
@@ -46,6 +48,26 @@ class CardFigure : public FiguresFixture {
   std::shared_ptr<platform::Sprite> counter;
   std::vector<int32_t> asked;
 };
+
+// A tap on a figure opens its card's tip above it; when the figure leaves the field (the next wave rebuilds the
+// formations, the fight ends) its tip goes too, and a tip of another source stays.
+TEST_F(CardFigure, ACardTipGoesWithItsFigure) {
+  auto& tips = game::TipsManager::getIns();
+  auto open = [&] { return tips.isTipOpen(); };
+  auto f = make(12);
+  auto other = make(13, 1101, 700, 300);
+  advance(50);
+  tapOn(*f);
+  advance(50);
+  ASSERT_TRUE(open()) << "the tap opened the card's tip";
+  EXPECT_EQ(tips.callout()->origin().get(), f->cardPic()->avatar().get());
+  other->removeFromParent(true);
+  advance(16);
+  EXPECT_TRUE(open()) << "another figure leaving leaves the tip";
+  f->removeFromParent(true);
+  advance(16);
+  EXPECT_FALSE(open()) << "the tip went with its figure";
+}
 
 TEST_F(CardFigure, BuffIconsStackInTwoColumnsAndCountRepeats) {
   auto f = make(12);
