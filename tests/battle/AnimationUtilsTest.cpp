@@ -438,11 +438,19 @@ TEST_F(Effects, ASkillNameGrowsByTheScaleSpeedThenDriftsForAFixedTimeAndIsReleas
     EXPECT_NEAR(name->width(), 1, 1e-9);
     EXPECT_DOUBLE_EQ(name->alpha(), 0);
     const double grow = 1000 / s;
+    // The back ease dips below the start: the name never turns over on its way (mirrored, or growing upwards).
+    for (double t = 1; t < grow - 2; ++t) {
+      at(t);
+      ASSERT_GE(name->scaleX(), 0) << t << " ms";
+      ASSERT_GE(name->scaleY(), 0) << t << " ms";
+    }
     at(grow - 2);
     EXPECT_GT(std::abs(name->width() - 254.8), 1e-3);
     at(grow + kSlack);
     EXPECT_NEAR(name->width(), 254.8, 1e-6);
     EXPECT_NEAR(name->height(), 135.2, 1e-6);
+    EXPECT_NEAR(name->scaleX(), 254.8 / 196, 1e-9);
+    EXPECT_NEAR(name->scaleY(), 135.2 / 104, 1e-9);
     EXPECT_DOUBLE_EQ(name->alpha(), 1);
     EXPECT_DOUBLE_EQ(name->x(), -20);
     at(grow + 400 - 2);

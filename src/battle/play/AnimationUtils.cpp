@@ -547,13 +547,27 @@ void AnimationUtils::playSkillNameFlyEffect(const std::string& picName, const Di
         }
         image->setTexture(tex);
         image->readjustSize();
+        const double naturalW = image->width(), naturalH = image->height();
         image->setPosition(p.x - 80, p.y - 50);
         image->setWidth(1);
         image->setHeight(1);
         image->setAlpha(0);
         host->addChild(image);
+        // The back ease dips below the start: below no size the picture would turn over (mirrored words, and
+        // a name growing upwards out of the field), so the size stops at nothing there.
+        std::weak_ptr<platform::Image> sized = image;
+        auto growth = std::make_shared<double>(0);
         auto grow = std::make_shared<Tween>(image, growSeconds, platform::Ease::EaseInOutBack);
-        grow->animate("width", 1.3 * 196).animate("height", 1.3 * 104).fadeTo(1);
+        grow->animate([growth] { return *growth; },
+                      [growth, sized, naturalW, naturalH](double k) {
+                        *growth = k;
+                        auto img = sized.lock();
+                        if (!img || naturalW <= 0 || naturalH <= 0) return;
+                        img->setScaleX(std::max(0.0, 1 + (1.3 * 196 - 1) * k) / naturalW);
+                        img->setScaleY(std::max(0.0, 1 + (1.3 * 104 - 1) * k) / naturalH);
+                      },
+                      1.0)
+            .fadeTo(1);
         const double x = p.x - 80, y = p.y - 50;
         auto drift = std::make_shared<Tween>(image, 0.4);
         drift->bezierTo(platform::BezierPath::Type::Through, {{x + 25, y - 25}, {x + 50, y - 30}, {x + 75, y - 15}})

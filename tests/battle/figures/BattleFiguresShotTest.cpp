@@ -14,6 +14,7 @@
 #include "platform/render/GlRenderer.h"
 #include "platform/render/Window.h"
 #include "support/GlContext.h"
+#include "uikit/widgets/MyLabel.h"
 
 namespace figurestest {
 namespace {
