@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "BattlePack.h"
+#include "battle/BattlePack.h"
 #include "art/Painter.h"
 
 namespace {
