@@ -597,8 +597,9 @@ TEST_F(Road, AReplayPlaysTheCampaignOnTheBattleScreens) {
       }
     return n;
   };
-  EXPECT_GT(light(29, 111, 100, 125), 250) << "the player's back-row figure at position 6";
-  EXPECT_GT(light(839, 425, 100, 125), 400) << "the enemy's back-row figure at position 17";
+  // The portraits carry no words: a figure's light pixels are its frame's trims, stars and badges.
+  EXPECT_GT(light(29, 111, 100, 125), 40) << "the player's back-row figure at position 6";
+  EXPECT_GT(light(839, 425, 100, 125), 40) << "the enemy's back-row figure at position 17";
   EXPECT_GT(light(430, 596, 400, 40), 100) << "the drop counters of the bottom strip";
   EXPECT_GT(light(170, 40, 150, 30), 100) << "the fury figure of the player's goddess gauge";
   EXPECT_GT(light(215, 315, 100, 60), 300) << "the skill name flying from the caster";
@@ -609,7 +610,7 @@ TEST_F(Road, AReplayPlaysTheCampaignOnTheBattleScreens) {
   ASSERT_TRUE(mid);
   EXPECT_GT(light(425, 280, 110, 80), 300) << "the next-wave control";
   EXPECT_LT(light(560, 100, 380, 450), 100) << "the beaten enemies are gone";
-  EXPECT_GT(light(29, 111, 100, 125), 250) << "the player's figures stay";
+  EXPECT_GT(light(29, 111, 100, 125), 40) << "the player's figures stay";
 }
 
 // Every battle file of the pack plays to its end with no drawing at all.
