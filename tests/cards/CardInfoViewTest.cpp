@@ -11,8 +11,8 @@
 #include "cards/CardInfoView.h"
 #include "cards/CardPartModen.h"
 #include "platform/io/Files.h"
-#include "shell/events/GameDispatcher.h"
 #include "shell/ResourceFiles.h"
+#include "shell/events/GameDispatcher.h"
 #include "shell/resources/CacheMgr.h"
 #include "support/Paths.h"
 

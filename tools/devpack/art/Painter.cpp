@@ -290,9 +290,27 @@ void tab(Pen& p, const Style& s) {
   p.label(s.label, w * 0.1, h * 0.15, w * 0.8, h * 0.7, of(s.palette.text, sel ? 1 : 0.7), 32);
 }
 
+// "talk": the tutorial's talk tip: a speaker's head at the left and, at the lower right, the box that the tip's
+// text label (262 x 125 at 245, 152 of a 520 x 280 picture) sits in; the rest stays clear.
+void talk(Pen& p, const Style& s) {
+  const double w = p.w(), h = p.h();
+  const double bx = w * 235 / 520, by = h * 142 / 280, bw = w * 282 / 520, bh = h * 135 / 280;
+  const double cx = w * 120 / 520, cy = h * 170 / 280, r = std::min(w, h) * 0.36;
+  p.polygon({{bx + 2, by + bh * 0.35}, {cx + r * 0.8, cy - r * 0.1}, {bx + 2, by + bh * 0.65}},
+            shade(of(s.palette.edge), -0.2));
+  p.disc(cx, cy, r, shade(of(s.palette.back), 0.1));
+  p.ring(cx, cy, r, 3, of(s.palette.edge));
+  p.disc(cx - r * 0.3, cy - r * 0.15, r * 0.1, of(s.palette.text));
+  p.disc(cx + r * 0.3, cy - r * 0.15, r * 0.1, of(s.palette.text));
+  p.fillRound(bx, by, bw, bh, 12, shade(of(s.palette.edge), -0.55));
+  p.fillRound(bx + 2, by + 2, bw - 4, bh - 4, 11, of(s.palette.back, 0.92));
+  p.strokeRound(bx, by, bw, bh, 12, 2.5, of(s.palette.edge));
+}
+
 // Nine-slice safe: the ornaments lie in a corner band (a quarter of the shorter side, at most 40 px) and the
 // middle is flat, so the picture stretches from its centre lines.
 void panel(Pen& p, const Style& s, bool dialog) {
+  if (has(s, "talk")) return talk(p, s);
   const double w = p.w(), h = p.h(), band = std::min(40.0, std::min(w, h) / 4), r = std::min(14.0, band * 0.7);
   const double alpha = alphaOf(s);
   p.fillRound(0, 0, w, h, r, shade(of(s.palette.edge), -0.55));
@@ -571,9 +589,12 @@ std::string stacked(const std::string& text) {
   for (size_t i = 0; i < text.size();) {
     size_t n = 1;
     const auto c = static_cast<unsigned char>(text[i]);
-    if (c >= 0xF0) n = 4;
-    else if (c >= 0xE0) n = 3;
-    else if (c >= 0xC0) n = 2;
+    if (c >= 0xF0)
+      n = 4;
+    else if (c >= 0xE0)
+      n = 3;
+    else if (c >= 0xC0)
+      n = 2;
     if (!out.empty()) out += '\n';
     out += text.substr(i, n);
     i += n;
