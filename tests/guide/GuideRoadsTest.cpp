@@ -148,10 +148,17 @@ TEST_F(GuideRoadsTest, AMaskOverATargetThatCannotTakeATapOffersTheSkipAndSaysWhy
   game::TownHooks::instance().isFailed = [] { return false; };
   start("2,14,");
   auto report = fake(SM::SCREEN_BATTLE_REPORT);
-  auto close = report->putAs<platform::Button>("close", 860, 20, 60, 60);
+  // Buttons without skins: their whole box takes the touch.
+  auto button = [&](const std::string& name, double x, double y, double w, double h) {
+    auto b = report->putAs<platform::Button>(name, x, y, w, h);
+    b->setQuickHitAreaEnabled(true);
+    b->validate();
+    return b;
+  };
+  auto close = button("close", 860, 20, 60, 60);
   std::vector<std::shared_ptr<platform::Button>> boxes;
   for (int i = 0; i < 4; ++i) {
-    boxes.push_back(report->putAs<platform::Button>("box" + std::to_string(i), 500 + 95 * i, 260, 85, 120));
+    boxes.push_back(button("box" + std::to_string(i), 500 + 95 * i, 260, 85, 120));
     boxes.back()->setIsEnabled(false);
   }
   auto skipShown = [&] { return view().skipBtn()->stage() != nullptr; };

@@ -9,6 +9,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Singleton.h"
 #include "platform/display/Stage.h"
+#include "platform/display/TouchEvent.h"
 #include "session/models/ItemPartModen.h"
 #include "session/models/ModenManager.h"
 #include "session/records/Card.h"

@@ -395,13 +395,16 @@ TEST_F(CampaignMap, TheMapSelectsRemembersAndComesBackFromAFight) {
     EXPECT_DOUBLE_EQ(c->y(), 0);
   }
 
-  // A stage start empties the strip and hands the stage to the model.
+  // A stage start that passes the checks empties the strip and hands the stage to the model.
   game::GameDispatcher::getInstance().dispatch(BarrierBigItem::BIG_ITEM_SELECT_EVENT, list[1]);
   settle();
   auto stages = screen->smallList();
   ASSERT_FALSE(stages.empty());
+  player().Player_Stamina = 50;
+  player().Player_Level = 1;  // the level of the exp table's bag size
   game::GameDispatcher::getInstance().dispatch(BarrierSmallItem::SMALL_ITEM_OPT_EVENT, stages.back());
   settle();
+  player().Player_Level = 10;
   EXPECT_TRUE(screen->placed().empty());
   EXPECT_EQ(barrier().getSelectBarrier(), stages.back());
 
