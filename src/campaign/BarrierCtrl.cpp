@@ -12,6 +12,7 @@
 #include "platform/core/Singleton.h"
 #include "session/models/ModenManager.h"
 #include "session/records/PlayerCtrl.h"
+#include "shell/events/GameDispatcher.h"
 #include "shell/screens/ScreenManager.h"
 #include "tables/info/CoefInfo.h"
 #include "tables/text/KeyWord.h"
@@ -34,7 +35,7 @@ const Player& player() { return PlayerCtrl::getInstance().playerData; }
 
 void offerStamina() {
   const int64_t price = BarrierCtrl::staminaPrice(player().Player_StaminaTimes);
-  Alert::show(lan(988, price), "提示", 0, [] { CampaignHooks::fire(CampaignHooks::instance().sendBuyBodyForce, 0); });
+  Alert::show(lan(988, price), "提示", 0, [] { BarrierCtrl::getInstance().buyStamina(); });
 }
 
 }  // namespace
@@ -51,6 +52,31 @@ BarrierCtrl::BarrierCtrl() { m_moduleName = ScreenManager::BARRIER_SCREEN; }
 
 BarrierCtrl::~BarrierCtrl() {
   if (listening_ && platform::Singleton<ModenManager>::exists()) removeEvent();
+  stopStaminaWatch();
+}
+
+void BarrierCtrl::buyStamina() {
+  staminaBefore_ = player().Player_Stamina;
+  if (!staminaWatch_ && platform::Singleton<GameDispatcher>::exists()) {
+    staminaWatch_ = true;
+    GameDispatcher::getInstance().addEventListener(PlayerCtrl::UPDATE_PLAYERDATA,
+                                                   platform::Listener::bind(this, &BarrierCtrl::onPlayerUpdate));
+  }
+  CampaignHooks::fire(CampaignHooks::instance().sendBuyBodyForce, 0);
+}
+
+void BarrierCtrl::onPlayerUpdate(platform::Event&) {
+  if (player().Player_Stamina <= staminaBefore_) return;
+  stopStaminaWatch();
+  MessageCtrl::getInstance().showMessage(STAMINA_BOUGHT);
+}
+
+void BarrierCtrl::stopStaminaWatch() {
+  if (!staminaWatch_) return;
+  staminaWatch_ = false;
+  if (platform::Singleton<GameDispatcher>::exists())
+    GameDispatcher::getInstance().removeEventListener(PlayerCtrl::UPDATE_PLAYERDATA,
+                                                      platform::Listener::bind(this, &BarrierCtrl::onPlayerUpdate));
 }
 
 BarrierModel& BarrierCtrl::getModen() { return ModenManager::getInstance().initBarrierModel(); }
@@ -79,10 +105,9 @@ void BarrierCtrl::onSelectBarrier(platform::Event& event) {
   const auto* row = event.dataAs<CsvRowPtr>();
   if (!row || !*row) return;
   const CsvRowPtr stage = *row;
-  if (checkEnterNum()) return;
-  if (checkStamina(static_cast<int32_t>(stage->getInt("Csv_Stamina")))) return;
-  if (checkBag(NAME)) return;
-  if (checkLead(0)) return;
+  startRefused_ = checkEnterNum() || checkStamina(static_cast<int32_t>(stage->getInt("Csv_Stamina"))) ||
+                  checkBag(NAME) || checkLead(0);
+  if (startRefused_) return;
   CampaignHooks::fire(CampaignHooks::instance().openHelpBattle);
 }
 

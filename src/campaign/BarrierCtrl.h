@@ -42,10 +42,18 @@ class BarrierCtrl : public AModuleCtrl {
 
   // The diamond price of the next stamina purchase of the day.
   static int64_t staminaPrice(int32_t purchasesToday);
+  // Sends the stamina purchase; the server's record update that raises the stamina shows a short notice.
+  void buyStamina();
+  // Whether the last stage choice was stopped by a check (the map then keeps its stage list).
+  bool startRefused() const { return startRefused_; }
+  static constexpr const char* STAMINA_BOUGHT = "体力购买成功";
 
  private:
   void onSelectBarrier(platform::Event& event);
-  bool listening_ = false;
+  void onPlayerUpdate(platform::Event& event);
+  void stopStaminaWatch();
+  bool listening_ = false, startRefused_ = false, staminaWatch_ = false;
+  int32_t staminaBefore_ = 0;
 };
 
 }  // namespace game

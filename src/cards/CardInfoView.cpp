@@ -239,15 +239,17 @@ void CardInfoView::showLock(bool locked) {
 
 void CardInfoView::onLock(Event&) {
   if (!card_) return;
-  // The skin follows the card's update, so a lock the server refused never shows as done.
-  CardInfoCtrl::protectCard(card_->Card_Guid, card_->CardLockFlags_Protect != 1);
+  // The skin shows the requested state at once and keeps it until the screen is built again; the card's own
+  // flag changes only with the server's update, so a second press asks for the same state.
+  const bool lock = card_->CardLockFlags_Protect != 1;
+  CardInfoCtrl::protectCard(card_->Card_Guid, lock);
+  showLock(lock);
 }
 
 void CardInfoView::onSingleCard(Event& event) {
   const auto* changed = std::any_cast<std::shared_ptr<Card>>(&event.data());
   if (!card_ || !changed || !*changed || (*changed)->Card_Guid != card_->Card_Guid) return;
   card_ = *changed;
-  showLock(card_->CardLockFlags_Protect == 1);
 }
 
 void CardInfoView::grow(int tab) {

@@ -148,8 +148,9 @@ void CardLayoutScreen::fillGoddess() {
 }
 
 void CardLayoutScreen::onStart() {
-  // The mark keeps the help-battle friend when the fight starts; a start the cooldown refused keeps nothing.
-  if (CardLayoutCtrl::getInstance().postData()) started_ = true;
+  // The mark keeps the help-battle friend on leaving; it is set even when the cooldown refuses the start.
+  started_ = true;
+  CardLayoutCtrl::getInstance().postData();
 }
 
 CardLayoutScreen::Target CardLayoutScreen::getOKBtn() {

@@ -247,8 +247,7 @@ bool CardListScreen::refuse(const CardPtr& card) {
     return true;
   };
   if (mode_ == "CardEvolution" && rowInt(*card, "Csv_EvolveCardId") == 0) return toast(899);
-  // Every blue, purple and orange code passes, the sixth and seventh blue steps (17, 18) included.
-  if (mode_ == "CardChange" && !(q >= 5 && q <= 18 && rowInt(*card, "Csv_Flags") == 1)) return toast(903);
+  if (mode_ == "CardChange" && !(q >= 5 && q <= 16 && rowInt(*card, "Csv_Flags") == 1)) return toast(903);
   if (mode_ == "CardCast" && rowInt(*card, "Csv_TEvolveCardId") == 0 && rowInt(*card, "Csv_SEvolveCardId") == 0)
     return toast(902);
   if (mode_ == "CardBreakThrough" && q != 16) return toast(895);

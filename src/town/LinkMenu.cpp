@@ -50,11 +50,16 @@ void LinkMenu::onAddedToStage(platform::Event&) {
 }
 
 void LinkMenu::onPress(platform::Event& e) {
-  if (closing_ || destroyed_) return;  // one action per menu
+  if (destroyed_) return;
   size_t index = buttons_.size();
   for (size_t i = 0; i < buttons_.size(); ++i)
     if (buttons_[i].get() == e.currentTarget()) index = i;
   if (index >= buttons_.size()) return;
+  if (closing_) {
+    // While folding, a press acts at once; the fold's own action still runs at its end and destroys the menu.
+    if (auto action = actions_[index]) action();
+    return;
+  }
   closing_ = true;
   auto& j = Juggler::main();
   if (bg_) {

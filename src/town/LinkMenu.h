@@ -13,7 +13,7 @@ namespace game {
 
 // A building's pop menu of three buttons: they fan out of one point the first time the menu is put on the
 // stage; a press folds them back and then runs that button's action, which opens its feature and destroys the
-// menu. The menu acts once: presses while it folds are ignored, and nothing of a destroyed menu runs later.
+// menu. A press while it folds runs its action at once; nothing of a destroyed menu runs later.
 class LinkMenu : public platform::Sprite {
  public:
   static constexpr double FAN_X = 35;

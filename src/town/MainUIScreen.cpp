@@ -785,7 +785,7 @@ void MainUIScreen::updatePlayerData() {
   auto& exp = ExpManager::getInstance();
   const int32_t have = p.Player_Exp;
   const int32_t need = exp.getPlayerMaxExpByLevel(p.Player_Level);
-  nameLabel_->setText(p.Player_Name.value_or(""));
+  nameLabel_->setTextFitted(p.Player_Name.value_or(""));
   levelLabel_->setText(std::to_string(p.Player_Level));
   if (expBar_) {
     expBar_->setRatio(need > 0 ? static_cast<double>(have) / need : 0);

@@ -7,6 +7,7 @@
 #include "cards/CardLayoutModel.h"
 #include "cards/CardListCtrl.h"
 #include "peer/GamePeer.h"
+#include "shell/events/GameDispatcher.h"
 #include "shell/root/GameNavigator.h"
 #include "shell/screens/CtrlRegistry.h"
 #include "shell/startup/Global.h"
@@ -207,6 +208,15 @@ TEST_F(EntryChecks, TheStaminaOfferSendsThePurchaseOnlyWhenConfirmed) {
   auto sent = server.received(250);
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(sent[0].body, (Bytes{0, 0, 0, 0}));
+
+  // The purchase shows a short notice once the server's update raises the stamina, not before.
+  EXPECT_FALSE(toasted(BarrierCtrl::STAMINA_BOUGHT));
+  auto& bus = game::GameDispatcher::getInstance();
+  bus.dispatch(game::PlayerCtrl::UPDATE_PLAYERDATA);
+  EXPECT_FALSE(toasted(BarrierCtrl::STAMINA_BOUGHT)) << "an update that bought nothing";
+  player().Player_Stamina = 125;
+  bus.dispatch(game::PlayerCtrl::UPDATE_PLAYERDATA);
+  EXPECT_TRUE(toasted(BarrierCtrl::STAMINA_BOUGHT));
 }
 
 TEST_F(EntryChecks, EliteAndHellTabsOpenBehindTheNormalDungeons) {

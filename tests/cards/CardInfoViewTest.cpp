@@ -9,8 +9,10 @@
 #include "CardsFixture.h"
 #include "cards/CardInfoCtrl.h"
 #include "cards/CardInfoView.h"
+#include "cards/CardPartModen.h"
 #include "platform/io/Files.h"
 #include "shell/ResourceFiles.h"
+#include "shell/events/GameDispatcher.h"
 #include "shell/resources/CacheMgr.h"
 #include "support/Paths.h"
 
@@ -130,6 +132,23 @@ TEST_F(CardInfo, SixSlotsShowTheirTypeBackgrounds) {
     places.emplace(slot->x(), slot->y());
   }
   EXPECT_EQ(places.size(), static_cast<size_t>(CardInfoView::SLOTS));
+}
+
+// The lock button switches its skin at the press; the card's flag moves only with the server's update, so
+// presses before it ask for the same state, and an update leaves the requested skin standing.
+TEST_F(CardInfo, TheLockSkinSwitchesAtThePress) {
+  fill({{1, 101, 20}});
+  card(1)->CardLockFlags_Protect = 1;
+  auto v = open(1);
+  ASSERT_TRUE(stepUntil([&] { return v->contentBuilt(); }));
+  EXPECT_TRUE(v->lockSkinLocked()) << "a locked card shows the unlock skin";
+  v->lockButton()->press();
+  EXPECT_FALSE(v->lockSkinLocked()) << "the lock skin at once";
+  v->lockButton()->press();
+  EXPECT_FALSE(v->lockSkinLocked()) << "the same state asked again";
+  game::GameDispatcher::getInstance().dispatch(game::CardPartModen::UPDATE_SINGLE_CARD, card(1));
+  EXPECT_FALSE(v->lockSkinLocked()) << "an update keeps the requested skin";
+  v->dispose();
 }
 
 }  // namespace

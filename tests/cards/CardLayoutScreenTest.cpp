@@ -175,9 +175,9 @@ TEST_F(CardLayout, AChosenGoddessShowsHerIconsAndTheSkillTip) {
   EXPECT_EQ(direct.titleLabel()->text(), "技能描述");
 }
 
-// Start: a running cooldown shows its dialog and sends nothing, and the friend is still withdrawn on leaving;
-// otherwise the chosen friend is claimed (394), then the stage asked for (141), and leaving keeps the friend.
-TEST_F(CardLayout, StartClaimsTheFriendAsksForTheStageAndLeavingWithdrawsTheFriendUnlessStarted) {
+// Start: the press sets the fight-started mark; a running cooldown shows its dialog and sends nothing, and
+// leaving afterwards sends no 306; otherwise the chosen friend is claimed (394), then the stage asked for (141).
+TEST_F(CardLayout, StartClaimsTheFriendAsksForTheStageAndOnlyAnUnpressedStartWithdrawsTheFriend) {
   fill({{11, 1101}});
   formation({{11, 4}});
   auto& hooks = game::CardsHooks::instance();
@@ -191,11 +191,11 @@ TEST_F(CardLayout, StartClaimsTheFriendAsksForTheStageAndLeavingWithdrawsTheFrie
 
   auto s = open(true);
   press(s->startButton());
-  EXPECT_FALSE(s->fightStarted());
+  EXPECT_TRUE(s->fightStarted()) << "the mark is set even though the cooldown refused";
   EXPECT_TRUE(nothingSent(394));
   EXPECT_TRUE(nothingSent(141));
   leave();
-  EXPECT_EQ(sent(306), Body().i32(0).i32(0).bytes()) << "a refused start withdraws the friend on leaving";
+  EXPECT_TRUE(nothingSent(306)) << "leaving after a refused start sends no 306";
   EXPECT_FALSE(hooks.getSelectHelpInfo()) << "the selection is forgotten";
 
   hooks.setSelectHelpInfo(game::HelpSelection{77, 3, nullptr});

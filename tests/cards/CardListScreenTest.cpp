@@ -133,23 +133,23 @@ TEST_F(CardListModes, PicksAndReturnsOfTheGrowthModes) {
   }
 }
 
-// Blue codes 17 and 18 are blue one star or above: a main-role card of them may be changed.
-TEST_F(CardListModes, ChangeAcceptsTheSixthAndSeventhBlueSteps) {
+// A main-role card is changed from quality 5 to 16; 4 and 17 are refused with toast 903.
+TEST_F(CardListModes, ChangeTakesQualitiesFiveToSixteen) {
   loadTables({{"card",
-               "Id,Name,Quality,Type,Flags,EvolveCardId\nkey,nstr,i8,i8,i8,i32\n201,蓝六,17,0,1,0\n202,蓝七,18,0,1,0\n"
-               "203,绿,4,0,1,0\n"}});
-  fill({{1, 201}, {2, 202}, {3, 203}});
-  for (double g : {1.0, 2.0}) {
+               "Id,Name,Quality,Type,Flags,EvolveCardId\nkey,nstr,i8,i8,i8,i32\n201,蓝,5,0,1,0\n202,橙,16,0,1,0\n"
+               "203,绿,4,0,1,0\n204,蓝六,17,0,1,0\n"}});
+  fill({{1, 201}, {2, 202}, {3, 203}, {4, 204}});
+  const std::pair<double, bool> cases[] = {{1, true}, {2, true}, {3, false}, {4, false}};
+  for (auto [guid, taken] : cases) {
+    SCOPED_TRACE("guid " + std::to_string(guid));
     calls.clear();
+    const size_t before = toasts(903);
     open("CardChange");
-    tapCard(g);
-    EXPECT_EQ(calls.size(), 3u) << "guid " << g;
+    tapCard(guid);
+    EXPECT_EQ(calls.size(), taken ? 3u : 0u);
+    EXPECT_EQ(toasts(903), before + (taken ? 0 : 1));
     screen->dispose();
   }
-  calls.clear();
-  open("CardChange");
-  tapCard(3);
-  EXPECT_TRUE(calls.empty()) << "green stays refused";
 }
 
 TEST_F(CardListModes, BackWithTheClosingFlagHandsOnNoCard) {

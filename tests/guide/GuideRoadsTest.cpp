@@ -142,6 +142,50 @@ TEST_F(GuideRoadsTest, TheFirstFightFromTheWelcomeTalkToTheWonStage) {
   EXPECT_FALSE(model().hasGuide(1));
 }
 
+// The first result screen with boxes that take no tap (all four empty) or a dimmed close button must not hold
+// the player under the mask: the skip is offered and the log says why.
+TEST_F(GuideRoadsTest, AMaskOverATargetThatCannotTakeATapOffersTheSkipAndSaysWhy) {
+  game::TownHooks::instance().isFailed = [] { return false; };
+  start("2,14,");
+  auto report = fake(SM::SCREEN_BATTLE_REPORT);
+  // Buttons without skins: their whole box takes the touch.
+  auto button = [&](const std::string& name, double x, double y, double w, double h) {
+    auto b = report->putAs<platform::Button>(name, x, y, w, h);
+    b->setQuickHitAreaEnabled(true);
+    b->validate();
+    return b;
+  };
+  auto close = button("close", 860, 20, 60, 60);
+  std::vector<std::shared_ptr<platform::Button>> boxes;
+  for (int i = 0; i < 4; ++i) {
+    boxes.push_back(button("box" + std::to_string(i), 500 + 95 * i, 260, 85, 120));
+    boxes.back()->setIsEnabled(false);
+  }
+  auto skipShown = [&] { return view().skipBtn()->stage() != nullptr; };
+  testsupport::LogCapture log;
+  go(SM::SCREEN_BATTLE_REPORT);
+  EXPECT_EQ(hole(), (Rectangle{492, 235, 386, 235}));
+  EXPECT_TRUE(skipShown()) << "no box can be opened";
+  EXPECT_EQ(log.count("guide 1: nothing under the hole takes a tap"), 1u);
+  pass();
+  EXPECT_EQ(log.count("guide 1: nothing under the hole takes a tap"), 1u) << "said once, not on every pass";
+
+  for (auto& b : boxes) b->setIsEnabled(true);
+  pass();
+  EXPECT_FALSE(skipShown()) << "a box can be opened: the mask alone";
+
+  trigger(GuideTrigger::PICK_BOX);
+  EXPECT_EQ(hole(), boundsOf(*close));
+  EXPECT_FALSE(skipShown()) << "the close button takes the tap";
+  close->setIsEnabled(false);
+  pass();
+  EXPECT_TRUE(skipShown()) << "a dimmed close button";
+  close->removeFromParent();
+  pass();
+  EXPECT_TRUE(skipShown()) << "a close button off the stage";
+  EXPECT_TRUE(log.contains("guide 1: its control is off the stage"));
+}
+
 TEST_F(GuideRoadsTest, ALostFirstFightEndsGuideOneAndGuideTwoHoldsBackTheCampaignPointer) {
   auto town = show(SM::MAINUI_SCREEN);
   town->put("hazm-still", 300, 200, 150, 120);

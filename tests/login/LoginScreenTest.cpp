@@ -113,6 +113,7 @@ TEST_F(LoginScreenTest, OwnAccountsRoadFromTheVersionCheckToEnteringAServer) {
   main->host()->runtime().key(platform::Keyboard::ESCAPE, true, 0);
   EXPECT_FALSE(login->serverListPanel());
   EXPECT_TRUE(login->lastServerPanel()->visible());
+  EXPECT_FALSE(login->lastServerCell()->isSelected()) << "no selection frame stays on the cell";
   EXPECT_FALSE(login->backClosesServerList());
   // Open again: the grid picks the saved server, then the second.
   tapOn(*login->lastServerCell());

@@ -252,23 +252,28 @@ TEST_F(TownTest, APopMenuFansOutFoldsBackActsOnceAndIsGone) {
   EXPECT_DOUBLE_EQ(menu->btnBadge->y(), 67);
   EXPECT_DOUBLE_EQ(menu->btnBadge->alpha(), 1);
 
-  // The first press folds the menu; a second press while it folds is ignored; the first action runs at the end.
+  // The first press folds the menu; a second press while it folds acts at once; the first action runs at the
+  // end of the fold.
   opened.clear();
   press(menu->btnGift);
-  press(menu->btnBadge);
   EXPECT_TRUE(opened.empty());
   EXPECT_TRUE(menu->isClosing());
+  press(menu->btnBadge);
+  EXPECT_EQ(opened, (std::vector<std::string>{"SecretShopCtrl:2"}));
+  EXPECT_FALSE(menu->isDestroyed());
+  press(menu->btnBadge);
+  EXPECT_EQ(opened, (std::vector<std::string>{"SecretShopCtrl:2", "SecretShopCtrl:2"})) << "the same one again";
   advance(150, 10);
-  EXPECT_TRUE(opened.empty());
+  EXPECT_EQ(opened.size(), 2u);
   advance(60, 10);
-  EXPECT_EQ(opened, (std::vector<std::string>{"SecretShopCtrl:1"}));
+  EXPECT_EQ(opened, (std::vector<std::string>{"SecretShopCtrl:2", "SecretShopCtrl:2", "SecretShopCtrl:1"}));
   EXPECT_TRUE(menu->isDestroyed());
   advance(100, 10);
   EXPECT_TRUE(menu->buttons().empty()) << "parts destroyed shortly after";
   EXPECT_FALSE(t->popMenu());
   EXPECT_FALSE(t->popCallout()) << "the callout closed with its menu";
   advance(500, 10);
-  EXPECT_EQ(opened.size(), 1u);
+  EXPECT_EQ(opened.size(), 3u);
 }
 
 TEST_F(TownTest, AMenuTakenDownWhileFoldingRunsNothingLater) {
@@ -404,7 +409,7 @@ TEST_F(TownTest, ActivityDropDownSlotsWidthAndCountdown) {
   EXPECT_EQ(t->allTime(), 3);
   advance(1000, 100);
   EXPECT_EQ(t->allTime(), 2);
-  EXPECT_EQ(t->countdownLabel()->text(), game::Pub::getGiftTime(2 / 60.0));
+  EXPECT_EQ(t->countdownLabel()->text(), "0:0:2") << "the seconds are written";
   advance(2000, 100);
   EXPECT_EQ(t->allTime(), 0);
   EXPECT_TRUE(t->giftButtons()[3]->visible()) << "the tick that reaches 0 still shows it";

@@ -67,6 +67,21 @@ TEST_F(FactoryTest, MissingSkinsBecomeEmptyImagesAndOptionalOnesStayAway) {
   EXPECT_TRUE(withDisabled->disabledSkin());
 }
 
+// A long role name is cut to the label's width and ends in an ellipsis; a short one is shown whole.
+TEST_F(FactoryTest, AFittedLabelCutsALongTextWithAnEllipsis) {
+  auto label = std::make_shared<game::MyLabel>("", 120, 0xFFFFFF, "left", 26, 18.f, false, "middle");
+  const std::string longName = "龙骨荒原守望者·迷雾森林";
+  label->setTextFitted(longName);
+  const std::string shown = label->text();
+  ASSERT_GE(shown.size(), 3u);
+  EXPECT_EQ(shown.substr(shown.size() - 3), game::MyLabel::ELLIPSIS);
+  EXPECT_EQ(longName.compare(0, shown.size() - 3, shown, 0, shown.size() - 3), 0) << shown;
+  EXPECT_LE(label->textWidth(), 120 - 4);
+  EXPECT_EQ(label->numLines(), 1);
+  label->setTextFitted("短名");
+  EXPECT_EQ(label->text(), "短名");
+}
+
 TEST_F(FactoryTest, LabelFormatsFollowTheCallerOrTheTheme) {
   platform::TextFormat mine;
   mine.size = 18;

@@ -400,7 +400,13 @@ void BarrierScreen2::onSmallSelect(platform::Event& event) {
 void BarrierScreen2::onSmallOpt(platform::Event& event) {
   const CsvRowPtr row = rowOf(event);
   if (positionOf(_smallListDataCache, row) < 0) return;
-  fadeOut([row] { model().setSelectBarrier(row); });
+  fadeOut([this, row] {
+    auto keep = handle();
+    model().setSelectBarrier(row);
+    // A start the entry checks stopped leaves the player on the map: the stage list comes back under the
+    // check's dialog, whichever answer it gets.
+    if (!isDisposed() && BarrierCtrl::exists() && BarrierCtrl::getInstance().startRefused()) showSmallList();
+  });
 }
 
 // --- tutorial hooks --------------------------------------------------------------------------------------------

@@ -505,6 +505,8 @@ void LoginScreen::touchList(Event& e) {
     listBackToken_ = 0;
     removeServerList();
     if (!lastPanel_ || !lastCell_) return;
+    // The tap that opened the list selected the cell; it comes back without the selection frame.
+    lastCell_->setIsSelected(false);
     lastPanel_->setVisible(true);
     if (lastCell_->touchable())
       lastCell_->addEventListener(platform::TouchEvent::TOUCH, Listener::bind(this, &LoginScreen::touchList));

@@ -66,7 +66,9 @@ std::string Pub::getTime(double minutes) {
 std::string Pub::getGiftTime(double minutes) {
   Dhm p = splitMinutes(minutes);
   if (p.days != 0) return std::to_string(p.days) + "天";
-  return std::to_string(p.hours) + ":" + std::to_string(p.minutes) + ":0";
+  // Callers pass seconds / 60; the small bias keeps 3725 / 60 * 60 from reading 3724.999….
+  int64_t secs = std::isfinite(minutes) ? whole(std::floor(std::fmod(minutes * 60, 60) + 1e-6)) % 60 : 0;
+  return std::to_string(p.hours) + ":" + std::to_string(p.minutes) + ":" + std::to_string(secs);
 }
 
 double Pub::getServerTime() { return Utils::getServerTime(); }

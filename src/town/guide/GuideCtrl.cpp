@@ -3,10 +3,13 @@
 #include <algorithm>
 
 #include "cards/CardPartModen.h"
+#include "platform/controls/Control.h"
 #include "platform/controls/ScreenNavigator.h"
 #include "platform/core/App.h"
+#include "platform/core/Log.h"
 #include "platform/core/Singleton.h"
 #include "platform/display/Stage.h"
+#include "platform/display/TouchEvent.h"
 #include "session/models/ItemPartModen.h"
 #include "session/models/ModenManager.h"
 #include "session/records/Card.h"
@@ -31,6 +34,26 @@ platform::DisplayObjectContainer* drawingLayer(const platform::DisplayObjectPtr&
   if (p && (p == StageManager::gpuStage.get() || p == GameLayerMgr::msgLayer.get()))
     return dynamic_cast<platform::DisplayObjectContainer*>(p);
   return GameLayerMgr::newPlayerLayer.get();
+}
+
+// Whether a tap inside the hole (layer coordinates) reaches something that answers it: a grid of points is
+// hit-tested on the stage, and a point counts when its chain up to the stage holds a touch listener and no
+// disabled control stands in between. The overlay's own skip button does not count.
+bool holeTakesTap(platform::DisplayObjectContainer* layer, double x, double y, double w, double h,
+                  const platform::DisplayObject* skip) {
+  platform::Stage* stage = layer ? layer->stage() : nullptr;
+  if (!stage || w <= 0 || h <= 0) return false;
+  constexpr int N = 5;
+  for (int i = 0; i < N; ++i)
+    for (int j = 0; j < N; ++j) {
+      const auto global = layer->localToGlobal({x + w * (i + 0.5) / N, y + h * (j + 0.5) / N});
+      for (auto* o = stage->hitTest(stage->globalToLocal(global)); o && o != stage; o = o->parent()) {
+        if (o == skip) break;
+        if (auto* c = dynamic_cast<const platform::Control*>(o); c && !c->isEnabled()) break;
+        if (o->hasEventListener(platform::TouchEvent::TOUCH)) return true;
+      }
+    }
+  return false;
 }
 }  // namespace
 
@@ -169,6 +192,7 @@ void GuideCtrl::loop() {
     if (!shownMsg_) {
       view_->removeMsg();
       view_->removeMask();
+      stuckReason_.clear();
     }
     if (!shownMove_) view_->removeMove();
     if (!shownCursor_) view_->removeCursor();
@@ -314,7 +338,7 @@ std::string GuideCtrl::direction(double x, double y, double w, double h, double 
   return "lb";
 }
 
-void GuideCtrl::showMsg(const GuideEntryPtr&, const platform::DisplayObjectPtr& focus,
+void GuideCtrl::showMsg(const GuideEntryPtr& guide, const platform::DisplayObjectPtr& focus,
                         const platform::DisplayObjectPtr& parent, const std::string& text, const MsgArgs& a) {
   if (!view_) view_ = std::make_unique<GuideView>();
   auto* layer = drawingLayer(parent);
@@ -332,6 +356,14 @@ void GuideCtrl::showMsg(const GuideEntryPtr&, const platform::DisplayObjectPtr& 
   }
   const bool hole = w != 0 && h != 0;
   view_->showMask(layer, x, y, hole ? w : 0, hole ? h : 0);
+  // A mask over a target that cannot take a tap (absent, disabled, off the stage) would hold the player:
+  // such a step offers the skip, as a talk does.
+  const bool tapToContinue = !text.empty() && !pointed;
+  std::string stuck;
+  if (!tapToContinue && !holeTakesTap(layer, x, y, hole ? w : 0, hole ? h : 0, view_->skipBtn().get()))
+    stuck = focus && !pointed ? "its control is off the stage"
+            : !hole           ? "nothing to point at"
+                              : "nothing under the hole takes a tap";
   if (!text.empty()) {
     const double tw = view_->tip()->width(), th = view_->tip()->height();
     std::string dir = !a.dir.empty() ? a.dir : hole ? direction(x, y, w, h, th) : "l";
@@ -352,7 +384,11 @@ void GuideCtrl::showMsg(const GuideEntryPtr&, const platform::DisplayObjectPtr& 
     view_->showMsg(layer, text, tx, ty, !pointed);
   } else {
     view_->removeMsg();
+    if (!stuck.empty()) view_->showSkip(layer);
   }
+  if (stuck != stuckReason_ && !stuck.empty())
+    platform::log::warn("guide {}: {}; the skip is offered", guide ? guide->id : 0, stuck);
+  stuckReason_ = stuck;
   if (pointed) {
     view_->showCursor(layer, x + w - 40 + a.offset_cursor_x, y + h - 40 + a.offset_cursor_y);
     shownCursor_ = true;

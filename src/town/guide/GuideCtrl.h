@@ -148,6 +148,7 @@ class GuideCtrl {
   uint32_t pending_ = 0;
   std::unique_ptr<platform::Timer> repeat_;
   bool shownMsg_ = false, shownMove_ = false, shownCursor_ = false;
+  std::string stuckReason_;  // why the last mask offered the skip; logged when it changes
   int32_t lastLevel_ = 0;
   int64_t lastBarrier_ = 0;
   std::weak_ptr<INavigator> navigator_;

@@ -154,11 +154,16 @@ void GuideView::showMsg(platform::DisplayObjectContainer* parent, const std::str
   label_->setY(LABEL_Y);
   tip_->setX(x);
   tip_->setY(y);
+  showSkip(parent);
+  listen(listenTouch);
+}
+
+void GuideView::showSkip(platform::DisplayObjectContainer* parent) {
+  if (!parent) return;
   parent->addChild(skipBtn_);
   skipBtn_->validate();
   skipBtn_->setX(STAGE_W - skipBtn_->width() - 20);
   skipBtn_->setY(STAGE_H - skipBtn_->height() - 20);
-  listen(listenTouch);
 }
 
 void GuideView::removeMsg() {

@@ -32,6 +32,8 @@ class GuideView {
   void removeMask();
   void showMsg(platform::DisplayObjectContainer* parent, const std::string& text, double x, double y, bool listenTouch);
   void removeMsg();
+  // The skip button alone (removeMsg takes it away again).
+  void showSkip(platform::DisplayObjectContainer* parent);
   void showCursor(platform::DisplayObjectContainer* parent, double x, double y);
   void removeCursor();
   void showMove(platform::DisplayObjectContainer* parent, double x1, double y1, double x2, double y2);

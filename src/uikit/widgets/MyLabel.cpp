@@ -2,7 +2,9 @@
 
 #include <cmath>
 
+#include "platform/core/Utf8.h"
 #include "platform/display/FragmentFilter.h"
+#include "platform/text/TextLayout.h"
 #include "tables/utils/WordMatchUtil.h"
 
 namespace game {
@@ -32,6 +34,22 @@ MyLabel::MyLabel(const std::string& text, double width, uint32_t color, const st
 }
 
 void MyLabel::setHtmltext(const std::string& markup) { setHtmlText(WordMatchUtil::matchTxt(markup)); }
+
+void MyLabel::setTextFitted(const std::string& text) {
+  const bool wrap = wordWrap();
+  setWordWrap(false);
+  setText(text);
+  const double room = width() - 2 * platform::text::kTrueTypeGutter;
+  if (textWidth() > room) {
+    std::u32string chars = platform::decodeUtf8(text);
+    while (!chars.empty()) {
+      chars.pop_back();
+      setText(platform::encodeUtf8(chars) + ELLIPSIS);
+      if (textWidth() <= room) break;
+    }
+  }
+  setWordWrap(wrap);
+}
 
 void MyLabel::Glow(uint32_t color, double alpha, double blurX, double blurY, double strength, int) {
   const double blur = std::max(blurX, blurY);

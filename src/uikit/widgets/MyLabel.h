@@ -18,8 +18,11 @@ class MyLabel : public platform::TextField {
                    const std::string& valign = "top", const std::string& fontName = "SourceSansPro",
                    const std::string& isAutoSize = "none", bool line = false);
 
+  static constexpr const char* ELLIPSIS = "…";
   // None is "".
   void setHtmltext(const std::string& markup);
+  // Plain text on one line; a text wider than the label is cut and ends in an ellipsis.
+  void setTextFitted(const std::string& text);
   // One drop shadow at distance 0 in place of the label's filters: an outline round the glyphs.
   void Glow(uint32_t color = 0x05190A, double alpha = 1, double blurX = 2, double blurY = 2, double strength = 200,
             int quality = 1);

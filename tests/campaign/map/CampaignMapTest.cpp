@@ -18,6 +18,7 @@
 #include "shell/screens/CtrlRegistry.h"
 #include "shell/startup/Global.h"
 #include "tables/info/BattlePerfectBox.h"
+#include "uikit/alert/Alert.h"
 #include "uikit/tips/TipsManager.h"
 
 namespace campaigntest {
@@ -394,13 +395,16 @@ TEST_F(CampaignMap, TheMapSelectsRemembersAndComesBackFromAFight) {
     EXPECT_DOUBLE_EQ(c->y(), 0);
   }
 
-  // A stage start empties the strip and hands the stage to the model.
+  // A stage start that passes the checks empties the strip and hands the stage to the model.
   game::GameDispatcher::getInstance().dispatch(BarrierBigItem::BIG_ITEM_SELECT_EVENT, list[1]);
   settle();
   auto stages = screen->smallList();
   ASSERT_FALSE(stages.empty());
+  player().Player_Stamina = 50;
+  player().Player_Level = 1;  // the level of the exp table's bag size
   game::GameDispatcher::getInstance().dispatch(BarrierSmallItem::SMALL_ITEM_OPT_EVENT, stages.back());
   settle();
+  player().Player_Level = 10;
   EXPECT_TRUE(screen->placed().empty());
   EXPECT_EQ(barrier().getSelectBarrier(), stages.back());
 
@@ -417,6 +421,33 @@ TEST_F(CampaignMap, TheMapSelectsRemembersAndComesBackFromAFight) {
   screen->back();
   settle();
   EXPECT_EQ(nav->activeScreenID(), "MAINUI_SCREEN");
+}
+
+// A start the stamina check stops keeps the map's stage list under the dialog, whichever answer it gets.
+TEST_F(CampaignMap, AStartStoppedByTheStaminaCheckKeepsTheStageList) {
+  progress(4);
+  player().Player_Stamina = 0;
+  auto screen = openMap();
+  ASSERT_TRUE(screen);
+  auto list = barrier().getFubenListByDifficultyType(1);
+  game::GameDispatcher::getInstance().dispatch(BarrierBigItem::BIG_ITEM_SELECT_EVENT, list[1]);
+  settle();
+  const auto shown = placedIds(*screen);
+  ASSERT_FALSE(shown.empty());
+  for (const char* answer : {"cancel", "buy"}) {
+    SCOPED_TRACE(answer);
+    game::GameDispatcher::getInstance().dispatch(BarrierSmallItem::SMALL_ITEM_OPT_EVENT, screen->smallList().back());
+    settle();
+    EXPECT_NE(dialog().find("体力不足"), std::string::npos) << dialog();
+    EXPECT_EQ(placedIds(*screen), shown) << "the stage list stays";
+    EXPECT_EQ(screen->logGate(), "gate_small");
+    press(std::string(answer) == "cancel" ? game::Alert::cancelButton() : game::Alert::okButton());
+    if (std::string(answer) == "buy") press(game::Alert::cancelButton());  // the price dialog
+    settle();
+    EXPECT_EQ(placedIds(*screen), shown);
+    for (const auto& c : screen->placed()) EXPECT_DOUBLE_EQ(c->alpha(), 1);
+  }
+  EXPECT_EQ(nav->activeScreenID(), "BARRIER_SCREEN");
 }
 
 TEST_F(CampaignMap, TheDetailPaneShiftsTheStripToShowIt) {

@@ -290,9 +290,27 @@ void tab(Pen& p, const Style& s) {
   p.label(s.label, w * 0.1, h * 0.15, w * 0.8, h * 0.7, of(s.palette.text, sel ? 1 : 0.7), 32);
 }
 
+// "talk": the tutorial's talk tip: a speaker's head at the left and, at the lower right, the box that the tip's
+// text label (262 x 125 at 245, 152 of a 520 x 280 picture) sits in; the rest stays clear.
+void talk(Pen& p, const Style& s) {
+  const double w = p.w(), h = p.h();
+  const double bx = w * 235 / 520, by = h * 142 / 280, bw = w * 282 / 520, bh = h * 135 / 280;
+  const double cx = w * 120 / 520, cy = h * 170 / 280, r = std::min(w, h) * 0.36;
+  p.polygon({{bx + 2, by + bh * 0.35}, {cx + r * 0.8, cy - r * 0.1}, {bx + 2, by + bh * 0.65}},
+            shade(of(s.palette.edge), -0.2));
+  p.disc(cx, cy, r, shade(of(s.palette.back), 0.1));
+  p.ring(cx, cy, r, 3, of(s.palette.edge));
+  p.disc(cx - r * 0.3, cy - r * 0.15, r * 0.1, of(s.palette.text));
+  p.disc(cx + r * 0.3, cy - r * 0.15, r * 0.1, of(s.palette.text));
+  p.fillRound(bx, by, bw, bh, 12, shade(of(s.palette.edge), -0.55));
+  p.fillRound(bx + 2, by + 2, bw - 4, bh - 4, 11, of(s.palette.back, 0.92));
+  p.strokeRound(bx, by, bw, bh, 12, 2.5, of(s.palette.edge));
+}
+
 // Nine-slice safe: the ornaments lie in a corner band (a quarter of the shorter side, at most 40 px) and the
 // middle is flat, so the picture stretches from its centre lines.
 void panel(Pen& p, const Style& s, bool dialog) {
+  if (has(s, "talk")) return talk(p, s);
   const double w = p.w(), h = p.h(), band = std::min(40.0, std::min(w, h) / 4), r = std::min(14.0, band * 0.7);
   const double alpha = alphaOf(s);
   p.fillRound(0, 0, w, h, r, shade(of(s.palette.edge), -0.55));
@@ -326,8 +344,11 @@ void input(Pen& p, const Style& s) {
   p.fillRound(0, 0, w, h, r, shade(of(s.palette.edge), -0.3));
   p.gradientRound(1.5, 1.5, w - 3, h - 3, r - 1, shade(of(s.palette.back), -0.6), shade(of(s.palette.back), -0.1));
   p.strokeRound(0, 0, w, h, r, 1.5, of(s.palette.edge));
-  // "named": the field's name at the left in full colour; else a faint hint in the middle.
-  if (has(s, "named"))
+  // "named": the field's name at the left in full colour ("tag": within the first quarter, for a frame whose
+  // input starts there); else a faint hint in the middle.
+  if (has(s, "named") && has(s, "tag"))
+    p.label(s.label, h * 0.2, h * 0.15, w * 0.24 - h * 0.2, h * 0.7, of(s.palette.text), 28);
+  else if (has(s, "named"))
     p.label(s.label, h * 0.25, h * 0.15, std::min(w * 0.4, w - h * 0.5), h * 0.7, of(s.palette.text), 28);
   else if (!s.label.empty())
     p.label(s.label, h * 0.3, h * 0.2, w - h * 0.6, h * 0.6, of(s.palette.text, 0.45), 28, 0);
@@ -335,7 +356,10 @@ void input(Pen& p, const Style& s) {
 
 void check(Pen& p, const Style& s, bool radio) {
   const double w = p.w(), h = p.h(), m = std::max(1.0, std::min(w, h) * 0.06), side = std::min(w, h) - 2 * m;
-  const double x = (w - side) / 2, y = (h - side) / 2;
+  // A labelled box stands at the left with its label beside it; else it is centred.
+  const bool labelled = !s.label.empty();
+  const double x = labelled ? m : (w - side) / 2, y = (h - side) / 2;
+  if (labelled) p.label(s.label, side + 3 * m, h * 0.1, w - side - 4 * m, h * 0.8, of(s.palette.text), 28);
   const bool ticked = has(s, "ticked"), off = has(s, "disabled");
   const Colour edge = off ? grey(of(s.palette.edge)) : of(s.palette.edge);
   if (radio) {
@@ -561,9 +585,39 @@ void glyph(Pen& p, const Style& s) {
 }
 
 // A ribbon-shaped title plate.
+// A label read top to bottom: one character a line.
+std::string stacked(const std::string& text) {
+  std::string out;
+  for (size_t i = 0; i < text.size();) {
+    size_t n = 1;
+    const auto c = static_cast<unsigned char>(text[i]);
+    if (c >= 0xF0)
+      n = 4;
+    else if (c >= 0xE0)
+      n = 3;
+    else if (c >= 0xC0)
+      n = 2;
+    if (!out.empty()) out += '\n';
+    out += text.substr(i, n);
+    i += n;
+  }
+  return out;
+}
+
 void plate(Pen& p, const Style& s) {
-  const double w = p.w(), h = p.h(), n = h * 0.35;
+  const double w = p.w(), h = p.h();
   const Colour body = bodyOf(s);
+  if (h > 2 * w) {
+    // A tall ribbon (a name column): notched at both ends, its text stacked.
+    const double n = w * 0.35;
+    p.polygon({{w * 0.15, 0}, {w * 0.5, n}, {w * 0.85, 0}, {w * 0.85, h}, {w * 0.5, h - n}, {w * 0.15, h}},
+              shade(body, -0.5));
+    p.fillRound(0, n * 0.8, w, h - 1.6 * n, w * 0.2, shade(of(s.palette.edge), -0.2));
+    p.gradientRound(2, n * 0.8 + 2, w - 4, h - 1.6 * n - 4, w * 0.2 - 1, shade(body, 0.2), shade(body, -0.3));
+    p.label(stacked(s.label), w * 0.1, n, w * 0.8, h - 2 * n, of(s.palette.text), 36);
+    return;
+  }
+  const double n = h * 0.35;
   p.polygon({{0, h * 0.15}, {w, h * 0.15}, {w - n, h * 0.5}, {w, h * 0.85}, {0, h * 0.85}, {n, h * 0.5}},
             shade(body, -0.5));
   p.fillRound(n * 0.8, 0, w - 1.6 * n, h, h * 0.2, shade(of(s.palette.edge), -0.2));
