@@ -109,7 +109,9 @@ TEST_F(DevServerCampaignFight, NewRolesStartWithTheSetStaminaAndClearedStages) {
   EXPECT_EQ(fresh.boxStates.substr(0, 2), "10") << "dungeon 1000 whole, 1001 begun";
 
   const auto fight = peer::Body().i32(10007).i32(1).bytes();
-  EXPECT_TRUE(send(MsgKey::MsgId_Battle_BattleBarrier, fight).empty()) << "no stamina, no fight";
+  EXPECT_EQ(ids(send(MsgKey::MsgId_Battle_BattleBarrier, fight)),
+            std::vector<int32_t>{MsgKey::MsgId_Battle_BattleFailed})
+      << "no stamina, no fight";
   ASSERT_FALSE(send(MsgKey::MsgId_Shop_BuyStamina, peer::Body().i32(0).bytes()).empty());
   EXPECT_EQ(accounts.role("100008")->stamina, pack.stamina);
   EXPECT_FALSE(send(MsgKey::MsgId_Battle_BattleBarrier, fight).empty());

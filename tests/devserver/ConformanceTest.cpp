@@ -77,12 +77,11 @@ class DevServerConformance : public SessionFixture {
     ASSERT_TRUE(session->inGame());
   }
   devserver::Role role() { return *accounts.role("100009"); }
-  const devserver::OwnedCard& card(int32_t cardId) {
-    for (const auto& c : accounts.role("100009")->cards)
+  devserver::OwnedCard card(int32_t cardId) {
+    for (const auto& c : role().cards)
       if (c.cardId == cardId) return c;
     ADD_FAILURE() << "no card " << cardId;
-    static devserver::OwnedCard none;
-    return none;
+    return {};
   }
   // 302: formation 0, the position, the card's guid, not a friend's card.
   static Bytes layout(int32_t pos, int32_t guid) { return Body().i8(0).i8(pos).i32(guid).i32(0).i8(0).bytes(); }
@@ -116,7 +115,8 @@ TEST_F(DevServerConformance, ANewRoleMeetsTheTutorialWithItsCaptainAlone) {
   send(MsgKey::MsgId_Login_Login, loginBody("100010"));
   ASSERT_FALSE(send(MsgKey::MsgId_Login_CreateActor, createBody("老玩家们")).empty());
   int inTeam = 0;
-  for (const auto& c : accounts.role("100010")->cards) inTeam += c.formationPos >= 0;
+  const auto veteran = *accounts.role("100010");
+  for (const auto& c : veteran.cards) inTeam += c.formationPos >= 0;
   EXPECT_EQ(inTeam, 3);
 }
 
@@ -249,8 +249,10 @@ TEST_F(DevServerConformance, EveryRequestOfTheRoadIsAnsweredAsTheClientReadsIt) 
          EXPECT_EQ(s.left.count(7), 1u) << "the dragged card fights from its new place";
          EXPECT_EQ(s.left.size(), 3u) << "the revived card is back";
          EXPECT_TRUE(s.leftDead.empty());
-         for (const auto& c : role().cards)
-           if (c.formationPos == fallen) EXPECT_EQ(s.hp.at(fallen), pack.card(c.cardId)->maxHp) << "revived whole";
+         for (const auto& c : role().cards) {
+           if (c.formationPos != fallen) continue;
+           EXPECT_EQ(s.hp.at(fallen), pack.card(c.cardId)->maxHp) << "revived whole";
+         }
        }},
       {"the fight ends", MsgKey::MsgId_Battle_BattleFinished, none, won,
        [this](const auto&) {

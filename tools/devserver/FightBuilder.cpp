@@ -199,7 +199,7 @@ std::optional<FightBuilder::Texts> FightBuilder::texts(const Role& role, const P
     left.push_back(f);
   }
   if (left.empty()) {
-    problem = "the role has no card standing in formation 0";
+    problem = "the role has no card in formation 0 still standing";
     return std::nullopt;
   }
   // Records go captain first; turns go front to back.
