@@ -414,6 +414,13 @@ std::optional<platform::media::Image> shot(const fs::path& file) {
   return img;
 }
 
+// How many messages of an id the dev servers' log (--log) shows received.
+size_t receivedCount(const std::string& log, const std::string& id) {
+  size_t n = 0;
+  for (size_t at = log.find("<- " + id + " "); at != std::string::npos; at = log.find("<- " + id + " ", at + 1)) ++n;
+  return n;
+}
+
 // Distinct colours (5 bits a channel) in a box of a screenshot: drawn parts are many, a bare floor few.
 size_t distinctColours(const fs::path& file, int x0, int y0, int w, int h) {
   auto img = shot(file);
@@ -743,11 +750,7 @@ TEST_F(Road, AStageWithoutStaminaOffersItsPurchaseAndThenStartsTheFight) {
   for (const char* screen : {"BARRIER_SCREEN", "CARDLAYOUT_SCREEN", "SCREEN_BATTLE_BARRIER"})
     EXPECT_TRUE(hasLine(r.out, std::string("screen ") + screen)) << r.out;
   const std::string log = servers->stop(kServerStartMs).err;
-  auto received = [&](const std::string& id) {
-    size_t n = 0;
-    for (size_t at = log.find("<- " + id + " "); at != std::string::npos; at = log.find("<- " + id + " ", at + 1)) ++n;
-    return n;
-  };
+  auto received = [&](const std::string& id) { return receivedCount(log, id); };
   EXPECT_EQ(received("250"), 1u) << "only the offer's OK buys stamina\n" << log;
   EXPECT_EQ(received("169"), 1u) << "the box is claimed once\n" << log;
 
@@ -779,11 +782,7 @@ TEST_F(Road, ANewPlayerFollowsTheTutorialThroughTheFirstFightAndTheTeam) {
                              "SCREEN_BATTLE_BARRIER", "SCREEN_BATTLE_REPORT", "TEAMSELECT_SCREEN"})
     EXPECT_TRUE(hasLine(r.out, std::string("screen ") + screen)) << r.out;
   const std::string log = servers->stop(kServerStartMs).err;
-  auto received = [&](const std::string& id) {
-    size_t n = 0;
-    for (size_t at = log.find("<- " + id + " "); at != std::string::npos; at = log.find("<- " + id + " ", at + 1)) ++n;
-    return n;
-  };
+  auto received = [&](const std::string& id) { return receivedCount(log, id); };
   EXPECT_EQ(received("141"), 3u) << "one request a wave\n" << log;
   EXPECT_EQ(received("142"), 3u) << "one end a wave\n" << log;
   EXPECT_EQ(received("305"), 1u) << "the team of guide 2\n" << log;
