@@ -6,8 +6,6 @@
 
 #include "DevServerFixture.h"
 #include "devserver/CampaignFight.h"
-#include "devserver/GameSession.h"
-#include "platform/codec/Hash.h"
 
 namespace devservertest {
 namespace {
@@ -15,11 +13,10 @@ namespace {
 using devserver::Message;
 using game::MsgKey;
 
-class DevServerCampaignFight : public testsupport::AppFixture {
+class DevServerCampaignFight : public SessionFixture {
  protected:
   void SetUp() override {
-    AppFixture::SetUp();
-    pack = devserver::PackData::load(packDir(), log);
+    SessionFixture::SetUp();
     devserver::Role draft;
     draft.user = "100007";
     draft.userId = 100007;
@@ -28,34 +25,10 @@ class DevServerCampaignFight : public testsupport::AppFixture {
     draft.money = 200;
     accounts.createRole(draft,
                         {std::begin(devserver::PackData::kStarterCards), std::end(devserver::PackData::kStarterCards)});
-    session = std::make_unique<devserver::GameSession>(accounts, pack, log, 1, [] { return 1700000000; });
-    ASSERT_FALSE(send(MsgKey::MsgId_Login_Login, loginBody()).empty());
+    ASSERT_FALSE(send(MsgKey::MsgId_Login_Login, loginBody("100007")).empty());
     ASSERT_TRUE(session->inGame());
   }
-  static peer::Body& text(peer::Body& b, const std::string& s) {
-    return b.i16(static_cast<int32_t>(s.size()) + 1).raw(peer::Bytes(s.begin(), s.end())).i8(0);
-  }
-  peer::Bytes loginBody(const std::string& user = "100007") {
-    peer::Body b;
-    b.i32(0);
-    text(b, user).i32(0);
-    text(b, platform::codec::md5Hex(std::to_string(pack.pid) + "_" + user + pack.directLoginSuffix)).i32(pack.pid);
-    text(b, "");
-    text(b, "").i32(0).i32(0).i32(pack.worldId).i32(0).i32(1);
-    return b.bytes();
-  }
-  std::vector<Message> send(int32_t id, const peer::Bytes& body = {}) { return session->onMessage(id, body); }
-  static std::vector<int32_t> ids(const std::vector<Message>& out) {
-    std::vector<int32_t> v;
-    for (const auto& m : out) v.push_back(m.id);
-    return v;
-  }
   devserver::Role role() { return *accounts.role("100007"); }
-
-  devserver::DevLog log{[](const std::string&) {}};
-  devserver::PackData pack;
-  devserver::Accounts accounts;
-  std::unique_ptr<devserver::GameSession> session;
 };
 
 TEST_F(DevServerCampaignFight, AStageIsFoughtWaveByWaveAndTheLastWaveSettlesIt) {
@@ -64,14 +37,20 @@ TEST_F(DevServerCampaignFight, AStageIsFoughtWaveByWaveAndTheLastWaveSettlesIt) 
   ASSERT_NE(first, stages.end());
   ASSERT_EQ(first->waves.size(), 3u);
 
-  EXPECT_TRUE(send(MsgKey::MsgId_Battle_BattleBarrier, peer::Body().i32(10003).i32(1).bytes()).empty())
-      << "a stage beyond the progress is not fought";
-  auto out = send(MsgKey::MsgId_Battle_BattleBarrier, peer::Body().i32(10001).i32(1).bytes());
+  const auto stage = peer::Body().i32(10001).i32(1).bytes();
+  EXPECT_EQ(ids(send(MsgKey::MsgId_Battle_BattleBarrier, peer::Body().i32(10003).i32(1).bytes())),
+            std::vector<int32_t>{MsgKey::MsgId_Battle_BattleFailed})
+      << "a stage beyond the progress is refused";
+  auto out = send(MsgKey::MsgId_Battle_BattleBarrier, stage);
   EXPECT_EQ(ids(out), (std::vector<int32_t>{MsgKey::MsgId_Entity_UpdateEntity, MsgKey::MsgId_Battle_BattleReport}));
   EXPECT_EQ(role().stamina, 50 - first->stamina);
-  for (int wave = 2; wave <= 3; ++wave)
-    EXPECT_EQ(ids(send(MsgKey::MsgId_Battle_BattleFinished)), std::vector<int32_t>{MsgKey::MsgId_Battle_BattleReport})
-        << wave;
+  for (int wave = 2; wave <= 3; ++wave) {
+    EXPECT_TRUE(send(MsgKey::MsgId_Battle_BattleFinished).empty()) << "no wave comes unasked, " << wave;
+    EXPECT_EQ(ids(send(MsgKey::MsgId_Battle_BattleBarrier, stage)),
+              std::vector<int32_t>{MsgKey::MsgId_Battle_BattleReport})
+        << "the next wave, uncharged, " << wave;
+  }
+  EXPECT_EQ(role().stamina, 50 - first->stamina) << "charged once";
   const int32_t gold = role().gold;
   out = send(MsgKey::MsgId_Battle_BattleFinished);
   ASSERT_FALSE(out.empty());
@@ -82,8 +61,12 @@ TEST_F(DevServerCampaignFight, AStageIsFoughtWaveByWaveAndTheLastWaveSettlesIt) 
   const auto after = role();
   EXPECT_EQ(after.barrier, 1);
   EXPECT_EQ(after.gold, gold + first->gold);
-  EXPECT_EQ(after.perfectWins.substr(1, 1), "1");
+  EXPECT_EQ(after.perfectWins.substr(1, 1), "1") << "no card fell: a perfect win";
   EXPECT_TRUE(send(MsgKey::MsgId_Battle_BattleFinished).empty()) << "no fight outstanding";
+  EXPECT_EQ(ids(send(MsgKey::MsgId_Battle_BattleBarrier, stage)),
+            (std::vector<int32_t>{MsgKey::MsgId_Entity_UpdateEntity, MsgKey::MsgId_Battle_BattleReport}))
+      << "after the loot a 141 is a new fight, charged again";
+  EXPECT_EQ(role().stamina, 50 - 2 * first->stamina);
 }
 
 TEST_F(DevServerCampaignFight, StaminaIsBoughtAgainstItsPriceAndAReadyBoxIsClaimedOnce) {
@@ -117,10 +100,7 @@ TEST_F(DevServerCampaignFight, NewRolesStartWithTheSetStaminaAndClearedStages) {
   session = std::make_unique<devserver::GameSession>(accounts, pack, log, 2, [] { return 1700000000; });
   ASSERT_FALSE(send(MsgKey::MsgId_Login_Login, loginBody("100008")).empty());
   ASSERT_FALSE(session->inGame());
-  peer::Body create;
-  create.i8(1).i8(0).i8(0);
-  text(create, "后来者").i32(0);
-  ASSERT_FALSE(send(MsgKey::MsgId_Login_CreateActor, create.bytes()).empty());
+  ASSERT_FALSE(send(MsgKey::MsgId_Login_CreateActor, createBody("后来者")).empty());
   ASSERT_TRUE(session->inGame());
   const auto fresh = *accounts.role("100008");
   EXPECT_EQ(fresh.stamina, 0);
@@ -129,7 +109,9 @@ TEST_F(DevServerCampaignFight, NewRolesStartWithTheSetStaminaAndClearedStages) {
   EXPECT_EQ(fresh.boxStates.substr(0, 2), "10") << "dungeon 1000 whole, 1001 begun";
 
   const auto fight = peer::Body().i32(10007).i32(1).bytes();
-  EXPECT_TRUE(send(MsgKey::MsgId_Battle_BattleBarrier, fight).empty()) << "no stamina, no fight";
+  EXPECT_EQ(ids(send(MsgKey::MsgId_Battle_BattleBarrier, fight)),
+            std::vector<int32_t>{MsgKey::MsgId_Battle_BattleFailed})
+      << "no stamina, no fight";
   ASSERT_FALSE(send(MsgKey::MsgId_Shop_BuyStamina, peer::Body().i32(0).bytes()).empty());
   EXPECT_EQ(accounts.role("100008")->stamina, pack.stamina);
   EXPECT_FALSE(send(MsgKey::MsgId_Battle_BattleBarrier, fight).empty());

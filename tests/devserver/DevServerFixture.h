@@ -12,6 +12,7 @@
 
 #include "DevPack.h"
 #include "devserver/DevServer.h"
+#include "devserver/GameSession.h"
 #include "login/LoginHooks.h"
 #include "login/LoginSettings.h"
 #include "login/LoginWiring.h"
@@ -21,6 +22,7 @@
 #include "login/loginsdk/LoginSDKEvent.h"
 #include "login/serverlist/LoginDataManager.h"
 #include "login/utils/NativeUtils.h"
+#include "platform/codec/Hash.h"
 #include "platform/ext/ScriptedExtension.h"
 #include "platform/io/Files.h"
 #include "session/SessionHooks.h"
@@ -221,6 +223,49 @@ class DevServerFixture : public testsupport::AppFixture {
   std::vector<std::string> sdkEvents;
   std::vector<std::string> alerts;
   std::vector<std::string> calls;
+};
+
+// One game-server connection driven in-process, without sockets: the session logs an account of its own in
+// with the review build's direct-login hash and the test sends it the client's requests.
+class SessionFixture : public testsupport::AppFixture {
+ protected:
+  void SetUp() override {
+    AppFixture::SetUp();
+    pack = devserver::PackData::load(packDir(), log);
+    session = std::make_unique<devserver::GameSession>(accounts, pack, log, 1, [] { return 1700000000; });
+  }
+  static peer::Body& text(peer::Body& b, const std::string& s) {
+    return b.i16(static_cast<int32_t>(s.size()) + 1).raw(peer::Bytes(s.begin(), s.end())).i8(0);
+  }
+  peer::Bytes loginBody(const std::string& user) {
+    peer::Body b;
+    b.i32(0);
+    text(b, user).i32(0);
+    text(b, platform::codec::md5Hex(std::to_string(pack.pid) + "_" + user + pack.directLoginSuffix)).i32(pack.pid);
+    text(b, "");
+    text(b, "").i32(0).i32(0).i32(pack.worldId).i32(0).i32(1);
+    return b.bytes();
+  }
+  // Role creation (82) as the client sends it, with the fixed vocation, gender and camp.
+  static peer::Bytes createBody(const std::string& name) {
+    peer::Body b;
+    b.i8(1).i8(0).i8(0);
+    return text(b, name).i32(0).bytes();
+  }
+  std::vector<devserver::Message> send(int32_t id, const peer::Bytes& body = {}) {
+    return session->onMessage(id, body);
+  }
+  static std::vector<int32_t> ids(const std::vector<devserver::Message>& out) {
+    std::vector<int32_t> v;
+    for (const auto& m : out) v.push_back(m.id);
+    return v;
+  }
+
+  std::vector<std::string> lines;
+  devserver::DevLog log{[this](const std::string& l) { lines.push_back(l); }};
+  devserver::PackData pack;
+  devserver::Accounts accounts;
+  std::unique_ptr<devserver::GameSession> session;
 };
 
 }  // namespace devservertest

@@ -176,6 +176,51 @@ TEST_F(FightBuilderTest, SameRoleAndEnemiesGiveTheSameBytes) {
   EXPECT_NE(build(r).reports.front(), first.reports.front());
 }
 
+// Deaths on the winning side: the cards a request names fall, the back-most first and never the last one
+// standing; a card that fell before stays off the field and a wounded one brings its HP.
+TEST_F(FightBuilderTest, WinnersLoseOnlyTheCardsThatFallAndTheFallenStayOff) {
+  ASSERT_EQ(formation.size(), 3u);
+  const int32_t back = formation.rbegin()->first, front = formation.begin()->first;
+  struct Case {
+    int32_t falls;
+    size_t dead;
+  };
+  for (const auto& c : std::vector<Case>{{0, 0}, {1, 1}, {5, 2}}) {
+    FightBuilder::Request r;
+    r.kind = 0;
+    r.stageId = 10002;
+    r.waves = {{5001, 5002}};
+    r.falls = c.falls;
+    auto fight = build(r);
+    auto report = read(fight.reports.front());
+    std::set<int32_t> dead;
+    for (int32_t pos : report->pBattleReportContent->deathDic)
+      if (pos < 9) dead.insert(pos);
+    EXPECT_EQ(dead.size(), c.dead) << c.falls;
+    EXPECT_EQ(report->reportHead->result, 1) << "still won";
+    if (c.dead > 0) {
+      EXPECT_EQ(dead.count(back), 1u) << "the back-most first";
+      EXPECT_EQ(fight.hp.at(back), 0);
+    }
+    size_t standing = 0;
+    for (const auto& [pos, hp] : fight.hp) standing += hp > 0;
+    EXPECT_EQ(standing, formation.size() - c.dead);
+  }
+
+  FightBuilder::Request r;
+  r.kind = 0;
+  r.stageId = 10002;
+  r.waves = {{5001}};
+  r.hp = {{back, 0}, {front, 100}};
+  auto report = read(build(r).reports.front());
+  EXPECT_FALSE(report->battleLayoutInfo->at(back)) << "fallen before: off the field";
+  ASSERT_TRUE(report->battleLayoutInfo->at(front));
+  EXPECT_EQ(report->battleLayoutInfo->at(front)->card->Card_CurHP, 100);
+  for (const auto& [pos, id] : formation) r.hp[pos] = 0;
+  std::string problem;
+  EXPECT_FALSE(FightBuilder::build(role, pack, r, problem)) << "no card standing";
+}
+
 // The loot record reads back as the result screen reads it; its cards and equipment also fall in the last wave.
 TEST_F(FightBuilderTest, LootReadsBackAndItsCardsAndEquipmentDropInTheFight) {
   FightBuilder::Request r;

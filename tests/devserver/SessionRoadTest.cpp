@@ -38,9 +38,9 @@ TEST_F(DevServerRoad, NewAccountCreatesItsRoleAndEntersTheGame) {
   auto role = server->accounts().role(sdk->userID());
   ASSERT_TRUE(role);
   EXPECT_EQ(role->actorId, p.Player_ActorId);
-  EXPECT_EQ(role->cards.size(), std::size(devserver::PackData::kStarterCards) +
+  EXPECT_EQ(role->cards.size(), std::size(devserver::PackData::kTutorialCards) +
                                     devserver::PackData::kFodderEach * std::size(devserver::PackData::kFodderCards))
-      << "the starters and the fodder";
+      << "the tutorial's cards and the fodder";
 }
 
 // --guide-progress: new roles start with that progress; a saved text comes back in the player update.

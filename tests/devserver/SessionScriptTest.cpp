@@ -69,7 +69,7 @@ TEST_F(DevServerScript, GameEntryReadsIntoTheClientsRecords) {
   EXPECT_EQ(p.Player_UserId, 100001);
   EXPECT_EQ(p.Player_Level, 1);
   EXPECT_EQ(p.Player_Stamina, pack.stamina);
-  EXPECT_EQ(p.Player_BagSize, pack.bagSize);
+  EXPECT_EQ(p.Player_BagSize, 0) << "places bought, none yet: the bag holds the level's places alone";
   EXPECT_EQ(p.Player_Guide, std::optional<std::string>(""));
   EXPECT_GT(p.Player_FightPower, 0);
 
@@ -227,12 +227,18 @@ TEST_F(DevServerScript, FormationRequestsMoveCardsAndSetTheTeam) {
     EXPECT_TRUE(devserver::cardworld::setTeam(role, bad, problem).empty());
   EXPECT_EQ(posOf(d), 4);
 
-  auto withdraw = devserver::cardworld::setAssist(peer::Body().i32(0).i32(0).bytes(), problem);
-  ASSERT_TRUE(withdraw);
-  EXPECT_EQ(withdraw->payload, peer::Body().i8(1).bytes());
-  EXPECT_EQ(devserver::cardworld::setAssist(peer::Body().i32(5).i32(2).bytes(), problem)->payload,
-            peer::Body().i8(0).bytes());
-  EXPECT_FALSE(devserver::cardworld::setAssist(peer::Body().i32(5).bytes(), problem));
+  // 306 is answered with 310 in every case: a withdrawal granted, a friend or a cut body refused.
+  struct Assist {
+    peer::Bytes body;
+    int32_t granted;
+  };
+  for (const auto& c : std::vector<Assist>{{peer::Body().i32(0).i32(0).bytes(), 1},
+                                           {peer::Body().i32(5).i32(2).bytes(), 0},
+                                           {peer::Body().i32(5).bytes(), 0}}) {
+    auto answer = devserver::cardworld::setAssist(c.body, problem);
+    EXPECT_EQ(answer.id, MsgKey::MsgId_Formation_SetAssistResponse);
+    EXPECT_EQ(answer.payload, peer::Body().i8(c.granted).bytes());
+  }
 }
 
 // A sale or a resolve removes the named unlocked cards and answers 208 with them; a sale pays their gold.

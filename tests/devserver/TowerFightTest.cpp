@@ -1,5 +1,5 @@
-// The dev server's towers: a floor fight counted after its playback, a floor out of line refused, the layer
-// reset, the sweep with its cooldown, and the revive purchase charged in diamonds.
+// The dev server's towers: a floor fought wave by wave and counted after its last playback, a floor out of line
+// refused, the layer reset, the sweep with its cooldown, and the revive purchase charged in diamonds.
 #include <gtest/gtest.h>
 
 #include "DevServerFixture.h"
@@ -31,17 +31,17 @@ class DevServerTower : public DevServerFixture {
   bool until(const std::function<bool(const devserver::Role&)>& done) {
     return pumpUntil([&] { return done(role()); });
   }
-  // Every request sent before has been answered once the server has dropped a fight for a floor no tower has,
-  // sent after them (the role is not touched, so nothing races with the server's own updates).
+  // Every request sent before has been answered once the server has refused a help-battle friend it does not
+  // have, asked after them (the role and the fight are not touched, so nothing races with the server's updates).
   void settle() {
     ++marks_;
-    send(MsgKey::MsgId_Battle_BattleTower, {9999, 4});
+    send(MsgKey::MsgId_Formation_SetAssist, {99, 1});
     ASSERT_TRUE(pumpUntil([&] { return marks() >= marks_; }));
   }
   int marks() {
     std::lock_guard<std::mutex> lock(serverLines.mutex);
     int n = 0;
-    for (const auto& l : serverLines.lines) n += l.find("for floor 9999") != std::string::npos;
+    for (const auto& l : serverLines.lines) n += l.find("help of actor 99") != std::string::npos;
     return n;
   }
   int marks_ = 0;
@@ -77,6 +77,13 @@ TEST_F(DevServerTower, AWonFloorCountsAfterItsPlaybackAndTheLayerResets) {
   settle();
   EXPECT_TRUE(serverLines.contains("not the next one")) << "floor 5 before floor 1";
   EXPECT_EQ(role().trialTower[1], 0) << "nothing counts before the playback ends";
+  // Each further wave is asked for after the one before has ended.
+  for (int wave = 2; wave <= 3; ++wave) {
+    send(MsgKey::MsgId_Battle_BattleTowerFinished, {});
+    send(MsgKey::MsgId_Battle_BattleTower, {1, 4});
+  }
+  settle();
+  EXPECT_EQ(role().trialTower[1], 0) << "nor before the last wave's playback ends";
   send(MsgKey::MsgId_Battle_BattleTowerFinished, {});
   ASSERT_TRUE(until([](const devserver::Role& r) { return r.trialTower[1] == 1; }));
   auto r = role();

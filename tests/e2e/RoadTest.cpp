@@ -25,8 +25,9 @@ namespace fs = std::filesystem;
 // The dev servers' argument for every road that is not about the tutorial: new roles have finished it.
 const std::vector<std::string> kNoTutorial = {"--guide-progress", "allDone"};
 
-// Wall-clock limits: a fixed-step run takes a few seconds even under the sanitizers.
-constexpr int kClientLimitMs = 120000;
+// Wall-clock limits: a fixed-step run takes a few seconds even under the sanitizers; a road with three-wave
+// fights takes minutes on a loaded machine.
+constexpr int kClientLimitMs = 240000;
 constexpr int kServerStartMs = 20000;
 
 bool hasLine(const std::string& text, const std::string& line) {
@@ -413,6 +414,13 @@ std::optional<platform::media::Image> shot(const fs::path& file) {
   return img;
 }
 
+// How many messages of an id the dev servers' log (--log) shows received.
+size_t receivedCount(const std::string& log, const std::string& id) {
+  size_t n = 0;
+  for (size_t at = log.find("<- " + id + " "); at != std::string::npos; at = log.find("<- " + id + " ", at + 1)) ++n;
+  return n;
+}
+
 // Distinct colours (5 bits a channel) in a box of a screenshot: drawn parts are many, a bare floor few.
 size_t distinctColours(const fs::path& file, int x0, int y0, int w, int h) {
   auto img = shot(file);
@@ -743,11 +751,7 @@ TEST_F(Road, AStageWithoutStaminaOffersItsPurchaseAndThenStartsTheFight) {
   for (const char* screen : {"BARRIER_SCREEN", "CARDLAYOUT_SCREEN", "SCREEN_BATTLE_BARRIER"})
     EXPECT_TRUE(hasLine(r.out, std::string("screen ") + screen)) << r.out;
   const std::string log = servers->stop(kServerStartMs).err;
-  auto received = [&](const std::string& id) {
-    size_t n = 0;
-    for (size_t at = log.find("<- " + id + " "); at != std::string::npos; at = log.find("<- " + id + " ", at + 1)) ++n;
-    return n;
-  };
+  auto received = [&](const std::string& id) { return receivedCount(log, id); };
   EXPECT_EQ(received("250"), 1u) << "only the offer's OK buys stamina\n" << log;
   EXPECT_EQ(received("169"), 1u) << "the box is claimed once\n" << log;
 
@@ -765,6 +769,35 @@ TEST_F(Road, AStageWithoutStaminaOffersItsPurchaseAndThenStartsTheFight) {
   // The claimed box's button turns from the ready gold to the dark of a box taken.
   EXPECT_GT(brightness(*ready, 198, 462, 36, 28), brightness(*claimed, 198, 462, 36, 28) + 60) << "the box claimed";
   EXPECT_GT(colours("stamina_fight.png", 0, 0, 960, 640), 100u) << "the fight";
+}
+
+// The long road of a new player with the tutorial on: role creation, guide 1 through the first dungeon and stage,
+// a three-wave fight resting between waves, a result box opened under the guide's mask, back to the map; guide 2
+// through the menu, the formation and team selection, up to its drag step. The dev server charged the fight once.
+TEST_F(Road, ANewPlayerFollowsTheTutorialThroughTheFirstFightAndTheTeam) {
+  auto servers = startDevServers(false, {"--log"});
+  ASSERT_TRUE(servers);
+  auto r = runClient("new_player.txt");
+  EXPECT_EQ(r.exitCode, 0) << r.err;
+  for (const char* screen : {"CREATEROLE_SCREEN", "MAINUI_SCREEN", "BARRIER_SCREEN", "CARDLAYOUT_SCREEN",
+                             "SCREEN_BATTLE_BARRIER", "SCREEN_BATTLE_REPORT", "TEAMSELECT_SCREEN"})
+    EXPECT_TRUE(hasLine(r.out, std::string("screen ") + screen)) << r.out;
+  const std::string log = servers->stop(kServerStartMs).err;
+  auto received = [&](const std::string& id) { return receivedCount(log, id); };
+  EXPECT_EQ(received("141"), 3u) << "one request a wave\n" << log;
+  EXPECT_EQ(received("142"), 3u) << "one end a wave\n" << log;
+  EXPECT_EQ(received("305"), 1u) << "the team of guide 2\n" << log;
+  EXPECT_NE(log.find("won stage 10001 at result level 2"), std::string::npos) << log;
+  EXPECT_EQ(log.find("has no answer here"), std::string::npos) << "every request answered\n" << log;
+  auto colours = [&](const char* file, int x, int y, int w, int h) {
+    return distinctColours(artefacts / file, x, y, w, h);
+  };
+  // The four boxes turned over show their rewards; the team screen lists the captain and the two cards waiting.
+  EXPECT_GT(colours("np_box.png", 505, 380, 345, 80), 60u) << "the boxes' rewards";
+  EXPECT_GT(colours("np_team.png", 400, 125, 330, 140), 40u) << "card 10204's cell";
+  EXPECT_GT(colours("np_team.png", 65, 270, 325, 80), 30u) << "the second card's cell";
+  EXPECT_GT(colours("np_drag_hint.png", 200, 135, 110, 110), 30u) << "a member in the formation";
+  EXPECT_GT(colours("np_dungeon.png", 10, 85, 175, 530), 60u) << "the first dungeon under the pointer";
 }
 
 }  // namespace

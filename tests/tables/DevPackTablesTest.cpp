@@ -128,7 +128,11 @@ TEST_F(DevPackTables, RowsNameEachOther) {
   }
   for (const auto& floor : rows(m.towerCsv())) {
     EXPECT_TRUE(game::TowerManager::getInstance().getCardById(floor->getInt("Csv_Id"))) << floor->getString("Csv_Id");
-    for (auto id : ids(*floor, "Csv_MonsterGroup3")) need(m.cardCsv(), id, "floor");
+    // A floor is fought in three waves, one group each.
+    for (const char* g : {"Csv_MonsterGroup1", "Csv_MonsterGroup2", "Csv_MonsterGroup3"}) {
+      EXPECT_FALSE(ids(*floor, g).empty()) << "floor " << floor->getString("Csv_Id") << " " << g;
+      for (auto id : ids(*floor, g)) need(m.cardCsv(), id, "floor");
+    }
   }
   // Every floor of both towers, and none of the purgatory's missing layers 1 to 3.
   EXPECT_EQ(m.towerCsv().getDataLength(), 450);

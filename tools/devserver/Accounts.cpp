@@ -168,7 +168,12 @@ int32_t Accounts::newRoleCleared() const {
   return newRoleCleared_;
 }
 
-Accounts::Created Accounts::createRole(Role draft, const std::vector<int32_t>& starterCards) {
+bool Accounts::newRolesMeetTutorial() const {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return newRoleGuide_ != "allDone";
+}
+
+Accounts::Created Accounts::createRole(Role draft, const std::vector<int32_t>& starterCards, size_t team) {
   Created out;
   out.check = checkNameForm(draft.name);
   if (out.check != NameCheck::Ok) return out;
@@ -183,13 +188,12 @@ Accounts::Created Accounts::createRole(Role draft, const std::vector<int32_t>& s
   draft.level = std::max(draft.level, newRoleLevel_);
   if (newRoleStamina_) draft.stamina = *newRoleStamina_;
   draft.cards.clear();
-  // The first three cards stand in formation 0, the first of them as captain in the centre.
   static constexpr int32_t kPositions[] = {4, 3, 5};
   for (size_t i = 0; i < starterCards.size(); ++i) {
     OwnedCard c;
     c.guid = nextCardGuid_++;
     c.cardId = starterCards[i];
-    c.formationPos = i < std::size(kPositions) ? kPositions[i] : -1;
+    c.formationPos = i < std::min(team, std::size(kPositions)) ? kPositions[i] : -1;
     draft.cards.push_back(c);
   }
   out.role = draft;

@@ -95,9 +95,12 @@ class Accounts {
     NameCheck check = NameCheck::Ok;
     std::optional<Role> role;
   };
-  Created createRole(Role draft, const std::vector<int32_t>& starterCards);
+  // The first `team` cards stand in formation 0, the first of them as captain in the centre.
+  Created createRole(Role draft, const std::vector<int32_t>& starterCards, size_t team = 3);
   // The tutorial progress (Player_Guide) every new role starts with; empty: the whole tutorial.
   void setNewRoleGuide(std::string progress);
+  // Whether new roles meet the tutorial (their progress is not "allDone").
+  bool newRolesMeetTutorial() const;
   // The level every new role starts at (1 unless set; the towers open at 5).
   void setNewRoleLevel(int32_t level);
   // The stamina every new role starts with instead of the one its draft brings (unset: the draft's).

@@ -9,6 +9,7 @@
 #include "devserver/CampaignWorld.h"
 #include "devserver/FightBuilder.h"
 #include "devserver/GameSession.h"
+#include "devserver/WaveFight.h"
 #include "platform/core/ByteArray.h"
 #include "session/net/MsgKey.h"
 #include "session/records/Attr.h"
@@ -24,6 +25,7 @@ namespace {
 
 constexpr int32_t kFirstStaminaPrice = 50;
 constexpr int32_t kLaterStaminaBase = 20;  // the pack's coef row Shop_BuyStamina
+constexpr int32_t kPerfectLevel = 2;
 
 std::vector<int32_t> idsOf(const std::string& text) {
   std::vector<int32_t> out;
@@ -34,8 +36,14 @@ std::vector<int32_t> idsOf(const std::string& text) {
   return out;
 }
 
-std::vector<Stage> readStages(const std::filesystem::path& root) {
-  std::vector<Stage> out;
+// The tables the fights read: the stages and the revive price's coefficients.
+struct Tables {
+  std::vector<Stage> stages;
+  int32_t revive[3] = {0, 0, 0};  // "CardReliveGold": P1 x level x level + P2 x level + P3
+};
+
+Tables readTables(const std::filesystem::path& root) {
+  Tables out;
   std::ifstream in(root / "res/csv/csv_config.zip", std::ios::binary);
   if (!in) return out;
   std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -43,6 +51,8 @@ std::vector<Stage> readStages(const std::filesystem::path& root) {
   game::CsvManager tables;
   tables.configData(archive);
   if (!tables.isCsvInit()) return out;
+  if (auto row = tables.coefCsv().getRecord("CardReliveGold"))
+    for (int i = 0; i < 3; ++i) out.revive[i] = row->getInt32("Csv_Param" + std::to_string(i + 1));
   const auto* rows = tables.barrierCsv().csvList();
   if (!rows) return out;
   for (uint32_t key : rows->keys()) {
@@ -58,9 +68,16 @@ std::vector<Stage> readStages(const std::filesystem::path& root) {
     s.gold = row->getInt32("Csv_GoldNum");
     for (const char* group : {"Csv_MonsterGroup1", "Csv_MonsterGroup2", "Csv_MonsterGroup3"})
       if (auto ids = idsOf(row->getString(group)); !ids.empty()) s.waves.push_back(std::move(ids));
-    out.push_back(std::move(s));
+    out.stages.push_back(std::move(s));
   }
   return out;
+}
+
+const Tables& tablesOf(const std::filesystem::path& root) {
+  static std::map<std::filesystem::path, Tables> byRoot;
+  auto it = byRoot.find(root);
+  if (it == byRoot.end()) it = byRoot.emplace(root, readTables(root)).first;
+  return it->second;
 }
 
 const Stage* stageOf(const std::vector<Stage>& all, int32_t id) {
@@ -103,9 +120,9 @@ void markPerfect(Role& role, const Stage& stage, const std::vector<Stage>& all) 
   if (allPerfect && box == '0') box = '1';
 }
 
-// What a won fight changes on the role: progress, entries, perfect win, box; the 146 lists of the kinds that
-// changed go out with it.
-std::vector<Message> settle(Role& role, const Stage& stage, const std::vector<Stage>& all) {
+// What a won fight changes on the role: progress, entries, a perfect win and its box; the 146 lists go out
+// with it.
+std::vector<Message> settle(Role& role, const Stage& stage, const std::vector<Stage>& all, bool perfect) {
   std::vector<Message> out;
   int32_t& progress = progressOf(role, stage.difficulty);
   if (stage.index == progress) {
@@ -117,50 +134,74 @@ std::vector<Message> settle(Role& role, const Stage& stage, const std::vector<St
     char& used = digitAt(entries, stage.index);
     if (used < '9') ++used;
   }
-  markPerfect(role, stage, all);
+  if (perfect) markPerfect(role, stage, all);
   auto lists = campaignworld::campaignInfo(role);
   out.insert(out.end(), lists.begin(), lists.end());
   return out;
 }
 
-// A fight sent and its waves still to come.
-struct Fought {
-  FightBuilder::Fight fight;
-  Stage stage;
-  size_t wave = 1;  // the next wave to send
-  Accounts* accounts = nullptr;
-};
+// The boxes of a won stage: four rows of the box table (the perfect-box table for a perfect win, which the
+// client reads by the result level); box 0 holds the reward received.
+void fillBoxes(FightBuilder::Loot& loot, const Stage& stage) {
+  const int32_t first = 1 + stage.index % 7;  // the dev tables have rows 1 to 10
+  for (int32_t i = 0; i < 4; ++i) loot.boxes[i] = first + i;
+}
 
-// Each 142 brings the next wave; the last one brings the loot and what the fight changed.
-GameSession::FinishAnswer waveAnswer(std::shared_ptr<Fought> state) {
-  return [state](GameSession& s) -> std::vector<Message> {
-    if (state->wave < state->fight.reports.size()) {
-      const size_t at = state->wave++;
-      s.answerFinishWith(waveAnswer(state));
-      return {Message{MsgKey::MsgId_Battle_BattleReport, state->fight.reports[at]}};
-    }
-    auto now = s.role();
-    if (!now) return {};
-    now->gold += state->stage.gold;
-    now->exp += state->stage.exp;
-    std::vector<Message> out{script::playerUpdate(*now, {{Attr::Player_Stamina, now->stamina, {}},
-                                                         {Attr::Player_Gold, now->gold, {}},
-                                                         {Attr::Player_Exp, now->exp, {}}})};
-    auto changes = settle(*now, state->stage, stages(s.pack().root));
+// The end of a stage's fight: a won one changes the role (gold, experience, progress, entries, a perfect
+// win only for a perfect result) and its loot follows; a lost one brings an empty loot.
+std::vector<Message> settleFight(GameSession& s, Accounts& accounts, const Stage& stage) {
+  WaveFight& fight = s.waves();
+  fight.end();
+  auto now = s.role();
+  if (!now) return {};
+  std::vector<Message> out;
+  if (!fight.lost()) {
+    now->gold += stage.gold;
+    now->exp += stage.exp;
+    out.push_back(script::playerUpdate(*now, {{Attr::Player_Gold, now->gold, {}}, {Attr::Player_Exp, now->exp, {}}}));
+    auto changes = settle(*now, stage, stages(s.pack().root), fight.resultLevel() == kPerfectLevel);
     out.insert(out.end(), changes.begin(), changes.end());
-    state->accounts->update(*now);
-    out.push_back(Message{MsgKey::MsgId_Battle_UpdateLootInfo, state->fight.loot});
-    return out;
-  };
+    accounts.update(*now);
+  }
+  s.note(now->name + (fight.lost() ? " lost" : " won") + " stage " + std::to_string(stage.id) + " at result level " +
+         std::to_string(fight.resultLevel()));
+  out.push_back(Message{MsgKey::MsgId_Battle_UpdateLootInfo, fight.loot()});
+  return out;
+}
+
+// The next wave of the stage fought; its 142 settles the fight after the last wave or a lost one, and is
+// otherwise left unanswered: the client asks for the next wave with 141.
+std::vector<Message> sendWave(GameSession& session, Accounts& accounts, const Role& role, const Stage& stage) {
+  WaveFight& fight = session.waves();
+  WaveFight::Wave w;
+  w.kind = 0;
+  w.stageId = stage.id;
+  w.enemies = stage.waves[fight.sent()];
+  w.last = fight.sent() + 1 == stage.waves.size();
+  w.falls = stage.index % 2 == 1 && fight.sent() == 1 ? 1 : 0;
+  w.loot.exp = stage.exp;
+  w.loot.gold = stage.gold;
+  fillBoxes(w.loot, stage);
+  std::string problem;
+  auto report = fight.wave(role, session.pack(), w, problem);
+  if (!report) {
+    fight.end();
+    return {session.refuseFight("stage " + std::to_string(stage.id) + " not fought: " + problem)};
+  }
+  session.answerFinishWith([&accounts, stage](GameSession& s) -> std::vector<Message> {
+    if (!s.waves().finished()) return {};
+    return settleFight(s, accounts, stage);
+  });
+  return {Message{MsgKey::MsgId_Battle_BattleReport, std::move(*report)}};
 }
 
 }  // namespace
 
-const std::vector<Stage>& stages(const std::filesystem::path& packRoot) {
-  static std::map<std::filesystem::path, std::vector<Stage>> byRoot;
-  auto it = byRoot.find(packRoot);
-  if (it == byRoot.end()) it = byRoot.emplace(packRoot, readStages(packRoot)).first;
-  return it->second;
+const std::vector<Stage>& stages(const std::filesystem::path& packRoot) { return tablesOf(packRoot).stages; }
+
+int32_t reviveGold(const std::filesystem::path& packRoot, int32_t level) {
+  const auto& p = tablesOf(packRoot).revive;
+  return p[0] * level * level + p[1] * level + p[2];
 }
 
 void clearStages(Role& role, int32_t count, const std::vector<Stage>& all) {
@@ -177,47 +218,35 @@ int32_t staminaPrice(int32_t purchasesToday) {
 std::vector<Message> onBattle(GameSession& session, Accounts& accounts, const Bytes& body) {
   BodyReader r(body);
   int32_t stageId = 0, type = 0;
-  if (!r.i32(stageId) || !r.i32(type)) {
-    session.note("message 141 is shorter than its two fields; dropped");
-    return {};
-  }
+  if (!r.i32(stageId) || !r.i32(type)) return {session.refuseFight("message 141 is shorter than its two fields")};
   auto role = session.role();
   if (!role) return {};
   const auto& all = stages(session.pack().root);
   const Stage* stage = stageOf(all, stageId);
-  if (!stage || stage->waves.empty()) {
-    session.note("stage " + std::to_string(stageId) + " has no monsters here; no fight");
-    return {};
+  WaveFight& fight = session.waves();
+  // Within a running fight of the stage a 141 asks for its next wave, uncharged.
+  if (stage && fight.runs(stageId)) {
+    if (!fight.resting())
+      return {session.refuseFight("message 141 while a wave of stage " + std::to_string(stageId) + " plays")};
+    return sendWave(session, accounts, *role, *stage);
   }
-  if (stage->index > progressOf(*role, stage->difficulty)) {
-    session.note("stage " + std::to_string(stageId) + " is not open for " + role->name + "; no fight");
-    return {};
-  }
-  if (role->stamina < stage->stamina) {
-    session.note(role->name + " lacks the stamina for stage " + std::to_string(stageId) + "; no fight");
-    return {};
-  }
-  FightBuilder::Request request;
-  request.kind = 0;
-  request.stageId = stageId;
-  request.waves = stage->waves;
-  request.loot.exp = stage->exp;
-  request.loot.gold = stage->gold;
-  std::string problem;
-  auto fight = FightBuilder::build(*role, session.pack(), request, problem);
-  if (!fight) {
-    session.note("stage " + std::to_string(stageId) + " not fought: " + problem);
-    return {};
-  }
+  if (fight.running()) session.note("the fight of an earlier stage is given up");
+  fight.end();
+  if (!stage || stage->waves.empty())
+    return {session.refuseFight("stage " + std::to_string(stageId) + " has no monsters here")};
+  if (stage->index > progressOf(*role, stage->difficulty))
+    return {session.refuseFight("stage " + std::to_string(stageId) + " is not open for " + role->name)};
+  if (role->stamina < stage->stamina)
+    return {session.refuseFight(role->name + " lacks the stamina for stage " + std::to_string(stageId))};
+  fight.begin(stageId);
+  auto out = sendWave(session, accounts, *role, *stage);
+  if (!fight.running()) return out;  // refused
   role->stamina -= stage->stamina;
   accounts.update(*role);
-  session.note(role->name + " fights stage " + std::to_string(stageId) + " in " +
-               std::to_string(fight->reports.size()) + " waves");
-
-  auto state = std::make_shared<Fought>(Fought{std::move(*fight), *stage, 1, &accounts});
-  session.answerFinishWith(waveAnswer(state));
-  return {script::playerUpdate(*role, {{Attr::Player_Stamina, role->stamina, {}}}),
-          Message{MsgKey::MsgId_Battle_BattleReport, state->fight.reports.front()}};
+  session.note(role->name + " fights stage " + std::to_string(stageId) + " in " + std::to_string(stage->waves.size()) +
+               " waves");
+  out.insert(out.begin(), script::playerUpdate(*role, {{Attr::Player_Stamina, role->stamina, {}}}));
+  return out;
 }
 
 std::vector<Message> onBuyStamina(GameSession& session, Accounts& accounts, const Bytes& body) {
@@ -268,22 +297,15 @@ std::vector<Message> onGetBox(GameSession& session, Accounts& accounts, const By
 }
 
 std::vector<Message> onRelive(GameSession& session, Accounts& accounts, const Bytes& body) {
-  BodyReader r(body);
-  int32_t type = 0, cardId = 0, pos = 0;
-  if (!(r.i8(type) && r.i32(cardId) && r.i8(pos))) {
-    session.note("message 303 is shorter than its three fields; dropped");
-    return {};
-  }
   auto role = session.role();
   if (!role) return {};
-  if (role->gold < kRelivePrice) {
-    session.note(role->name + " cannot pay the revive");
-    return {};
-  }
-  role->gold -= kRelivePrice;
-  accounts.update(*role);
-  return {script::playerUpdate(*role, {{Attr::Player_Gold, role->gold, {}}}),
-          Message{MsgKey::MsgId_Formation_ReliveResponse, peer::Body().i8(pos).bytes()}};
+  std::string problem;
+  const auto root = session.pack().root;
+  auto out = session.waves().revive(
+      *role, body, [&](int32_t level) { return reviveGold(root, level); }, problem);
+  if (!problem.empty()) session.note(problem);
+  if (out.size() > 1) accounts.update(*role);
+  return out;
 }
 
 }  // namespace campaignfight

@@ -75,7 +75,19 @@ struct Playout {
   int32_t lastDeath = -1;
 };
 
-Playout play(std::vector<Fighter>& left, std::vector<Fighter>& right, bool leftWins) {
+size_t aliveCount(const std::vector<Fighter>& side) {
+  return static_cast<size_t>(std::count_if(side.begin(), side.end(), [](const Fighter& f) { return f.alive(); }));
+}
+
+// The back-most living card of a side (turns go front to back, so the last in the list).
+Fighter* backMost(std::vector<Fighter>& side) {
+  for (auto it = side.rbegin(); it != side.rend(); ++it)
+    if (it->alive()) return &*it;
+  return nullptr;
+}
+
+// `falls`: winners that the losers' first blows fell, the back-most first, never the last one standing.
+Playout play(std::vector<Fighter>& left, std::vector<Fighter>& right, bool leftWins, int32_t falls) {
   Playout out;
   std::vector<Fighter>& winners = leftWins ? left : right;
   std::vector<Fighter>& losers = leftWins ? right : left;
@@ -109,6 +121,12 @@ Playout play(std::vector<Fighter>& left, std::vector<Fighter>& right, bool leftW
         buffed = f.pos;
         out.actions += "addbuff src=" + n(f.pos) + " id=" + n(kBuff) + "\n";
       }
+    } else if (falls > 0 && aliveCount(winners) > 1) {
+      Fighter* victim = backMost(winners);
+      --falls;
+      out.actions += "damage src=" + n(victim->pos) + " hp=" + n(-victim->hp) + " flags=0\n";
+      out.actions += "death src=" + n(victim->pos) + "\n";
+      victim->hp = 0;
     } else {
       const int32_t blow = std::max(1, std::min(f.attack, target->maxHp / 6));
       if (blow >= target->hp) {
@@ -173,10 +191,15 @@ std::optional<FightBuilder::Texts> FightBuilder::texts(const Role& role, const P
       problem = "the role's card " + n(c.cardId) + " is not in the card table";
       return std::nullopt;
     }
-    left.push_back(fighter(c.formationPos, *stats, c.level));
+    Fighter f = fighter(c.formationPos, *stats, c.level);
+    if (auto carried = r.hp.find(c.formationPos); carried != r.hp.end()) {
+      if (carried->second <= 0) continue;  // fallen earlier: off the field
+      f.hp = std::min(carried->second, f.maxHp);
+    }
+    left.push_back(f);
   }
   if (left.empty()) {
-    problem = "the role has no card in formation 0";
+    problem = "the role has no card in formation 0 still standing";
     return std::nullopt;
   }
   // Records go captain first; turns go front to back.
@@ -219,7 +242,7 @@ std::optional<FightBuilder::Texts> FightBuilder::texts(const Role& role, const P
     int32_t level2 = 0;
     for (const auto& f : right) level2 = std::max(level2, f.level);
     const int32_t power1 = fightPower(left), power2 = fightPower(right);
-    Playout p = play(left, right, won);
+    Playout p = play(left, right, won, last ? r.falls : 0);
     if (last && won && p.lastDeath >= 0)
       for (const auto& line : r.loot.lines) {
         if (line.type == 0) p.actions += "dropcard src=" + n(p.lastDeath) + " id=" + n(line.id) + "\n";
@@ -232,6 +255,7 @@ std::optional<FightBuilder::Texts> FightBuilder::texts(const Role& role, const P
         " camp2=0 rank1=0 rank2=0 attacker=" + quoted(role.name) + " defender=" + quoted(enemyName) + "\n";
     out.reports.push_back(head + layout + p.actions);
   }
+  for (const auto& f : left) out.hp[f.pos] = f.hp;
   const Loot& l = r.loot;
   out.loot = "loot countDown=" + n(l.countDown) + " exp=" + n(l.exp) + " gold=" + n(l.gold) +
              " boxes=" + n(l.boxes[0]) + "," + n(l.boxes[1]) + "," + n(l.boxes[2]) + "," + n(l.boxes[3]) + "\n";
@@ -247,6 +271,7 @@ std::optional<FightBuilder::Fight> FightBuilder::build(const Role& role, const P
   Fight fight;
   try {
     for (const auto& report : t->reports) fight.reports.push_back(game::BattleReportWriter::fromText(report));
+    fight.hp = t->hp;
     fight.loot = game::BattleLootWriter::fromText(t->loot);
   } catch (const std::invalid_argument& e) {
     problem = std::string("the fight's text did not write: ") + e.what();

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -12,7 +13,7 @@ namespace devserver {
 
 // Small fights the game server sends: the role's formation 0 (its cards as the role owns them) against enemy
 // cards, played out in a few bouts by a fixed rule, so the same role and enemies always give the same bytes.
-// The side that is to win never loses a card; every card of the other side dies.
+// Every card of the losing side dies; the winners lose only the cards a request names as falling.
 class FightBuilder {
  public:
   // The report's fixed stage ids of the kinds that have one (kind 0 carries the stage's own id).
@@ -40,12 +41,19 @@ class FightBuilder {
     std::vector<std::vector<int32_t>> waves;
     bool won = true;  // the last wave's result; the waves before it are won
     int32_t resultLevel = 1;
+    // The HP the role's cards bring from earlier waves, by formation position; a card missing here starts
+    // whole, one at 0 or less has fallen and stays off the field.
+    std::map<int32_t, int32_t> hp;
+    // Cards of the role that fall in the last wave although it wins, the back-most first; the last card
+    // standing never falls.
+    int32_t falls = 0;
     std::string enemyName;  // empty: the first enemy's name
     Loot loot;
   };
   struct Fight {
-    std::vector<Bytes> reports;  // the 145 bodies, one per wave
-    Bytes loot;                  // the 149 body
+    std::vector<Bytes> reports;     // the 145 bodies, one per wave
+    Bytes loot;                     // the 149 body
+    std::map<int32_t, int32_t> hp;  // the role's cards after the last wave, by formation position
   };
 
   // Nothing, with the reason in `problem`, for a kind without an id, a version outside 2 to 7, no waves, a wave
@@ -57,6 +65,7 @@ class FightBuilder {
   struct Texts {
     std::vector<std::string> reports;
     std::string loot;
+    std::map<int32_t, int32_t> hp;
   };
   static std::optional<Texts> texts(const Role& role, const PackData& pack, const Request& request,
                                     std::string& problem);

@@ -18,6 +18,7 @@ namespace {
 
 constexpr int32_t kStartMoney = 200;
 constexpr int32_t kStartGold = 10000;
+constexpr int32_t kFightRefused = -1;
 
 int32_t numberOf(const std::string& s) {
   int32_t v = 0;
@@ -31,6 +32,11 @@ GameSession::GameSession(Accounts& accounts, const PackData& pack, DevLog& log, 
     : accounts_(accounts), pack_(pack), log_(log), number_(number), clock_(std::move(clock)) {}
 
 int32_t GameSession::now() const { return clock_ ? clock_() : static_cast<int32_t>(std::time(nullptr)); }
+
+Message GameSession::refuseFight(const std::string& why) {
+  note(why + "; refused");
+  return {MsgKey::MsgId_Battle_BattleFailed, peer::Body().i32(kFightRefused).bytes()};
+}
 
 void GameSession::note(const std::string& text) { log_.line("game #" + std::to_string(number_) + ": " + text); }
 
@@ -69,9 +75,9 @@ std::vector<Message> GameSession::onMessage(int32_t id, const Bytes& body) {
       return onFormation(body, &cardworld::setTeam);
     case MsgKey::MsgId_Formation_SetAssist: {
       std::string problem;
-      if (auto answer = cardworld::setAssist(body, problem)) return {*answer};
-      note(problem + "; dropped");
-      return {};
+      auto answer = cardworld::setAssist(body, problem);
+      if (!problem.empty()) note(problem);
+      return {answer};
     }
     case MsgKey::MsgId_Battle_BattleBarrier:
       return inGame_ ? campaignfight::onBattle(*this, accounts_, body) : std::vector<Message>{};
@@ -175,11 +181,12 @@ std::vector<Message> GameSession::onCreate(const Bytes& body) {
   draft.gold = kStartGold;
   if (const int32_t cleared = accounts_.newRoleCleared(); cleared > 0)
     campaignfight::clearStages(draft, cleared, campaignfight::stages(pack_.root));
+  const bool tutorial = accounts_.newRolesMeetTutorial();
   std::vector<int32_t> cards;
-  for (const auto& c : pack_.starterCards) cards.push_back(c.id);
+  for (const auto& c : tutorial ? pack_.tutorialCards : pack_.starterCards) cards.push_back(c.id);
   for (int i = 0; i < PackData::kFodderEach; ++i)
     for (const auto& c : pack_.fodderCards) cards.push_back(c.id);
-  auto created = accounts_.createRole(std::move(draft), cards);
+  auto created = accounts_.createRole(std::move(draft), cards, tutorial ? 1 : 3);
   using Check = Accounts::NameCheck;
   switch (created.check) {
     case Check::Ok:

@@ -12,6 +12,7 @@
 #include "devserver/PushQueue.h"
 #include "devserver/SessionScript.h"
 #include "devserver/TowerFight.h"
+#include "devserver/WaveFight.h"
 
 namespace devserver {
 
@@ -45,6 +46,10 @@ class GameSession {
   // The answer to the client's next 142 (a fight's playback has ended), set by whoever sent the fight.
   using FinishAnswer = std::function<std::vector<Message>(GameSession&)>;
   void answerFinishWith(FinishAnswer answer) { finish_ = std::move(answer); }
+  // The campaign stage or tower floor the connection is fighting, wave by wave.
+  WaveFight& waves() { return waves_; }
+  // A fight request refused (153 with a code that only lets the client ask again), the reason logged.
+  Message refuseFight(const std::string& why);
   // Stores a changed role of the connection (the feature worlds' answers change it).
   void storeRole(const Role& role) { accounts_.update(role); }
 
@@ -90,6 +95,7 @@ class GameSession {
   FinishAnswer finish_;
   PushQueue* pushes_ = nullptr;
   TowerFight tower_;
+  WaveFight waves_;
 };
 
 }  // namespace devserver

@@ -113,12 +113,12 @@ void readTables(PackData& pack, DevLog& log) {
     into.push_back(c);
   };
   for (int32_t id : PackData::kStarterCards) read(id, pack.starterCards);
+  for (int32_t id : PackData::kTutorialCards) read(id, pack.tutorialCards);
   for (int32_t id : PackData::kFodderCards) read(id, pack.fodderCards);
   if (const auto* rows = tables.cardCsv().csvList())
     for (uint32_t id : rows->keys()) read(static_cast<int32_t>(id), pack.tableCards);
   if (auto level1 = tables.expCsv().getRecord(1)) {
     if (level1->has("Csv_Stamina")) pack.stamina = level1->getInt32("Csv_Stamina");
-    if (level1->has("Csv_BagSize")) pack.bagSize = level1->getInt32("Csv_BagSize");
     if (level1->has("Csv_FriendLimit")) pack.friendLimit = level1->getInt32("Csv_FriendLimit");
   }
 }

@@ -33,9 +33,12 @@ struct CardStats {
 // What the dev servers take from the dev pack: the publisher settings the client build shares with the web
 // scripts, the world of the packaged server list, and the starter cards and level-1 limits of the tables.
 struct PackData {
-  // The cards every new role owns, when the card table has them.
-  // The first three stand in formation 0; the tutorial's card 10204 waits outside it.
+  // The cards a new role that skips the tutorial owns, when the card table has them: the first three stand
+  // in formation 0, as the tutorial would have left them; the tutorial's card 10204 waits outside it.
   static constexpr int32_t kStarterCards[] = {1101, 1201, 1301, 1401, 1501, 10204};
+  // A new role that meets the tutorial has its captain alone in formation 0 and the two cards that the
+  // formation guide has it pick as members, one of them the card it places (10204).
+  static constexpr int32_t kTutorialCards[] = {1101, 1201, 10204};
   // Fodder every new role also owns, this many of each, outside any formation: enough for a second page of
   // the card list and something to sell.
   static constexpr int32_t kFodderCards[] = {1801, 1802};
@@ -50,10 +53,10 @@ struct PackData {
   int32_t worldId = 1;
   std::optional<int32_t> listedGamePort;  // the port "serverlist.xml" names
   std::vector<CardStats> starterCards;
+  std::vector<CardStats> tutorialCards;
   std::vector<CardStats> fodderCards;
   std::vector<CardStats> tableCards;  // every card of the card table (enemies too), by ascending id
   int32_t stamina = 50;               // level 1 of the exp table
-  int32_t bagSize = 40;
   int32_t friendLimit = 10;
 
   // Reads what it can; a missing or unreadable part keeps its built-in value with a log line.

@@ -5,7 +5,6 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
-#include <memory>
 
 #include "devserver/CampaignWorld.h"
 #include "devserver/FightBuilder.h"
@@ -38,12 +37,14 @@ void markPerfect(std::string& flags, int32_t at) {
   flags[static_cast<size_t>(at)] = '1';
 }
 
-// The loot of a floor: experience and gold by layer and floor, the first reward box, one item.
+// The loot of a floor: experience and gold by layer and floor, four reward boxes (box 0 the one received),
+// one item.
 FightBuilder::Loot lootOf(const TowerFight::Floor& f) {
   FightBuilder::Loot l;
   l.exp = 20 * f.layer;
   l.gold = 100 + 10 * f.floor;
-  l.boxes[0] = 1;
+  const int32_t first = 1 + (f.floor - 1) % 7;  // the dev box tables have rows 1 to 10
+  for (int32_t i = 0; i < 4; ++i) l.boxes[i] = first + i;
   l.lines.push_back({1, 1, 22001});
   return l;
 }
@@ -112,15 +113,17 @@ void TowerFight::loadTables(GameSession& session) {
     for (uint32_t id : rows->keys()) {
       auto row = tables.towerCsv().getRecord(id);
       if (!row) continue;
-      // The floor's third group; a floor without one fights its first group.
-      std::string group = row->getString("Csv_MonsterGroup3");
-      if (group.empty()) group = row->getString("Csv_MonsterGroup1");
-      std::vector<int32_t> ids;
-      for (const auto& part : game::csv::splitPipe(group)) {
-        const int32_t card = game::csv::toInt32(game::csv::textToNumber(part));
-        if (card != 0 && ids.size() < 9) ids.push_back(card);
+      // One wave a monster group, in order; a floor without groups fights the fodder cards.
+      std::vector<std::vector<int32_t>> waves;
+      for (const char* column : {"Csv_MonsterGroup1", "Csv_MonsterGroup2", "Csv_MonsterGroup3"}) {
+        std::vector<int32_t> ids;
+        for (const auto& part : game::csv::splitPipe(row->getString(column))) {
+          const int32_t card = game::csv::toInt32(game::csv::textToNumber(part));
+          if (card != 0 && ids.size() < 9) ids.push_back(card);
+        }
+        if (!ids.empty()) waves.push_back(std::move(ids));
       }
-      monsters_[static_cast<int32_t>(id)] = std::move(ids);
+      monsters_[static_cast<int32_t>(id)] = std::move(waves);
     }
   if (const auto* rows = tables.coefCsv().csvList())
     for (const auto& name : rows->textKeys())
@@ -151,52 +154,58 @@ std::vector<Message> TowerFight::fight(GameSession& session, const Bytes& body) 
   BodyReader r(body);
   int32_t floorId = 0, four = 0;
   auto role = session.role();
-  if (!r.i32(floorId) || !r.i32(four) || !role) {
-    session.note("message 161 without its floor; dropped");
-    return {};
+  if (!role) return {};
+  if (!r.i32(floorId) || !r.i32(four)) return {session.refuseFight("message 161 without its floor")};
+  WaveFight& waves = session.waves();
+  // Within a running fight of the floor a 161 asks for its next wave.
+  if (waves.runs(floorId)) {
+    if (!waves.resting())
+      return {session.refuseFight("message 161 for floor " + std::to_string(floorId) + " while a wave plays")};
+    return sendWave(session, *role, *locate(floorId));
   }
+  if (waves.running()) session.note("an earlier fight is given up");
+  waves.end();
   const auto floor = locate(floorId);
-  if (!floor || !isNext(*role, *floor)) {
-    session.note("message 161 for floor " + std::to_string(floorId) + ", not the next one of a reached layer; dropped");
-    return {};
-  }
-  FightBuilder::Request request;
-  request.kind = 2;
+  if (!floor || !isNext(*role, *floor))
+    return {session.refuseFight("message 161 for floor " + std::to_string(floorId) +
+                                ", not the next one of a reached layer")};
+  waves.begin(floorId);
+  return sendWave(session, *role, *floor);
+}
+
+std::vector<Message> TowerFight::sendWave(GameSession& session, const Role& role, const Floor& f) {
+  WaveFight& waves = session.waves();
+  const int32_t perLayer = f.tower == 0 ? kFloors : kFloors1;
+  const int32_t floorId = (f.tower == 0 ? 0 : kPurgatoryFirst) + (f.layer - 1) * perLayer + f.floor;
   const auto it = monsters_.find(floorId);
-  std::vector<int32_t> enemies =
-      it != monsters_.end() && !it->second.empty()
-          ? it->second
-          : std::vector<int32_t>(std::begin(PackData::kFodderCards), std::end(PackData::kFodderCards));
-  request.waves = {enemies};
-  request.resultLevel = 2;  // no card of the role falls: a perfect clear
-  request.loot = lootOf(*floor);
+  const std::vector<std::vector<int32_t>> fodder(
+      3, std::vector<int32_t>(std::begin(PackData::kFodderCards), std::end(PackData::kFodderCards)));
+  const auto& groups = it != monsters_.end() && !it->second.empty() ? it->second : fodder;
+  WaveFight::Wave w;
+  w.kind = 2;
+  w.enemies = groups[std::min(waves.sent(), groups.size() - 1)];
+  w.last = waves.sent() + 1 >= groups.size();
+  w.loot = lootOf(f);
   std::string problem;
-  auto built = FightBuilder::build(*role, session.pack(), request, problem);
-  if (!built) {
-    session.note("tower floor " + std::to_string(floorId) + " not fought: " + problem);
-    return {};
+  auto report = waves.wave(role, session.pack(), w, problem);
+  if (!report) {
+    waves.end();
+    return {session.refuseFight("tower floor " + std::to_string(floorId) + " not fought: " + problem)};
   }
-  // One report per wave; each 162 asks for the next, the last one's answer is the progress and the loot.
-  auto reports = std::make_shared<std::vector<Bytes>>(std::move(built->reports));
-  auto loot = std::make_shared<Bytes>(std::move(built->loot));
-  auto next = std::make_shared<std::function<std::vector<Message>(GameSession&)>>();
-  auto wave = std::make_shared<size_t>(1);
-  const Floor f = *floor;
-  *next = [reports, loot, next, wave, f](GameSession& s) -> std::vector<Message> {
-    if (*wave < reports->size()) {
-      Message m{MsgKey::MsgId_Battle_BattleReport, (*reports)[(*wave)++]};
-      s.answerFinishWith(*next);
-      return {m};
-    }
-    *next = nullptr;  // the chain holds itself until the last wave
+  // Each 162 ends a wave; the one after the last wave (or a lost one) brings the progress and the loot.
+  session.answerFinishWith([f](GameSession& s) -> std::vector<Message> {
+    WaveFight& fight = s.waves();
+    if (!fight.finished()) return {};
+    fight.end();
     auto now = s.role();
     if (!now) return {};
-    countFloor(*now, f, true);
-    s.storeRole(*now);
-    return {campaignworld::towerInfo(*now), Message{MsgKey::MsgId_Battle_UpdateLootInfo, *loot}};
-  };
-  session.answerFinishWith(*next);
-  return {Message{MsgKey::MsgId_Battle_BattleReport, reports->front()}};
+    if (!fight.lost()) {
+      countFloor(*now, f, fight.resultLevel() == kPerfectLevel);
+      s.storeRole(*now);
+    }
+    return {campaignworld::towerInfo(*now), Message{MsgKey::MsgId_Battle_UpdateLootInfo, fight.loot()}};
+  });
+  return {Message{MsgKey::MsgId_Battle_BattleReport, std::move(*report)}};
 }
 
 std::vector<Message> TowerFight::sweep(GameSession& session, const Bytes& body, int32_t now) {

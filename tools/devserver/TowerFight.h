@@ -12,8 +12,9 @@ namespace devserver {
 
 class GameSession;
 
-// The towers of one connection's role: the floor fight (161, its waves played with the fight builder, then the
-// progress and the loot), the sweep of cleared floors (164 answered with 166 and 163, or 165), the layer reset
+// The towers of one connection's role: the floor fight (each 161 asks for a wave of the floor, one monster
+// group of its row a wave; the 162 after the last brings the progress and the loot; a refused 161 is
+// answered with 153), the sweep of cleared floors (164 answered with 166 and 163, or 165), the layer reset
 // (167) and the revive purchase (168). Each change is stored on the role and answered with the new progress.
 class TowerFight {
  public:
@@ -26,6 +27,7 @@ class TowerFight {
   static constexpr int32_t kSweepCooldownS = 28;  // the client asks every 30 s
   static constexpr int32_t kCooling = -3;
   static constexpr int32_t kNoStamina = -4;
+  static constexpr int32_t kPerfectLevel = 2;
 
   // Where a floor id lies: the tower (0 trial, 1 purgatory), the layer 1-8 and the floor in it.
   struct Floor {
@@ -39,6 +41,7 @@ class TowerFight {
 
  private:
   std::vector<Message> fight(GameSession& session, const Bytes& body);
+  std::vector<Message> sendWave(GameSession& session, const Role& role, const Floor& floor);
   std::vector<Message> sweep(GameSession& session, const Bytes& body, int32_t now);
   std::vector<Message> reset(GameSession& session, const Bytes& body);
   std::vector<Message> buyRevive(GameSession& session);
@@ -48,7 +51,7 @@ class TowerFight {
   static bool isNext(const Role& role, const Floor& f);
 
   bool loaded_ = false;
-  std::map<int32_t, std::vector<int32_t>> monsters_;  // floor id: the enemies of its waves, one group
+  std::map<int32_t, std::vector<std::vector<int32_t>>> monsters_;  // floor id: the enemies of each wave
   std::map<std::string, int32_t> prices_;
   int32_t sweepCooldownEnd_ = 0;
 };

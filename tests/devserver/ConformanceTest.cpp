@@ -1,0 +1,337 @@
+// The dev server answers the client's requests of the town, the cards, the battles and the campaign as the
+// client's handlers expect them: one table of requests in the order a new player sends them, each with the ids
+// of its answers and the fields the client reads of them.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <set>
+
+#include "DevServerFixture.h"
+#include "battle/BattleRewardPacker.h"
+#include "battle/BattleSceneModel.h"
+#include "battle/report/BattleReportInfo.h"
+#include "cards/CardLayoutModel.h"
+#include "devserver/CampaignFight.h"
+#include "session/models/ModenManager.h"
+#include "session/net/MsgKey.h"
+#include "session/net/Order.h"
+
+namespace devservertest {
+namespace {
+
+using devserver::Message;
+using game::MsgKey;
+using peer::Body;
+using peer::Bytes;
+
+// A wave's report as the client reads it.
+struct Seen {
+  bool won = false;
+  int32_t resultLevel = 0;
+  int32_t barrierId = 0;
+  std::set<int32_t> left;      // the player's positions in the layout
+  std::set<int32_t> leftDead;  // the player's positions in the death set
+  std::map<int32_t, int32_t> hp;
+};
+
+Seen seen(const Message& m) {
+  Seen s;
+  auto report = std::make_shared<game::BattleReportInfo>();
+  game::Order o(m.payload);
+  EXPECT_TRUE(report->readFromProtocal(o));
+  game::BattleSceneModel model;
+  model.setBattleReport(report);
+  s.won = !model.isFailed();
+  s.resultLevel = report->reportHead->resultLevel;
+  s.barrierId = report->reportHead->barrierId;
+  for (int32_t pos = 0; pos < 9; ++pos)
+    if (auto rec = report->battleLayoutInfo->at(pos)) {
+      s.left.insert(pos);
+      s.hp[pos] = static_cast<int32_t>(rec->card->Card_CurHP);
+    }
+  for (int32_t pos : report->pBattleReportContent->deathDic)
+    if (pos < 9) s.leftDead.insert(pos);
+  return s;
+}
+
+game::BattleRewardPacker lootOf(const Message& m) {
+  game::BattleRewardPacker loot;
+  game::Order o(m.payload);
+  EXPECT_TRUE(loot.ReadData(o));
+  return loot;
+}
+
+int32_t i8Of(const Message& m) { return m.payload.empty() ? -999 : static_cast<int8_t>(m.payload[0]); }
+int32_t i32Of(const Message& m) { return m.payload.size() < 4 ? -999 : game::Order(m.payload).readInt(); }
+
+class DevServerConformance : public SessionFixture {
+ protected:
+  void SetUp() override {
+    SessionFixture::SetUp();
+    // The client's report reader looks for each left card in the player's formation: an empty one here.
+    game::ModenManager::getInstance().provide<game::CardLayoutModel>(
+        [] { return std::make_unique<game::CardLayoutModel>(); });
+    ASSERT_EQ(ids(send(MsgKey::MsgId_Login_Login, loginBody("100009"))),
+              std::vector<int32_t>{MsgKey::MsgId_Login_SwitchState});
+    ASSERT_FALSE(send(MsgKey::MsgId_Login_CreateActor, createBody("新来的人")).empty());
+    ASSERT_TRUE(session->inGame());
+  }
+  devserver::Role role() { return *accounts.role("100009"); }
+  devserver::OwnedCard card(int32_t cardId) {
+    for (const auto& c : role().cards)
+      if (c.cardId == cardId) return c;
+    ADD_FAILURE() << "no card " << cardId;
+    return {};
+  }
+  // 302: formation 0, the position, the card's guid, not a friend's card.
+  static Bytes layout(int32_t pos, int32_t guid) { return Body().i8(0).i8(pos).i32(guid).i32(0).i8(0).bytes(); }
+  // 303 for the card standing at a position.
+  Bytes revive(int32_t pos) {
+    for (const auto& c : role().cards)
+      if (c.formationPos == pos) return Body().i8(0).i32(c.cardId).i8(pos).bytes();
+    ADD_FAILURE() << "no card at " << pos;
+    return {};
+  }
+};
+
+// A new role starts as the tutorial expects: its captain alone in formation 0, and outside it the two cards
+// that the formation guide has it pick, one of them the card the guide places.
+TEST_F(DevServerConformance, ANewRoleMeetsTheTutorialWithItsCaptainAlone) {
+  std::map<int32_t, int32_t> team;  // card id -> position
+  std::set<int32_t> waiting;
+  for (const auto& c : role().cards) {
+    if (c.cardId == 1801 || c.cardId == 1802) continue;  // fodder, never picked
+    if (c.formationPos >= 0)
+      team[c.cardId] = c.formationPos;
+    else
+      waiting.insert(c.cardId);
+  }
+  EXPECT_EQ(team, (std::map<int32_t, int32_t>{{1101, 4}}));
+  EXPECT_EQ(waiting, (std::set<int32_t>{1201, 10204}));
+
+  // A role that skips the tutorial has the team the tutorial would have built.
+  accounts.setNewRoleGuide("allDone");
+  session = std::make_unique<devserver::GameSession>(accounts, pack, log, 2, [] { return 1700000000; });
+  send(MsgKey::MsgId_Login_Login, loginBody("100010"));
+  ASSERT_FALSE(send(MsgKey::MsgId_Login_CreateActor, createBody("老玩家们")).empty());
+  int inTeam = 0;
+  const auto veteran = *accounts.role("100010");
+  for (const auto& c : veteran.cards) inTeam += c.formationPos >= 0;
+  EXPECT_EQ(inTeam, 3);
+}
+
+// Every request of the road in the client's order, and what answers it.
+TEST_F(DevServerConformance, EveryRequestOfTheRoadIsAnsweredAsTheClientReadsIt) {
+  using Check = std::function<void(const std::vector<Message>&)>;
+  struct Step {
+    const char* what;
+    int32_t id;
+    std::function<Bytes()> body;
+    std::vector<int32_t> answers;
+    Check check;
+  };
+  const auto stage = [](int32_t id) { return [id] { return Body().i32(id).i32(1).bytes(); }; };
+  const auto floor = [](int32_t id) { return [id] { return Body().i32(id).i32(4).bytes(); }; };
+  const auto none = [] { return Bytes{}; };
+  const int32_t R = MsgKey::MsgId_Battle_BattleReport, U = MsgKey::MsgId_Entity_UpdateEntity,
+                F = MsgKey::MsgId_Battle_BattleFailed, L = MsgKey::MsgId_Battle_UpdateLootInfo,
+                I = MsgKey::MsgId_Battle_BarrierInfo;
+  const std::vector<int32_t> won = {U, U, I, I, I, I, L};  // gold and experience, progress, the four lists, loot
+  const auto refused = [](const std::vector<Message>& out) { EXPECT_EQ(i32Of(out[0]), -1) << "a retry-free code"; };
+  const auto wave = [](bool win, int32_t level) {
+    return [win, level](const std::vector<Message>& out) {
+      const Seen s = seen(out.back());
+      EXPECT_EQ(s.won, win);
+      EXPECT_EQ(s.resultLevel, level);
+    };
+  };
+  int32_t fallen = -1;  // the position of the card that falls in stage 10002's second wave
+
+  const std::vector<Step> steps = {
+      // The town and the tutorial's progress.
+      {"guide progress",
+       MsgKey::MsgId_Entity_SetGuide,
+       [] {
+         Body b;
+         return text(b, "1").bytes();
+       },
+       {U},
+       {}},
+      {"help-battle withdrawn",
+       MsgKey::MsgId_Formation_SetAssist,
+       [] { return Body().i32(0).i32(0).bytes(); },
+       {MsgKey::MsgId_Formation_SetAssistResponse},
+       [](const auto& out) { EXPECT_EQ(i8Of(out[0]), 1); }},
+      {"help-battle friend refused",
+       MsgKey::MsgId_Formation_SetAssist,
+       [] { return Body().i32(7).i32(1).bytes(); },
+       {MsgKey::MsgId_Formation_SetAssistResponse},
+       [](const auto& out) { EXPECT_EQ(i8Of(out[0]), 0); }},
+      // Guide 1's fight: three waves, each asked with 141 and ended with 142.
+      {"first wave", MsgKey::MsgId_Battle_BattleBarrier, stage(10001), {U, R}, wave(true, 2)},
+      {"a 141 while the wave plays", MsgKey::MsgId_Battle_BattleBarrier, stage(10001), {F}, refused},
+      {"first wave ends", MsgKey::MsgId_Battle_BattleFinished, none, {}, {}},
+      {"second wave", MsgKey::MsgId_Battle_BattleBarrier, stage(10001), {R}, wave(true, 2)},
+      {"second wave ends", MsgKey::MsgId_Battle_BattleFinished, none, {}, {}},
+      {"third wave", MsgKey::MsgId_Battle_BattleBarrier, stage(10001), {R}, wave(true, 2)},
+      {"the fight ends", MsgKey::MsgId_Battle_BattleFinished, none, won,
+       [this](const auto& out) {
+         auto loot = lootOf(out.back());
+         EXPECT_TRUE(loot.hasReward());
+         for (int32_t box : *loot.boxList) EXPECT_GT(box, 0) << "every box holds a row";
+         EXPECT_EQ(role().stamina, pack.stamina - 6) << "charged once";
+         EXPECT_EQ(role().perfectWins.substr(1, 1), "1");
+       }},
+      {"a 142 with no fight", MsgKey::MsgId_Battle_BattleFinished, none, {}, {}},
+      // Guide 2: the team of three, then card 10204 to position 1.
+      {"team",
+       MsgKey::MsgId_Formation_SetMemberList,
+       [this] {
+         Body b;
+         b.i8(0);
+         for (int32_t id : {1101, 1201, 10204}) b.i32(card(id).guid).i32(0);
+         return b.i32(0).i32(0).i32(0).i32(0).bytes();
+       },
+       {MsgKey::MsgId_Formation_Update, U, U},
+       {}},
+      {"10204 to position 1",
+       MsgKey::MsgId_Formation_SetLayout,
+       [this] { return layout(1, card(10204).guid); },
+       {MsgKey::MsgId_Formation_Update},
+       [this](const auto&) { EXPECT_EQ(card(10204).formationPos, 1); }},
+      // A stage whose second wave costs the team a card: the rest before the third offers its revive.
+      {"first wave", MsgKey::MsgId_Battle_BattleBarrier, stage(10002), {U, R}, wave(true, 2)},
+      {"first wave ends", MsgKey::MsgId_Battle_BattleFinished, none, {}, {}},
+      {"second wave, a card falls",
+       MsgKey::MsgId_Battle_BattleBarrier,
+       stage(10002),
+       {R},
+       [&](const auto& out) {
+         const Seen s = seen(out.back());
+         EXPECT_TRUE(s.won);
+         EXPECT_EQ(s.resultLevel, 1);
+         ASSERT_EQ(s.leftDead.size(), 1u) << "one death on the winning side";
+         fallen = *s.leftDead.begin();
+         EXPECT_EQ(s.left.size(), 3u);
+       }},
+      {"a revive while the wave plays",
+       MsgKey::MsgId_Formation_Relive,
+       [&] { return revive(fallen); },
+       {MsgKey::MsgId_Formation_ReliveResponse},
+       [](const auto& out) { EXPECT_TRUE(out[0].payload.empty()); }},
+      {"second wave ends", MsgKey::MsgId_Battle_BattleFinished, none, {}, {}},
+      {"revive for gold",
+       MsgKey::MsgId_Formation_Relive,
+       [&] { return revive(fallen); },
+       {U, MsgKey::MsgId_Formation_ReliveResponse},
+       [&](const auto& out) {
+         EXPECT_EQ(i8Of(out[1]), fallen);
+         EXPECT_EQ(role().gold, 10000 + 100 - devserver::campaignfight::reviveGold(pack.root, 1));
+       }},
+      {"a second revive of the same card",
+       MsgKey::MsgId_Formation_Relive,
+       [&] { return revive(fallen); },
+       {MsgKey::MsgId_Formation_ReliveResponse},
+       [](const auto& out) { EXPECT_TRUE(out[0].payload.empty()); }},
+      {"a figure dragged between waves",
+       MsgKey::MsgId_Formation_SetLayout,
+       [this] { return layout(7, card(1201).guid); },
+       {MsgKey::MsgId_Formation_Update},
+       {}},
+      {"third wave",
+       MsgKey::MsgId_Battle_BattleBarrier,
+       stage(10002),
+       {R},
+       [&](const auto& out) {
+         const Seen s = seen(out.back());
+         EXPECT_TRUE(s.won);
+         EXPECT_EQ(s.resultLevel, 1) << "a card fell in this fight";
+         EXPECT_EQ(s.left.count(7), 1u) << "the dragged card fights from its new place";
+         EXPECT_EQ(s.left.size(), 3u) << "the revived card is back";
+         EXPECT_TRUE(s.leftDead.empty());
+         for (const auto& c : role().cards) {
+           if (c.formationPos != fallen) continue;
+           EXPECT_EQ(s.hp.at(fallen), pack.card(c.cardId)->maxHp) << "revived whole";
+         }
+       }},
+      {"the fight ends", MsgKey::MsgId_Battle_BattleFinished, none, won,
+       [this](const auto&) {
+         EXPECT_EQ(role().barrier, 2);
+         EXPECT_NE(role().perfectWins.substr(2, 1), "1") << "a card fell: no perfect win";
+       }},
+      // The first elite stage's guardian is too strong for a starting team.
+      {"elite first wave", MsgKey::MsgId_Battle_BattleBarrier, stage(10101), {U, R}, wave(true, 2)},
+      {"ends", MsgKey::MsgId_Battle_BattleFinished, none, {}, {}},
+      {"elite second wave", MsgKey::MsgId_Battle_BattleBarrier, stage(10101), {R}, wave(true, 2)},
+      {"ends", MsgKey::MsgId_Battle_BattleFinished, none, {}, {}},
+      {"elite third wave, lost",
+       MsgKey::MsgId_Battle_BattleBarrier,
+       stage(10101),
+       {R},
+       [](const auto& out) {
+         const Seen s = seen(out.back());
+         EXPECT_FALSE(s.won);
+         EXPECT_EQ(s.leftDead, s.left) << "the whole team falls";
+       }},
+      {"no revive after a lost wave",
+       MsgKey::MsgId_Formation_Relive,
+       [] { return Body().i8(0).i32(1101).i8(4).bytes(); },
+       {MsgKey::MsgId_Formation_ReliveResponse},
+       [](const auto& out) { EXPECT_TRUE(out[0].payload.empty()); }},
+      {"the lost fight ends",
+       MsgKey::MsgId_Battle_BattleFinished,
+       none,
+       {L},
+       [this](const auto& out) {
+         EXPECT_FALSE(lootOf(out.back()).hasReward()) << "no box after a loss";
+         EXPECT_EQ(role().eliteBarrier, 0);
+         EXPECT_EQ(role().stamina, pack.stamina - 6 - 6 - 10);
+       }},
+      {"no next wave after the loss", MsgKey::MsgId_Battle_BattleFinished, none, {}, {}},
+      // A stage without the stamina is refused until a purchase.
+      {"no stamina",
+       MsgKey::MsgId_Battle_BattleBarrier,
+       [this] {
+         auto r = role();
+         r.stamina = 0;
+         accounts.update(r);
+         return Body().i32(10003).i32(1).bytes();
+       },
+       {F},
+       refused},
+      {"stamina bought", MsgKey::MsgId_Shop_BuyStamina, [] { return Body().i32(1).bytes(); }, {U}, {}},
+      {"then fought", MsgKey::MsgId_Battle_BattleBarrier, stage(10003), {U, R}, wave(true, 2)},
+      // A tower floor: three waves, each asked with 161 and ended with 162; the climb gives the stage up.
+      {"floor 1, first wave",
+       MsgKey::MsgId_Battle_BattleTower,
+       floor(1),
+       {R},
+       [](const auto& out) { EXPECT_EQ(seen(out.back()).barrierId, 9998); }},
+      {"a 161 while the wave plays", MsgKey::MsgId_Battle_BattleTower, floor(1), {F}, refused},
+      {"ends", MsgKey::MsgId_Battle_BattleTowerFinished, none, {}, {}},
+      {"floor 1, second wave", MsgKey::MsgId_Battle_BattleTower, floor(1), {R}, {}},
+      {"ends", MsgKey::MsgId_Battle_BattleTowerFinished, none, {}, {}},
+      {"floor 1, third wave", MsgKey::MsgId_Battle_BattleTower, floor(1), {R}, {}},
+      {"the floor ends",
+       MsgKey::MsgId_Battle_BattleTowerFinished,
+       none,
+       {MsgKey::MsgId_Battle_TowerInfo, L},
+       [this](const auto& out) {
+         auto loot = lootOf(out.back());
+         for (int32_t box : *loot.boxList) EXPECT_GT(box, 0) << "every box holds a row";
+         EXPECT_EQ(role().trialTower[1], 1);
+       }},
+      {"floor 1 again, cleared", MsgKey::MsgId_Battle_BattleTower, floor(1), {F}, refused},
+      {"a 162 with no fight", MsgKey::MsgId_Battle_BattleTowerFinished, none, {}, {}},
+      {"floor 2", MsgKey::MsgId_Battle_BattleTower, floor(2), {R}, {}},
+  };
+  for (const auto& step : steps) {
+    SCOPED_TRACE(std::string(step.what) + " (" + std::to_string(step.id) + ")");
+    const auto out = send(step.id, step.body());
+    ASSERT_EQ(ids(out), step.answers);
+    if (step.check) step.check(out);
+  }
+}
+
+}  // namespace
+}  // namespace devservertest
