@@ -1,0 +1,97 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "ScreensFixture.h"
+#include "battle/BattleSceneModel.h"
+#include "battle/effects/SkillEffectsWiring.h"
+#include "battle/figures/GoddesSkillEffect.h"
+#include "battle/replay/BattleReplay.h"
+#include "battle/screens/BattleSceneView.h"
+#include "platform/display/TextureLedger.h"
+#include "platform/media/DecodeWorker.h"
+#include "platform/tween/Juggler.h"
+#include "shell/root/GameNavigator.h"
+#include "shell/startup/Global.h"
+#include "support/Paths.h"
+
+namespace screenstest {
+namespace {
+
+using game::BattleReplay;
+
+size_t treeSize(const platform::DisplayObject& node) {
+  size_t n = 1;
+  if (const auto* c = dynamic_cast<const platform::DisplayObjectContainer*>(&node))
+    for (int i = 0; i < c->numChildren(); ++i) n += treeSize(*c->getChildAt(i));
+  return n;
+}
+
+// The pack's three-wave campaign on the real battle screens, through its effects, again and again in one process.
+class FightMemory : public ScreensFixture {
+ protected:
+  void SetUp() override {
+    ScreensFixture::SetUp();
+    game::SkillEffectsWiring::install();
+    nav = std::make_shared<game::GameNavigator>();
+    stage().addChildAt(nav, 0);
+    game::Global::navigator = nav;
+  }
+  void TearDown() override {
+    game::GoddesSkillEffect::dispose();
+    game::Global::navigator.reset();
+    nav.reset();
+    ScreensFixture::TearDown();
+  }
+  struct Sizes {
+    size_t tree = 0, juggler = 0, textureBytes = 0, sheets = 0, kept = 0;
+    bool operator==(const Sizes&) const = default;
+  };
+  friend std::ostream& operator<<(std::ostream& out, const Sizes& s) {
+    return out << "tree " << s.tree << ", juggler " << s.juggler << ", " << s.textureBytes << " bytes in " << s.sheets
+               << " sheets, " << s.kept << " kept decodes";
+  }
+  Sizes sizes() {
+    return {treeSize(stage()), platform::Juggler::main().size(), platform::TextureLedger::totalBytes(),
+            platform::TextureLedger::sheets().size(), platform::media::DecodeWorker::instance().keptCount()};
+  }
+  BattleReplay::Result play() {
+    std::ifstream in(testsupport::sourceDir() / "tools/devpack/battle/reports/campaign_three_waves.txt",
+                     std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    BattleReplay::Options o;
+    o.screens = [](const std::string& id) -> platform::DisplayObjectPtr {
+      return game::BattleSceneView::makeScreen(id);
+    };
+    BattleReplay replay(game::BattleFile::fromSource(text.str()), o);
+    auto result = replay.run();
+    nav->clearScreen();
+    advance(32, 16);
+    return result;
+  }
+  std::shared_ptr<game::GameNavigator> nav;
+};
+
+TEST_F(FightMemory, EveryFightAfterTheFirstLeavesTheTreeTheLedgerAndTheReportsAsTheFirstDid) {
+  const Sizes before = sizes();
+  std::vector<Sizes> after;
+  std::vector<std::weak_ptr<game::BattleReportInfo>> reports;
+  for (int fight = 0; fight < 4; ++fight) {
+    SCOPED_TRACE(fight);
+    ASSERT_TRUE(play().completed);
+    after.push_back(sizes());
+    reports.push_back(model().battleReport());
+  }
+  for (size_t i = 1; i < after.size(); ++i) EXPECT_EQ(after[i], after[0]) << "fight " << i;
+  // The fight's own sheets are gone with its screen: the ledger is back where it was before any fight, but for
+  // what stays for the run (the card heads' pages).
+  EXPECT_EQ(after[0].tree, before.tree);
+  EXPECT_EQ(after[0].kept, 0u);
+  // Only the last fight's report is still held.
+  for (size_t i = 0; i + 1 < reports.size(); ++i) EXPECT_TRUE(reports[i].expired()) << "report of fight " << i;
+}
+
+}  // namespace
+}  // namespace screenstest
