@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -10,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -216,7 +218,8 @@ TEST_F(Road, TheServerPanelsStayOnTheStageAndTheBackKeyClosesTheList) {
 TEST_F(Road, WithoutAPackTheClientSaysWhereItLookedAndHelpListsTheOptions) {
   auto help = runClient("launch_to_login.txt", {"--help"});
   EXPECT_EQ(help.exitCode, 0) << help.err;
-  for (const char* option : {"--app-dir", "--storage-dir", "--script", "--policy-port", "scripts/run"})
+  for (const char* option :
+       {"--app-dir", "--storage-dir", "--script", "--policy-port", "--log-textures", "--frame-times", "scripts/run"})
     EXPECT_NE(help.out.find(option), std::string::npos) << option << "\n" << help.out;
 
   testsupport::TempDir empty;
@@ -764,6 +767,53 @@ TEST_F(Road, AStageWithoutStaminaOffersItsPurchaseAndThenStartsTheFight) {
   // The claimed box's button turns from the ready gold to the dark of a box taken.
   EXPECT_GT(brightness(*ready, 198, 462, 36, 28), brightness(*claimed, 198, 462, 36, 28) + 60) << "the box claimed";
   EXPECT_GT(colours("stamina_fight.png", 0, 0, 960, 640), 100u) << "the fight";
+}
+
+// Two campaign fights back to back with the frame-time log and the texture ledger, both kept as artefacts: every
+// turn has its line, and each return to the town finds the ledger at the town's total before the first fight.
+TEST_F(Road, TwoFightsBackToBackLeaveTheTownsTexturesAsTheyWere) {
+  auto servers = startDevServers(false, kNoTutorial);
+  ASSERT_TRUE(servers);
+  const fs::path times = artefacts / "frame_times.tsv";
+  auto r = runClient("two_fights.txt", {"--log-textures", "--frame-times", times.string()});
+  ASSERT_EQ(r.exitCode, 0) << r.out << r.err;
+  std::ofstream(artefacts / "textures.log") << r.out;
+
+  // The ledger's total at each showing of the town.
+  std::vector<std::string> town;
+  std::istringstream lines(r.out);
+  for (std::string line; std::getline(lines, line);)
+    if (line.rfind("textures MAINUI_SCREEN: ", 0) == 0) town.push_back(line);
+  ASSERT_EQ(town.size(), 3u) << r.out;
+  EXPECT_EQ(town[1], town[0]) << "after the first fight";
+  EXPECT_EQ(town[2], town[0]) << "after the second fight";
+  for (const char* screen : {"CARDLAYOUT_SCREEN", "SCREEN_BATTLE_BARRIER", "SCREEN_BATTLE_REPORT"})
+    EXPECT_NE(r.out.find(std::string("textures ") + screen + ": "), std::string::npos) << screen;
+
+  // One line a turn: frame, wall and CPU microseconds, screen; both fights' screens among them.
+  std::ifstream in(times);
+  std::string header, line;
+  ASSERT_TRUE(std::getline(in, header));
+  EXPECT_EQ(header, "frame\twall_us\tcpu_us\tscreen");
+  size_t turns = 0, battle = 0;
+  unsigned long long last = 0;
+  while (std::getline(in, line)) {
+    unsigned long long frame = 0;
+    long long wall = -1, cpu = -1;
+    char screen[64] = {};
+    ASSERT_EQ(std::sscanf(line.c_str(), "%llu\t%lld\t%lld\t%63s", &frame, &wall, &cpu, screen), 4) << line;
+    EXPECT_EQ(frame, last + 1) << line;
+    last = frame;
+    EXPECT_GE(wall, 0);
+    EXPECT_GE(cpu, 0);
+    ++turns;
+    battle += std::string(screen) == "SCREEN_BATTLE_BARRIER";
+  }
+  EXPECT_GT(turns, 1000u);
+  EXPECT_GT(battle, 100u);
+  // The fight and the town after it are drawn: the field differs from a blank stage.
+  for (const char* file : {"fight_1.png", "fight_2.png", "town_after_2.png"})
+    EXPECT_GT(distinctColours(artefacts / file, 0, 0, 960, 640), 50u) << file;
 }
 
 }  // namespace

@@ -1,11 +1,23 @@
 #include "app/script/DevLogs.h"
 
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstring>
 
 #include "platform/display/TextureLedger.h"
 
 namespace script {
+
+namespace {
+// Resident set of this process in kB, from /proc; 0 where there is none.
+long residentKb() {
+  std::ifstream statm("/proc/self/statm");
+  long pages = 0, resident = 0;
+  if (!(statm >> pages >> resident)) return 0;
+  return resident * (sysconf(_SC_PAGESIZE) / 1024);
+}
+}  // namespace
 
 bool FrameTimeLog::open(platform::App& app, std::function<std::string()> activeScreen,
                         const std::filesystem::path& file, std::string& why) {
@@ -43,7 +55,8 @@ void TextureLog::poll() {
   if (id == last_) return;
   last_ = id;
   platform::TextureLedger::setOwner(id);
-  if (out_ && !id.empty()) *out_ << platform::TextureLedger::report(id) << std::flush;
+  if (out_ && !id.empty())
+    *out_ << platform::TextureLedger::report(id) << "rss " << id << ": " << residentKb() << " kB" << std::endl;
 }
 
 }  // namespace script

@@ -24,8 +24,8 @@ class FrameTimeLog {
   std::ofstream out_;
 };
 
-// Makes the showing screen the owner of the textures made while it shows, and with `out` prints the ledger each
-// time the screen changes.
+// Makes the showing screen the owner of the textures made while it shows, and with `out` prints the ledger and
+// the process's resident set ("rss SCREEN: N kB") each time the screen changes.
 class TextureLog {
  public:
   TextureLog(platform::App& app, std::function<std::string()> activeScreen, std::ostream* out);

@@ -133,7 +133,7 @@ void ResAssetManager::enqueueFile(const AssetFile& file, int depth) {
     trace(key + "已经有了");
   } else {
     trace("Enqueuing '" + *name + "'");
-    mRawAssets.push_back({*name, file.url()});
+    mRawAssets.push_back({*name, file.url(), {}});
   }
   Assets::markRes(key);
 }
@@ -148,7 +148,7 @@ std::string ResAssetManager::enqueueWithName(const std::string& source, std::str
     name = *derived;
   }
   trace("Enqueuing '" + name + "'");
-  mRawAssets.push_back({name, source});
+  mRawAssets.push_back({name, source, {}});
   return name;
 }
 

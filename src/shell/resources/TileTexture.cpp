@@ -168,6 +168,13 @@ void TileTexture::place(const Waiting& head, platform::media::Decoded decoded) {
   missing_[head.name] = true;
 }
 
+std::optional<std::filesystem::path> TileTexture::fileOf(const std::string& name) const {
+  if (name.empty()) return std::nullopt;
+  auto file = Assets::getResFile(folder_ + name + "." + extension_);
+  if (!file) return std::nullopt;
+  return file->path;
+}
+
 bool TileTexture::owns(const platform::Texture* texture) const {
   if (!texture) return false;
   if (texture == placeholder_.get()) return true;

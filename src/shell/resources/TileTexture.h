@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,8 @@ class TileTexture {
   // Writes the heads decoded since the last call into their tiles (the loop calls it every turn).
   void deliver();
   size_t waiting() const { return waiting_.size(); }
+  // The file a head is filled from (storage copy first); nullopt when there is none.
+  std::optional<std::filesystem::path> fileOf(const std::string& name) const;
   // Stands in for a head until it is set.
   const platform::TexturePtr& defaultTexture() const { return placeholder_; }
   // True for the placeholder and every tile: textures that images share and nobody may dispose.

@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
+#include <set>
 #include <sstream>
 
+#include "DevPack.h"
 #include "ScreensFixture.h"
+#include "battle/BattlePrefetch.h"
 #include "battle/BattleSceneModel.h"
 #include "battle/effects/SkillEffectsWiring.h"
 #include "battle/figures/GoddesSkillEffect.h"
@@ -12,9 +16,11 @@
 #include "platform/display/TextureLedger.h"
 #include "platform/media/DecodeWorker.h"
 #include "platform/tween/Juggler.h"
+#include "session/records/Card.h"
 #include "shell/root/GameNavigator.h"
 #include "shell/startup/Global.h"
 #include "support/Paths.h"
+#include "tables/info/BattleBarrierInfo.h"
 
 namespace screenstest {
 namespace {
@@ -28,9 +34,20 @@ size_t treeSize(const platform::DisplayObject& node) {
   return n;
 }
 
+// The pack with everything a fight opens: figures, screens, effect sheets and the result screen.
+const std::filesystem::path& fightPack() {
+  static const std::filesystem::path dir =
+      uikittest::writePackOnce("fightmemory", [](const std::filesystem::path& root) {
+        return devpack::writeBattleFigureFiles(root) && devpack::writeBattleScreenFiles(root) &&
+               devpack::writeSkillEffectFiles(root) && devpack::writeBattleResultFiles(root);
+      });
+  return dir;
+}
+
 // The pack's three-wave campaign on the real battle screens, through its effects, again and again in one process.
 class FightMemory : public ScreensFixture {
  protected:
+  std::filesystem::path packFolder() override { return fightPack(); }
   void SetUp() override {
     ScreensFixture::SetUp();
     game::SkillEffectsWiring::install();
@@ -91,6 +108,43 @@ TEST_F(FightMemory, EveryFightAfterTheFirstLeavesTheTreeTheLedgerAndTheReportsAs
   EXPECT_EQ(after[0].kept, 0u);
   // Only the last fight's report is still held.
   for (size_t i = 0; i + 1 < reports.size(); ++i) EXPECT_TRUE(reports[i].expired()) << "report of fight " << i;
+}
+
+// What the formation screen hands to the decoder before a campaign fight: the stage's map first, the battle screen's
+// pictures, the heads of the team and of the stage's enemies and their skills' effect sheets; each file once, only
+// files that are there.
+TEST_F(FightMemory, TheComingFightsPicturesAreListedMapFirstAndOnce) {
+  auto stage = game::BattleBarrierInfo::getRecord(10001);
+  ASSERT_TRUE(stage);
+  std::vector<std::shared_ptr<game::Card>> team;
+  for (int32_t id : {1101, 1102, 1101}) {
+    auto card = std::make_shared<game::Card>();
+    card->pCsv = game::Card::getRecord(id);
+    ASSERT_TRUE(card->pCsv) << id;
+    team.push_back(card);
+  }
+  const auto files = game::BattlePrefetch::filesFor(stage, team);
+  ASSERT_GE(files.size(), 4u);
+  const std::string map = "/map/" + std::to_string(stage->getInt32("Csv_MapId")) + "/";
+  EXPECT_NE(files[0].string().find(map), std::string::npos) << files[0];
+  std::set<std::filesystem::path> once(files.begin(), files.end());
+  EXPECT_EQ(once.size(), files.size());
+  auto has = [&](const std::string& part) {
+    return std::any_of(files.begin(), files.end(),
+                       [&](const auto& f) { return f.string().find(part) != std::string::npos; });
+  };
+  EXPECT_TRUE(has("/bigCardAvatar/" + team[0]->pCsv->getString("Csv_ResourceId") + ".png"));
+  EXPECT_TRUE(has("/bigCardAvatar/" + game::Card::getRecord(5001)->getString("Csv_ResourceId") + ".png"))
+      << "an enemy of the first wave";
+  EXPECT_TRUE(has("/game/skill/"));
+  for (const auto& f : files) EXPECT_TRUE(std::filesystem::is_regular_file(f)) << f;
+
+  // Handed to the decoder, they are decoded ahead and the battle screen's close lets them go.
+  platform::media::DecodeWorker::instance().prefetch(files);
+  platform::media::DecodeWorker::instance().drain();
+  EXPECT_EQ(platform::media::DecodeWorker::instance().keptCount(), files.size());
+  ASSERT_TRUE(play().completed);
+  EXPECT_EQ(platform::media::DecodeWorker::instance().keptCount(), 0u);
 }
 
 }  // namespace
