@@ -55,15 +55,16 @@ std::vector<double> rssAt(const std::string& text, const std::string& screen) {
 
 double msSince(Clock::time_point t) { return std::chrono::duration<double, std::milli>(Clock::now() - t).count(); }
 
-// Runs exe with args to its end; the time of the first output line holding `marker` is noted.
-Run spawn(const std::string& exe, const std::vector<std::string>& args, const std::string& marker,
-          int limitMs = kLimitMs) {
-  Run r;
+// Starts exe with args, its standard output on `readEnd` and its standard error dropped; -1 when it cannot start.
+pid_t launch(const std::string& exe, const std::vector<std::string>& args, int& readEnd) {
   int out[2];
-  if (pipe(out) != 0) return r;
-  const auto start = Clock::now();
+  if (pipe(out) != 0) return -1;
   pid_t pid = fork();
-  if (pid < 0) return r;
+  if (pid < 0) {
+    close(out[0]);
+    close(out[1]);
+    return -1;
+  }
   if (pid == 0) {
     dup2(out[1], STDOUT_FILENO);
     int null = open("/dev/null", O_WRONLY);
@@ -78,6 +79,18 @@ Run spawn(const std::string& exe, const std::vector<std::string>& args, const st
     _exit(127);
   }
   close(out[1]);
+  readEnd = out[0];
+  return pid;
+}
+
+// Runs exe with args to its end; the time of the first output line holding `marker` is noted.
+Run spawn(const std::string& exe, const std::vector<std::string>& args, const std::string& marker,
+          int limitMs = kLimitMs) {
+  Run r;
+  int output = -1;
+  const auto start = Clock::now();
+  pid_t pid = launch(exe, args, output);
+  if (pid < 0) return r;
   std::string text;
   for (;;) {
     const int left = limitMs - static_cast<int>(msSince(start));
@@ -85,15 +98,15 @@ Run spawn(const std::string& exe, const std::vector<std::string>& args, const st
       kill(pid, SIGKILL);
       break;
     }
-    pollfd p{out[0], POLLIN, 0};
+    pollfd p{output, POLLIN, 0};
     if (poll(&p, 1, left) <= 0) continue;
     char buf[4096];
-    ssize_t n = read(out[0], buf, sizeof buf);
+    ssize_t n = read(output, buf, sizeof buf);
     if (n <= 0) break;
     text.append(buf, static_cast<size_t>(n));
     if (r.lineMs < 0 && !marker.empty() && text.find(marker) != std::string::npos) r.lineMs = msSince(start);
   }
-  close(out[0]);
+  close(output);
   r.out = std::move(text);
   int status = 0;
   rusage use{};
@@ -134,42 +147,34 @@ struct ClientSeries {
 // The dev servers in the background until stopped; the ready line names their ports.
 struct Servers {
   pid_t pid = -1;
+  int output = -1;  // kept open: a server writing to a closed pipe would die of it
   int policyPort = 0;
   bool start(const std::string& exe, const fs::path& pack) {
-    int out[2];
-    if (pipe(out) != 0) return false;
-    pid = fork();
+    pid = launch(exe,
+                 {"--pack", pack.string(), "--web-port", "0", "--game-port", "0", "--policy-port", "0",
+                  "--guide-progress", "allDone"},
+                 output);
     if (pid < 0) return false;
-    if (pid == 0) {
-      dup2(out[1], STDOUT_FILENO);
-      int null = open("/dev/null", O_WRONLY);
-      if (null >= 0) dup2(null, STDERR_FILENO);
-      close(out[0]);
-      close(out[1]);
-      execl(exe.c_str(), exe.c_str(), "--pack", pack.c_str(), "--web-port", "0", "--game-port", "0", "--policy-port",
-            "0", "--guide-progress", "allDone", static_cast<char*>(nullptr));
-      _exit(127);
-    }
-    close(out[1]);
     std::string text;
     const auto begin = Clock::now();
     while (text.find('\n', text.find("devserver ready")) == std::string::npos && msSince(begin) < 30000) {
-      pollfd p{out[0], POLLIN, 0};
+      pollfd p{output, POLLIN, 0};
       if (poll(&p, 1, 1000) <= 0) continue;
       char buf[1024];
-      ssize_t n = read(out[0], buf, sizeof buf);
+      ssize_t n = read(output, buf, sizeof buf);
       if (n <= 0) break;
       text.append(buf, static_cast<size_t>(n));
     }
-    close(out[0]);
     const auto at = text.find("policy ");
     policyPort = at == std::string::npos ? 0 : std::atoi(text.c_str() + at + 7);
     return policyPort > 0;
   }
   ~Servers() {
-    if (pid <= 0) return;
-    kill(pid, SIGTERM);
-    waitpid(pid, nullptr, 0);
+    if (pid > 0) {
+      kill(pid, SIGTERM);
+      waitpid(pid, nullptr, 0);
+    }
+    if (output >= 0) close(output);
   }
 };
 

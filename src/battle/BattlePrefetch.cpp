@@ -45,9 +45,12 @@ std::vector<int32_t> idsOf(const std::string& text) {
 std::vector<std::filesystem::path> BattlePrefetch::filesFor(const CsvRowPtr& stage,
                                                             const std::vector<std::shared_ptr<Card>>& team) {
   std::vector<std::filesystem::path> files;
+  auto addPath = [&](const std::optional<std::filesystem::path>& path) {
+    if (!path || !ResAssetManager::isPicture(path->filename().string())) return;
+    if (std::find(files.begin(), files.end(), *path) == files.end()) files.push_back(*path);
+  };
   auto add = [&](const std::optional<AssetFile>& file) {
-    if (!file || !ResAssetManager::isPicture(file->fileName())) return;
-    if (std::find(files.begin(), files.end(), file->path) == files.end()) files.push_back(file->path);
+    if (file) addPath(file->path);
   };
   // The stage's fight row holds its map and its waves' enemies; a row of its own kind stands in for it.
   CsvRowPtr fight = stage ? BattleBarrierInfo::getRecord(stage->getInt("Csv_Id")) : nullptr;
@@ -67,7 +70,7 @@ std::vector<std::filesystem::path> BattlePrefetch::filesFor(const CsvRowPtr& sta
       for (int32_t id : idsOf(fight->getString(column)))
         if (auto row = Card::getRecord(id)) figures.push_back(row);
   auto& heads = Assets::getTileTextureBig();
-  for (const auto& row : figures) add(heads.fileOf(row->getString("Csv_ResourceId")));
+  for (const auto& row : figures) addPath(heads.fileOf(row->getString("Csv_ResourceId")));
   for (const auto& row : figures) {
     for (const char* column : kSkillColumns) {
       auto skill = SkillInfo::getRecord(row->getInt32(column));

@@ -83,9 +83,10 @@ TEST_F(DevLogsTest, TheTextureLogPrintsTheLedgerByOwnerAtEachScreenChange) {
   b->dispose();
   EXPECT_EQ(platform::TextureLedger::totalBytes(), 0u);
   const std::string text = out.str();
-  for (const char* line : {"textures A_SCREEN: 0 bytes in 0 sheets\n", "textures B_SCREEN: 1024 bytes in 1 sheets\n",
-                           "  owner A_SCREEN: 1024 bytes in 1 sheets\n", "textures C_SCREEN: 128 bytes in 1 sheets\n",
-                           "  owner B_SCREEN: 128 bytes in 1 sheets\n", "rss C_SCREEN: "})
+  for (const char* line :
+       {"textures A_SCREEN: 0 bytes in 0 sheets\n", "textures B_SCREEN: 1024 bytes in 1 sheets\n",
+        "  owner A_SCREEN: 1024 bytes in 1 sheets\n", "textures C_SCREEN: 128 bytes in 1 sheets\n",
+        "  owner B_SCREEN: 128 bytes in 1 sheets\n", "    b_sheet 8x4: 128 bytes\n", "rss C_SCREEN: "})
     EXPECT_NE(text.find(line), std::string::npos) << line << "\n" << text;
 }
 

@@ -775,7 +775,11 @@ TEST_F(Road, TwoFightsBackToBackLeaveTheTownsTexturesAsTheyWere) {
   auto servers = startDevServers(false, kNoTutorial);
   ASSERT_TRUE(servers);
   const fs::path times = artefacts / "frame_times.tsv";
-  auto r = runClient("two_fights.txt", {"--log-textures", "--frame-times", times.string()});
+  // Twice the campaign road's length: twice its time limit.
+  Process client;
+  ASSERT_TRUE(startClient(client, "two_fights.txt", {"--log-textures", "--frame-times", times.string()}));
+  auto r = client.finish(2 * kClientLimitMs);
+  ASSERT_FALSE(r.timedOut) << r.err;
   ASSERT_EQ(r.exitCode, 0) << r.out << r.err;
   std::ofstream(artefacts / "textures.log") << r.out;
 

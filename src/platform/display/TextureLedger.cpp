@@ -70,22 +70,24 @@ size_t totalBytes() {
   return n;
 }
 
-std::string report(const std::string& screen, const std::string& detailOwner) {
+std::string report(const std::string& screen) {
   const auto all = sheets();
   size_t total = 0;
-  for (const auto& s : all) total += s.bytes;
-  std::string out = fmt::format("textures {}: {} bytes in {} sheets\n", screen, total, all.size());
   std::map<std::string, std::pair<size_t, size_t>> owners;
   for (const auto& s : all) {
+    total += s.bytes;
     auto& o = owners[s.owner];
     o.first += s.bytes;
     ++o.second;
   }
-  for (const auto& [name, sum] : owners)
+  std::string out = fmt::format("textures {}: {} bytes in {} sheets\n", screen, total, all.size());
+  for (const auto& [name, sum] : owners) {
     out += fmt::format("  owner {}: {} bytes in {} sheets\n", name.empty() ? "-" : name, sum.first, sum.second);
-  for (const auto& s : all)
-    if (!detailOwner.empty() && s.owner == detailOwner)
-      out += fmt::format("    {} {}x{}: {} bytes\n", s.name.empty() ? "(unnamed)" : s.name, s.width, s.height, s.bytes);
+    for (const auto& s : all)
+      if (s.owner == name)
+        out +=
+            fmt::format("    {} {}x{}: {} bytes\n", s.name.empty() ? "(unnamed)" : s.name, s.width, s.height, s.bytes);
+  }
   return out;
 }
 

@@ -31,8 +31,8 @@ void note(const std::shared_ptr<TextureData>& data);
 std::vector<Sheet> sheets();
 std::map<std::string, size_t> byOwner();
 size_t totalBytes();
-// Lines for the log: "textures SCREEN: N bytes in K sheets", then one line per owner and per sheet of `detailOwner`.
-std::string report(const std::string& screen, const std::string& detailOwner = {});
+// Lines for the log: "textures SCREEN: N bytes in K sheets", then per owner its sum and its sheets, heaviest first.
+std::string report(const std::string& screen);
 // Forgets every entry (tests).
 void reset();
 

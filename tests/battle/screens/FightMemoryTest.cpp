@@ -62,16 +62,28 @@ class FightMemory : public ScreensFixture {
     ScreensFixture::TearDown();
   }
   struct Sizes {
-    size_t tree = 0, juggler = 0, textureBytes = 0, sheets = 0, kept = 0;
+    size_t tree = 0, juggler = 0, textureBytes = 0, sheets = 0, kept = 0, records = 0, backRecords = 0;
+    bool cached = false;
     bool operator==(const Sizes&) const = default;
   };
   friend std::ostream& operator<<(std::ostream& out, const Sizes& s) {
     return out << "tree " << s.tree << ", juggler " << s.juggler << ", " << s.textureBytes << " bytes in " << s.sheets
-               << " sheets, " << s.kept << " kept decodes";
+               << " sheets, " << s.kept << " kept decodes, reports of " << s.records << " and " << s.backRecords
+               << " records" << (s.cached ? ", one queued" : "");
   }
   Sizes sizes() {
-    return {treeSize(stage()), platform::Juggler::main().size(), platform::TextureLedger::totalBytes(),
-            platform::TextureLedger::sheets().size(), platform::media::DecodeWorker::instance().keptCount()};
+    auto records = [](const std::shared_ptr<game::BattleReportInfo>& r) {
+      return r && r->pBattleReportContent ? r->pBattleReportContent->actionPacker.size() : 0;
+    };
+    auto& m = model();
+    return {treeSize(stage()),
+            platform::Juggler::main().size(),
+            platform::TextureLedger::totalBytes(),
+            platform::TextureLedger::sheets().size(),
+            platform::media::DecodeWorker::instance().keptCount(),
+            m.hasReport() ? records(m.battleReport()) : 0,
+            records(m.battleReportBack()),
+            m.hasCacheReport()};
   }
   BattleReplay::Result play() {
     std::ifstream in(testsupport::sourceDir() / "tools/devpack/battle/reports/campaign_three_waves.txt",
@@ -79,6 +91,7 @@ class FightMemory : public ScreensFixture {
     std::stringstream text;
     text << in.rdbuf();
     BattleReplay::Options o;
+    o.throughResult = true;
     o.screens = [](const std::string& id) -> platform::DisplayObjectPtr {
       return game::BattleSceneView::makeScreen(id);
     };
@@ -94,20 +107,19 @@ class FightMemory : public ScreensFixture {
 TEST_F(FightMemory, EveryFightAfterTheFirstLeavesTheTreeTheLedgerAndTheReportsAsTheFirstDid) {
   const Sizes before = sizes();
   std::vector<Sizes> after;
-  std::vector<std::weak_ptr<game::BattleReportInfo>> reports;
   for (int fight = 0; fight < 4; ++fight) {
     SCOPED_TRACE(fight);
     ASSERT_TRUE(play().completed);
     after.push_back(sizes());
-    reports.push_back(model().battleReport());
   }
   for (size_t i = 1; i < after.size(); ++i) EXPECT_EQ(after[i], after[0]) << "fight " << i;
   // The fight's own sheets are gone with its screen: the ledger is back where it was before any fight, but for
   // what stays for the run (the card heads' pages).
   EXPECT_EQ(after[0].tree, before.tree);
   EXPECT_EQ(after[0].kept, 0u);
-  // Only the last fight's report is still held.
-  for (size_t i = 0; i + 1 < reports.size(); ++i) EXPECT_TRUE(reports[i].expired()) << "report of fight " << i;
+  // The report read over for every wave holds the last wave's records only, and nothing waits in the queue.
+  EXPECT_GT(after[0].records, 0u);
+  EXPECT_FALSE(after[0].cached);
 }
 
 // What the formation screen hands to the decoder before a campaign fight: the stage's map first, the battle screen's
