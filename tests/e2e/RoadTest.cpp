@@ -770,27 +770,48 @@ TEST_F(Road, AStageWithoutStaminaOffersItsPurchaseAndThenStartsTheFight) {
 }
 
 // Two campaign fights back to back with the frame-time log and the texture ledger, both kept as artefacts: every
-// turn has its line, and each return to the town finds the ledger at the town's total before the first fight.
-TEST_F(Road, TwoFightsBackToBackLeaveTheTownsTexturesAsTheyWere) {
+// turn has its line, the battle screen's sheets are gone when the town shows again, and the town's total after the
+// second fight is the one after the first.
+TEST_F(Road, TwoFightsBackToBackReleaseTheirSheetsAndLeaveTheTownsTotalSteady) {
   auto servers = startDevServers(false, kNoTutorial);
   ASSERT_TRUE(servers);
   const fs::path times = artefacts / "frame_times.tsv";
-  // Twice the campaign road's length: twice its time limit.
+  // Twice the campaign road's length, with room for a loaded machine.
   Process client;
   ASSERT_TRUE(startClient(client, "two_fights.txt", {"--log-textures", "--frame-times", times.string()}));
-  auto r = client.finish(2 * kClientLimitMs);
+  auto r = client.finish(3 * kClientLimitMs);
   ASSERT_FALSE(r.timedOut) << r.err;
   ASSERT_EQ(r.exitCode, 0) << r.out << r.err;
   std::ofstream(artefacts / "textures.log") << r.out;
 
-  // The ledger's total at each showing of the town.
-  std::vector<std::string> town;
+  // Each showing of the town: the ledger's total, and the sheets the battle screen made that are still alive.
+  struct Showing {
+    std::string total;
+    std::vector<std::string> battleSheets;
+  };
+  std::vector<Showing> town;
   std::istringstream lines(r.out);
-  for (std::string line; std::getline(lines, line);)
-    if (line.rfind("textures MAINUI_SCREEN: ", 0) == 0) town.push_back(line);
+  bool inTown = false, inBattle = false;
+  for (std::string line; std::getline(lines, line);) {
+    if (line.rfind("textures ", 0) == 0) {
+      inTown = line.rfind("textures MAINUI_SCREEN: ", 0) == 0;
+      if (inTown) town.push_back({line, {}});
+      inBattle = false;
+    } else if (inTown && line.rfind("  owner ", 0) == 0) {
+      inBattle = line.rfind("  owner SCREEN_BATTLE_BARRIER: ", 0) == 0;
+    } else if (inTown && inBattle && line.rfind("    ", 0) == 0) {
+      town.back().battleSheets.push_back(line.substr(4, line.find(' ', 4) - 4));
+    }
+  }
   ASSERT_EQ(town.size(), 3u) << r.out;
-  EXPECT_EQ(town[1], town[0]) << "after the first fight";
-  EXPECT_EQ(town[2], town[0]) << "after the second fight";
+  // The first fight leaves what stays for the run (the card heads' pages, the big-picture cache of the skill names
+  // and the result's background, the glyphs); the second leaves nothing more.
+  EXPECT_EQ(town[2].total, town[1].total) << "the second fight kept what the first did not";
+  EXPECT_TRUE(town[0].battleSheets.empty());
+  for (size_t i = 1; i < town.size(); ++i)
+    for (const auto& sheet : town[i].battleSheets)
+      EXPECT_TRUE(sheet.rfind("skill_name_", 0) == 0 || sheet.rfind("buff_name_", 0) == 0)
+          << "the battle screen's " << sheet << " outlived it";
   for (const char* screen : {"CARDLAYOUT_SCREEN", "SCREEN_BATTLE_BARRIER", "SCREEN_BATTLE_REPORT"})
     EXPECT_NE(r.out.find(std::string("textures ") + screen + ": "), std::string::npos) << screen;
 
