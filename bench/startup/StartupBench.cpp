@@ -5,7 +5,11 @@
 // and the CPU of one frame at the login screen over all threads (two fixed-step runs that differ by 125 frames).
 // With --versus a second client (another build) takes its turn in every round as well, so two builds are compared
 // under the same load; each gets its own table beside the one floor.
+// Then the memory of fights (unless --fights 0): the client plays N campaign fights (default 10) through the dev
+// servers, each from the town and back to it, with --log-textures; figures: the peak RSS of the whole run beside the
+// login screen's, and the resident set at the town after the last fight beside after the first.
 //   bench_startup [--runs N] [--first-launch] [--pack DIR] [--client FILE] [--versus FILE] [--floor FILE]
+//                 [--fights N]
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -32,6 +36,7 @@ constexpr int kLimitMs = 60000;
 constexpr int kExtraFrames = 125;  // 2000 ms more at the login screen, on a 16 ms fixed step
 
 struct Run {
+  std::string out;  // standard output
   bool ok = false;
   double lineMs = -1;  // until a standard-output line held the marker
   double exitMs = 0;   // until the process ended
@@ -39,16 +44,27 @@ struct Run {
   double peakMb = 0;
 };
 
+// The resident set at each showing of a screen, from the client's "rss SCREEN: N kB" lines, in MB.
+std::vector<double> rssAt(const std::string& text, const std::string& screen) {
+  std::vector<double> out;
+  const std::string key = "rss " + screen + ": ";
+  for (size_t at = text.find(key); at != std::string::npos; at = text.find(key, at + 1))
+    out.push_back(std::atof(text.c_str() + at + key.size()) / 1024.0);
+  return out;
+}
+
 double msSince(Clock::time_point t) { return std::chrono::duration<double, std::milli>(Clock::now() - t).count(); }
 
-// Runs exe with args to its end; the time of the first output line holding `marker` is noted.
-Run spawn(const std::string& exe, const std::vector<std::string>& args, const std::string& marker) {
-  Run r;
+// Starts exe with args, its standard output on `readEnd` and its standard error dropped; -1 when it cannot start.
+pid_t launch(const std::string& exe, const std::vector<std::string>& args, int& readEnd) {
   int out[2];
-  if (pipe(out) != 0) return r;
-  const auto start = Clock::now();
+  if (pipe(out) != 0) return -1;
   pid_t pid = fork();
-  if (pid < 0) return r;
+  if (pid < 0) {
+    close(out[0]);
+    close(out[1]);
+    return -1;
+  }
   if (pid == 0) {
     dup2(out[1], STDOUT_FILENO);
     int null = open("/dev/null", O_WRONLY);
@@ -63,22 +79,35 @@ Run spawn(const std::string& exe, const std::vector<std::string>& args, const st
     _exit(127);
   }
   close(out[1]);
+  readEnd = out[0];
+  return pid;
+}
+
+// Runs exe with args to its end; the time of the first output line holding `marker` is noted.
+Run spawn(const std::string& exe, const std::vector<std::string>& args, const std::string& marker,
+          int limitMs = kLimitMs) {
+  Run r;
+  int output = -1;
+  const auto start = Clock::now();
+  pid_t pid = launch(exe, args, output);
+  if (pid < 0) return r;
   std::string text;
   for (;;) {
-    const int left = kLimitMs - static_cast<int>(msSince(start));
+    const int left = limitMs - static_cast<int>(msSince(start));
     if (left <= 0) {
       kill(pid, SIGKILL);
       break;
     }
-    pollfd p{out[0], POLLIN, 0};
+    pollfd p{output, POLLIN, 0};
     if (poll(&p, 1, left) <= 0) continue;
     char buf[4096];
-    ssize_t n = read(out[0], buf, sizeof buf);
+    ssize_t n = read(output, buf, sizeof buf);
     if (n <= 0) break;
     text.append(buf, static_cast<size_t>(n));
     if (r.lineMs < 0 && !marker.empty() && text.find(marker) != std::string::npos) r.lineMs = msSince(start);
   }
-  close(out[0]);
+  close(output);
+  r.out = std::move(text);
   int status = 0;
   rusage use{};
   wait4(pid, &status, 0, &use);
@@ -115,10 +144,66 @@ struct ClientSeries {
   Series firstMs, loginMs, loginExitMs, loginMb, frameCpu;
 };
 
+// The dev servers in the background until stopped; the ready line names their ports.
+struct Servers {
+  pid_t pid = -1;
+  int output = -1;  // kept open: a server writing to a closed pipe would die of it
+  int policyPort = 0;
+  bool start(const std::string& exe, const fs::path& pack) {
+    pid = launch(exe,
+                 {"--pack", pack.string(), "--web-port", "0", "--game-port", "0", "--policy-port", "0",
+                  "--guide-progress", "allDone"},
+                 output);
+    if (pid < 0) return false;
+    std::string text;
+    const auto begin = Clock::now();
+    while (text.find('\n', text.find("devserver ready")) == std::string::npos && msSince(begin) < 30000) {
+      pollfd p{output, POLLIN, 0};
+      if (poll(&p, 1, 1000) <= 0) continue;
+      char buf[1024];
+      ssize_t n = read(output, buf, sizeof buf);
+      if (n <= 0) break;
+      text.append(buf, static_cast<size_t>(n));
+    }
+    const auto at = text.find("policy ");
+    policyPort = at == std::string::npos ? 0 : std::atoi(text.c_str() + at + 7);
+    return policyPort > 0;
+  }
+  ~Servers() {
+    if (pid > 0) {
+      kill(pid, SIGTERM);
+      waitpid(pid, nullptr, 0);
+    }
+    if (output >= 0) close(output);
+  }
+};
+
+// A new account through the login to the town, then `fights` campaign fights, each from the town's gate through the
+// newest dungeon's open stage and its formation, tapping the next-wave control through the waves, to the result and
+// back to the town (the steps of the campaign road).
+std::string fightsScript(int fights) {
+  std::string s =
+      "wait-screen LOGIN_SCREEN 10000\nwait-text \"登录账号\" 10000\nwait 1500\ntap 448 355\nwait-text \"注册账号\"\n"
+      "tap 500 280\nwait-focus\ntext \"benchfights\"\ntap 500 380\nwait-focus\ntext \"secret\"\ntap 448 505\n"
+      "wait-text \"本地开发服\" 15000\ntap 448 505\nwait-screen LOADING_SCREEN 10000\nwait-screen CREATEROLE_SCREEN "
+      "30000\n"
+      "wait 500\ntap 483 574\nwait-screen MAINUI_SCREEN 15000\nwait 1500\n";
+  for (int i = 0; i < fights; ++i) {
+    s += "tap 373 262\nwait-screen BARRIER_SCREEN 10000\nwait 1200\ntap 96 300\nwait 1200\ntap 96 300\n"
+         "wait-screen CARDLAYOUT_SCREEN 10000\nwait 800\ntap 785 532\nwait-screen SCREEN_BATTLE_BARRIER 20000\nwait "
+         "2500\n";
+    for (int t = 0; t < 22; ++t) s += "tap 480 320\nwait 1500\n";
+    s += "wait-screen SCREEN_BATTLE_REPORT 60000\nwait 3000\ntap 705 512\nwait-screen BARRIER_SCREEN 15000\nwait 1500\n"
+         "tap 45 35\nwait 1200\ntap 45 35\nwait-screen MAINUI_SCREEN 10000\nwait 1500\n";
+  }
+  return s + "quit\n";
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   int runs = 7;
+  int fights = 10;
   std::string client = QUOR_STARTUP_CLIENT, versus, floorExe = QUOR_STARTUP_FLOOR;
   fs::path pack;
   bool firstLaunch = false;
@@ -140,6 +225,8 @@ int main(int argc, char** argv) {
       versus = v;
     else if (a == "--floor")
       floorExe = v;
+    else if (a == "--fights")
+      fights = std::max(0, std::atoi(v.c_str()));
   }
   // The client's sound device opens at once, as on a machine with working sound. Without a sound server SDL
   // probes one first, which costs the client (not the floor) some 100 ms here; set SDL_AUDIODRIVER to measure it.
@@ -227,6 +314,29 @@ int main(int argc, char** argv) {
       c.frameCpu.add((t.l.cpuMs - t.s.cpuMs) / kExtraFrames);
     }
   }
+  // The memory of fights: one run of the first client through the dev servers on a copy of the pack (the servers
+  // rewrite its server files to the ports they bind), on a fixed step, with the ledger and resident set logged.
+  Run fightRun;
+  std::vector<double> townMb;
+  if (fights > 0 && !floorMs.v.empty()) {
+    const fs::path served = root / "served";
+    std::error_code ec;
+    fs::copy(pack, served, fs::copy_options::recursive, ec);
+    Servers servers;
+    const fs::path script = root / "fights.txt";
+    writeFile(script, fightsScript(fights));
+    if (!ec && servers.start(QUOR_STARTUP_DEVSERVER, served)) {
+      const fs::path storage = root / "storage-fights";
+      fightRun = spawn(clients[0].exe,
+                       {"--video", "offscreen", "--app-dir", served.string(), "--storage-dir", storage.string(),
+                        "--policy-port", std::to_string(servers.policyPort), "--script", script.string(),
+                        "--fixed-step", "16", "--log-screens", "--log-textures"},
+                       "", 60000 * (2 + fights * 2));
+      townMb = rssAt(fightRun.out, "MAINUI_SCREEN");
+    } else {
+      std::fprintf(stderr, "bench_startup: the dev servers did not come up; no fight figures\n");
+    }
+  }
   fs::remove_all(root);
   if (floorMs.v.empty()) {
     std::fprintf(stderr, "bench_startup: every run failed\n");
@@ -254,6 +364,25 @@ int main(int argc, char** argv) {
                 verdict(c.loginMb.med() <= flMb + 45));
     std::printf("%-34s %16s %8.2f (%5.2f) %11s %14s %s\n", "frame at the login screen, CPU [ms]", "", c.frameCpu.med(),
                 minimum(c.frameCpu.v), "", "<= 10 ms", verdict(c.frameCpu.med() <= 10));
+  }
+  if (fights > 0) {
+    // Town showings: before the first fight, then after each fight.
+    const size_t shown = townMb.size();
+    if (!fightRun.ok || shown < 2) {
+      std::printf("memory of fights: the run of %d fights did not finish (%zu town showings logged)\n", fights, shown);
+    } else {
+      const double loginMb = clients[0].loginMb.med();
+      std::printf("memory of fights, %zu campaign fights through the dev servers (%s)\n", shown - 1,
+                  clients[0].exe.c_str());
+      std::printf("%-34s %16s %16s %11s %14s\n", "figure", "floor", "client", "ratio", "target");
+      std::printf("%-34s %16.1f %16.1f %+8.1f MB %14s %s\n", "peak RSS over the fights [MB]", loginMb, fightRun.peakMb,
+                  fightRun.peakMb - loginMb, "<= login + 80", verdict(fightRun.peakMb <= loginMb + 80));
+      std::printf("%-34s %16.1f %16.1f %9.3f x %14s %s\n", "RSS at the town, last vs first [MB]", townMb[1],
+                  townMb.back(), townMb.back() / townMb[1], "<= 1.05 x", verdict(townMb.back() <= 1.05 * townMb[1]));
+      std::printf("%-34s", "  the town after each fight [MB]");
+      for (size_t i = 1; i < shown; ++i) std::printf(" %.1f", townMb[i]);
+      std::printf("  (before the first: %.1f)\n", townMb[0]);
+    }
   }
   return 0;
 }

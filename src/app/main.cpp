@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/ReplayRun.h"
+#include "app/script/DevLogs.h"
 #include "app/script/Script.h"
 #include "app/script/ScriptRunner.h"
 #include "battle/BattleWiring.h"
@@ -42,6 +43,8 @@ struct Args {
   std::filesystem::path script;
   int64_t fixedStep = 0;
   bool logScreens = false;
+  bool logTextures = false;
+  std::filesystem::path frameTimes;
   int policyPort = 0;  // 0: the game server's standard policy port
   std::filesystem::path replay;
   bool help = false;
@@ -68,7 +71,7 @@ std::filesystem::path defaultStorageDir() {
 void printUsage(std::ostream& out) {
   out << "usage: quor [--video window|offscreen|null] [--screenshot FILE --frames N] [--app-dir DIR]\n"
       << "            [--storage-dir DIR] [--fullscreen] [--script FILE] [--fixed-step MS] [--log-screens]\n"
-      << "            [--policy-port PORT] [--replay FILE] [--help]\n";
+      << "            [--log-textures] [--frame-times FILE] [--policy-port PORT] [--replay FILE] [--help]\n";
 }
 
 int usage(const std::string& why) {
@@ -90,6 +93,9 @@ void help() {
             << "  --script FILE       drive the client by a script of steps (see src/app/script/Script.h)\n"
             << "  --fixed-step MS     advance the client's clock by MS per frame instead of by real time\n"
             << "  --log-screens       print \"screen ID\" on standard output whenever the screen changes\n"
+            << "  --log-textures      print the texture ledger (bytes per sheet, by the screen that made it) on\n"
+            << "                      standard output whenever the screen changes\n"
+            << "  --frame-times FILE  write each loop turn's wall and CPU time (microseconds) and screen id to FILE\n"
             << "  --policy-port PORT  the game server's policy port (the dev servers print theirs when ready)\n"
             << "  --replay FILE       play a battle file (\"battles/*.battle\" of the pack) on the battle screens\n"
             << "                      without logging in; prints each message sent and \"replay complete\"\n"
@@ -157,6 +163,11 @@ bool parse(int argc, char** argv, Args& a, std::string& why) {
       a.replay = v;
     } else if (arg == "--log-screens") {
       a.logScreens = true;
+    } else if (arg == "--log-textures") {
+      a.logTextures = true;
+    } else if (arg == "--frame-times") {
+      if (!value(v)) return false;
+      a.frameTimes = v;
     } else if (arg == "--help" || arg == "-h") {
       a.help = true;
     } else {
@@ -222,6 +233,10 @@ int main(int argc, char** argv) {
   auto& app = platform::App::instance();
   // The fixed step goes before the start-up, so the first frames already run on it.
   if (args.fixedStep > 0) app.setFixedStep(args.fixedStep);
+  // Both measure from the first turn on.
+  script::FrameTimeLog frameTimes;
+  if (!args.frameTimes.empty() && !frameTimes.open(app, activeScreenId, args.frameTimes, why)) return usage(why);
+  script::TextureLog textureLog(app, activeScreenId, args.logTextures ? &std::cout : nullptr);
   FullscreenForThisRun fullscreen;
   if (args.fullscreen) {
     // The settings store lives in the storage folder: point the files there before it opens.

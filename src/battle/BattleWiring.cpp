@@ -1,5 +1,6 @@
 #include "battle/BattleWiring.h"
 
+#include "battle/BattlePrefetch.h"
 #include "battle/BattleSceneCtrl.h"
 #include "battle/BattleSceneModel.h"
 #include "battle/ProtocalBattleReport.h"
@@ -45,6 +46,7 @@ void BattleWiring::install() {
   CardsHooks::instance().requestReport = [](CsvRowPtr stage, int kind) {
     BattleSceneCtrl::getInstance().requestReport(std::move(stage), kind);
   };
+  CardsHooks::instance().prefetchFight = &BattlePrefetch::prefetchStage;
   TownHooks::instance().isFailed = &BattleWiring::isFailed;
   UiKitHooks::instance().playMiddleMessageEffect = &AnimationUtils::playMiddleMessageEffect;
 

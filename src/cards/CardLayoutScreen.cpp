@@ -62,8 +62,10 @@ void CardLayoutScreen::configUI() {
   setViewPanleBg(false);
   initPanel4([] { CardLayoutCtrl::getInstance().gotoPreScreen(); });
 
-  // 2. The mode's button.
+  // 2. The mode's button; before a fight its pictures start decoding while the player looks.
   if (look_) {
+    auto& hooks = CardsHooks::instance();
+    if (hooks.prefetchFight && hooks.getSelectBarrier) hooks.prefetchFight(hooks.getSelectBarrier());
     startBtn_ =
         ComponentsFactory::createButton("btnStartBattle1", "btnStartBattle2", "", "", [this](Event&) { onStart(); });
     startBtn_->setPosition(700, 500);

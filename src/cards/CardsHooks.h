@@ -53,6 +53,9 @@ struct CardsHooks {
   // By default kind 0 sends the campaign request 141 (stage id, stage type) while no report is asked for
   // already; nothing without a stage; other kinds are logged.
   std::function<void(CsvRowPtr stage, int kind)> requestReport;
+  // The formation screen before a fight: the pictures of the coming fight on the stage are decoded ahead.
+  // Nothing by default.
+  std::function<void(CsvRowPtr stage)> prefetchFight;
 
   // --- card list and card detail ---
   // CardStrengthCtrl: the card the strengthening screen opens on, its tab, its way back, and its open (the

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -10,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -217,7 +219,8 @@ TEST_F(Road, TheServerPanelsStayOnTheStageAndTheBackKeyClosesTheList) {
 TEST_F(Road, WithoutAPackTheClientSaysWhereItLookedAndHelpListsTheOptions) {
   auto help = runClient("launch_to_login.txt", {"--help"});
   EXPECT_EQ(help.exitCode, 0) << help.err;
-  for (const char* option : {"--app-dir", "--storage-dir", "--script", "--policy-port", "scripts/run"})
+  for (const char* option :
+       {"--app-dir", "--storage-dir", "--script", "--policy-port", "--log-textures", "--frame-times", "scripts/run"})
     EXPECT_NE(help.out.find(option), std::string::npos) << option << "\n" << help.out;
 
   testsupport::TempDir empty;
@@ -798,6 +801,78 @@ TEST_F(Road, ANewPlayerFollowsTheTutorialThroughTheFirstFightAndTheTeam) {
   EXPECT_GT(colours("np_team.png", 65, 270, 325, 80), 30u) << "the second card's cell";
   EXPECT_GT(colours("np_drag_hint.png", 200, 135, 110, 110), 30u) << "a member in the formation";
   EXPECT_GT(colours("np_dungeon.png", 10, 85, 175, 530), 60u) << "the first dungeon under the pointer";
+}
+
+// Two campaign fights back to back with the frame-time log and the texture ledger, both kept as artefacts: every
+// turn has its line, the battle screen's sheets are gone when the town shows again, and the town's total after the
+// second fight is the one after the first.
+TEST_F(Road, TwoFightsBackToBackReleaseTheirSheetsAndLeaveTheTownsTotalSteady) {
+  auto servers = startDevServers(false, kNoTutorial);
+  ASSERT_TRUE(servers);
+  const fs::path times = artefacts / "frame_times.tsv";
+  // Twice the campaign road's length, with room for a loaded machine.
+  Process client;
+  ASSERT_TRUE(startClient(client, "two_fights.txt", {"--log-textures", "--frame-times", times.string()}));
+  auto r = client.finish(3 * kClientLimitMs);
+  ASSERT_FALSE(r.timedOut) << r.err;
+  ASSERT_EQ(r.exitCode, 0) << r.out << r.err;
+  std::ofstream(artefacts / "textures.log") << r.out;
+
+  // Each showing of the town: the ledger's total, and the sheets the battle screen made that are still alive.
+  struct Showing {
+    std::string total;
+    std::vector<std::string> battleSheets;
+  };
+  std::vector<Showing> town;
+  std::istringstream lines(r.out);
+  bool inTown = false, inBattle = false;
+  for (std::string line; std::getline(lines, line);) {
+    if (line.rfind("textures ", 0) == 0) {
+      inTown = line.rfind("textures MAINUI_SCREEN: ", 0) == 0;
+      if (inTown) town.push_back({line, {}});
+      inBattle = false;
+    } else if (inTown && line.rfind("  owner ", 0) == 0) {
+      inBattle = line.rfind("  owner SCREEN_BATTLE_BARRIER: ", 0) == 0;
+    } else if (inTown && inBattle && line.rfind("    ", 0) == 0) {
+      town.back().battleSheets.push_back(line.substr(4, line.find(' ', 4) - 4));
+    }
+  }
+  ASSERT_EQ(town.size(), 3u) << r.out;
+  // The first fight leaves what stays for the run (the card heads' pages, the big-picture cache of the skill names
+  // and the result's background, the glyphs); the second leaves nothing more.
+  EXPECT_EQ(town[2].total, town[1].total) << "the second fight kept what the first did not";
+  EXPECT_TRUE(town[0].battleSheets.empty());
+  for (size_t i = 1; i < town.size(); ++i)
+    for (const auto& sheet : town[i].battleSheets)
+      EXPECT_TRUE(sheet.rfind("skill_name_", 0) == 0 || sheet.rfind("buff_name_", 0) == 0)
+          << "the battle screen's " << sheet << " outlived it";
+  for (const char* screen : {"CARDLAYOUT_SCREEN", "SCREEN_BATTLE_BARRIER", "SCREEN_BATTLE_REPORT"})
+    EXPECT_NE(r.out.find(std::string("textures ") + screen + ": "), std::string::npos) << screen;
+
+  // One line a turn: frame, wall and CPU microseconds, screen; both fights' screens among them.
+  std::ifstream in(times);
+  std::string header, line;
+  ASSERT_TRUE(std::getline(in, header));
+  EXPECT_EQ(header, "frame\twall_us\tcpu_us\tscreen");
+  size_t turns = 0, battle = 0;
+  unsigned long long last = 0;
+  while (std::getline(in, line)) {
+    unsigned long long frame = 0;
+    long long wall = -1, cpu = -1;
+    char screen[64] = {};
+    ASSERT_EQ(std::sscanf(line.c_str(), "%llu\t%lld\t%lld\t%63s", &frame, &wall, &cpu, screen), 4) << line;
+    EXPECT_EQ(frame, last + 1) << line;
+    last = frame;
+    EXPECT_GE(wall, 0);
+    EXPECT_GE(cpu, 0);
+    ++turns;
+    battle += std::string(screen) == "SCREEN_BATTLE_BARRIER";
+  }
+  EXPECT_GT(turns, 1000u);
+  EXPECT_GT(battle, 100u);
+  // The fight and the town after it are drawn: the field differs from a blank stage.
+  for (const char* file : {"fight_1.png", "fight_2.png", "town_after_2.png"})
+    EXPECT_GT(distinctColours(artefacts / file, 0, 0, 960, 640), 50u) << file;
 }
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "platform/core/Log.h"
 #include "platform/display/Quad.h"
 #include "platform/display/Sprite.h"
+#include "platform/media/DecodeWorker.h"
 #include "session/models/ModenManager.h"
 #include "session/records/Card.h"
 #include "session/records/PlayerCtrl.h"
@@ -29,6 +30,7 @@
 #include "shell/config/UrlManager.h"
 #include "shell/resources/Assets.h"
 #include "shell/resources/GameLoadinMan.h"
+#include "shell/resources/ResAssetManager.h"
 #include "shell/screens/ScreenManager.h"
 #include "uikit/controls/FixedSizeSprite.h"
 #include "uikit/widgets/MyLabel.h"
@@ -111,7 +113,7 @@ void BattleSceneView::pushInfo() {
     if (Assets::getTexture(name)) continue;
     if (auto file = Assets::getResFile(UrlManager::getBigGodAvatarUrl(res))) items.emplace_back(*file);
   }
-  Assets::enqueue(
+  loading_ = Assets::enqueue(
       {}, [done = guarded([this] { initU_E(); })](const std::any&) { done(); }, {}, false, std::move(items));
 }
 
@@ -326,6 +328,10 @@ void BattleSceneView::dispose() {
   auto keep = handle();
   _sceneModel->setPlayActionEnd();
   SceneCardObject::dropDestination = nullptr;
+  // Pictures still on their way would land in the registry after their release below, and stay for good.
+  if (loading_) loading_->cancel();
+  loading_.reset();
+  platform::media::DecodeWorker::instance().dropPrefetched();
   clearFormation();
   // Each part goes whether or not it was put on the screen: the map holds its textures until then.
   for (platform::DisplayObject* part :

@@ -14,6 +14,8 @@ class Sprite;
 
 namespace game {
 
+class ResAssetManager;
+
 class BattleSceneCtrlBase;
 class BattleSceneModel;
 class FixedSizeSprite;
@@ -121,6 +123,8 @@ class BattleSceneView : public AModuleView, public IBattleSceneView {
   bool pushed_ = false;
   // The large pictures this screen loaded, released with it.
   std::vector<std::string> goddessPictures_;
+  // The screen's own load, cancelled if the screen closes before its pictures arrive.
+  std::shared_ptr<ResAssetManager> loading_;
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 

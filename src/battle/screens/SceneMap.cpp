@@ -6,6 +6,7 @@
 #include "platform/tween/Juggler.h"
 #include "platform/tween/Tween.h"
 #include "shell/resources/Assets.h"
+#include "shell/resources/ResAssetManager.h"
 
 namespace game {
 
@@ -35,11 +36,11 @@ void SceneMap::load(const std::string& path, const std::string& name, std::funct
     return;
   }
   std::weak_ptr<bool> alive = alive_;
-  Assets::enqueue({},
-                  [alive, then = std::move(then)](const std::any&) {
-                    if (auto a = alive.lock(); a && *a) then();
-                  },
-                  {}, false, {AssetItem(*file)});
+  loading_ = Assets::enqueue({},
+                             [alive, then = std::move(then)](const std::any&) {
+                               if (auto a = alive.lock(); a && *a) then();
+                             },
+                             {}, false, {AssetItem(*file)});
 }
 
 void SceneMap::onMainLoaded() {
@@ -103,6 +104,8 @@ void SceneMap::clearSeleUserTexture() {
 
 void SceneMap::dispose() {
   if (isDisposed()) return;
+  if (loading_) loading_->cancel();
+  loading_.reset();
   clearSeleUserTexture();
   info_->dispose();
   for (auto* picture : {&main_, &copy_, &second_})

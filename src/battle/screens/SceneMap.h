@@ -14,6 +14,8 @@ class Tween;
 
 namespace game {
 
+class ResAssetManager;
+
 // The background of a battle screen: loads its main and second picture one after the other, scrolls left into
 // the second and third waves, and releases both textures when it goes. A picture that is missing or does not
 // load leaves its place empty; the map completes all the same, so the fight plays on a plain background.
@@ -46,6 +48,8 @@ class SceneMap : public FixedSizeSprite, public IResourMan {
   std::function<void()> complete_;
   bool loaded_ = false;
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+  // The picture on its way; cancelled with the map.
+  std::shared_ptr<ResAssetManager> loading_;
 };
 
 }  // namespace game

@@ -1,5 +1,7 @@
 #include "platform/core/App.h"
 
+#include <time.h>
+
 #include <chrono>
 
 #include "platform/core/Singleton.h"
@@ -9,8 +11,7 @@ namespace platform {
 App& App::instance() { return Singleton<App>::getInstance(); }
 bool App::exists() { return Singleton<App>::exists(); }
 
-App::App()
-    : clock_(std::make_shared<RealClock>()), timers_(clock_.get()), loopThread_(std::this_thread::get_id()) {}
+App::App() : clock_(std::make_shared<RealClock>()), timers_(clock_.get()), loopThread_(std::this_thread::get_id()) {}
 
 App::~App() = default;
 
@@ -62,7 +63,32 @@ void App::runPhase(Phase phase) {
   }
 }
 
+namespace {
+int64_t threadCpuUs() {
+  timespec ts{};
+  if (clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts) != 0) return 0;
+  return static_cast<int64_t>(ts.tv_sec) * 1000000 + ts.tv_nsec / 1000;
+}
+}  // namespace
+
 void App::runOnce() {
+  if (!turnObserver_) {
+    runTurn();
+    return;
+  }
+  const auto wall = std::chrono::steady_clock::now();
+  const int64_t cpu = threadCpuUs();
+  runTurn();
+  TurnTimes t;
+  t.frame = frames_;
+  t.wallUs = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - wall).count();
+  t.cpuUs = threadCpuUs() - cpu;
+  // A copy: the observer may replace itself.
+  auto observer = turnObserver_;
+  observer(t);
+}
+
+void App::runTurn() {
   if (fixedStep_ > 0 && manual_) manual_->advance(fixedStep_);
   ++frames_;
   runPhase(Phase::Input);
@@ -96,8 +122,10 @@ int App::run() {
     if (frameMs_ > 0) {
       next += std::chrono::microseconds(static_cast<int64_t>(frameMs_ * 1000));
       auto now = std::chrono::steady_clock::now();
-      if (next < now) next = now;
-      else std::this_thread::sleep_until(next);
+      if (next < now)
+        next = now;
+      else
+        std::this_thread::sleep_until(next);
     }
   }
   return exitCode_;

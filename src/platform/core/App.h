@@ -62,6 +62,15 @@ class App {
 
   bool isLoopThread() const { return std::this_thread::get_id() == loopThread_; }
 
+  // What one turn took: wall time and the loop thread's CPU time, in microseconds.
+  struct TurnTimes {
+    uint64_t frame = 0;
+    int64_t wallUs = 0;
+    int64_t cpuUs = 0;
+  };
+  // Called at the end of every turn (frame-time logs); empty for none, which costs nothing.
+  void setTurnObserver(std::function<void(const TurnTimes&)> observer) { turnObserver_ = std::move(observer); }
+
  private:
   std::shared_ptr<Clock> clock_;
   ManualClock* manual_ = nullptr;
@@ -83,7 +92,9 @@ class App {
   int64_t lastTurn_ = 0;
   uint64_t frames_ = 0;
   std::thread::id loopThread_;
+  std::function<void(const TurnTimes&)> turnObserver_;
   void runPhase(Phase phase);
+  void runTurn();
 };
 
 }  // namespace platform

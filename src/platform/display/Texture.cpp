@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/core/Log.h"
+#include "platform/display/TextureLedger.h"
 
 namespace platform {
 
@@ -34,6 +35,7 @@ std::shared_ptr<Texture> Texture::fromColor(int width, int height, uint32_t rgb,
 std::shared_ptr<Texture> Texture::fromData(std::shared_ptr<TextureData> data) {
   std::shared_ptr<Texture> t(new Texture());
   if (data) {
+    TextureLedger::note(data);
     t->region_ = {0, 0, double(data->width()), double(data->height())};
     t->name_ = data->name();
   }

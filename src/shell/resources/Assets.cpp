@@ -166,12 +166,13 @@ std::optional<AssetFile> Assets::getSkillResFile(const std::string& name, bool i
 
 // Loading
 
-void Assets::enqueue(ProgressFn progress, CompleteFn complete, std::any param, bool isrefresh,
-                     std::vector<AssetItem> items) {
+std::shared_ptr<ResAssetManager> Assets::enqueue(ProgressFn progress, CompleteFn complete, std::any param,
+                                                 bool isrefresh, std::vector<AssetItem> items) {
   auto queue = std::make_shared<ResAssetManager>();
   queue->setRefresh(isrefresh);
   queue->enqueue(AssetItem(std::move(items)));
   queue->loadQueue(std::move(progress), std::move(complete), std::move(param));
+  return queue;
 }
 
 // Lookups

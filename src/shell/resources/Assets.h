@@ -22,6 +22,7 @@
 namespace game {
 
 class TileTexture;
+class ResAssetManager;
 
 // Animation placement texts of "xml/Animotion.xml", unconverted (a missing attribute is "").
 struct AnimationInfo {
@@ -51,9 +52,10 @@ class Assets {
   static std::optional<AssetFile> getSkillResFile(const std::string& name, bool isXML = false);
 
   // Starts a new load queue over the items; complete gets param (empty when none). A queue with nothing to
-  // load completes before this returns.
-  static void enqueue(ProgressFn progress, CompleteFn complete, std::any param, bool isrefresh,
-                      std::vector<AssetItem> items);
+  // load completes before this returns. The queue is returned for a caller that may cancel it (a screen closed
+  // before its pictures arrived).
+  static std::shared_ptr<ResAssetManager> enqueue(ProgressFn progress, CompleteFn complete, std::any param,
+                                                  bool isrefresh, std::vector<AssetItem> items);
 
   // Lookups; nullptr (or empty) when absent.
   static platform::TexturePtr getTexture(const std::string& name);

@@ -133,7 +133,7 @@ void ResAssetManager::enqueueFile(const AssetFile& file, int depth) {
     trace(key + "已经有了");
   } else {
     trace("Enqueuing '" + *name + "'");
-    mRawAssets.push_back({*name, file.url()});
+    mRawAssets.push_back({*name, file.url(), {}});
   }
   Assets::markRes(key);
 }
@@ -148,7 +148,7 @@ std::string ResAssetManager::enqueueWithName(const std::string& source, std::str
     name = *derived;
   }
   trace("Enqueuing '" + name + "'");
-  mRawAssets.push_back({name, source});
+  mRawAssets.push_back({name, source, {}});
   return name;
 }
 
@@ -158,10 +158,40 @@ void ResAssetManager::loadQueue(ProgressFn progress, CompleteFn complete, std::a
   param_ = std::move(param);
   total_ = mRawAssets.size();
   deferred_.clear();
+  cancelled_ = false;
+  submitPictures();
   resume();
 }
 
+bool ResAssetManager::isPicture(const std::string& url) {
+  const std::string ext = lowerExtension(url);
+  return ext == "jpg" || ext == "jpeg" || ext == "png" || ext == "gif";
+}
+
+void ResAssetManager::submitPictures() {
+  // Taken from the back: submitted in that order, so the worker decodes them in the order they are needed.
+  auto& worker = platform::media::DecodeWorker::instance();
+  for (auto it = mRawAssets.rbegin(); it != mRawAssets.rend(); ++it) {
+    if (it->picture || !isPicture(it->url)) continue;
+    // A URL that names no file is reported when its turn comes, as before.
+    if (auto path = platform::Files::instance().pathFromUrl(it->url)) it->picture = worker.submit(*path);
+  }
+}
+
+void ResAssetManager::cancel() {
+  if (cancelled_) return;
+  cancelled_ = true;
+  auto& worker = platform::media::DecodeWorker::instance();
+  for (const auto& e : mRawAssets) worker.cancel(e.picture);
+  mRawAssets.clear();
+  deferred_.clear();
+  progress_ = nullptr;
+  complete_ = nullptr;
+  param_.reset();
+}
+
 void ResAssetManager::resume() {
+  if (cancelled_) return;
   if (!mRawAssets.empty()) {
     auto self = shared_from_this();
     platform::App::instance().timers().setTimeout([self] { self->loadTurn(); }, 1);
@@ -193,19 +223,36 @@ void ResAssetManager::loadTurn() {
         std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
             .count());
   };
+  if (cancelled_) return;
   const int64_t start = now();
   // The loop's first turn only starts the queue: its frame (the logo) shows first.
   const bool firstTurn = platform::App::instance().frameCount() <= 1;
+  size_t pictureBytes = 0;
   for (;;) {
-    loadNext();
-    if (mRawAssets.empty() || firstTurn || now() - start >= kTurnBudgetMs) break;
+    if (!loadNext(pictureBytes) || cancelled_) break;
+    if (mRawAssets.empty() || firstTurn || now() - start >= kTurnBudgetMs || pictureBytes >= kTurnBudgetBytes) break;
     reportProgress();
   }
   resume();
 }
 
-void ResAssetManager::loadNext() {
-  Entry e = mRawAssets.back();
+bool ResAssetManager::loadNext(size_t& pictureBytes) {
+  auto& worker = platform::media::DecodeWorker::instance();
+  if (mRawAssets.back().picture) {
+    // A picture still on the worker ends the turn (on a manual clock the turn waits for it instead).
+    if (!worker.ready(mRawAssets.back().picture) && !worker.waitForResults()) return false;
+    Entry e = std::move(mRawAssets.back());
+    mRawAssets.pop_back();
+    auto decoded = worker.take(e.picture);
+    if (decoded.readFailed) {
+      platform::log::warn("[ResAssetManager] IO error: {}", decoded.error.empty() ? e.url : decoded.error);
+      return true;
+    }
+    if (decoded.image) pictureBytes += decoded.image->rgba.size();
+    addPicture(e.name, e.url, std::move(decoded.image), decoded.error);
+    return true;
+  }
+  Entry e = std::move(mRawAssets.back());
   mRawAssets.pop_back();
   std::string error;
   auto bytes = platform::Files::instance().readUrl(e.url, &error);
@@ -214,6 +261,7 @@ void ResAssetManager::loadNext() {
   } else {
     decodeBytes(e.name, e.url, std::move(*bytes));
   }
+  return true;
 }
 
 void ResAssetManager::decodeBytes(const std::string& name, const std::string& url, std::vector<uint8_t> bytes) {
@@ -226,23 +274,11 @@ void ResAssetManager::decodeBytes(const std::string& name, const std::string& ur
       platform::log::warn("[ResAssetManager] '{}' is not a sound; skipped", url);
     return;
   }
-  if (ext == "jpg" || ext == "jpeg" || ext == "png" || ext == "gif") {
+  if (isPicture(url)) {
     std::string error;
     auto image = platform::media::decodeImage(bytes, &error);
     bytes = {};
-    if (!image) {
-      platform::log::warn("[ResAssetManager] picture '{}' cannot be decoded: {}", url, error);
-      return;
-    }
-    auto texture = platform::Texture::fromImage(std::move(*image), name);
-    // Rebuilt from its file after a lost GPU context.
-    texture->root()->setRestorer([url]() -> std::optional<platform::media::Image> {
-      std::string err;
-      auto img = decodeFromUrl(url, &err);
-      if (!img) platform::log::warn("[ResAssetManager] Texture restoration failed: {}", err);
-      return img;
-    });
-    Assets::addTexture(name, std::move(texture));
+    addPicture(name, url, std::move(image), error);
     return;
   }
   if (name == "data_filter") {
@@ -271,6 +307,23 @@ void ResAssetManager::decodeBytes(const std::string& name, const std::string& ur
     return;
   }
   Assets::addByteArray(name, std::make_shared<platform::ByteArray>(std::move(bytes)));
+}
+
+void ResAssetManager::addPicture(const std::string& name, const std::string& url,
+                                 std::optional<platform::media::Image> image, const std::string& error) {
+  if (!image) {
+    platform::log::warn("[ResAssetManager] picture '{}' cannot be decoded: {}", url, error);
+    return;
+  }
+  auto texture = platform::Texture::fromImage(std::move(*image), name);
+  // Rebuilt from its file after a lost GPU context.
+  texture->root()->setRestorer([url]() -> std::optional<platform::media::Image> {
+    std::string err;
+    auto img = decodeFromUrl(url, &err);
+    if (!img) platform::log::warn("[ResAssetManager] Texture restoration failed: {}", err);
+    return img;
+  });
+  Assets::addTexture(name, std::move(texture));
 }
 
 void ResAssetManager::decodeXml(const std::string& name, std::string text) {

@@ -8,13 +8,16 @@
 #include <vector>
 
 #include "platform/codec/Xml.h"
+#include "platform/media/DecodeWorker.h"
 #include "shell/resources/AssetFile.h"
 
 namespace game {
 
-// One load queue: files are read one at a time, last enqueued first, from a 1 ms timeout, back to back within a
-// budget of real time per loop turn, and decoded by extension and content into the registry (Assets). Atlases and
-// bitmap fonts are built from their descriptions when the queue is empty, before the completion call.
+// One load queue: files are taken one at a time, last enqueued first, from a 1 ms timeout, back to back within a
+// budget of real time and of picture bytes per loop turn, and decoded by extension and content into the registry
+// (Assets). Pictures are read and decoded on the decode worker as soon as the queue starts, in the order they are
+// taken; the loop only makes textures of the finished pixels, and a picture not yet decoded ends the turn. Atlases
+// and bitmap fonts are built from their descriptions when the queue is empty, before the completion call.
 class ResAssetManager : public std::enable_shared_from_this<ResAssetManager> {
  public:
   using ProgressFn = std::function<void(double)>;
@@ -27,6 +30,8 @@ class ResAssetManager : public std::enable_shared_from_this<ResAssetManager> {
   static inline bool verbose = false;
   // Real time one loop turn may spend on files before the next frame runs, also on a fixed step.
   static constexpr int64_t kTurnBudgetMs = 8;
+  // Decoded picture bytes one loop turn turns into textures (at least one picture a turn).
+  static constexpr size_t kTurnBudgetBytes = size_t{4} << 20;
   // The clock of that budget in ms; empty for the machine's monotonic clock (tests put a manual one in).
   static inline std::function<int64_t()> turnClock;
 
@@ -40,15 +45,21 @@ class ResAssetManager : public std::enable_shared_from_this<ResAssetManager> {
   std::string enqueueWithName(const std::string& source, std::string name = {});
   void loadQueue(ProgressFn progress = {}, CompleteFn complete = {}, std::any param = {});
   size_t pending() const { return mRawAssets.size(); }
+  // The queue is not wanted any more (its screen closed): nothing more is added to the registry, the pictures
+  // still being decoded are dropped, and the completion is not called.
+  void cancel();
+  bool cancelled() const { return cancelled_; }
 
   // The file name without folder and extension (an extension is a dot and one to four letters, digits or
   // underscores); "%20" reads as a blank and a query after "?" is dropped. nullopt when there is no extension.
   static std::optional<std::string> getName(const std::string& source);
+  static bool isPicture(const std::string& url);
 
  private:
   struct Entry {
     std::string name;
     std::string url;
+    platform::media::DecodeTicket picture;
   };
   struct Deferred {
     std::string name;
@@ -60,9 +71,12 @@ class ResAssetManager : public std::enable_shared_from_this<ResAssetManager> {
   void resume();
   void reportProgress();
   void loadTurn();
-  void loadNext();
+  bool loadNext(size_t& pictureBytes);
+  void submitPictures();
   void finish();
   void decodeBytes(const std::string& name, const std::string& url, std::vector<uint8_t> bytes);
+  void addPicture(const std::string& name, const std::string& url, std::optional<platform::media::Image> image,
+                  const std::string& error);
   void decodeXml(const std::string& name, std::string text);
   void buildDeferred();
   void trace(const std::string& message) const;
@@ -74,6 +88,7 @@ class ResAssetManager : public std::enable_shared_from_this<ResAssetManager> {
   CompleteFn complete_;
   std::any param_;
   std::vector<Deferred> deferred_;
+  bool cancelled_ = false;
 };
 
 }  // namespace game

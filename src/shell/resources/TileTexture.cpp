@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/core/App.h"
 #include "platform/core/Log.h"
+#include "platform/core/Singleton.h"
 #include "platform/io/Files.h"
 #include "platform/media/Image.h"
 #include "shell/resources/Assets.h"
@@ -27,6 +29,12 @@ TileTexture::TileTexture(int pageWidth, int pageHeight, int tileWidth, int tileH
     grey.rgba[i + 3] = 0xFF;
   }
   placeholder_ = platform::Texture::fromImage(std::move(grey), folder_ + "#placeholder");
+}
+
+TileTexture::~TileTexture() {
+  if (hook_ && platform::App::exists()) platform::App::instance().removeHook(hook_);
+  if (platform::Singleton<platform::media::DecodeWorker>::exists())
+    for (const auto& w : waiting_) platform::media::DecodeWorker::instance().cancel(w.ticket);
 }
 
 namespace {
@@ -90,6 +98,8 @@ platform::TexturePtr TileTexture::allocate() {
 void TileTexture::fill(const platform::TexturePtr& tile, const std::filesystem::path& file,
                        const platform::media::Image& picture) {
   auto* data = tile->root();
+  size_t page = 0;
+  while (page + 1 < pages_.size() && pages_[page]->root() != data) ++page;
   const int ox = static_cast<int>(tile->region().x);
   const int oy = static_cast<int>(tile->region().y);
   // The page's pixels are moved out, written and moved back: no copy of the page.
@@ -98,25 +108,71 @@ void TileTexture::fill(const platform::TexturePtr& tile, const std::filesystem::
   if (pixels.rgba.size() != static_cast<size_t>(pageW_) * pageH_ * 4) pixels = blankPage(pageW_, pageH_);
   copyTile(picture, pixels, ox, oy, tileW_, tileH_);
   data->setPixels(std::move(pixels));
-  fills_.back()->fills.push_back({file, ox, oy});
+  if (!file.empty()) fills_[page]->fills.push_back({file, ox, oy});
 }
 
 platform::TexturePtr TileTexture::getTexture(const std::string& name) {
   if (auto it = tiles_.find(name); it != tiles_.end()) return it->second;
   if (missing_.count(name)) return placeholder_;
   auto file = Assets::getResFile(folder_ + name + "." + extension_);
-  std::optional<platform::media::Image> picture;
-  std::string error = "no such file";
-  if (file) picture = decodeFile(file->path, &error);
-  if (!picture) {
-    platform::log::warn("card head '{}' of {} cannot be shown: {}", name, folder_, error);
+  if (!file) {
+    platform::log::warn("card head '{}' of {} cannot be shown: {}", name, folder_, "no such file");
     missing_[name] = true;
     return placeholder_;
   }
+  auto& worker = platform::media::DecodeWorker::instance();
+  auto ticket = worker.submit(file->path);
+  if (worker.waitForResults()) {
+    auto decoded = worker.take(ticket);
+    if (!decoded.image) {
+      platform::log::warn("card head '{}' of {} cannot be shown: {}", name, folder_, decoded.error);
+      missing_[name] = true;
+      return placeholder_;
+    }
+    auto tile = allocate();
+    fill(tile, file->path, *decoded.image);
+    tiles_[name] = tile;
+    return tile;
+  }
   auto tile = allocate();
-  fill(tile, file->path, *picture);
   tiles_[name] = tile;
+  waiting_.push_back({name, file->path, tile, std::move(ticket)});
+  if (!hook_) hook_ = platform::App::instance().addHook(platform::App::Phase::Io, [this] { deliver(); });
   return tile;
+}
+
+void TileTexture::deliver() {
+  auto& worker = platform::media::DecodeWorker::instance();
+  const bool wait = worker.waitForResults();
+  size_t done = 0;
+  while (done < waiting_.size() && (wait || worker.ready(waiting_[done].ticket))) {
+    place(waiting_[done], worker.take(waiting_[done].ticket));
+    ++done;
+  }
+  waiting_.erase(waiting_.begin(), waiting_.begin() + static_cast<std::ptrdiff_t>(done));
+  if (waiting_.empty() && hook_) {
+    platform::App::instance().removeHook(hook_);
+    hook_ = 0;
+  }
+}
+
+void TileTexture::place(const Waiting& head, platform::media::Decoded decoded) {
+  if (decoded.image) {
+    fill(head.tile, head.file, *decoded.image);
+    return;
+  }
+  platform::log::warn("card head '{}' of {} cannot be shown: {}", head.name, folder_, decoded.error);
+  // Handed out already: the tile shows what the placeholder would (and has no file to come back from).
+  fill(head.tile, {}, placeholder_->root()->image());
+  tiles_.erase(head.name);
+  missing_[head.name] = true;
+}
+
+std::optional<std::filesystem::path> TileTexture::fileOf(const std::string& name) const {
+  if (name.empty()) return std::nullopt;
+  auto file = Assets::getResFile(folder_ + name + "." + extension_);
+  if (!file) return std::nullopt;
+  return file->path;
 }
 
 bool TileTexture::owns(const platform::Texture* texture) const {

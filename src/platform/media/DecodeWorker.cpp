@@ -1,0 +1,201 @@
+#include "platform/media/DecodeWorker.h"
+
+#include <algorithm>
+
+#include "platform/core/App.h"
+#include "platform/core/Singleton.h"
+#include "platform/io/Files.h"
+
+namespace platform::media {
+
+struct DecodeJob {
+  std::filesystem::path file;
+  bool prefetch = false;
+  bool done = false;
+  bool cancelled = false;
+  bool taken = false;
+  Decoded result;
+};
+
+namespace {
+
+size_t pixelBytes(const DecodeTicket& job) {
+  return job->done && job->result.image ? job->result.image->rgba.size() : 0;
+}
+
+Decoded decodeFile(const std::filesystem::path& file) {
+  Decoded out;
+  auto bytes = Files::readFile(file, &out.error);
+  if (!bytes) {
+    out.readFailed = true;
+    return out;
+  }
+  out.image = decodeImage(*bytes, &out.error);
+  return out;
+}
+
+}  // namespace
+
+DecodeWorker& DecodeWorker::instance() { return Singleton<DecodeWorker>::getInstance(); }
+
+DecodeWorker::DecodeWorker() : callerThread_(std::this_thread::get_id()) {}
+
+DecodeWorker::~DecodeWorker() {
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    stop_ = true;
+  }
+  wake_.notify_all();
+  if (thread_.joinable()) thread_.join();
+}
+
+void DecodeWorker::startLocked() {
+  if (!thread_.joinable()) thread_ = std::thread([this] { run(); });
+}
+
+DecodeTicket DecodeWorker::findQueuedLocked(const std::filesystem::path& file, bool prefetchOnly) {
+  if (auto it = kept_.find(file); it != kept_.end()) {
+    auto job = it->second;
+    kept_.erase(it);
+    return job;
+  }
+  if (running_ && running_->prefetch && running_->file == file) return running_;
+  for (auto it = prefetches_.begin(); it != prefetches_.end(); ++it)
+    if ((*it)->file == file) {
+      auto job = *it;
+      prefetches_.erase(it);
+      if (!prefetchOnly) needs_.push_back(job);
+      return job;
+    }
+  return nullptr;
+}
+
+DecodeTicket DecodeWorker::submit(const std::filesystem::path& file) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  if (auto job = findQueuedLocked(file, false)) {
+    job->prefetch = false;
+    return job;
+  }
+  auto job = std::make_shared<DecodeJob>();
+  job->file = file;
+  needs_.push_back(job);
+  startLocked();
+  wake_.notify_one();
+  return job;
+}
+
+void DecodeWorker::prefetch(const std::vector<std::filesystem::path>& files) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  auto named = [&](const std::filesystem::path& p) { return std::find(files.begin(), files.end(), p) != files.end(); };
+  for (auto it = kept_.begin(); it != kept_.end();) it = named(it->first) ? std::next(it) : kept_.erase(it);
+  prefetches_.erase(
+      std::remove_if(prefetches_.begin(), prefetches_.end(), [&](const DecodeTicket& j) { return !named(j->file); }),
+      prefetches_.end());
+  for (const auto& file : files) {
+    if (kept_.count(file) || (running_ && running_->file == file)) continue;
+    auto queued = [&](const std::deque<DecodeTicket>& q) {
+      return std::any_of(q.begin(), q.end(), [&](const DecodeTicket& j) { return j->file == file; });
+    };
+    if (queued(prefetches_) || queued(needs_)) continue;
+    auto job = std::make_shared<DecodeJob>();
+    job->file = file;
+    job->prefetch = true;
+    prefetches_.push_back(std::move(job));
+  }
+  if (!prefetches_.empty()) {
+    startLocked();
+    wake_.notify_one();
+  }
+}
+
+void DecodeWorker::dropPrefetched() {
+  std::lock_guard<std::mutex> lock(mutex_);
+  kept_.clear();
+  prefetches_.clear();
+}
+
+bool DecodeWorker::ready(const DecodeTicket& ticket) const {
+  if (!ticket) return true;
+  std::lock_guard<std::mutex> lock(mutex_);
+  return ticket->done;
+}
+
+Decoded DecodeWorker::take(const DecodeTicket& ticket) {
+  if (!ticket) return {};
+  std::unique_lock<std::mutex> lock(mutex_);
+  if (ticket->taken || ticket->cancelled) return {};
+  done_.wait(lock, [&] { return ticket->done; });
+  ticket->taken = true;
+  return std::move(ticket->result);
+}
+
+void DecodeWorker::cancel(const DecodeTicket& ticket) {
+  if (!ticket) return;
+  std::lock_guard<std::mutex> lock(mutex_);
+  ticket->cancelled = true;
+  // Nobody waits for it any more.
+  ticket->done = ticket->done || running_ != ticket;
+  needs_.erase(std::remove(needs_.begin(), needs_.end(), ticket), needs_.end());
+  ticket->result = {};
+}
+
+void DecodeWorker::drain() {
+  std::unique_lock<std::mutex> lock(mutex_);
+  done_.wait(lock, [&] { return needs_.empty() && prefetches_.empty() && !running_; });
+}
+
+bool DecodeWorker::waitForResults() const {
+  if (waitOverride_) return *waitOverride_;
+  return App::exists() && App::instance().manualClock() != nullptr;
+}
+
+size_t DecodeWorker::keptCount() const {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return kept_.size();
+}
+
+size_t DecodeWorker::keptBytes() const {
+  std::lock_guard<std::mutex> lock(mutex_);
+  size_t n = 0;
+  for (const auto& [file, job] : kept_) n += pixelBytes(job);
+  return n;
+}
+
+uint64_t DecodeWorker::decodedCount() const {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return decoded_;
+}
+
+bool DecodeWorker::decodedOffTheCallerThread() const {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return decoded_ > 0 && !onCallerThread_;
+}
+
+void DecodeWorker::run() {
+  std::unique_lock<std::mutex> lock(mutex_);
+  for (;;) {
+    wake_.wait(lock, [&] { return stop_ || !needs_.empty() || !prefetches_.empty(); });
+    if (stop_) return;
+    auto& queue = needs_.empty() ? prefetches_ : needs_;
+    running_ = queue.front();
+    queue.pop_front();
+    const auto file = running_->file;
+    lock.unlock();
+    Decoded result = decodeFile(file);
+    lock.lock();
+    auto job = std::move(running_);
+    running_.reset();
+    ++decoded_;
+    if (std::this_thread::get_id() == callerThread_) onCallerThread_ = true;
+    job->done = true;
+    if (!job->cancelled) job->result = std::move(result);
+    if (job->prefetch && !job->cancelled) {
+      size_t held = 0;
+      for (const auto& [f, kept] : kept_) held += pixelBytes(kept);
+      if (held + pixelBytes(job) <= kKeepBytes) kept_[job->file] = job;
+    }
+    done_.notify_all();
+  }
+}
+
+}  // namespace platform::media
