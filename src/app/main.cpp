@@ -12,6 +12,7 @@
 #include "battle/effects/SkillEffectsWiring.h"
 #include "campaign/CampaignWiring.h"
 #include "cards/CardsWiring.h"
+#include "growth/GrowthWiring.h"
 #include "login/LoginWiring.h"
 #include "platform/core/App.h"
 #include "platform/core/Log.h"
@@ -281,6 +282,7 @@ int main(int argc, char** argv) {
   game::BattleWiring::install();
   game::SkillEffectsWiring::install();
   game::CampaignWiring::install();
+  game::GrowthWiring::install();
   if (args.policyPort > 0) game::Connection::policyPort = args.policyPort;
 
   platform::log::info("quor starting: app dir {}, storage dir {}", args.appDir.string(), args.storageDir.string());
