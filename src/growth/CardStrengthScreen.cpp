@@ -1,5 +1,7 @@
 #include "growth/CardStrengthScreen.h"
 
+#include <algorithm>
+
 #include "growth/CardEvolutionView.h"
 #include "growth/CardStrengthCtrl.h"
 #include "growth/CardUpSmallHandlerListItemRenderer.h"

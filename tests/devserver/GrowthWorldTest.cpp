@@ -60,6 +60,7 @@ TEST_F(GrowthWorld, AVetAccountGetsTheVeteranPreset) {
   ASSERT_GT(vet.cards.size(), 3u);
   EXPECT_EQ(vet.cards[3].cardId, devserver::growthworld::kVeteranTarget);
   EXPECT_EQ(vet.cards[3].level, devserver::growthworld::kVeteranTargetLevel);
+  EXPECT_EQ(vet.cards[3].formationPos, devserver::growthworld::kVeteranTargetPos);
   EXPECT_EQ(std::count_if(vet.cards.begin(), vet.cards.end(), [](const auto& c) { return c.cardId == 2105; }), 2);
   ASSERT_FALSE(vet.items.empty());
   EXPECT_EQ(vet.items[0], std::make_pair(10050, 10));

@@ -191,6 +191,16 @@ void veteran(Role& role, const std::function<int32_t()>& nextGuid) {
       c.level = o.level;
       role.cards.push_back(c);
     }
+  // The target stands in formation 0 beside the starters, so the card list shows it first; the green chain's
+  // cards are protected, so select-all does not feed them.
+  bool placed = false;
+  for (auto& c : role.cards) {
+    if (!placed && c.cardId == kVeteranTarget && c.level == kVeteranTargetLevel) {
+      c.formationPos = kVeteranTargetPos;
+      placed = true;
+    }
+    if (c.cardId == 2103) c.lock = cardworld::kProtectBit;
+  }
   role.items = {{kLuckyBlue, 10}, {kLuckyPurple, 10}, {kLuckyGold, 5}, {20101, 6}, {20102, 6}};
 }
 

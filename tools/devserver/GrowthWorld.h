@@ -26,9 +26,10 @@ constexpr int32_t kVeteranRank = 16;
 constexpr int32_t kVeteranGold = 5000000;
 constexpr int32_t kVeteranMoney = 50000;
 // The card the preset's road levels up (one level below its maximum of 10) and then evolves with one copy of
-// two held and blue lucky stones.
+// two held and blue lucky stones. It stands in formation 0.
 constexpr int32_t kVeteranTarget = 2105;
 constexpr int32_t kVeteranTargetLevel = 9;
+constexpr int32_t kVeteranTargetPos = 1;  // in formation 0
 
 bool isVeteran(const std::string& accountName);
 // Level 65, camp 1, military rank 16, ample gold and diamonds, evolvable cards with copies, lucky stones and
