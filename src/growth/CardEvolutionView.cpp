@@ -6,6 +6,7 @@
 #include "cards/CardPartModen.h"
 #include "growth/CardStrengthCtrl.h"
 #include "growth/CardUpEvolutionHandlerView.h"
+#include "growth/GrowthPanels.h"
 #include "growth/NumberSp.h"
 #include "platform/core/Log.h"
 #include "session/models/ItemPartModen.h"
@@ -32,7 +33,7 @@ namespace {
 CardStrengthCtrl& ctrl() { return CardStrengthCtrl::getInstance(); }
 CardPartModen& model() { return ModenManager::getInstance().initCardPartModel(); }
 Player& player() { return PlayerCtrl::getInstance().playerData; }
-int32_t rowInt(const Card& c, const char* column) { return c.pCsv ? c.pCsv->getInt32(column) : 0; }
+using growthpanels::rowInt;
 std::string font(const char* colour, const std::string& text) {
   return "<font color='" + std::string(colour) + "'>" + text + "</font>";
 }
@@ -248,16 +249,7 @@ void CardEvolutionView::onEvolve() {
       if (place && place->card && !place->card->isFriend) load += rowInt(*place->card, "Csv_Leadership");
     const int64_t after = preview_->getInt32("Csv_Leadership") - rowInt(*card_, "Csv_Leadership") + load;
     const int64_t capacity = int64_t(player().Player_Leadership) + player().Player_LeadershipAdd;
-    if (after > capacity) {
-      std::weak_ptr<CardEvolutionView> self = std::static_pointer_cast<CardEvolutionView>(shared_from_this());
-      Alert::show(
-          lan(517), "", 0,
-          [self] {
-            if (auto v = self.lock(); v && !v->isDisposed()) v->sendEvolve();
-          },
-          {}, lan(440), lan(437));
-      return;
-    }
+    if (after > capacity) return growthpanels::confirm(*this, lan(517), "", &CardEvolutionView::sendEvolve);
   }
   sendEvolve();
 }
@@ -269,16 +261,7 @@ void CardEvolutionView::sendEvolve() {
 // --- the outcome ---------------------------------------------------------------------------------------------
 
 void CardEvolutionView::play(std::shared_ptr<EffectObject>& fx, const char* sheet) {
-  if (!fx) {
-    fx = std::make_shared<EffectObject>(sheet);
-    fx->setPosition(left_->x(), left_->y());
-    addChild(fx);
-  } else {
-    fx->reset();
-    if (!fx->parent()) addChild(fx);
-  }
-  fx->setLoopTimes(1);
-  fx->play();
+  growthpanels::playOnce(fx, *this, sheet, left_->x(), left_->y());
 }
 
 void CardEvolutionView::playEvolveEff(bool succ) {
@@ -295,8 +278,7 @@ void CardEvolutionView::playEvolveEff(bool succ) {
 void CardEvolutionView::dispose() {
   if (isDisposed()) return;
   listen(false);
-  for (auto* fx : {&bgEff_, &exEff_, &failEff_})
-    if (*fx) (*fx)->stop(), (*fx)->dispose(), fx->reset();
+  growthpanels::disposeEffects({&bgEff_, &exEff_, &failEff_});
   if (left_) left_->dispose();
   if (right_) right_->dispose();
   if (stepper_) stepper_->dispose();

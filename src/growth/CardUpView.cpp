@@ -9,6 +9,7 @@
 #include "growth/CardUpAvatar.h"
 #include "growth/CardUpEvolutionHandlerView.h"
 #include "growth/CardUpSmallHandlerListItemRenderer.h"
+#include "growth/GrowthPanels.h"
 #include "platform/controls/ListCollection.h"
 #include "platform/display/TouchEvent.h"
 #include "platform/tween/Juggler.h"
@@ -37,7 +38,7 @@ CardStrengthCtrl& ctrl() { return CardStrengthCtrl::getInstance(); }
 CardPartModen& model() { return ModenManager::getInstance().initCardPartModel(); }
 Player& player() { return PlayerCtrl::getInstance().playerData; }
 void toast(const std::string& text) { MessageCtrl::getInstance().showMessage(text); }
-int32_t rowInt(const Card& c, const char* column) { return c.pCsv ? c.pCsv->getInt32(column) : 0; }
+using growthpanels::rowInt;
 
 bool inList(const std::vector<int32_t>& codes, int32_t q) {
   return std::find(codes.begin(), codes.end(), q) != codes.end();
@@ -375,19 +376,9 @@ void CardUpView::onLevelUp() {
 }
 
 void CardUpView::checkFromQuality() {
-  for (double guid : model().getEatList()) {
-    auto c = model().getCardByGuid(guid);
-    if (c && rowInt(*c, "Csv_Quality") >= 4) {
-      std::weak_ptr<CardUpView> self = std::static_pointer_cast<CardUpView>(shared_from_this());
-      Alert::show(
-          lan(165), "提示", 0,
-          [self] {
-            if (auto v = self.lock(); v && !v->isDisposed()) v->checkFromEquipment();
-          },
-          {}, lan(440), lan(437));
-      return;
-    }
-  }
+  for (double guid : model().getEatList())
+    if (auto c = model().getCardByGuid(guid); c && rowInt(*c, "Csv_Quality") >= 4)
+      return growthpanels::confirm(*this, lan(165), "提示", &CardUpView::checkFromEquipment);
   checkFromEquipment();
 }
 
@@ -402,16 +393,7 @@ void CardUpView::checkFromEquipment() {
 }
 
 void CardUpView::checkFromWaste() {
-  if (model().checkIsWasteExp()) {
-    std::weak_ptr<CardUpView> self = std::static_pointer_cast<CardUpView>(shared_from_this());
-    Alert::show(
-        lan(160), "提示", 0,
-        [self] {
-          if (auto v = self.lock(); v && !v->isDisposed()) v->send();
-        },
-        {}, lan(440), lan(437));
-    return;
-  }
+  if (model().checkIsWasteExp()) return growthpanels::confirm(*this, lan(160), "提示", &CardUpView::send);
   send();
 }
 
@@ -424,37 +406,14 @@ void CardUpView::send() {
   if (levelGain) playLvUpEff();
 }
 
-void CardUpView::playUpEff() {
-  if (!upEff_) {
-    upEff_ = std::make_shared<EffectObject>("cardupbg.png");
-    upEff_->setPosition(stats_->x(), stats_->y());
-    addChild(upEff_);
-  } else {
-    upEff_->reset();
-    if (!upEff_->parent()) addChild(upEff_);
-  }
-  upEff_->setLoopTimes(1);
-  upEff_->play();
-}
+void CardUpView::playUpEff() { growthpanels::playOnce(upEff_, *this, "cardupbg.png", stats_->x(), stats_->y()); }
 
-void CardUpView::playLvUpEff() {
-  if (!lvEff_) {
-    lvEff_ = std::make_shared<EffectObject>("cardlvup.png");
-    lvEff_->setPosition(frame_->x(), frame_->y());
-    addChild(lvEff_);
-  } else {
-    lvEff_->reset();
-    if (!lvEff_->parent()) addChild(lvEff_);
-  }
-  lvEff_->setLoopTimes(1);
-  lvEff_->play();
-}
+void CardUpView::playLvUpEff() { growthpanels::playOnce(lvEff_, *this, "cardlvup.png", frame_->x(), frame_->y()); }
 
 void CardUpView::dispose() {
   if (isDisposed()) return;
   listen(false);
-  for (auto* fx : {&upEff_, &lvEff_})
-    if (*fx) (*fx)->stop(), (*fx)->dispose(), fx->reset();
+  growthpanels::disposeEffects({&upEff_, &lvEff_});
   for (auto* t : {&costFade_, &gainFade_})
     if (*t) platform::Juggler::main().remove(t->get()), t->reset();
   if (list_) list_->dispose();

@@ -6,6 +6,7 @@
 #include "cards/CardsHooks.h"
 #include "growth/CardUpSmallHandlerListItemRenderer.h"
 #include "tables/text/KeyWord.h"
+#include "uikit/tips/TipsManager.h"
 
 namespace growthtest {
 namespace {
@@ -71,18 +72,22 @@ TEST_F(CardUp, SelectAllStopsPastTheLimitAndKeepsPickedHighCards) {
   v->selectAll()->setIsSelected(false);
   EXPECT_EQ(v->list()->selectedIndices(), std::vector<int>{0});
 
-  // Only high-quality cards: nothing chosen, and the toast says why.
-  cardsOf({{1, 2105, 9}, {2, 2105}, {3, 1802}});
-  v = screen<game::CardStrengthScreen>()->cardUpView();
+  // Only high-quality cards left: nothing chosen, and the toast says why.
+  std::vector<int32_t> all;
+  for (int g = 10; g < 24; ++g) all.push_back(g);
+  dispatch(208, guids(all));
   v->onSelectAllIcon();
+  EXPECT_TRUE(v->selectAll()->isSelected());
   EXPECT_TRUE(v->list()->selectedIndices().empty());
   EXPECT_TRUE(toasted(CardUpView::HIGH_QUALITY_TOAST));
 
   // A target whose exp fills its last level: refused before any choice.
-  cardsOf({{1, 2105, 10}, {10, 1801}});
+  v->selectAll()->setIsSelected(false);
+  dispatch(188, cardUpdate(1, 2105, 10));
+  v->list()->setSelectedIndices({0});
   v->selectAll()->setIsSelected(true);
   EXPECT_TRUE(toasted(CardUpView::AT_LIMIT_TOAST));
-  EXPECT_TRUE(v->list()->selectedIndices().empty());
+  EXPECT_EQ(v->list()->selectedIndices(), std::vector<int>{0}) << "the selection does not change";
 }
 
 // Without a target the cells and the box only say so.
@@ -145,7 +150,7 @@ TEST_F(CardUp, TheLevelUpChecksRunInOrder) {
   EXPECT_TRUE(toasted(game::lan(1385))) << "51 cards";
 
   player().Player_Gold = 0;
-  v->list()->setSelectedIndices({1});
+  v->list()->setSelectedIndices({1, 2});
   v->onLevelUp();
   EXPECT_EQ(dialog(), game::lan(173));
   advance(400);
@@ -177,9 +182,8 @@ TEST_F(CardUp, TheLevelUpChecksRunInOrder) {
   EXPECT_TRUE(nothingSent(204));
 
   // A target at its level limit is refused after the count and gold checks.
-  cardsOf({{1, 2105, 10}, {10, 1801}});
-  v = screen<game::CardStrengthScreen>()->cardUpView();
-  v->list()->setSelectedIndices({0});
+  dispatch(188, cardUpdate(1, 2105, 10));
+  v->list()->setSelectedIndices({1});
   v->onLevelUp();
   EXPECT_TRUE(toasted(CardUpView::LEVEL_LIMIT_TOAST));
 }
@@ -222,7 +226,7 @@ TEST_F(CardUp, ALevelUpSends204AndTheAnswersRebuildTheTab) {
   EXPECT_TRUE(cards().getEatList().empty());
 }
 
-// A finger that moved on the card's picture takes the touch: the cell refuses the selection, by tap and by code,
+// A press long enough to open the card's tip takes the touch: the cell refuses the selection, by tap and by code,
 // until its tip marks are cleared (select-all clears them first).
 TEST_F(CardUp, ACellWithItsTipMarksSetRefusesSelection) {
   cardsOf({{1, 2105, 9}, {10, 1801}, {11, 1801}});
@@ -233,10 +237,11 @@ TEST_F(CardUp, ACellWithItsTipMarksSetRefusesSelection) {
   ASSERT_TRUE(cell);
   const auto c = centreOf(*cell->head());
   touch(1, platform::TouchPhase::Began, c.x, c.y);
-  touch(1, platform::TouchPhase::Moved, c.x + 15, c.y);
-  touch(1, platform::TouchPhase::Moved, c.x + 2, c.y);
-  touch(1, platform::TouchPhase::Ended, c.x + 2, c.y);
+  for (int i = 0; i < 40; ++i) advance(16);
+  ASSERT_TRUE(game::TipsManager::getIns().isTipOpen()) << "the card's tip after a long press";
+  touch(1, platform::TouchPhase::Ended, c.x, c.y);
   ASSERT_TRUE(cell->tipMarksSet());
+  advance(16);
   EXPECT_TRUE(v->list()->selectedIndices().empty());
   EXPECT_FALSE(cell->checkMark()->visible());
   v->list()->setSelectedIndices({0});
@@ -245,6 +250,7 @@ TEST_F(CardUp, ACellWithItsTipMarksSetRefusesSelection) {
   EXPECT_FALSE(cell->tipMarksSet());
   v->list()->setSelectedIndices({0});
   EXPECT_EQ(v->list()->selectedIndices(), std::vector<int>{0});
+  advance(16);
   EXPECT_TRUE(cell->checkMark()->visible());
 }
 

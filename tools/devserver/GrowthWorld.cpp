@@ -31,9 +31,9 @@ constexpr uint32_t kEntityCard = 1;
 constexpr int32_t kLuckyBlue = 10050, kLuckyPurple = 10051, kLuckyGold = 10052;
 
 // The pack's tables, read once per pack folder.
-std::shared_ptr<const game::CsvManager> tablesOf(const PackData& pack) {
+std::shared_ptr<game::CsvManager> tablesOf(const PackData& pack) {
   static std::mutex mutex;
-  static std::map<std::string, std::shared_ptr<const game::CsvManager>> cache;
+  static std::map<std::string, std::shared_ptr<game::CsvManager>> cache;
   std::lock_guard<std::mutex> lock(mutex);
   auto& slot = cache[pack.root.string()];
   if (slot) return slot;
@@ -42,22 +42,23 @@ std::shared_ptr<const game::CsvManager> tablesOf(const PackData& pack) {
   std::ostringstream s;
   s << in.rdbuf();
   const std::string bytes = s.str();
-  if (!bytes.empty()) tables->configData(platform::ByteArray(std::vector<uint8_t>(bytes.begin(), bytes.end())));
+  if (!bytes.empty()) {
+    platform::ByteArray archive(std::vector<uint8_t>(bytes.begin(), bytes.end()));
+    tables->configData(archive);
+  }
   slot = tables;
   return slot;
 }
 
-game::CsvRowPtr cardRow(const game::CsvManager& t, int32_t id) {
-  return t.isCsvInit() ? const_cast<game::CsvManager&>(t).cardCsv().getRecord(id) : nullptr;
-}
-int32_t expColumn(const game::CsvManager& t, int32_t level, const char* column) {
+game::CsvRowPtr cardRow(game::CsvManager& t, int32_t id) { return t.isCsvInit() ? t.cardCsv().getRecord(id) : nullptr; }
+int32_t expColumn(game::CsvManager& t, int32_t level, const char* column) {
   if (!t.isCsvInit()) return 0;
-  auto row = const_cast<game::CsvManager&>(t).expCsv().getRecord(level);
+  auto row = t.expCsv().getRecord(level);
   return row ? row->getInt32(column) : 0;
 }
-int32_t coef(const game::CsvManager& t, const std::string& key) {
+int32_t coef(game::CsvManager& t, const std::string& key) {
   if (!t.isCsvInit()) return 0;
-  auto row = const_cast<game::CsvManager&>(t).coefCsv().getRecord(key);
+  auto row = t.coefCsv().getRecord(key);
   return row ? row->getInt32("Csv_Param1") : 0;
 }
 
@@ -104,7 +105,7 @@ std::vector<const OwnedCard*> freeCopies(const Role& role, int32_t cardId, int32
   return out;
 }
 
-int32_t feedExp(const game::CsvManager& t, const OwnedCard& c) {
+int32_t feedExp(game::CsvManager& t, const OwnedCard& c) {
   auto row = cardRow(t, c.cardId);
   if (!row) return 0;
   const int32_t drop = std::max(1, row->getInt32("Csv_DropLevel"));
