@@ -116,7 +116,9 @@ TEST_F(GrowthWorld, FeedingAndEvolutionAreAnsweredAsTheClientExpects) {
     auto answers = r.id == 204 ? devserver::growthworld::devour(vet, r.body, pack, problem)
                                : devserver::growthworld::evolve(vet, r.body, pack, roll, problem);
     EXPECT_EQ(ids(answers), r.answers) << r.what << " (" << problem << ")";
-    if (r.answers.empty()) EXPECT_FALSE(problem.empty()) << r.what;
+    if (r.answers.empty()) {
+      EXPECT_FALSE(problem.empty()) << r.what;
+    }
   }
   const auto* levelled = find(vet, target);
   ASSERT_TRUE(levelled);
