@@ -30,9 +30,9 @@ using platform::Listener;
 
 namespace {
 
-CardStrengthCtrl& ctrl() { return CardStrengthCtrl::getInstance(); }
-CardPartModen& model() { return ModenManager::getInstance().initCardPartModel(); }
-Player& player() { return PlayerCtrl::getInstance().playerData; }
+using growthpanels::ctrl;
+using growthpanels::model;
+using growthpanels::player;
 using growthpanels::rowInt;
 std::string font(const char* colour, const std::string& text) {
   return "<font color='" + std::string(colour) + "'>" + text + "</font>";

@@ -34,9 +34,9 @@ using platform::Listener;
 
 namespace {
 
-CardStrengthCtrl& ctrl() { return CardStrengthCtrl::getInstance(); }
-CardPartModen& model() { return ModenManager::getInstance().initCardPartModel(); }
-Player& player() { return PlayerCtrl::getInstance().playerData; }
+using growthpanels::ctrl;
+using growthpanels::model;
+using growthpanels::player;
 void toast(const std::string& text) { MessageCtrl::getInstance().showMessage(text); }
 using growthpanels::rowInt;
 

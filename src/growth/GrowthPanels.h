@@ -2,7 +2,11 @@
 #include <memory>
 #include <string>
 
+#include "cards/CardPartModen.h"
+#include "growth/CardStrengthCtrl.h"
 #include "platform/display/Sprite.h"
+#include "session/models/ModenManager.h"
+#include "session/records/PlayerCtrl.h"
 #include "session/records/Card.h"
 #include "tables/text/KeyWord.h"
 #include "uikit/alert/Alert.h"
@@ -13,6 +17,9 @@ namespace game {
 // What the strengthening tabs share.
 namespace growthpanels {
 
+inline CardStrengthCtrl& ctrl() { return CardStrengthCtrl::getInstance(); }
+inline CardPartModen& model() { return ModenManager::getInstance().initCardPartModel(); }
+inline Player& player() { return PlayerCtrl::getInstance().playerData; }
 // A column of the card's table row; 0 without a row.
 inline int32_t rowInt(const Card& c, const char* column) { return c.pCsv ? c.pCsv->getInt32(column) : 0; }
 

@@ -35,15 +35,7 @@ class DevServerCampaignFight : public testsupport::AppFixture {
   static peer::Body& text(peer::Body& b, const std::string& s) {
     return b.i16(static_cast<int32_t>(s.size()) + 1).raw(peer::Bytes(s.begin(), s.end())).i8(0);
   }
-  peer::Bytes loginBody(const std::string& user = "100007") {
-    peer::Body b;
-    b.i32(0);
-    text(b, user).i32(0);
-    text(b, platform::codec::md5Hex(std::to_string(pack.pid) + "_" + user + pack.directLoginSuffix)).i32(pack.pid);
-    text(b, "");
-    text(b, "").i32(0).i32(0).i32(pack.worldId).i32(0).i32(1);
-    return b.bytes();
-  }
+  peer::Bytes loginBody(const std::string& user = "100007") { return directLoginBody(pack, user); }
   std::vector<Message> send(int32_t id, const peer::Bytes& body = {}) { return session->onMessage(id, body); }
   static std::vector<int32_t> ids(const std::vector<Message>& out) {
     std::vector<int32_t> v;

@@ -12,6 +12,7 @@
 
 #include "DevPack.h"
 #include "devserver/DevServer.h"
+#include "devserver/PackData.h"
 #include "login/LoginHooks.h"
 #include "login/LoginSettings.h"
 #include "login/LoginWiring.h"
@@ -21,6 +22,8 @@
 #include "login/loginsdk/LoginSDKEvent.h"
 #include "login/serverlist/LoginDataManager.h"
 #include "login/utils/NativeUtils.h"
+#include "peer/PeerFrames.h"
+#include "platform/codec/Hash.h"
 #include "platform/ext/ScriptedExtension.h"
 #include "platform/io/Files.h"
 #include "session/SessionHooks.h"
@@ -50,6 +53,20 @@ inline const std::filesystem::path& packDir() {
   };
   static Pack pack;
   return pack.dir.path();
+}
+
+// The body of the login message (81) by the review build's direct-login hash of the account id.
+inline peer::Bytes directLoginBody(const devserver::PackData& pack, const std::string& user) {
+  auto text = [](peer::Body& b, const std::string& s) -> peer::Body& {
+    return b.i16(static_cast<int32_t>(s.size()) + 1).raw(peer::Bytes(s.begin(), s.end())).i8(0);
+  };
+  peer::Body b;
+  b.i32(0);
+  text(b, user).i32(0);
+  text(b, platform::codec::md5Hex(std::to_string(pack.pid) + "_" + user + pack.directLoginSuffix)).i32(pack.pid);
+  text(b, "");
+  text(b, "").i32(0).i32(0).i32(pack.worldId).i32(0).i32(1);
+  return b.bytes();
 }
 
 // Lines the servers wrote, from any of their threads.

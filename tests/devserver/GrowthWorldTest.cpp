@@ -73,7 +73,7 @@ TEST_F(GrowthWorld, AVetAccountGetsTheVeteranPreset) {
   EXPECT_TRUE(plain.items.empty());
 }
 
-// Each request in the client's order with its answers' ids; the bodies the client reads follow.
+// Each request in the client's order through the game session, with its answers' ids; then what the role holds.
 TEST_F(GrowthWorld, FeedingAndEvolutionAreAnsweredAsTheClientExpects) {
   Role vet = roleOf("vet8");
   const int32_t target = vet.cards[3].guid, copy = vet.cards[4].guid;
@@ -82,6 +82,10 @@ TEST_F(GrowthWorld, FeedingAndEvolutionAreAnsweredAsTheClientExpects) {
     vet.cards.push_back({9000001 + i, 1801});
     fodder.push_back(9000001 + i);
   }
+  accounts.update(vet);
+  devserver::GameSession session(accounts, pack, log, 1, [] { return 1700000000; });
+  ASSERT_FALSE(session.onMessage(MsgKey::MsgId_Login_Login, directLoginBody(pack, vet.user)).empty());
+  ASSERT_TRUE(session.inGame());
   auto devour = [&](int32_t to, const std::vector<int32_t>& fed) {
     Body b;
     b.i32(to).i32(0).i32(static_cast<int32_t>(fed.size()));
@@ -91,11 +95,9 @@ TEST_F(GrowthWorld, FeedingAndEvolutionAreAnsweredAsTheClientExpects) {
   auto evolve = [](int32_t guid, int32_t type, int32_t stones) {
     return Body().i32(guid).i32(0).i32(type).i32(stones).bytes();
   };
-  std::mt19937 roll(7);
-  std::string problem;
   const int32_t gold = vet.gold;
   const int32_t E = MsgKey::MsgId_Entity_UpdateEntity, D = MsgKey::MsgId_Card_DestroyCards;
-  const int32_t V = MsgKey::MsgId_Card_Evolve, B = MsgKey::MsgId_Item_Update;
+  const int32_t V = MsgKey::MsgId_Card_Evolve, B = MsgKey::MsgId_Item_Update, F = MsgKey::MsgId_Card_Devour;
   struct Row {
     const char* what;
     int32_t id;
@@ -103,31 +105,30 @@ TEST_F(GrowthWorld, FeedingAndEvolutionAreAnsweredAsTheClientExpects) {
     std::vector<int32_t> answers;
   } rows[] = {
       {"evolution below the card's level: refused with 0", V, evolve(target, 0, 0), {V}},
-      {"feeding a locked card: refused with the gold as it is", 204, devour(target, {vet.cards[0].guid}), {E}},
-      {"feeding the target to itself", 204, devour(target, {target}), {E}},
-      {"twelve fodder cards: removed, the target levelled, the gold taken", 204, devour(target, fodder), {D, E, E}},
+      {"feeding a card in the formation: refused with the gold as it is", F, devour(target, {vet.cards[0].guid}), {E}},
+      {"feeding the target to itself", F, devour(target, {target}), {E}},
+      {"twelve fodder cards: removed, the target levelled, the gold taken", F, devour(target, fodder), {D, E, E}},
       {"a cast type is no evolution", V, evolve(target, 1, 0), {V}},
       {"more stones than held", V, evolve(target, 0, 11), {V}},
       {"seven stones make it sure: the copy, the stones and the gold go", V, evolve(target, 0, 7), {D, B, E, E, V}},
       {"a short body gets nothing", V, Body().i32(target).bytes(), {}},
   };
   for (const auto& r : rows) {
-    problem.clear();
-    auto answers = r.id == 204 ? devserver::growthworld::devour(vet, r.body, pack, problem)
-                               : devserver::growthworld::evolve(vet, r.body, pack, roll, problem);
-    EXPECT_EQ(ids(answers), r.answers) << r.what << " (" << problem << ")";
+    lines.clear();
+    EXPECT_EQ(ids(session.onMessage(r.id, r.body)), r.answers) << r.what;
     if (r.answers.empty()) {
-      EXPECT_FALSE(problem.empty()) << r.what;
+      EXPECT_FALSE(lines.empty()) << r.what << ": a line says why";
     }
   }
-  const auto* levelled = find(vet, target);
+  const Role after = *accounts.role(vet.user);
+  const auto* levelled = find(after, target);
   ASSERT_TRUE(levelled);
   EXPECT_EQ(levelled->cardId, 2110) << "evolved";
   EXPECT_EQ(levelled->level, 10) << "levelled to its maximum, the rest of the exp lost";
-  EXPECT_FALSE(find(vet, copy)) << "the material copy is gone";
-  for (int32_t g : fodder) EXPECT_FALSE(find(vet, g));
-  EXPECT_EQ(vet.gold, gold - 7 - 3000) << "150 x 480 / 10000 for the feeding, the row's 3000 for the evolution";
-  EXPECT_EQ(vet.items[0], std::make_pair(10050, 3));
+  EXPECT_FALSE(find(after, copy)) << "the material copy is gone";
+  for (int32_t g : fodder) EXPECT_FALSE(find(after, g));
+  EXPECT_EQ(after.gold, gold - 7 - 3000) << "150 x 480 / 10000 for the feeding, the row's 3000 for the evolution";
+  EXPECT_EQ(after.items[0], std::make_pair(10050, 3));
 }
 
 // Below 100 the roll decides: a failed roll still takes the price and answers 0.

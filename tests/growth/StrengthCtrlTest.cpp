@@ -170,5 +170,32 @@ TEST_F(StrengthCtrl, OpenersAndClosingGoThroughTheRegistry) {
   EXPECT_EQ(opened.back(), "MainUICtrl");
 }
 
+// The tutorial's hooks on the screen shown: the tab bar's buttons, the level-up panel's parts while it stands, the
+// evolution panel's once its tab shows; nothing for what is not there.
+TEST_F(StrengthCtrl, TheTutorialFindsTheTabsControls) {
+  cardsOf({{1, 2105, 10}, {2, 2105}, {10, 1801}});
+  auto s = open(0, 1);
+  ASSERT_TRUE(s);
+  auto* hooks = dynamic_cast<game::ICardStrengthScreenHooks*>(s.get());
+  ASSERT_TRUE(hooks);
+  EXPECT_EQ(hooks->getTabIndex(), 0);
+  ASSERT_TRUE(hooks->getTabBtn(1));
+  EXPECT_EQ(hooks->getTabBtn(1)->second.get(), static_cast<platform::DisplayObject*>(s.get()));
+  EXPECT_FALSE(hooks->getTabBtn(5));
+  EXPECT_EQ(hooks->getCurUpCard(), card(1));
+  ASSERT_TRUE(hooks->getStrengthUpBtn());
+  EXPECT_EQ(hooks->getStrengthUpBtn()->first, s->cardUpView()->getStrengthUpBtn());
+  EXPECT_TRUE(hooks->getSelCardBtn());
+  EXPECT_TRUE(hooks->getUpCardFrom(0));
+  EXPECT_FALSE(hooks->getUpCardFrom(5));
+  EXPECT_FALSE(hooks->getAdvanceDoneBtn());
+  s->tabBar()->setSelectedIndex(1);
+  EXPECT_FALSE(hooks->getStrengthUpBtn());
+  EXPECT_EQ(hooks->getCurAdvanceCard(), card(1));
+  ASSERT_TRUE(hooks->getAdvanceDoneBtn());
+  EXPECT_EQ(hooks->getAdvanceDoneBtn()->first, s->evolutionView()->getDoneBtn());
+  EXPECT_TRUE(hooks->getAdvanceSelCardBtn());
+}
+
 }  // namespace
 }  // namespace growthtest

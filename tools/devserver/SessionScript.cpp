@@ -203,8 +203,8 @@ std::vector<Message> gameEntry(const Role& role, const PackData& pack, int32_t n
                               cardList(role, pack), cardworld::ownedCards(role), formation(role)};
   for (auto& m : campaignworld::campaignInfo(role)) out.push_back(std::move(m));
   out.push_back(campaignworld::towerInfo(role));
-  out.push_back(growthworld::itemBag(role));
   out.push_back(playerUpdate(role, {{Attr::Player_LastLogin, now, {}}}));
+  out.push_back(growthworld::itemBag(role));
   if (worldOpened > 0) out.push_back(serverOpenTime(worldOpened, now));
   out.push_back(switchState(MsgKey::State_GameInIt));
   return out;
