@@ -136,6 +136,22 @@ TEST_F(CardUp, ThePreviewShowsCostGainsAndBars) {
   EXPECT_EQ(v->costLabel()->color(), CardUpView::COST_RED);
 }
 
+// A level past the end of the exp table needs no exp: both bars stay empty, whatever is fed.
+TEST_F(CardUp, ALevelWithoutExpShowsEmptyBars) {
+  cardsOf({{1, 2116, 101, 0, 50}, {10, 1801}});
+  auto beyond = std::make_shared<game::CsvRow>();
+  card(1)->pCsv->forEach([&](std::string_view name, const game::CsvValue& v) { beyond->set(name, v); });
+  beyond->set("Csv_Level", int64_t(120));
+  card(1)->pCsv = beyond;
+  auto v = openOn(1);
+  ASSERT_TRUE(v);
+  EXPECT_DOUBLE_EQ(v->expBar()->ratio(), 0);
+  v->list()->setSelectedIndices({0});
+  EXPECT_DOUBLE_EQ(v->expBar()->ratio(), 0);
+  EXPECT_DOUBLE_EQ(v->gainBar()->ratio(), 0);
+  EXPECT_FALSE(v->levelGain()->visible());
+}
+
 // The button's checks, each stopping the press with its own text, in order.
 TEST_F(CardUp, TheLevelUpChecksRunInOrder) {
   std::vector<CardSpec> list = {{1, 2105, 9}, {2, 2105}};
