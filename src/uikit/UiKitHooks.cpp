@@ -133,8 +133,6 @@ UiKitHooks::UiKitHooks() {
     StandInCtrl::of(ScreenManager::CARDLIST_SCREEN).openView(std::string(mode));
   };
   clearCardListPreScreen = [] {};
-  openCardStrength = [] { StandInCtrl::of(ScreenManager::CARD_STRENGTH_SCREEN).openView(); };
-  clearCardStrengthPreScreen = [] {};
   checkBagFull = [] { log::debug("bag-full dialog shown (no tutorial)"); };
 
   skillInfoById = [](int32_t id) {

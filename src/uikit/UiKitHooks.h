@@ -52,8 +52,6 @@ struct UiKitHooks {
   // --- card list and card strengthening -----------------------------------------------------------------------
   std::function<void(const std::string& mode)> openCardList;  // CardListCtrl.openView
   std::function<void()> clearCardListPreScreen;               // CardListCtrl.preScreen(null)
-  std::function<void()> openCardStrength;                     // CardStrengthCtrl.openView
-  std::function<void()> clearCardStrengthPreScreen;           // CardStrengthCtrl.preScreen(null)
 
   // --- tutorial -----------------------------------------------------------------------------------------------
   std::function<void()> checkBagFull;  // GuideCtrl.checkBagFull

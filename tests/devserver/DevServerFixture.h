@@ -13,6 +13,7 @@
 #include "DevPack.h"
 #include "devserver/DevServer.h"
 #include "devserver/GameSession.h"
+#include "devserver/PackData.h"
 #include "login/LoginHooks.h"
 #include "login/LoginSettings.h"
 #include "login/LoginWiring.h"
@@ -22,6 +23,7 @@
 #include "login/loginsdk/LoginSDKEvent.h"
 #include "login/serverlist/LoginDataManager.h"
 #include "login/utils/NativeUtils.h"
+#include "peer/PeerFrames.h"
 #include "platform/codec/Hash.h"
 #include "platform/ext/ScriptedExtension.h"
 #include "platform/io/Files.h"
@@ -52,6 +54,20 @@ inline const std::filesystem::path& packDir() {
   };
   static Pack pack;
   return pack.dir.path();
+}
+
+// The body of the login message (81) by the review build's direct-login hash of the account id.
+inline peer::Bytes directLoginBody(const devserver::PackData& pack, const std::string& user) {
+  auto text = [](peer::Body& b, const std::string& s) -> peer::Body& {
+    return b.i16(static_cast<int32_t>(s.size()) + 1).raw(peer::Bytes(s.begin(), s.end())).i8(0);
+  };
+  peer::Body b;
+  b.i32(0);
+  text(b, user).i32(0);
+  text(b, platform::codec::md5Hex(std::to_string(pack.pid) + "_" + user + pack.directLoginSuffix)).i32(pack.pid);
+  text(b, "");
+  text(b, "").i32(0).i32(0).i32(pack.worldId).i32(0).i32(1);
+  return b.bytes();
 }
 
 // Lines the servers wrote, from any of their threads.
@@ -237,15 +253,7 @@ class SessionFixture : public testsupport::AppFixture {
   static peer::Body& text(peer::Body& b, const std::string& s) {
     return b.i16(static_cast<int32_t>(s.size()) + 1).raw(peer::Bytes(s.begin(), s.end())).i8(0);
   }
-  peer::Bytes loginBody(const std::string& user) {
-    peer::Body b;
-    b.i32(0);
-    text(b, user).i32(0);
-    text(b, platform::codec::md5Hex(std::to_string(pack.pid) + "_" + user + pack.directLoginSuffix)).i32(pack.pid);
-    text(b, "");
-    text(b, "").i32(0).i32(0).i32(pack.worldId).i32(0).i32(1);
-    return b.bytes();
-  }
+  peer::Bytes loginBody(const std::string& user) { return directLoginBody(pack, user); }
   // Role creation (82) as the client sends it, with the fixed vocation, gender and camp.
   static peer::Bytes createBody(const std::string& name) {
     peer::Body b;

@@ -875,5 +875,35 @@ TEST_F(Road, TwoFightsBackToBackReleaseTheirSheetsAndLeaveTheTownsTotalSteady) {
     EXPECT_GT(distinctColours(artefacts / file, 0, 0, 960, 640), 50u) << file;
 }
 
+// Card strengthening with a veteran account: the more button's 强化, the target picked in the card list, select-all
+// and the level-up (its exp-limit question answered both ways) that the server's 208 and 188 turn into the new
+// level, then the evolution tab with seven lucky stones, sent as 205 and answered with the evolved card. The
+// level-up picture shows the panel and the feeding grid; the evolution picture both card panels.
+TEST_F(Road, AVeteranLevelsACardUpByFeedingAndEvolvesItWithLuckyStones) {
+  auto extra = kNoTutorial;
+  extra.push_back("--log");
+  auto servers = startDevServers(false, extra);
+  ASSERT_TRUE(servers);
+  auto r = runClient("strength.txt");
+  EXPECT_EQ(r.exitCode, 0) << r.out << r.err;
+  for (const char* screen : {"MAINUI_SCREEN", "CARD_STRENGTH_SCREEN", "CARDLIST_SCREEN"})
+    EXPECT_TRUE(hasLine(r.out, std::string("screen ") + screen)) << r.out;
+  const std::string log = servers->stop(kServerStartMs).err;
+  auto received = [&](const std::string& id) {
+    size_t n = 0;
+    for (size_t at = log.find("<- " + id + " "); at != std::string::npos; at = log.find("<- " + id + " ", at + 1)) ++n;
+    return n;
+  };
+  EXPECT_EQ(received("204"), 1u) << "the 取消 sent nothing\n" << log;
+  EXPECT_EQ(received("205"), 1u) << log;
+  auto colours = [&](const char* file, int x, int y, int w, int h) {
+    return distinctColours(artefacts / file, x, y, w, h);
+  };
+  EXPECT_GT(colours("strength_levelup.png", 70, 130, 200, 400), 40u) << "the target's frame and stats";
+  EXPECT_GT(colours("strength_levelup.png", 285, 130, 500, 400), 60u) << "the feeding grid";
+  EXPECT_GT(colours("strength_evolve.png", 130, 125, 220, 290), 40u) << "the evolved card";
+  EXPECT_GT(colours("strength_evolve.png", 490, 125, 220, 290), 40u) << "the card it would become next";
+}
+
 }  // namespace
 }  // namespace e2e

@@ -276,4 +276,45 @@ TEST_F(DevPackTables, EveryNamedConstantIsThere) {
   EXPECT_GT(game::CoefManager::getInstance().getReliveGold(10), 0);
 }
 
+// Evolution is there to try in every band and every style of the rate table, with card and item materials, each
+// with its coef rows; the lucky stones of the three bands are items; the military ranks run 0 to 34, named for
+// both camps, the last alone needing no honour.
+TEST_F(DevPackTables, GrowthRowsCoverEveryBandStyleAndStone) {
+  auto& m = mgr();
+  std::map<std::string, int> bands;  // "blue/T" ...
+  bool cardMaterial = false, itemMaterial = false;
+  for (const auto& card : rows(m.cardCsv())) {
+    if (card->getInt("Csv_EvolveCardId") == 0) continue;
+    const int64_t q = card->getInt("Csv_Quality"), style = card->getInt("Csv_Style");
+    const char* band = q >= 5 && q <= 8 ? "blue" : q >= 10 && q <= 13 ? "purple" : q == 15 ? "orange" : nullptr;
+    if (!band) continue;
+    const char* prefix = style == 0 ? "" : style <= 4 ? "T" : style == 11 ? "S1" : style == 12 ? "S2" : nullptr;
+    if (!prefix) continue;
+    bands[std::string(band) + "/" + prefix]++;
+    const char* base = q <= 6    ? "Blue_Exp30"
+                       : q <= 8  ? "KinBlue_Exp60"
+                       : q <= 11 ? "Purple_Exp75"
+                       : q <= 13 ? "KinPurple_Exp75"
+                                 : "Orange_Exp";
+    EXPECT_TRUE(m.coefCsv().getRecord(std::string(prefix) + base)) << card->getString("Csv_Id");
+    cardMaterial = cardMaterial || !card->getList("Csv_EvolveNeedCardList").empty();
+    itemMaterial = itemMaterial || !card->getList("Csv_EvolveNeedItemList").empty();
+  }
+  for (const char* band : {"blue", "purple"})
+    for (const char* prefix : {"", "T", "S1", "S2"})
+      EXPECT_GT(bands[std::string(band) + "/" + prefix], 0) << band << prefix;
+  EXPECT_GT(bands["orange/"], 0);
+  EXPECT_TRUE(cardMaterial && itemMaterial);
+  for (const char* lucky : {"BlueLucky", "PurpleLucky", "OrangeLucky"}) EXPECT_TRUE(m.coefCsv().getRecord(lucky));
+  for (int64_t stone : {10050, 10051, 10052}) EXPECT_TRUE(m.itemCsv().getRecord(stone)) << stone;
+  for (int64_t rank = 0; rank <= 34; ++rank) {
+    auto row = m.rankHonourCsv().getRecord(rank);
+    ASSERT_TRUE(row) << rank;
+    EXPECT_FALSE(row->getString("Csv_RankName1").empty());
+    EXPECT_FALSE(row->getString("Csv_RankName2").empty());
+    EXPECT_EQ(row->getInt("Csv_Honour") == 0, rank == 34) << rank;
+  }
+  EXPECT_FALSE(m.rankHonourCsv().getRecord(35));
+}
+
 }  // namespace

@@ -3,6 +3,7 @@
 #include "UiKitFixture.h"
 #include "platform/controls/TextInput.h"
 #include "platform/display/KeyboardEvent.h"
+#include "shell/screens/CtrlRegistry.h"
 #include "tables/text/KeyWord.h"
 #include "uikit/UiKitHooks.h"
 #include "uikit/alert/Alert.h"
@@ -12,6 +13,17 @@ namespace {
 
 using game::Alert;
 
+// The strengthening controller as the registry holds it: its open and its cleared way back are recorded.
+class Strength : public game::IViewCtrl {
+ public:
+  explicit Strength(std::vector<std::string>& calls) : calls_(calls) {}
+  void openView(std::any) override { calls_.push_back("strength"); }
+  void preScreen(const std::string& id) override { calls_.push_back(id.empty() ? "strength:clear" : "strength:" + id); }
+
+ private:
+  std::vector<std::string>& calls_;
+};
+
 class AlertTest : public uikittest::UiKitFixture {
  protected:
   void SetUp() override {
@@ -19,9 +31,8 @@ class AlertTest : public uikittest::UiKitFixture {
     Alert::alertFormTheCtrl.reset();
     Alert::alertValue.reset();
     auto& hooks = game::UiKitHooks::instance();
-    hooks.openCardStrength = [this] { calls.push_back("strength"); };
     hooks.openCardList = [this](const std::string& mode) { calls.push_back("list:" + mode); };
-    hooks.clearCardStrengthPreScreen = [this] { calls.push_back("strength:clear"); };
+    game::CtrlRegistry::add("CardStrengthCtrl", std::make_shared<Strength>(calls));
     hooks.clearCardListPreScreen = [this] { calls.push_back("list:clear"); };
     hooks.checkBagFull = [this] { calls.push_back("guide"); };
   }

@@ -35,6 +35,7 @@ int main(int argc, char** argv) {
   ok = devpack::writeBattleScreenFiles(root) && ok;
   ok = devpack::writeBattleResultFiles(root) && ok;
   ok = devpack::writeCampaignFiles(root) && ok;
+  ok = devpack::writeGrowthFiles(root) && ok;
   // Last: its file list records the size and MD5 of everything written above.
   ok = devpack::writeServerFiles(root) && ok;
   const auto ms =

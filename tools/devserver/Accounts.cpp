@@ -4,6 +4,8 @@
 #include <cctype>
 #include <string_view>
 
+#include "devserver/GrowthWorld.h"
+
 namespace devserver {
 
 namespace {
@@ -196,9 +198,16 @@ Accounts::Created Accounts::createRole(Role draft, const std::vector<int32_t>& s
     c.formationPos = i < std::min(team, std::size(kPositions)) ? kPositions[i] : -1;
     draft.cards.push_back(c);
   }
+  applyVeteranPreset(draft);
   out.role = draft;
   roles_[draft.user] = std::move(draft);
   return out;
+}
+
+void Accounts::applyVeteranPreset(Role& draft) {
+  auto name = nameOfUser_.find(draft.user);
+  if (name == nameOfUser_.end() || !growthworld::isVeteran(name->second)) return;
+  growthworld::veteran(draft, [this] { return nextCardGuid_++; });
 }
 
 void Accounts::update(const Role& role) {

@@ -15,6 +15,7 @@ struct OwnedCard {
   int32_t guid = 0;
   int32_t cardId = 0;
   int32_t level = 1;
+  int32_t exp = 0;            // card exp within its level
   int32_t formationPos = -1;  // 0 to 8 in formation 0, -1 outside it
   uint32_t lock = 0;          // lock bits besides the campaign bit, which formationPos gives
 };
@@ -37,6 +38,8 @@ struct Role {
   std::string guide;
   int32_t lastLogin = 0;  // seconds since the epoch, 0 before the first game entry
   std::vector<OwnedCard> cards;
+  int32_t rank = 0;                                // military rank (Player_Rank)
+  std::vector<std::pair<int32_t, int32_t>> items;  // the item bag: item id and count, in the bag's order
 
   // The campaign: per difficulty the Csv_Index of the first stage not passed (Player_Barrier,
   // Player_EliteBarrier, Player_HellBarrier); then one digit per entry of the campaign-info lists: today's
@@ -95,7 +98,8 @@ class Accounts {
     NameCheck check = NameCheck::Ok;
     std::optional<Role> role;
   };
-  // The first `team` cards stand in formation 0, the first of them as captain in the centre.
+  // The first `team` cards stand in formation 0, the first of them as captain in the centre. An account whose
+  // name starts with "vet" gets the veteran preset (growthworld::veteran) on top.
   Created createRole(Role draft, const std::vector<int32_t>& starterCards, size_t team = 3);
   // The tutorial progress (Player_Guide) every new role starts with; empty: the whole tutorial.
   void setNewRoleGuide(std::string progress);
@@ -123,6 +127,8 @@ class Accounts {
     std::string hash;
   };
   std::string randomHex(size_t bytes);
+  // The veteran preset for a draft of a "vet..." account; the caller holds the lock.
+  void applyVeteranPreset(Role& draft);
   Account& newAccount(const std::string& name, const std::string& passwordSha1);
 
   mutable std::mutex mutex_;

@@ -5,6 +5,7 @@
 
 #include "devserver/CampaignFight.h"
 #include "devserver/CardWorld.h"
+#include "devserver/GrowthWorld.h"
 #include "platform/codec/Hash.h"
 #include "session/net/MsgKey.h"
 #include "session/records/Attr.h"
@@ -100,6 +101,9 @@ std::vector<Message> GameSession::onMessage(int32_t id, const Bytes& body) {
     case MsgKey::MsgId_Battle_ResetTower:
     case MsgKey::MsgId_Battle_BuyReviveTimes:
       return tower_.onMessage(*this, id, body, now());
+    case MsgKey::MsgId_Card_Devour:
+    case MsgKey::MsgId_Card_Evolve:
+      return inGame_ ? growthworld::onMessage(*this, id, body) : std::vector<Message>{};
     case MsgKey::MsgId_Gateway_DisconnectReply:
       return {};
     default:

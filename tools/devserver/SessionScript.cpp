@@ -5,6 +5,7 @@
 
 #include "devserver/CampaignWorld.h"
 #include "devserver/CardWorld.h"
+#include "devserver/GrowthWorld.h"
 #include "session/net/MsgKey.h"
 #include "session/records/Attr.h"
 
@@ -59,6 +60,7 @@ Bytes cardBlock(const OwnedCard& card, const CardStats& stats) {
       {Attr::Card_SkillLevel, 1},
       {Attr::Card_Lock, cardworld::lockOf(card)},
       {Attr::Card_Level, card.level},
+      {Attr::Card_Exp, card.exp},
       {Attr::Card_FightPower, script::cardFightPower(stats)},
       {Attr::Card_CurHP, stats.maxHp},
       {Attr::Card_MaxHP, stats.maxHp},
@@ -139,6 +141,7 @@ Message createPlayer(const Role& role, const PackData& pack) {
       {Attr::Player_ActorId, role.actorId},
       {Attr::Player_Gender, role.gender},
       {Attr::Player_Camp, role.camp},
+      {Attr::Player_Rank, role.rank},
       {Attr::Player_Exp, role.exp},
       {Attr::Player_Level, role.level},
       {Attr::Player_Leadership, kLeadership},
@@ -202,6 +205,7 @@ std::vector<Message> gameEntry(const Role& role, const PackData& pack, int32_t n
   for (auto& m : campaignworld::campaignInfo(role)) out.push_back(std::move(m));
   out.push_back(campaignworld::towerInfo(role));
   out.push_back(playerUpdate(role, {{Attr::Player_LastLogin, now, {}}}));
+  out.push_back(growthworld::itemBag(role));
   if (worldOpened > 0) out.push_back(serverOpenTime(worldOpened, now));
   out.push_back(switchState(MsgKey::State_GameInIt));
   return out;

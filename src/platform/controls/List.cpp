@@ -66,7 +66,16 @@ void List::setDataProvider(ListCollectionPtr data) {
   // Different data: start from the top with nothing selected.
   setHorizontalScrollPosition(0);
   setVerticalScrollPosition(0);
-  changeSelection({}, true);
+  changeSelection({}, true, false);
+  invalidate(INVALIDATION_FLAG_DATA);
+}
+
+void List::refill(ListCollectionPtr data) {
+  const double h = horizontalScrollPosition(), v = verticalScrollPosition();
+  setDataProvider(std::move(data));
+  validate();
+  setHorizontalScrollPosition(clampH(h));
+  setVerticalScrollPosition(clampV(v));
   invalidate(INVALIDATION_FLAG_DATA);
 }
 
@@ -100,21 +109,50 @@ void List::setLayout(std::shared_ptr<ListLayout> layout) {
 void List::setIsSelectable(bool on) {
   if (selectable_ == on) return;
   selectable_ = on;
-  if (!on) changeSelection({}, true);
+  if (!on) changeSelection({}, true, false);
 }
 
 void List::setAllowMultipleSelection(bool on) {
   if (multiple_ == on) return;
   multiple_ = on;
-  if (!on && selected_.size() > 1) changeSelection({selected_.front()}, true);
+  if (!on && selected_.size() > 1) changeSelection({selected_.front()}, true, false);
 }
 
 bool List::isIndexSelected(int index) const {
   return std::find(selected_.begin(), selected_.end(), index) != selected_.end();
 }
 
-void List::changeSelection(std::vector<int> next, bool notify) {
-  if (next == selected_) return;
+std::vector<int> List::allowed(std::vector<int> next) {
+  if (!veto_) return next;
+  auto cellOf = [this](int i) {
+    auto it = active_.find(i);
+    return it == active_.end() ? nullptr : it->second;
+  };
+  std::vector<int> out;
+  for (int i : selected_) {
+    const bool stays = std::find(next.begin(), next.end(), i) != next.end();
+    if (stays || veto_(i, false, cellOf(i))) out.push_back(i);
+  }
+  for (int i : next)
+    if (!isIndexSelected(i) && !veto_(i, true, cellOf(i))) out.push_back(i);
+  // Keep the order asked for where it can.
+  std::vector<int> ordered;
+  for (int i : next)
+    if (std::find(out.begin(), out.end(), i) != out.end()) ordered.push_back(i);
+  for (int i : out)
+    if (std::find(ordered.begin(), ordered.end(), i) == ordered.end()) ordered.push_back(i);
+  return ordered;
+}
+
+void List::changeSelection(std::vector<int> next, bool notify, bool vetoed) {
+  if (vetoed) next = allowed(std::move(next));
+  if (next == selected_) {
+    // A vetoed tap may have flipped its cell: show the kept state again.
+    syncing_ = true;
+    for (auto& [i, r] : active_) r->setIsSelected(isIndexSelected(i));
+    syncing_ = false;
+    return;
+  }
   selected_ = std::move(next);
   syncing_ = true;
   for (auto& [i, r] : active_) r->setIsSelected(isIndexSelected(i));
@@ -217,7 +255,7 @@ void List::onRemove(Event& e) {
       next.push_back(i > *at ? i - 1 : i);
   }
   if (lost)
-    changeSelection(std::move(next), true);
+    changeSelection(std::move(next), true, false);
   else
     selected_ = std::move(next);
   invalidate(INVALIDATION_FLAG_DATA);
@@ -230,14 +268,14 @@ void List::onReplace(Event& e) {
   if (isIndexSelected(*at)) {
     std::vector<int> next = selected_;
     next.erase(std::remove(next.begin(), next.end(), *at), next.end());
-    changeSelection(std::move(next), true);
+    changeSelection(std::move(next), true, false);
   }
   invalidate(INVALIDATION_FLAG_DATA);
 }
 
 void List::onReset(Event&) {
   measured_.clear();
-  changeSelection({}, true);
+  changeSelection({}, true, false);
   invalidate(INVALIDATION_FLAG_DATA);
 }
 

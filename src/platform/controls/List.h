@@ -6,6 +6,8 @@
 // Selection: single (selectedIndex) or multiple (selectedIndices); "change" whenever it changes, from a cell's
 // tap or from code. A new collection clears it (and scrolls back to the start); edits of the collection keep it
 // in step (removed items leave it, later items shift) and keep the scroll position.
+// A selection veto lets a cell refuse a change of its own selection (a press that served the cell's tip, say);
+// refill() swaps the data as a new collection does but keeps the scroll position, for lists rebuilt in place.
 //   auto list = std::make_shared<List>();
 //   list->setItemRendererFactory([] { return std::make_shared<MailCell>(); });
 //   list->setDataProvider(std::make_shared<ListCollection>(rows));
@@ -28,6 +30,8 @@ class List : public Scroller {
  public:
   static constexpr const char* CHANGE = "change";
   using ItemRendererFactory = std::function<ItemRendererPtr()>;
+  // True refuses: the item keeps its state. The cell is null for an item that has none in view.
+  using SelectionVeto = std::function<bool(int index, bool selected, const ItemRendererPtr& cell)>;
 
   List();
   ~List() override;
@@ -35,6 +39,10 @@ class List : public Scroller {
   const ListCollectionPtr& dataProvider() const { return data_; }
   void setDataProvider(ListCollectionPtr data);
   void setItemRendererFactory(ItemRendererFactory factory);
+  // New data with nothing selected, the scroll position kept (held within the new content).
+  void refill(ListCollectionPtr data);
+  // Asked for every item whose selection a tap or code would change; none: every change passes.
+  void setSelectionVeto(SelectionVeto veto) { veto_ = std::move(veto); }
   const std::shared_ptr<ListLayout>& layout() const { return layout_; }
   void setLayout(std::shared_ptr<ListLayout> layout);
 
@@ -77,7 +85,10 @@ class List : public Scroller {
   void onReset(Event& e);
   void onUpdate(Event& e);
   void onRendererChange(Event& e);
-  void changeSelection(std::vector<int> next, bool notify);
+  // Data edits pass vetoed = false: items that left or changed cannot keep a state.
+  void changeSelection(std::vector<int> next, bool notify, bool vetoed = true);
+  // next with every vetoed change undone.
+  std::vector<int> allowed(std::vector<int> next);
   bool isIndexSelected(int index) const;
   ItemRendererPtr makeRenderer();
   void releaseRenderer(const ItemRendererPtr& r, bool dispose);
@@ -93,6 +104,7 @@ class List : public Scroller {
   std::vector<Point> measured_;  // NaN until a cell has shown the item
   std::vector<Rectangle> rects_;
   bool syncing_ = false;
+  SelectionVeto veto_;
 };
 
 using ListPtr = std::shared_ptr<List>;

@@ -10,6 +10,7 @@
 #include "platform/tween/Juggler.h"
 #include "shell/config/GameConfig.h"
 #include "shell/root/GameLayerMgr.h"
+#include "shell/screens/CtrlRegistry.h"
 #include "tables/text/KeyWord.h"
 #include "uikit/UiKitHooks.h"
 #include "uikit/controls/ComponentsFactory.h"
@@ -192,7 +193,7 @@ std::shared_ptr<platform::Sprite> showDialog(const std::string& text, int type, 
     place(s.cancel, step * 3.5);
     s.ok->addEventListener(Button::TRIGGERED, [](platform::Event&) {
       closeDialog();
-      UiKitHooks::instance().openCardStrength();
+      CtrlRegistry::open("CardStrengthCtrl");
     });
     s.resolve->addEventListener(Button::TRIGGERED, [](platform::Event&) {
       closeDialog();
@@ -220,7 +221,7 @@ std::shared_ptr<platform::Sprite> showDialog(const std::string& text, int type, 
     Alert::alertValue.reset();
     closeDialog();
     auto& hooks = UiKitHooks::instance();
-    hooks.clearCardStrengthPreScreen();
+    CtrlRegistry::preScreen("CardStrengthCtrl", "");
     hooks.clearCardListPreScreen();
     cancelFunction(cancelParam);
   });

@@ -173,6 +173,52 @@ TEST_F(ListTest, SelectionFollowsTapsAndCode) {
   EXPECT_EQ(changes.count, before + 1);
 }
 
+// A vetoed item keeps its state through taps and code, its cell shows the kept state, and every other item
+// changes as asked; data edits clear the selection whatever the veto says.
+TEST_F(ListTest, AVetoedCellKeepsItsSelection) {
+  list->setAllowMultipleSelection(true);
+  list->setDataProvider(items(20));
+  frame();
+  std::set<int> refusing = {2};
+  list->setSelectionVeto([&](int i, bool, const ItemRendererPtr&) { return refusing.count(i) > 0; });
+  EventCounter changes;
+  list->addEventListener(List::CHANGE, changes.listener());
+
+  touch->tap(50, 2 * 50 + 25);
+  EXPECT_TRUE(list->selectedIndices().empty());
+  EXPECT_FALSE(cellAt(2)->isSelected()) << "the tap's flip is undone";
+  EXPECT_EQ(changes.count, 0);
+  list->setSelectedIndices({1, 2, 3});
+  EXPECT_EQ(list->selectedIndices(), (std::vector<int>{1, 3}));
+  refusing = {};
+  list->setSelectedIndices({2});
+  refusing = {2};
+  list->setSelectedIndices({});
+  EXPECT_EQ(list->selectedIndices(), (std::vector<int>{2})) << "a refused deselection stays selected";
+  EXPECT_TRUE(cellAt(2)->isSelected());
+  list->setDataProvider(items(5));
+  EXPECT_TRUE(list->selectedIndices().empty());
+}
+
+// A refill clears the selection like new data but stays where the list was scrolled, within the new content.
+TEST_F(ListTest, ARefillKeepsTheScrollPosition) {
+  list->setDataProvider(items(100));
+  list->setSelectedIndex(4);
+  frame();
+  list->setVerticalScrollPosition(1000);
+  frame();
+  list->refill(items(100));
+  frame();
+  EXPECT_EQ(list->verticalScrollPosition(), 1000);
+  EXPECT_EQ(list->selectedIndex(), -1);
+  EXPECT_EQ(*shownIndices().begin(), 20);
+  list->refill(items(10));
+  frame();
+  EXPECT_EQ(list->verticalScrollPosition(), 10 * 50 - 300) << "held within the shorter content";
+  list->setDataProvider(items(100));
+  EXPECT_EQ(list->verticalScrollPosition(), 0);
+}
+
 TEST_F(ListTest, AListThatKeepsNoSelectionLeavesTappedCellsUnselected) {
   list->setDataProvider(items(5));
   list->setIsSelectable(false);

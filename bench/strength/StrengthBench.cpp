@@ -1,0 +1,294 @@
+// A page turn of the strengthening screen's feeding list over 400 cards beside the card list's page turn over the
+// same cards, in the same run, on the null backend over the dev pack: a swipe across the stage in two frames (the
+// finger landing and lifting) and the 24 cells refilled. Only the screen measured stands on the stage, so one pager
+// turns. Prints both figures and "ratio <x>" (feeding list / card list).
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "DevPack.h"
+#include "cards/CardListCtrl.h"
+#include "cards/CardListItemRenderer.h"
+#include "cards/CardListScreen.h"
+#include "cards/CardPartModen.h"
+#include "cards/CardsWiring.h"
+#include "cards/ProtocalCardInfo.h"
+#include "growth/CardStrengthCtrl.h"
+#include "growth/CardStrengthScreen.h"
+#include "growth/CardUpView.h"
+#include "growth/GrowthWiring.h"
+#include "platform/codec/Zip.h"
+#include "platform/controls/ListCollection.h"
+#include "platform/core/App.h"
+#include "platform/core/Log.h"
+#include "platform/core/Singleton.h"
+#include "platform/display/DisplayRuntime.h"
+#include "platform/io/Files.h"
+#include "platform/media/Audio.h"
+#include "platform/render/NullRenderer.h"
+#include "session/models/ModenManager.h"
+#include "session/records/Attr.h"
+#include "session/records/PlayerCtrl.h"
+#include "shell/resources/Assets.h"
+#include "shell/root/GameLayerMgr.h"
+#include "shell/startup/StageManager.h"
+#include "tables/csv/CsvManager.h"
+#include "tables/writer/TableSource.h"
+#include "uikit/UiKitWiring.h"
+#include "uikit/controls/ComponentsFactory.h"
+
+// Fontconfig (the dev pack's picture writer) keeps its caches to the end of the process; not a leak of ours.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig\n"; }
+
+namespace {
+
+namespace fs = std::filesystem;
+using Bytes = std::vector<uint8_t>;
+constexpr int kCards = 400;
+constexpr int kRows = 60;
+
+void put(Bytes& b, uint64_t v, int n) {
+  for (int i = 0; i < n; ++i) b.push_back(static_cast<uint8_t>(v >> (8 * i)));
+}
+
+// A card block carrying the given slots (slot, value) after the uid; the guid slot as int32 and 0.
+Bytes block(uint32_t uid, const std::map<int, uint32_t>& values) {
+  uint32_t mask = 1;
+  for (const auto& [slot, v] : values) mask |= 1u << slot;
+  Bytes b;
+  put(b, 8, 4);  // two mask words
+  put(b, mask, 4);
+  put(b, 0, 4);
+  put(b, 0, 4);
+  put(b, uid, 4);
+  put(b, 1, 4);
+  for (const auto& [slot, v] : values) {
+    put(b, v, 4);
+    if (slot == game::Attr::Card_Guid) put(b, 0, 4);
+  }
+  return b;
+}
+
+// Card rows of every kind tab and of qualities 2 to 18, with the figures a cell shows.
+void loadCardTable() {
+  std::string text =
+      "Id,Name,Quality,Type,Flags,Vocation,Level,MaxHP,PhysicalAttack,SpellAttack,ActiveSkill,DropLevel,DevourExp\n"
+      "key,nstr,i8,i8,i8,i8,i16,i32,i32,i32,i32,i16,i32\n";
+  for (int i = 0; i < kRows; ++i)
+    text += std::to_string(1000 + i) + ",卡" + std::to_string(i) + "," + std::to_string(2 + i % 17) + "," +
+            std::to_string(i % 5) + "," + std::to_string(i % 4) + "," + std::to_string(1 + i % 5) + ",99," +
+            std::to_string(400 + 10 * i) + "," + std::to_string(100 + i) + "," + std::to_string(80 + i) + ",0,1,40\n";
+  std::string error;
+  auto source = game::TableSource::parse(text, "card", &error);
+  if (!source) std::fprintf(stderr, "strength: card table: %s\n", error.c_str());
+  std::string exp = "Level,CardExp,CardTotalExp\nkey,i32,i32\n";
+  for (int l = 1, total = 0; l <= 99; total += 10 * l, ++l)
+    exp += std::to_string(l) + "," + std::to_string(10 * l) + "," + std::to_string(total) + "\n";
+  auto expSource = game::TableSource::parse(exp, "exp", &error);
+  std::string coef = "Name,Param1\nstr,i32\nCardDevourGold,150\n";
+  auto coefSource = game::TableSource::parse(coef, "coef", &error);
+  platform::codec::ZipWriter zip;
+  zip.add("card.csv", game::writeBinTable(*source));
+  if (expSource) zip.add("exp.csv", game::writeBinTable(*expSource));
+  if (coefSource) zip.add("coef.csv", game::writeBinTable(*coefSource));
+  platform::ByteArray bytes(zip.finish());
+  game::CsvManager::Instance().configData(bytes);
+}
+
+// Every card on the first kind tab, so the grid pages over all of them.
+void fillCollection() {
+  Bytes list;
+  put(list, kCards, 4);
+  for (int i = 0; i < kCards; ++i) {
+    const uint32_t guid = 100000 + static_cast<uint32_t>(i);
+    Bytes rec = block(guid, {{game::Attr::Card_Id, 1000 + static_cast<uint32_t>(i * 7 % kRows)},
+                             {game::Attr::Card_Guid, guid},
+                             {game::Attr::Card_Lock, i % 5 == 0 ? 2u : 0u},
+                             {game::Attr::Card_Level, 1 + static_cast<uint32_t>(i % 90)}});
+    list.insert(list.end(), rec.begin(), rec.end());
+  }
+  game::Order body(list);
+  body.MsgId = 207;
+  game::ProtocalCardInfo::getInstance().updateCardList(body);
+}
+
+struct Bench {
+  fs::path root = fs::temp_directory_path() / ("quor_strength." + std::to_string(::getpid()));
+  std::shared_ptr<platform::NullRenderer> renderer = std::make_shared<platform::NullRenderer>();
+  std::unique_ptr<platform::DisplayRuntime> runtime;
+  std::shared_ptr<game::CardListScreen> screen;
+  std::shared_ptr<game::CardStrengthScreen> strength;
+  int direction = 1;
+
+  Bench() {
+    auto& app = platform::App::instance();
+    app.useManualClock();
+    platform::media::AudioEngine::setForceSilent(true);
+    fs::create_directories(root / "storage");
+    const bool ok = devpack::writeShellFiles(root / "pack") && devpack::writeUiKitFiles(root / "pack") &&
+                    devpack::writeCardsFiles(root / "pack") && devpack::writeGrowthFiles(root / "pack");
+    if (!ok) std::fprintf(stderr, "strength: the dev pack could not be written\n");
+    platform::Files::instance().setAppDir(root / "pack");
+    platform::Files::instance().setStorageDir(root / "storage");
+    renderer->setRecordCalls(false);
+    runtime = std::make_unique<platform::DisplayRuntime>(renderer);
+    runtime->attach(app);
+    game::StageManager::gpuStage = runtime->stage();
+    game::GameLayerMgr::initLayer();
+    load({game::Assets::getResFile("ScreensPos.xml")});
+    load({game::Assets::getAllResByDir({"xml"}), game::Assets::getAllResByDir({"textures/1x/ui"})});
+    game::UiKitWiring::install();
+    game::CardsWiring::install();
+    game::GrowthWiring::install();
+    loadCardTable();
+    fillCollection();
+    game::PlayerCtrl::getInstance().playerData.Player_Level = 60;
+    game::PlayerCtrl::getInstance().playerData.Player_Gold = 1000000;
+    screen = std::make_shared<game::CardListScreen>();
+    runtime->stage()->addChild(screen);
+    screen->setupData(std::string("index"));
+    screen->setupctrl(&game::CardListCtrl::getInstance(), {});
+    app.advance(500, 16);
+    screen->removeFromParent();
+    auto& ctrl = game::CardStrengthCtrl::getInstance();
+    ctrl.setSelectCardId(game::ModenManager::getInstance().initCardPartModel().getCardByGuid(100001));
+    ctrl.selectTabIndex = 0;
+    strength = std::make_shared<game::CardStrengthScreen>();
+    runtime->stage()->addChild(strength);
+    strength->setupctrl(&ctrl, {});
+    app.advance(500, 16);
+    strength->removeFromParent();
+    runtime->render();
+  }
+  // Puts one of the two screens alone on the stage.
+  void show(const std::shared_ptr<platform::DisplayObject>& s) {
+    for (auto other : {std::static_pointer_cast<platform::DisplayObject>(screen),
+                       std::static_pointer_cast<platform::DisplayObject>(strength)})
+      if (other != s) other->removeFromParent();
+    if (!s->parent()) runtime->stage()->addChild(s);
+    frame();
+  }
+  ~Bench() {
+    std::error_code ec;
+    fs::remove_all(root, ec);
+  }
+  void load(std::vector<game::AssetItem> items) {
+    bool done = false;
+    game::Assets::enqueue(
+        {}, [&](const std::any&) { done = true; }, {}, false, std::move(items));
+    for (int i = 0; i < 5000 && !done; ++i) platform::App::instance().advance(1, 1);
+  }
+  // One frame of the client: the queued touches, the frame's event and timers, the drawing.
+  static void frame(int64_t ms = 16) { platform::App::instance().advance(ms, ms); }
+  // A finger across the lower stage, clear of the cells and buttons, far enough to turn one page: the frame it
+  // lands and the frame it lifts.
+  void pageTurn(const std::shared_ptr<game::CustomPages>& pages) {
+    if (pages->thisPage() + direction < 1 || pages->thisPage() + direction > pages->maxPage()) direction = -direction;
+    const double from = direction > 0 ? 700 : 300, to = direction > 0 ? 300 : 700;
+    runtime->pointer(1, platform::TouchPhase::Began, from, 620);
+    frame(static_cast<int64_t>(game::CustomPages::MIN_TURN_MS));  // held long enough that the pager turns again
+    runtime->pointer(1, platform::TouchPhase::Ended, to, 620);
+    frame();
+  }
+};
+
+std::unique_ptr<Bench>& benchSlot() {
+  static std::unique_ptr<Bench> b;
+  return b;
+}
+
+Bench& bench() {
+  auto& b = benchSlot();
+  if (!b) b = std::make_unique<Bench>();
+  return *b;
+}
+
+void BM_CardListPageTurn(benchmark::State& state) {
+  Bench& b = bench();
+  b.show(b.screen);
+  int64_t turned = 0;
+  for (auto _ : state) {
+    const int before = b.screen->pages()->thisPage();
+    b.pageTurn(b.screen->pages());
+    turned += b.screen->pages()->thisPage() != before;
+    benchmark::DoNotOptimize(b.renderer->stats().quads);
+  }
+  state.counters["turned"] = static_cast<double>(turned) / static_cast<double>(state.iterations());
+  state.counters["cells"] = static_cast<double>(b.screen->pageCards().size());
+}
+BENCHMARK(BM_CardListPageTurn)->Unit(benchmark::kMicrosecond)->Repetitions(5);
+
+void BM_FeedingPageTurn(benchmark::State& state) {
+  Bench& b = bench();
+  b.show(b.strength);
+  auto view = b.strength->cardUpView();
+  int64_t turned = 0;
+  for (auto _ : state) {
+    const int before = view->pages()->thisPage();
+    b.pageTurn(view->pages());
+    turned += view->pages()->thisPage() != before;
+    benchmark::DoNotOptimize(b.renderer->stats().quads);
+  }
+  state.counters["turned"] = static_cast<double>(turned) / static_cast<double>(state.iterations());
+  state.counters["cells"] = static_cast<double>(view->pageCards().size());
+  state.counters["candidates"] = static_cast<double>(view->candidates().size());
+}
+BENCHMARK(BM_FeedingPageTurn)->Unit(benchmark::kMicrosecond)->Repetitions(5);
+
+// The fastest repetition of each benchmark: on a busy machine the minimum is the fair figure.
+class Fastest : public benchmark::ConsoleReporter {
+ public:
+  void ReportRuns(const std::vector<Run>& runs) override {
+    for (const auto& run : runs) {
+      if (run.run_type != Run::RT_Iteration) continue;
+      const std::string name = run.run_name.function_name;
+      auto it = best.find(name);
+      if (it == best.end())
+        best.emplace(name, run);
+      else if (run.GetAdjustedCPUTime() < it->second.GetAdjustedCPUTime())
+        it->second = run;
+    }
+    ConsoleReporter::ReportRuns(runs);
+  }
+  std::map<std::string, Run> best;
+};
+
+double counter(const benchmark::BenchmarkReporter::Run& run, const char* name) {
+  auto it = run.counters.find(name);
+  return it == run.counters.end() ? 0.0 : it->second.value;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  platform::log::setLevel(platform::log::Level::Error);
+  benchmark::Initialize(&argc, argv);
+  Fastest reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  auto list = reporter.best.find("BM_CardListPageTurn");
+  auto feed = reporter.best.find("BM_FeedingPageTurn");
+  if (list != reporter.best.end() && feed != reporter.best.end()) {
+    const double l = list->second.GetAdjustedCPUTime(), f = feed->second.GetAdjustedCPUTime();
+    std::printf("\nover %d cards: the feeding list pages %.0f candidates, %.0f cells a page; turns taken %.2f / %.2f\n",
+                kCards, counter(feed->second, "candidates"), counter(feed->second, "cells"),
+                counter(feed->second, "turned"), counter(list->second, "turned"));
+    std::printf("page turn: feeding list %.1f us, card list %.1f us\n", f, l);
+    std::printf("ratio %.2f\n", l > 0 ? f / l : 0);
+  }
+  benchmark::Shutdown();
+  // The screen before the singletons it uses, newest singleton first, as the client ends.
+  if (auto& b = benchSlot()) {
+    b->screen->dispose();
+    b->strength->dispose();
+  }
+  game::GameLayerMgr::clear();
+  game::StageManager::gpuStage.reset();
+  benchSlot().reset();
+  platform::destroySingletons();
+  return 0;
+}

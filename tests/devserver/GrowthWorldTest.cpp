@@ -1,0 +1,159 @@
+// Card growth on the dev server: the veteran preset, and feeding (204) and evolution (205) answered as the
+// client's tabs expect, refusals included.
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "DevServerFixture.h"
+#include "devserver/CardWorld.h"
+#include "devserver/GameSession.h"
+#include "devserver/GrowthWorld.h"
+#include "devserver/SessionScript.h"
+
+namespace devservertest {
+namespace {
+
+using devserver::Accounts;
+using devserver::Message;
+using devserver::PackData;
+using devserver::Role;
+using game::MsgKey;
+using peer::Body;
+
+class GrowthWorld : public testsupport::AppFixture {
+ protected:
+  void SetUp() override {
+    AppFixture::SetUp();
+    pack = PackData::load(packDir(), log);
+  }
+  Role roleOf(const std::string& account) {
+    auto session = accounts.login(account, std::string(40, 'a'));
+    EXPECT_TRUE(session);
+    Role draft;
+    draft.user = session->userId;
+    draft.name = account + "的角色";
+    return *accounts.createRole(draft, {1101, 1201, 1301}).role;
+  }
+  static std::vector<int32_t> ids(const std::vector<Message>& answers) {
+    std::vector<int32_t> out;
+    for (const auto& m : answers) out.push_back(m.id);
+    return out;
+  }
+  static const devserver::OwnedCard* find(const Role& role, int32_t guid) {
+    for (const auto& c : role.cards)
+      if (c.guid == guid) return &c;
+    return nullptr;
+  }
+  devserver::DevLog log{[this](const std::string& l) { lines.push_back(l); }};
+  std::vector<std::string> lines;
+  PackData pack;
+  Accounts accounts;
+};
+
+TEST_F(GrowthWorld, AVetAccountGetsTheVeteranPreset) {
+  const Role vet = roleOf("vet7");
+  EXPECT_EQ(vet.level, 65);
+  EXPECT_EQ(vet.camp, 1);
+  EXPECT_EQ(vet.rank, 16);
+  EXPECT_GE(vet.gold, 1000000);
+  EXPECT_GE(vet.money, 10000);
+  ASSERT_GT(vet.cards.size(), 3u);
+  EXPECT_EQ(vet.cards[3].cardId, devserver::growthworld::kVeteranTarget);
+  EXPECT_EQ(vet.cards[3].level, devserver::growthworld::kVeteranTargetLevel);
+  EXPECT_EQ(vet.cards[3].formationPos, devserver::growthworld::kVeteranTargetPos);
+  EXPECT_EQ(std::count_if(vet.cards.begin(), vet.cards.end(), [](const auto& c) { return c.cardId == 2105; }), 2);
+  ASSERT_FALSE(vet.items.empty());
+  EXPECT_EQ(vet.items[0], std::make_pair(10050, 10));
+  // Game entry sends the bag (221) and the rank.
+  auto entry = devserver::script::gameEntry(vet, pack, 1000);
+  EXPECT_EQ(
+      std::count_if(entry.begin(), entry.end(), [](const Message& m) { return m.id == MsgKey::MsgId_Item_Update; }), 1);
+  const Role plain = roleOf("newbie");
+  EXPECT_EQ(plain.level, 1);
+  EXPECT_TRUE(plain.items.empty());
+}
+
+// Each request in the client's order through the game session, with its answers' ids; then what the role holds.
+TEST_F(GrowthWorld, FeedingAndEvolutionAreAnsweredAsTheClientExpects) {
+  Role vet = roleOf("vet8");
+  const int32_t target = vet.cards[3].guid, copy = vet.cards[4].guid;
+  std::vector<int32_t> fodder;
+  for (int i = 0; i < 12; ++i) {
+    vet.cards.push_back({9000001 + i, 1801});
+    fodder.push_back(9000001 + i);
+  }
+  accounts.update(vet);
+  devserver::GameSession session(accounts, pack, log, 1, [] { return 1700000000; });
+  ASSERT_FALSE(session.onMessage(MsgKey::MsgId_Login_Login, directLoginBody(pack, vet.user)).empty());
+  ASSERT_TRUE(session.inGame());
+  auto devour = [&](int32_t to, const std::vector<int32_t>& fed) {
+    Body b;
+    b.i32(to).i32(0).i32(static_cast<int32_t>(fed.size()));
+    for (int32_t g : fed) b.i32(g).i32(0);
+    return b.bytes();
+  };
+  auto evolve = [](int32_t guid, int32_t type, int32_t stones) {
+    return Body().i32(guid).i32(0).i32(type).i32(stones).bytes();
+  };
+  const int32_t gold = vet.gold;
+  const int32_t E = MsgKey::MsgId_Entity_UpdateEntity, D = MsgKey::MsgId_Card_DestroyCards;
+  const int32_t V = MsgKey::MsgId_Card_Evolve, B = MsgKey::MsgId_Item_Update, F = MsgKey::MsgId_Card_Devour;
+  struct Row {
+    const char* what;
+    int32_t id;
+    peer::Bytes body;
+    std::vector<int32_t> answers;
+  } rows[] = {
+      {"evolution below the card's level: refused with 0", V, evolve(target, 0, 0), {V}},
+      {"feeding a card in the formation: refused with the gold as it is", F, devour(target, {vet.cards[0].guid}), {E}},
+      {"feeding the target to itself", F, devour(target, {target}), {E}},
+      {"twelve fodder cards: removed, the target levelled, the gold taken", F, devour(target, fodder), {D, E, E}},
+      {"a cast type is no evolution", V, evolve(target, 1, 0), {V}},
+      {"more stones than held", V, evolve(target, 0, 11), {V}},
+      {"seven stones make it sure: the copy, the stones and the gold go", V, evolve(target, 0, 7), {D, B, E, E, V}},
+      {"a short body gets nothing", V, Body().i32(target).bytes(), {}},
+  };
+  for (const auto& r : rows) {
+    lines.clear();
+    EXPECT_EQ(ids(session.onMessage(r.id, r.body)), r.answers) << r.what;
+    if (r.answers.empty()) {
+      EXPECT_FALSE(lines.empty()) << r.what << ": a line says why";
+    }
+  }
+  const Role after = *accounts.role(vet.user);
+  const auto* levelled = find(after, target);
+  ASSERT_TRUE(levelled);
+  EXPECT_EQ(levelled->cardId, 2110) << "evolved";
+  EXPECT_EQ(levelled->level, 10) << "levelled to its maximum, the rest of the exp lost";
+  EXPECT_FALSE(find(after, copy)) << "the material copy is gone";
+  for (int32_t g : fodder) EXPECT_FALSE(find(after, g));
+  EXPECT_EQ(after.gold, gold - 7 - 3000) << "150 x 480 / 10000 for the feeding, the row's 3000 for the evolution";
+  EXPECT_EQ(after.items[0], std::make_pair(10050, 3));
+}
+
+// Below 100 the roll decides: a failed roll still takes the price and answers 0.
+TEST_F(GrowthWorld, AFailedRollTakesThePriceAndAnswersZero) {
+  Role vet = roleOf("vet9");
+  auto& target = vet.cards[3];
+  target.level = 10;
+  EXPECT_EQ(devserver::growthworld::evolveRate(vet, target, 0, pack), 500);
+  EXPECT_EQ(devserver::growthworld::evolveRate(vet, target, 2, pack), 666);
+  std::string problem;
+  int zeros = 0, ones = 0;
+  for (int seed = 0; seed < 40 && !(zeros && ones); ++seed) {
+    Role attempt = vet;
+    std::mt19937 roll(static_cast<uint32_t>(seed));
+    auto answers = devserver::growthworld::evolve(attempt, Body().i32(target.guid).i32(0).i32(0).i32(0).bytes(), pack,
+                                                  roll, problem);
+    ASSERT_FALSE(answers.empty());
+    game::Order result(answers.back().payload);
+    (result.readInt() == 1 ? ones : zeros)++;
+    EXPECT_EQ(attempt.gold, vet.gold - 3000);
+    EXPECT_EQ(attempt.cards.size(), vet.cards.size() - 1) << "the copy goes either way";
+  }
+  EXPECT_GT(zeros, 0);
+  EXPECT_GT(ones, 0);
+}
+
+}  // namespace
+}  // namespace devservertest
