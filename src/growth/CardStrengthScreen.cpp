@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "growth/CardChangeView.h"
 #include "growth/CardEvolutionView.h"
 #include "growth/CardStrengthCtrl.h"
 #include "growth/CardUpSmallHandlerListItemRenderer.h"
@@ -105,7 +106,16 @@ void CardStrengthScreen::clearContent() {
     evolutionView_->dispose();
     evolutionView_.reset();
   }
+  dropPanel(changeView_);
   if (content_) content_->removeChildren(0, -1, true);
+}
+
+template <class Panel>
+void CardStrengthScreen::dropPanel(std::shared_ptr<Panel>& panel) {
+  if (!panel) return;
+  panel->removeFromParent();
+  panel->dispose();
+  panel.reset();
 }
 
 void CardStrengthScreen::disposeCardUpView() {
@@ -132,8 +142,14 @@ void CardStrengthScreen::updateCardEvolutionView() {
   ++built_;
 }
 
-// Change, cast and breakthrough have no panel yet: their tabs show the background only.
-void CardStrengthScreen::updateCardChangeView() {}
+void CardStrengthScreen::updateCardChangeView() {
+  dropPanel(changeView_);
+  changeView_ = std::make_shared<CardChangeView>(CardStrengthCtrl::getInstance().getSelectCard());
+  content_->addChild(changeView_);
+  ++built_;
+}
+
+// Cast and breakthrough have no panel yet: their tabs show the background only.
 void CardStrengthScreen::updateCardCastView() {}
 void CardStrengthScreen::updateCardBreakThroughView() {}
 
@@ -149,7 +165,9 @@ void CardStrengthScreen::playEvolveEff(bool succ) {
   if (evolutionView_ && evolutionView_->stage()) evolutionView_->playEvolveEff(succ);
 }
 
-void CardStrengthScreen::playChangeEff(bool succ) { platform::log::info("card change {} (no change panel)", succ); }
+void CardStrengthScreen::playChangeEff(bool succ) {
+  if (changeView_ && changeView_->stage()) changeView_->playChangeEff(succ);
+}
 
 void CardStrengthScreen::rushSuccess(bool succ) {
   platform::log::info("breakthrough {} (no breakthrough panel)", succ);
