@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "growth/CardBreakThroughView.h"
 #include "growth/CardChangeView.h"
 #include "growth/CardEvolutionView.h"
 #include "growth/CardStrengthCtrl.h"
@@ -107,6 +108,7 @@ void CardStrengthScreen::clearContent() {
     evolutionView_.reset();
   }
   dropPanel(changeView_);
+  dropPanel(breakView_);
   if (content_) content_->removeChildren(0, -1, true);
 }
 
@@ -149,9 +151,15 @@ void CardStrengthScreen::updateCardChangeView() {
   ++built_;
 }
 
-// Cast and breakthrough have no panel yet: their tabs show the background only.
+// Cast has no panel yet: its tab shows the background only.
 void CardStrengthScreen::updateCardCastView() {}
-void CardStrengthScreen::updateCardBreakThroughView() {}
+
+void CardStrengthScreen::updateCardBreakThroughView() {
+  dropPanel(breakView_);
+  breakView_ = std::make_shared<CardBreakThroughView>();
+  content_->addChild(breakView_);
+  ++built_;
+}
 
 void CardStrengthScreen::evolutionSucceeded(int32_t type) {
   const int shown = getTabIndex();
@@ -170,7 +178,7 @@ void CardStrengthScreen::playChangeEff(bool succ) {
 }
 
 void CardStrengthScreen::rushSuccess(bool succ) {
-  platform::log::info("breakthrough {} (no breakthrough panel)", succ);
+  if (breakView_ && breakView_->stage()) breakView_->rushSuccess(succ);
 }
 
 void CardStrengthScreen::closeHandel() {

@@ -15,6 +15,7 @@ namespace game {
 class CardUpView;
 class CardEvolutionView;
 class CardChangeView;
+class CardBreakThroughView;
 
 // The strengthening screen: the framed panel with a back button, the vertical bar of five tabs and the content
 // area that holds the one panel of the tab shown. Tabs 2 to 4 open at player level 50; a panel is built anew on
@@ -71,6 +72,7 @@ class CardStrengthScreen : public BaseModuleView, public ICardStrengthScreenHook
   const std::shared_ptr<CardUpView>& cardUpView() const { return upView_; }
   const std::shared_ptr<CardEvolutionView>& evolutionView() const { return evolutionView_; }
   const std::shared_ptr<CardChangeView>& changeView() const { return changeView_; }
+  const std::shared_ptr<CardBreakThroughView>& breakThroughView() const { return breakView_; }
   // The background the tab shown set ("" before any).
   const std::string& backgroundName() const { return bgName_; }
   int lastSelIndex() const { return _lastSelIndex; }
@@ -97,6 +99,7 @@ class CardStrengthScreen : public BaseModuleView, public ICardStrengthScreenHook
   std::shared_ptr<CardUpView> upView_;
   std::shared_ptr<CardEvolutionView> evolutionView_;
   std::shared_ptr<CardChangeView> changeView_;
+  std::shared_ptr<CardBreakThroughView> breakView_;
   int _lastSelIndex = 0;
   int built_ = 0;
   bool configured_ = false;
