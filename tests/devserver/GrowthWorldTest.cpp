@@ -155,5 +155,45 @@ TEST_F(GrowthWorld, AFailedRollTakesThePriceAndAnswersZero) {
   EXPECT_GT(ones, 0);
 }
 
+// 218: another hero card of the same quality at the same level for the quality's diamonds; refusals keep all.
+TEST_F(GrowthWorld, AChangeTurnsAHeroCardIntoAnotherOfItsQuality) {
+  Role vet = roleOf("vet10");
+  vet.cards.push_back({9100, 10112, 30});
+  vet.cards.push_back({9101, 1801, 5});
+  vet.money = 50;
+  std::mt19937 roll(7);
+  std::string problem;
+  auto ask = [&](Role& role, int32_t guid) {
+    return devserver::growthworld::change(role, Body().i32(guid).i32(0).bytes(), pack, roll, problem);
+  };
+  struct Refusal {
+    int32_t guid, money, id;
+  } refusals[] = {{9100, 49, 10112}, {9101, 50, 1801}, {424242, 50, 0}};
+  for (const auto& c : refusals) {
+    Role attempt = vet;
+    attempt.money = c.money;
+    auto answers = ask(attempt, c.guid);
+    ASSERT_EQ(ids(answers), (std::vector<int32_t>{MsgKey::MsgId_Card_Change})) << c.guid;
+    game::Order o(answers.back().payload);
+    EXPECT_EQ(o.readInt(), 0);
+    EXPECT_EQ(o.readInt(), c.id);
+    EXPECT_EQ(attempt.money, c.money);
+  }
+  EXPECT_TRUE(devserver::growthworld::change(vet, Body().i32(9100).bytes(), pack, roll, problem).empty());
+
+  auto answers = ask(vet, 9100);
+  ASSERT_EQ(ids(answers), (std::vector<int32_t>{MsgKey::MsgId_Entity_UpdateEntity, MsgKey::MsgId_Entity_UpdateEntity,
+                                                MsgKey::MsgId_Card_Change}));
+  const auto* card = find(vet, 9100);
+  ASSERT_TRUE(card);
+  EXPECT_NE(card->cardId, 10112);
+  EXPECT_EQ(pack.card(card->cardId) != nullptr, true);
+  EXPECT_EQ(card->level, 30);
+  EXPECT_EQ(vet.money, 0);
+  game::Order o(answers.back().payload);
+  EXPECT_EQ(o.readInt(), 1);
+  EXPECT_EQ(o.readInt(), card->cardId);
+}
+
 }  // namespace
 }  // namespace devservertest

@@ -103,6 +103,7 @@ std::vector<Message> GameSession::onMessage(int32_t id, const Bytes& body) {
       return tower_.onMessage(*this, id, body, now());
     case MsgKey::MsgId_Card_Devour:
     case MsgKey::MsgId_Card_Evolve:
+    case MsgKey::MsgId_Card_Change:
       return inGame_ ? growthworld::onMessage(*this, id, body) : std::vector<Message>{};
     case MsgKey::MsgId_Gateway_DisconnectReply:
       return {};

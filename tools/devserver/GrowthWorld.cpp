@@ -358,13 +358,62 @@ std::vector<Message> evolve(Role& role, const Bytes& body, const PackData& pack,
   return out;
 }
 
+// --- change ----------------------------------------------------------------------------------------------------
+
+namespace {
+constexpr const char* kChangePrices[] = {"Blue_BlushMoney",       "BlueKin_BlushMoney",    "BlueKin1_BlushMoney",
+                                         "BlueKin2_BlushMoney",   "BlueKin3_BlushMoney",   "Purple_BlushMoney",
+                                         "PurpleKin_BlushMoney",  "PurpleKin1_BlushMoney", "PurpleKin2_BlushMoney",
+                                         "PurpleKin3_BlushMoney", "Orange_BlushMoney",     "OrangeKin_BlushMoney"};
+Message changeAnswer(int32_t result, int32_t id) {
+  return {MsgKey::MsgId_Card_Change, Body().i32(result).i32(id).bytes()};
+}
+}  // namespace
+
+std::vector<Message> change(Role& role, const Bytes& body, const PackData& pack, std::mt19937& roll,
+                            std::string& problem) {
+  BodyReader r(body);
+  int32_t guid = 0, high = 0;
+  if (!(r.i32(guid) && r.i32(high))) {
+    problem = "message 218 is shorter than its guid";
+    return {};
+  }
+  OwnedCard* card = owned(role, guid);
+  auto refuse = [&](const std::string& why) {
+    problem = "message 218 refused: " + why;
+    return std::vector<Message>{changeAnswer(0, card ? card->cardId : 0)};
+  };
+  if (!card) return refuse("the card is not the role's");
+  const auto tables = tablesOf(pack);
+  auto row = cardRow(*tables, card->cardId);
+  const int32_t quality = row ? row->getInt32("Csv_Quality") : 0;
+  if (!row || row->getInt32("Csv_Flags") != 1 || quality < 5 || quality > 16)
+    return refuse("the card is no hero card of quality 5 to 16");
+  const int32_t price = tables->configCsv().configValueByName(kChangePrices[quality - 5]);
+  if (price > role.money) return refuse("too few diamonds");
+  std::vector<int32_t> others;
+  if (const auto* rows = tables->cardCsv().csvList())
+    rows->forEach([&](const game::CsvRowPtr& other) {
+      const int32_t id = other->getInt32("Csv_Id");
+      if (id != card->cardId && other->getInt32("Csv_Flags") == 1 && other->getInt32("Csv_Quality") == quality)
+        others.push_back(id);
+      return true;
+    });
+  if (others.empty()) return refuse("no other hero card of quality " + std::to_string(quality));
+  role.money -= price;
+  card->cardId = others[roll() % others.size()];
+  return {cardUpdate(*card, pack.card(card->cardId)),
+          script::playerUpdate(role, {{Attr::Player_Money, role.money, {}}}), changeAnswer(1, card->cardId)};
+}
+
 std::vector<Message> onMessage(GameSession& session, int32_t id, const Bytes& body) {
   auto role = session.role();
   if (!role) return {};
   static std::mt19937 roll(std::random_device{}());
   std::string problem;
-  std::vector<Message> out = id == MsgKey::MsgId_Card_Devour ? devour(*role, body, session.pack(), problem)
-                                                             : evolve(*role, body, session.pack(), roll, problem);
+  std::vector<Message> out = id == MsgKey::MsgId_Card_Devour   ? devour(*role, body, session.pack(), problem)
+                             : id == MsgKey::MsgId_Card_Change ? change(*role, body, session.pack(), roll, problem)
+                                                               : evolve(*role, body, session.pack(), roll, problem);
   if (!problem.empty()) session.note(problem + (out.empty() ? "; dropped" : ""));
   if (!out.empty()) session.storeRole(*role);
   return out;

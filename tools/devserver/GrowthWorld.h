@@ -54,7 +54,14 @@ std::vector<Message> evolve(Role& role, const Bytes& body, const PackData& pack,
 // The rate in tenths of a percent for an evolution with these stones, as the client shows it (1000 = sure).
 int32_t evolveRate(const Role& role, const OwnedCard& card, int32_t stones, const PackData& pack);
 
-// The session's entry for 204 and 205.
+// 218 (guid): a hero card of quality 5 to 16 becomes another hero card of the same quality, at the same level,
+// for the diamonds its quality's config price names: the card's 188, the player's diamonds, then the answer 1
+// with the new id. A refused request (no such card, not eligible, no other hero card, too few diamonds) changes
+// nothing and answers 0 with the card's id as it stands; a malformed one gets nothing.
+std::vector<Message> change(Role& role, const Bytes& body, const PackData& pack, std::mt19937& roll,
+                            std::string& problem);
+
+// The session's entry for 204, 205 and 218.
 std::vector<Message> onMessage(GameSession& session, int32_t id, const Bytes& body);
 
 }  // namespace growthworld
