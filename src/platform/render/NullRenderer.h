@@ -1,10 +1,12 @@
 #pragma once
 // A backend that draws nothing and records what it was asked to draw: one DrawCall per batch (with its state,
-// target and scissor, and the vertices while recordVertices is on). For logic tests and benchmarks.
+// target and scissor, and the vertices while recordVertices is on). For logic tests and benchmarks. The
+// statistics are those a GPU backend keeps, pixels filled included.
 //   auto r = std::make_shared<NullRenderer>();  ... render a frame ...  r->calls().size();
 #include <optional>
 #include <vector>
 
+#include "platform/render/FillCounter.h"
 #include "platform/render/Renderer.h"
 
 namespace platform {
@@ -45,6 +47,8 @@ class NullRenderer : public Renderer {
   const TextureData* target_ = nullptr;
   std::optional<Rectangle> scissor_;
   Rectangle region_, viewport_;
+  int deviceW_ = 0, deviceH_ = 0;
+  FillCounter fill_;
 };
 
 }  // namespace platform
