@@ -9,12 +9,16 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <numeric>
 #include <sstream>
+#include <string>
 #include <vector>
 
+#include "../common/FillDetail.h"
 #include "DevPack.h"
 #include "battle/BattleWiring.h"
 #include "battle/replay/BattleReplay.h"
@@ -93,6 +97,8 @@ int main() {
   // Every turn of the loop is one frame; the Input hook sees where one ends and the next begins.
   std::vector<double> frames, renderOnly, fills;
   std::vector<uint64_t> draws, quads;
+  double busiestFill = 0;
+  std::vector<std::pair<std::string, double>> busiestDetail;
   Clock::time_point last{};
   int turn = 0;
   const int hook = app.addHook(platform::App::Phase::Input, [&] {
@@ -102,6 +108,10 @@ int main() {
       draws.push_back(runtime.lastDrawCount());
       quads.push_back(runtime.lastQuadCount());
       fills.push_back(runtime.lastPixelsFilled());
+      if (fills.back() > busiestFill) {
+        busiestFill = fills.back();
+        busiestDetail = benchsupport::fillByTexture(runtime, *renderer);
+      }
     }
     if (turn % kSnapshotEvery == 0) {
       // The floors render one tree again and again: each render is submitted, not skipped as unchanged.
@@ -159,6 +169,8 @@ int main() {
       heavy, heavyUs / 1000, frameUs > 0 ? 100 * heavyUs / frameUs : 0, light, lightMean);
   std::printf("pixels filled: mean %.0f a frame, busiest frame %.0f (frame %td)\n", mean(fills), fill,
               busiest == fills.end() ? -1 : busiest - fills.begin());
+
+  benchsupport::printFill(busiestDetail, stageArea);
 
   struct Row {
     const char* figure;

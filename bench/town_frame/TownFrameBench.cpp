@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "../common/FillDetail.h"
 #include "DevPack.h"
 #include "cards/CardsWiring.h"
 #include "platform/core/App.h"
@@ -158,6 +159,7 @@ Recorded record(Town& t) {
 // The most pixels one frame fills while the map is dragged from one end to the other.
 struct Busiest {
   double fill = 0, position = 0;
+  std::vector<std::pair<std::string, double>> detail;
 };
 Busiest busiest(Town& t) {
   Busiest b;
@@ -165,8 +167,10 @@ Busiest busiest(Town& t) {
   for (double p = 0; p <= 1040; p += 4) {
     t.screen->mapScroller()->setHorizontalScrollPosition(p);
     t.runtime->render();
-    if (t.runtime->lastPixelsFilled() > b.fill) b = {t.runtime->lastPixelsFilled(), p};
+    if (t.runtime->lastPixelsFilled() > b.fill) b = {t.runtime->lastPixelsFilled(), p, {}};
   }
+  t.screen->mapScroller()->setHorizontalScrollPosition(b.position);
+  b.detail = benchsupport::fillByTexture(*t.runtime, *t.renderer);
   t.runtime->setSkipUnchanged(true);
   return b;
 }
@@ -243,6 +247,7 @@ int main(int argc, char** argv) {
         "pixels filled at the busiest frame of a drag (map at %.0f): %.0f; stage area %.0f; ratio %.2f "
         "(target <= 2.5): %s\n",
         b.position, b.fill, area, b.fill / area, b.fill <= 2.5 * area ? "ok" : "MISSED");
+    benchsupport::printFill(b.detail, area);
   }
   benchmark::Shutdown();
   // The town before the singletons it uses, newest singleton first, as the client ends.
