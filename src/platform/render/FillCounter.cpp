@@ -62,45 +62,84 @@ void FillCounter::updateBounds() {
   bottom_ = std::max(bottom_, top_);
 }
 
+namespace {
+
+// A quad's part inside the bounds.
+double clippedArea(const double (&x)[4], const double (&y)[4], double l, double t, double r, double btm) {
+  const double minX = std::min(std::min(x[0], x[1]), std::min(x[2], x[3]));
+  const double maxX = std::max(std::max(x[0], x[1]), std::max(x[2], x[3]));
+  const double minY = std::min(std::min(y[0], y[1]), std::min(y[2], y[3]));
+  const double maxY = std::max(std::max(y[0], y[1]), std::max(y[2], y[3]));
+  if (maxX <= l || minX >= r || maxY <= t || minY >= btm) return 0;
+  if (minX >= l && maxX <= r && minY >= t && maxY <= btm)
+    return std::abs((x[3] - x[0]) * (y[2] - y[1]) - (y[3] - y[0]) * (x[2] - x[1])) / 2;
+  if (y[0] == y[1] && y[2] == y[3] && x[0] == x[2] && x[1] == x[3])  // upright: the rectangle's part inside
+    return (std::min(maxX, r) - std::max(minX, l)) * (std::min(maxY, btm) - std::max(minY, t));
+  // Turned or skewed: the outline 0-1-3-2 clipped to the bounds, then its area. Each edge at most doubles the
+  // outline (a convex quad never needs more than 8 points).
+  P a[64] = {{x[0], y[0]}, {x[1], y[1]}, {x[3], y[3]}, {x[2], y[2]}}, b[64];
+  auto atX = [](const P& p, const P& o, double v) { return P{v, p.y + (o.y - p.y) * (v - p.x) / (o.x - p.x)}; };
+  auto atY = [](const P& p, const P& o, double v) { return P{p.x + (o.x - p.x) * (v - p.y) / (o.y - p.y), v}; };
+  int n = clipEdge(
+      a, 4, b, [l](const P& p) { return p.x >= l; }, [&](const P& p, const P& o) { return atX(p, o, l); });
+  n = clipEdge(
+      b, n, a, [r](const P& p) { return p.x <= r; }, [&](const P& p, const P& o) { return atX(p, o, r); });
+  n = clipEdge(
+      a, n, b, [t](const P& p) { return p.y >= t; }, [&](const P& p, const P& o) { return atY(p, o, t); });
+  n = clipEdge(
+      b, n, a, [btm](const P& p) { return p.y <= btm; }, [&](const P& p, const P& o) { return atY(p, o, btm); });
+  double twice = 0;
+  for (int i = 0; i < n; ++i) twice += a[i].x * a[(i + 1) % n].y - a[(i + 1) % n].x * a[i].y;
+  return std::abs(twice) / 2;
+}
+
+}  // namespace
+
 double FillCounter::area(const Vertex* v, size_t quads) const {
-  double total = 0;
-  for (size_t q = 0; q < quads; ++q, v += 4) {
-    const double x0 = v[0].x * sx_ + ox_, y0 = v[0].y * sy_ + oy_, x1 = v[1].x * sx_ + ox_, y1 = v[1].y * sy_ + oy_;
-    const double x2 = v[2].x * sx_ + ox_, y2 = v[2].y * sy_ + oy_, x3 = v[3].x * sx_ + ox_, y3 = v[3].y * sy_ + oy_;
-    const double minX = std::min(std::min(x0, x1), std::min(x2, x3)),
-                 maxX = std::max(std::max(x0, x1), std::max(x2, x3));
-    const double minY = std::min(std::min(y0, y1), std::min(y2, y3)),
-                 maxY = std::max(std::max(y0, y1), std::max(y2, y3));
-    if (minX >= left_ && maxX <= right_ && minY >= top_ && maxY <= bottom_) [[likely]] {
-      // Wholly inside, as nearly every quad is: half the cross product of the outline's diagonals.
-      total += std::abs((x3 - x0) * (y2 - y1) - (y3 - y0) * (x2 - x1)) / 2;
-      continue;
-    }
-    if (maxX <= left_ || minX >= right_ || maxY <= top_ || minY >= bottom_) continue;
-    if (y0 == y1 && y2 == y3 && x0 == x2 && x1 == x3) {
-      // Upright: the rectangle's part inside.
-      total += (std::min(maxX, right_) - std::max(minX, left_)) * (std::min(maxY, bottom_) - std::max(minY, top_));
-      continue;
-    }
-    // Turned or skewed across an edge: the outline 0-1-3-2 clipped to the bounds, then its area. Each edge at
-    // most doubles the outline (a convex quad never needs more than 8 points).
-    P a[64] = {{x0, y0}, {x1, y1}, {x3, y3}, {x2, y2}}, b[64];
-    const double l = left_, t = top_, r = right_, btm = bottom_;
-    auto atX = [](const P& p, const P& o, double x) { return P{x, p.y + (o.y - p.y) * (x - p.x) / (o.x - p.x)}; };
-    auto atY = [](const P& p, const P& o, double y) { return P{p.x + (o.x - p.x) * (y - p.y) / (o.y - p.y), y}; };
-    int n = clipEdge(
-        a, 4, b, [l](const P& p) { return p.x >= l; }, [&](const P& p, const P& o) { return atX(p, o, l); });
-    n = clipEdge(
-        b, n, a, [r](const P& p) { return p.x <= r; }, [&](const P& p, const P& o) { return atX(p, o, r); });
-    n = clipEdge(
-        a, n, b, [t](const P& p) { return p.y >= t; }, [&](const P& p, const P& o) { return atY(p, o, t); });
-    n = clipEdge(
-        b, n, a, [btm](const P& p) { return p.y <= btm; }, [&](const P& p, const P& o) { return atY(p, o, btm); });
-    double twice = 0;
-    for (int i = 0; i < n; ++i) twice += a[i].x * a[(i + 1) % n].y - a[(i + 1) % n].x * a[i].y;
-    total += std::abs(twice) / 2;
+  if (quads == 0) return 0;
+  // A batch lies wholly inside the bounds as a rule: then each quad is half the cross product of its outline's
+  // diagonals, summed in logical units and scaled once, without a test per quad.
+  float minX = v[0].x, maxX = v[0].x, minY = v[0].y, maxY = v[0].y;
+  for (size_t i = 1; i < quads * 4; ++i) {
+    minX = std::min(minX, v[i].x), maxX = std::max(maxX, v[i].x);
+    minY = std::min(minY, v[i].y), maxY = std::max(maxY, v[i].y);
   }
-  return total;
+  const double px0 = minX * sx_ + ox_, px1 = maxX * sx_ + ox_, py0 = minY * sy_ + oy_, py1 = maxY * sy_ + oy_;
+  if (std::min(px0, px1) >= left_ && std::max(px0, px1) <= right_ && std::min(py0, py1) >= top_ &&
+      std::max(py0, py1) <= bottom_) {
+    float sum[4] = {0, 0, 0, 0};  // four sums side by side, so that the additions do not wait on each other
+    size_t q = 0;
+    auto twice = [](const Vertex* c) {
+      return std::abs((c[3].x - c[0].x) * (c[2].y - c[1].y) - (c[3].y - c[0].y) * (c[2].x - c[1].x));
+    };
+    for (; q + 4 <= quads; q += 4)
+      for (int k = 0; k < 4; ++k) sum[k] += twice(v + (q + k) * 4);
+    for (; q < quads; ++q) sum[0] += twice(v + q * 4);
+    const double logical = (static_cast<double>(sum[0]) + sum[1]) + (static_cast<double>(sum[2]) + sum[3]);
+    return logical / 2 * std::abs(sx_ * sy_);
+  }
+  // Some quad crosses the bounds: each one is tested in logical units, and only those across are clipped.
+  const double lx0 = (left_ - ox_) / sx_, lx1 = (right_ - ox_) / sx_, ly0 = (top_ - oy_) / sy_,
+               ly1 = (bottom_ - oy_) / sy_;
+  const float l = static_cast<float>(std::min(lx0, lx1)), r = static_cast<float>(std::max(lx0, lx1));
+  const float t = static_cast<float>(std::min(ly0, ly1)), b = static_cast<float>(std::max(ly0, ly1));
+  float inside = 0;
+  double across = 0;
+  for (size_t q = 0; q < quads; ++q) {
+    const Vertex* c = v + q * 4;
+    const float x0 = std::min(std::min(c[0].x, c[1].x), std::min(c[2].x, c[3].x));
+    const float x1 = std::max(std::max(c[0].x, c[1].x), std::max(c[2].x, c[3].x));
+    const float y0 = std::min(std::min(c[0].y, c[1].y), std::min(c[2].y, c[3].y));
+    const float y1 = std::max(std::max(c[0].y, c[1].y), std::max(c[2].y, c[3].y));
+    if (x0 >= l && x1 <= r && y0 >= t && y1 <= b) [[likely]] {
+      inside += std::abs((c[3].x - c[0].x) * (c[2].y - c[1].y) - (c[3].y - c[0].y) * (c[2].x - c[1].x));
+    } else if (x1 > l && x0 < r && y1 > t && y0 < b) {
+      double xs[4], ys[4];
+      for (int k = 0; k < 4; ++k) xs[k] = c[k].x * sx_ + ox_, ys[k] = c[k].y * sy_ + oy_;
+      across += clippedArea(xs, ys, left_, top_, right_, bottom_);
+    }
+  }
+  return inside / 2.0 * std::abs(sx_ * sy_) + across;
 }
 
 }  // namespace platform

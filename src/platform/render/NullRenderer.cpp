@@ -41,7 +41,7 @@ void NullRenderer::setScissor(const Rectangle* pixels) {
 void NullRenderer::drawQuads(const BatchState& state, const Vertex* vertices, size_t quadCount) {
   ++stats_.drawCalls;
   stats_.quads += quadCount;
-  stats_.pixelsFilled += fill_.area(vertices, quadCount);
+  if (countFill_) stats_.pixelsFilled += fill_.area(vertices, quadCount);
   if (!recordCalls_) return;
   DrawCall call;
   call.state = state;

@@ -37,6 +37,8 @@ class NullRenderer : public Renderer {
   void setRecordVertices(bool on) { recordVertices_ = on; }
   // Off: only the statistics are kept (benchmarks).
   void setRecordCalls(bool on) { recordCalls_ = on; }
+  // Off: pixelsFilled stays 0 (a benchmark of the tree walk alone, which a backend's own work would blur).
+  void setCountFill(bool on) { countFill_ = on; }
   const Rectangle& projectionRegion() const { return region_; }
   const Rectangle& projectionViewport() const { return viewport_; }
 
@@ -44,6 +46,7 @@ class NullRenderer : public Renderer {
   std::vector<DrawCall> calls_;
   bool recordVertices_ = true;
   bool recordCalls_ = true;
+  bool countFill_ = true;
   const TextureData* target_ = nullptr;
   std::optional<Rectangle> scissor_;
   Rectangle region_, viewport_;
