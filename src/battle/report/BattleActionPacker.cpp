@@ -20,6 +20,19 @@ void BattleActionPacker::readData(Order& body) {
   size_t pos = body.position();
   // Most records are several bytes long; a stream of shorter ones grows the array as it goes.
   std::vector<BattleActionInfo>& records = actionPacker.reset((end - pos) / 4 + 1);
+  // Deaths and revives of the battle positions are noted in a mask and go into the set once at the end;
+  // others (a position off the field) go straight in, in their order.
+  uint32_t dead = 0;
+  auto mark = [&](int32_t at, bool died) {
+    if (at >= 0 && at < 32) {
+      const uint32_t bit = 1u << at;
+      dead = died ? dead | bit : dead & ~bit;
+    } else if (died) {
+      deathDic.insert(at);
+    } else {
+      deathDic.erase(at);
+    }
+  };
   while (pos < end) {
     const int32_t type = static_cast<int8_t>(data[pos]);
     const size_t n = BattleActionInfo::fieldBytes(type);
@@ -32,9 +45,11 @@ void BattleActionPacker::readData(Order& body) {
     info.isLeft = isLeft;
     info.readFields(data + pos + 1);
     pos += 1 + n;
-    if (type == MsgKey::BattleAction_Death) deathDic.insert(info.Common_SrcPos());
-    if (type == MsgKey::BattleAction_Revive) deathDic.erase(info.Common_SrcPos());
+    if (type == MsgKey::BattleAction_Death || type == MsgKey::BattleAction_Revive) [[unlikely]]
+      mark(info.Common_SrcPos(), type == MsgKey::BattleAction_Death);
   }
+  for (int32_t at = 0; at < 32; ++at)
+    if (dead >> at & 1) deathDic.insert(at);
   body.setPosition(pos);
 }
 
