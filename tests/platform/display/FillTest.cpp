@@ -125,7 +125,13 @@ TEST_F(FillTest, PixelsAreThoseOfTheTargetAndItsScissor) {
   FillCounter f;
   f.setTarget(1920, 1280);
   f.setProjection({0, 0, 960, 640}, {0, 0, 1920, 1280});
-  const QuadVertices q{Vertex{10, 10}, Vertex{110, 10}, Vertex{10, 60}, Vertex{110, 60}};
+  auto at = [](float x, float y) {
+    Vertex v;
+    v.x = x;
+    v.y = y;
+    return v;
+  };
+  const QuadVertices q{at(10, 10), at(110, 10), at(10, 60), at(110, 60)};
   EXPECT_DOUBLE_EQ(f.area(q.data(), 1), 4 * 5000.0);
   const Rectangle scissor{0, 0, 120, 1280};  // 100 of the quad's 200 pixels across
   f.setScissor(&scissor);
@@ -140,7 +146,7 @@ TEST_F(FillTest, AnOpaqueLayerOverTheWholeStageHidesTheLayersBelowIt) {
   // A screen below (its own background and a panel), and on top a background wider than the stage with a
   // button: from the frame after the cover was first drawn, only the top layer fills.
   auto below = layer({image(960, 640), image(400, 300, 100, 100)});
-  auto background = image(1181, 640, -222, 0);
+  auto background = image(1182, 640, -222, 0);
   auto top = layer({layer({background}), image(80, 40, 20, 20)});
   stage().addChild(below);
   stage().addChild(top);
@@ -163,8 +169,8 @@ TEST_F(FillTest, AnOpaqueLayerOverTheWholeStageHidesTheLayersBelowIt) {
       {"turned a little", [](Image& i) { i.setRotation(0.01); }, [](Image& i) { i.setRotation(0); }},
       {"added on", [](Image& i) { i.setBlendMode(BlendMode::Add); }, [](Image& i) { i.setBlendMode(BlendMode::Auto); }},
       {"a texture with transparent pixels",
-       [](Image& i) { i.setTexture(Texture::fromColor(1181, 640, 0x808080, 0.99f)); },
-       [](Image& i) { i.setTexture(Texture::fromColor(1181, 640, 0x808080)); }},
+       [](Image& i) { i.setTexture(Texture::fromColor(1182, 640, 0x808080, 0.99f)); },
+       [](Image& i) { i.setTexture(Texture::fromColor(1182, 640, 0x808080)); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
