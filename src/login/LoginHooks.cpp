@@ -45,8 +45,8 @@ LoginHooks::LoginHooks() {
       platform::log::warn("login: no module {} to open", screenId);
   };
   playerName = [] { return PlayerCtrl::getInstance().playerData.Player_Name.value_or(""); };
-  playerActorId = [] { return static_cast<int64_t>(PlayerCtrl::getInstance().playerData.Player_ActorId.value_or(0)); };
-  playerLevel = [] { return static_cast<int32_t>(PlayerCtrl::getInstance().playerData.Player_Level.value_or(0)); };
+  playerActorId = [] { return static_cast<int64_t>(PlayerCtrl::getInstance().playerData.Player_ActorId); };
+  playerLevel = [] { return static_cast<int32_t>(PlayerCtrl::getInstance().playerData.Player_Level); };
   activeScreen = [] { return Global::navigator ? Global::navigator->activeScreenID() : std::string(); };
   payOptions = [] { return defaultPayOptions(); };
 }

@@ -87,11 +87,15 @@ class ChannelSdkTest : public logintest::LoginFixture {
     for (const char* t : kAllEvents)
       sdk.addEventListener(t, [this](platform::Event& e) { events.push_back(e.type()); });
   }
+
+ public:
   // Delivers a status code (extensions report through the loop).
   void status(ScriptedExtension& ext, const std::string& code, const std::string& level = "") {
     ext.emitStatus(code, level);
     pumpTurns(2);
   }
+
+ protected:
   bool saw(const std::string& type) const { return std::find(events.begin(), events.end(), type) != events.end(); }
   std::string nativeLog() const {
     std::string all;
@@ -644,7 +648,9 @@ TEST_F(ChannelSdkTest, ThePublishersExtensionPaysOnPlatform5AndThroughTheAppStor
     ASSERT_TRUE(pumpUntil([&] { return saw(o.event); }));
     EXPECT_FALSE(saw(o.event == std::string("pay_result_ok") ? "payview_closed" : "pay_result_ok"));
     EXPECT_EQ(alerts.size(), o.message ? 1u : 0u);
-    if (o.message) EXPECT_EQ(alerts[0].text, game::KarvexANESDK::RECEIPT_FAILED);
+    if (o.message) {
+      EXPECT_EQ(alerts[0].text, game::KarvexANESDK::RECEIPT_FAILED);
+    }
   }
   auto posts = peer->requestsTo("/buygold_apple.php");
   ASSERT_EQ(posts.size(), 4u);
@@ -830,7 +836,9 @@ TEST_F(ChannelSdkTest, TheBackgroundExitOfThe91AndLjBuilds) {
         advance(game::LJSDK::EXIT_APP_TIME);
         EXPECT_FALSE(exited());
         // The 91 channel had reported the app out of the foreground: its pause page shows on the return.
-        if (!lj) EXPECT_EQ(nd->callsOf("showPausePage").size(), 1u);
+        if (!lj) {
+          EXPECT_EQ(nd->callsOf("showPausePage").size(), 1u);
+        }
       } else {
         advance(1);
         EXPECT_TRUE(exited());

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "login/loginsdk/ChannelSDK.h"
+#include "platform/ext/Extension.h"
 
 namespace game {
 
