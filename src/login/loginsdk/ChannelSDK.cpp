@@ -31,7 +31,10 @@ std::mt19937_64& rng() {
 
 ChannelSDK::ChannelSDK(std::string name) : name_(std::move(name)), alive_(std::make_shared<bool>(true)) {}
 
-ChannelSDK::~ChannelSDK() { *alive_ = false; }
+ChannelSDK::~ChannelSDK() {
+  *alive_ = false;
+  cancelExit();
+}
 
 void ChannelSDK::raise(const std::string& type) {
   if (!eventTag_.empty()) NativeUtils::log(eventTag_, type);
@@ -76,12 +79,17 @@ void ChannelSDK::loginServer(int32_t fromWorldId) {
   if (pid_ == 0 && logsZeroPid()) NativeUtils::log("pid==0");
   serverId_ = serverId;
   beforeLoginServer();
+  sendServerLogin(userID(), hash_, pid_, serverId, fromWorldId, time);
+}
+
+void ChannelSDK::sendServerLogin(const std::string& user, const std::string& hash, int32_t pid, int32_t serverId,
+                                 int32_t fromWorldId, int32_t time) {
   GameServerLogin m;
   m.type = GameConfig::GAMECONFIGTYPE;
-  m.user = userID();
+  m.user = user;
   m.time = time;
-  m.hash = hash_;
-  m.pid = pid_;
+  m.hash = hash;
+  m.pid = pid;
   m.source = GameConfig::SOURCE;
   m.sid = GameConfig::SID;
   m.regdate = time;
@@ -102,11 +110,37 @@ bool ChannelSDK::payAllowed() const {
   return false;
 }
 
-void ChannelSDK::restartDialog(const std::string& text, std::function<void()> before) {
-  LoginHooks::showAlert(text, true, [before] {
-    if (before) before();
-    NativeUtils::exitapp();
+void ChannelSDK::restartDialog(const std::string& text) {
+  std::weak_ptr<bool> alive = alive_;
+  LoginHooks::showAlert(text, true, [this, alive] {
+    if (alive.expired())
+      NativeUtils::exitapp();
+    else
+      exitApp();
   });
+}
+
+void ChannelSDK::exitApp() {
+  endLogin();
+  cancelExit();
+  NativeUtils::exitapp();
+}
+
+void ChannelSDK::armExit(int64_t ms) {
+  cancelExit();
+  std::weak_ptr<bool> alive = alive_;
+  exitTimer_ = platform::App::instance().timers().setTimeout(
+      [this, alive] {
+        if (alive.expired()) return;
+        exitTimer_ = 0;
+        exitApp();
+      },
+      ms);
+}
+
+void ChannelSDK::cancelExit() {
+  if (exitTimer_ && platform::App::exists()) platform::App::instance().timers().clear(exitTimer_);
+  exitTimer_ = 0;
 }
 
 bool ChannelSDK::onLoginScreen() { return LoginHooks::screenShown() == LOGIN_SCREEN; }

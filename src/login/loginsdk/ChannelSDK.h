@@ -43,9 +43,16 @@ class ChannelSDK : public ILoginSDK {
   void setExtRoleData(const std::string&, const std::string&, int32_t, int32_t) override {}
   std::string adapterName() const override { return name_; }
 
+  // ProtocalLoginState.requestLoginServerWithServer: message 81 of an adapter's identity; `time` fills time and
+  // regdate.
+  static void sendServerLogin(const std::string& user, const std::string& hash, int32_t pid, int32_t serverId,
+                              int32_t fromWorldId, int32_t time);
+
   // The login hash of the last successful token check, sent in message 81.
   const std::string& loginHash() const { return hash_; }
   bool tokenCheckInFlight() const { return tokenCheck_.inFlight(); }
+  // A background exit is armed.
+  bool exitArmed() const { return exitTimer_ != 0; }
 
   // The server's clock (seconds of Unix time) as a local date: yyyyMMddHHmmss.
   static std::string dateStamp(double serverSeconds);
@@ -78,9 +85,16 @@ class ChannelSDK : public ILoginSDK {
 
   // True when payments may start; else the zero-server-id toast.
   bool payAllowed() const;
-  // The one-button restart dialog; its OK runs `before`, then ends the app.
-  static void restartDialog(const std::string& text, std::function<void()> before = {});
+  // The one-button restart dialog; its OK ends the app through exitApp().
+  void restartDialog(const std::string& text);
   static bool onLoginScreen();
+  // Clears the login before the app ends; members that keep a logged-in flag clear it too.
+  virtual void endLogin() { authed_ = false; }
+  // Clears the login, cancels a background exit and ends the app.
+  void exitApp();
+  // The background exit: the app ends after `ms` unless cancelled.
+  void armExit(int64_t ms);
+  void cancelExit();
 
   // The context of a directly called extension, subscribed to its status codes (levels passed along). Nothing
   // when the extension is missing.
@@ -112,6 +126,7 @@ class ChannelSDK : public ILoginSDK {
   std::string eventTag_;
   TokenCheck tokenCheck_;
   bool invokeHeard_ = false;
+  uint32_t exitTimer_ = 0;
   std::shared_ptr<bool> alive_;
 };
 

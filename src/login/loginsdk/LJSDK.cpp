@@ -32,10 +32,6 @@ std::string textOf(const Json& o, const char* name) {
 
 LJSDK::LJSDK() : ChannelSDK(NAME) {}
 
-LJSDK::~LJSDK() {
-  if (exitTimer_ && platform::App::exists()) platform::App::instance().timers().clear(exitTimer_);
-}
-
 void LJSDK::login() {
   if (!inited_) {
     inited_ = true;
@@ -62,26 +58,15 @@ void LJSDK::login() {
 }
 
 void LJSDK::onActive(bool active) {
-  auto& timers = platform::App::instance().timers();
-  if (exitTimer_) timers.clear(exitTimer_);
-  exitTimer_ = 0;
-  if (active) return;
-  std::weak_ptr<bool> alive = guard();
-  exitTimer_ = timers.setTimeout(
-      [this, alive] {
-        if (alive.expired()) return;
-        exitTimer_ = 0;
-        exitApp();
-      },
-      EXIT_APP_TIME);
+  if (active)
+    cancelExit();
+  else
+    armExit(EXIT_APP_TIME);
 }
 
-void LJSDK::exitApp() {
+void LJSDK::endLogin() {
   loggedIn_ = false;
   authed_ = false;
-  if (exitTimer_) platform::App::instance().timers().clear(exitTimer_);
-  exitTimer_ = 0;
-  NativeUtils::exitapp();
 }
 
 void LJSDK::onStatus(const std::string& code, const std::string& level) {
@@ -91,13 +76,7 @@ void LJSDK::onStatus(const std::string& code, const std::string& level) {
     loggedIn_ = false;
     raise(LoginSDKEvent::VIEW_CLOSED);
   } else if (code == "logout") {
-    std::weak_ptr<bool> alive = guard();
-    LoginHooks::showAlert(LOGOUT_TEXT, true, [this, alive] {
-      if (alive.expired())
-        NativeUtils::exitapp();
-      else
-        exitApp();
-    });
+    restartDialog(LOGOUT_TEXT);
   }
 }
 

@@ -19,7 +19,6 @@ class LJSDK : public ChannelSDK {
   static constexpr int64_t EXIT_APP_TIME = 300000;
 
   LJSDK();
-  ~LJSDK() override;
 
   std::string userID() const override { return userId_; }
   std::string userName() const override { return {}; }
@@ -33,8 +32,6 @@ class LJSDK : public ChannelSDK {
   void pay(const PayProduct& product) override;
   void setExtRoleData(const std::string& id, const std::string& roleName, int32_t roleLevel, int32_t balance) override;
 
-  bool exitArmed() const { return exitTimer_ != 0; }
-
  protected:
   bool logsZeroPid() const override { return false; }
   void beforeLoginServer() override;
@@ -43,7 +40,7 @@ class LJSDK : public ChannelSDK {
   void onStatus(const std::string& code, const std::string& level);
   void onLoginSuccess(const std::string& record);
   void onActive(bool active);
-  void exitApp();
+  void endLogin() override;
 
   std::shared_ptr<platform::ext::ExtensionContext> ctx_;
   bool inited_ = false;
@@ -52,7 +49,6 @@ class LJSDK : public ChannelSDK {
   std::string token_;
   std::string channelId_;
   std::string productCode_;
-  uint32_t exitTimer_ = 0;
 };
 
 }  // namespace game

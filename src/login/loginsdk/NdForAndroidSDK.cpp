@@ -17,10 +17,6 @@ using platform::device::Device;
 
 NdForAndroidSDK::NdForAndroidSDK() : ChannelSDK(NAME) {}
 
-NdForAndroidSDK::~NdForAndroidSDK() {
-  if (exitTimer_ && platform::App::exists()) platform::App::instance().timers().clear(exitTimer_);
-}
-
 std::string NdForAndroidSDK::token() const {
   return started_ && ctx_ ? ctx_->call("getSessionId").toString() : std::string();
 }
@@ -47,21 +43,11 @@ void NdForAndroidSDK::login() {
   ctx_->callWith("setRestartWhenSwitchAccount", false);
 }
 
-void NdForAndroidSDK::failAlert(const std::string& text) {
-  std::weak_ptr<bool> alive = guard();
-  LoginHooks::showAlert(text, true, [this, alive] {
-    if (alive.expired())
-      NativeUtils::exitapp();
-    else
-      exitApp();
-  });
-}
-
 void NdForAndroidSDK::onStatus(const std::string& code, const std::string& level) {
   NativeUtils::log("ND SDK onStatus:", code);
   if (code == "NdInitFunction") {
     if (level != "0") {
-      failAlert("初始化错误(" + level + ")，请重新启动游戏");
+      restartDialog("初始化错误(" + level + ")，请重新启动游戏");
       return;
     }
     started_ = true;
@@ -77,7 +63,7 @@ void NdForAndroidSDK::onStatus(const std::string& code, const std::string& level
     } else if (level == "-12") {
       raise(LoginSDKEvent::VIEW_CLOSED);
     } else {
-      failAlert("登录错误：" + level + "请重新启动游戏");
+      restartDialog("登录错误：" + level + "请重新启动游戏");
     }
   } else if (code == "NdSetOnPlatformBackgroundFunction") {
     loggedIn_ = ctx_->call("isLogined").asBool();
@@ -85,7 +71,7 @@ void NdForAndroidSDK::onStatus(const std::string& code, const std::string& level
     if (!onLoginScreen() || loggedIn_)
       loginOrChange(current);
     else if (authed_)
-      failAlert(LOGOUT_TEXT);
+      restartDialog(LOGOUT_TEXT);
   } else if (code == "NdPauseFunction") {
     pauseShowing_ = false;
   } else if (code == "NdExitFunction") {
@@ -95,9 +81,9 @@ void NdForAndroidSDK::onStatus(const std::string& code, const std::string& level
 
 void NdForAndroidSDK::loginOrChange(const std::string& current) {
   if (!loggedIn_) {
-    failAlert(LOGOUT_TEXT);
+    restartDialog(LOGOUT_TEXT);
   } else if (current != loginNumber_) {
-    failAlert(SWITCH_TEXT);
+    restartDialog(SWITCH_TEXT);
   } else {
     authed_ = true;
   }
@@ -113,34 +99,21 @@ void NdForAndroidSDK::onKey(platform::Event& e) {
 void NdForAndroidSDK::onThrottle(platform::Event& e) {
   auto* state = e.dataAs<Device::Throttle>();
   if (!state) return;
-  auto& timers = platform::App::instance().timers();
   if (*state == Device::Throttle::Throttled) {
     if (ctx_ && !ctx_->call("isAppInForeground").asBool()) inForeground_ = false;
-    if (exitTimer_) timers.clear(exitTimer_);
-    std::weak_ptr<bool> alive = guard();
-    exitTimer_ = timers.setTimeout(
-        [this, alive] {
-          if (alive.expired()) return;
-          exitTimer_ = 0;
-          exitApp();
-        },
-        EXIT_APP_TIME);
+    armExit(EXIT_APP_TIME);
   } else if (*state == Device::Throttle::Resumed) {
     if (!inForeground_) {
       if (ctx_) ctx_->call("showPausePage");
       inForeground_ = true;
     }
-    if (exitTimer_) timers.clear(exitTimer_);
-    exitTimer_ = 0;
+    cancelExit();
   }
 }
 
-void NdForAndroidSDK::exitApp() {
+void NdForAndroidSDK::endLogin() {
   loggedIn_ = false;
   authed_ = false;
-  if (exitTimer_) platform::App::instance().timers().clear(exitTimer_);
-  exitTimer_ = 0;
-  NativeUtils::exitapp();
 }
 
 void NdForAndroidSDK::showPause() {

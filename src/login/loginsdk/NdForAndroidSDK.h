@@ -22,7 +22,6 @@ class NdForAndroidSDK : public ChannelSDK {
   static constexpr int64_t EXIT_APP_TIME = 300000;
 
   NdForAndroidSDK();
-  ~NdForAndroidSDK() override;
 
   std::string userID() const override { return loginNumber_; }
   std::string userName() const override { return {}; }
@@ -34,15 +33,12 @@ class NdForAndroidSDK : public ChannelSDK {
   void pay(const PayProduct& product) override;
   void showPause() override;
 
-  bool exitArmed() const { return exitTimer_ != 0; }
-
  private:
   void onStatus(const std::string& code, const std::string& level);
   void loginOrChange(const std::string& current);
   void onKey(platform::Event& e);
   void onThrottle(platform::Event& e);
-  void exitApp();
-  void failAlert(const std::string& text);
+  void endLogin() override;
 
   std::shared_ptr<platform::ext::ExtensionContext> ctx_;
   bool started_ = false;
@@ -51,7 +47,6 @@ class NdForAndroidSDK : public ChannelSDK {
   std::string loginNumber_;
   bool pauseShowing_ = false;
   bool inForeground_ = true;
-  uint32_t exitTimer_ = 0;
 };
 
 }  // namespace game

@@ -40,9 +40,7 @@ void NdSDK::onStatus(const std::string& code) {
     raise(LoginSDKEvent::LOGINED);
     std::string id = ctx_->call("getUserID").toString();
     if (!userId_.empty() && id != userId_ && !onLoginScreen() && !isAuth()) {
-      restartDialog(SWITCH_TEXT, [this, alive = guard()] {
-        if (!alive.expired()) endLogin();
-      });
+      restartDialog(SWITCH_TEXT);
       endLogin();
       return;
     }
@@ -56,10 +54,7 @@ void NdSDK::onStatus(const std::string& code) {
   } else if (code == "viewclose") {
     isFirstLogin_ = false;
     raise(LoginSDKEvent::VIEW_CLOSED);
-    if (!onLoginScreen() && !isAuth())
-      restartDialog(LOGOUT_TEXT, [this, alive = guard()] {
-        if (!alive.expired()) endLogin();
-      });
+    if (!onLoginScreen() && !isAuth()) restartDialog(LOGOUT_TEXT);
   } else if (code == "pausepageClose") {
     isPausepageshow_ = false;
   }

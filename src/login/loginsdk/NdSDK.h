@@ -33,7 +33,7 @@ class NdSDK : public ChannelSDK {
 
  private:
   void onStatus(const std::string& code);
-  void endLogin();
+  void endLogin() override;
 
   std::shared_ptr<platform::ext::ExtensionContext> ctx_;
   std::string userId_;

@@ -32,26 +32,15 @@ void UCForAndroidSDK::login() {
               ExtValue(0), ExtValue(LoginSettings::zoneName), ExtValue(true), ExtValue(false)});
 }
 
-void UCForAndroidSDK::exitApp() {
+void UCForAndroidSDK::endLogin() {
   loggedIn_ = false;
   authed_ = false;
-  NativeUtils::exitapp();
-}
-
-void UCForAndroidSDK::restartAlert(const std::string& text) {
-  std::weak_ptr<bool> alive = guard();
-  LoginHooks::showAlert(text, true, [this, alive] {
-    if (alive.expired())
-      NativeUtils::exitapp();
-    else
-      exitApp();
-  });
 }
 
 void UCForAndroidSDK::onCallback(const std::string& type, const std::string& code) {
   if (type == "InitSDK") {
     if (code != "0") {
-      restartAlert(std::string("SDK初始化失败") + "，请重新启动游戏");
+      restartDialog(std::string("SDK初始化失败") + "，请重新启动游戏");
       return;
     }
     started_ = true;
@@ -70,7 +59,7 @@ void UCForAndroidSDK::onCallback(const std::string& type, const std::string& cod
           if (ok && ctx_) ctx_->callWith("showFloatButton", 0, 50);
         });
   } else if (type == "Logout") {
-    restartAlert(LOGOUT_TEXT);
+    restartDialog(LOGOUT_TEXT);
   } else if (type == "ExitSDK") {
     if (code != "-702") return;
     ctx_->dispose();

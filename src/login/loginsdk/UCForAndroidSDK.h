@@ -32,8 +32,7 @@ class UCForAndroidSDK : public ChannelSDK {
 
  private:
   void onCallback(const std::string& type, const std::string& code);
-  void exitApp();
-  void restartAlert(const std::string& text);
+  void endLogin() override;
 
   std::shared_ptr<platform::ext::ExtensionContext> ctx_;
   bool started_ = false;
