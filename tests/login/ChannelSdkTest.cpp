@@ -3,7 +3,6 @@
 #include <condition_variable>
 #include <ctime>
 #include <mutex>
-#include <regex>
 
 #include "LoginFixture.h"
 #include "login/LoginWiring.h"
@@ -62,6 +61,36 @@ std::string argsOf(const ScriptedExtension::Call& c) {
   return out;
 }
 
+bool isGuid(const std::string& s) {
+  if (s.size() != 36) return false;
+  for (size_t i = 0; i < s.size(); ++i) {
+    bool dash = i == 8 || i == 13 || i == 18 || i == 23;
+    if (dash != (s[i] == '-')) return false;
+    if (!dash && !std::isxdigit(static_cast<unsigned char>(s[i]))) return false;
+    if (!dash && std::isupper(static_cast<unsigned char>(s[i]))) return false;
+  }
+  return true;
+}
+
+// `want` with "#" for a run of 15 or more digits (a date stamp and its random number) and "%" for a GUID.
+bool shaped(const std::string& got, const std::string& want) {
+  size_t g = 0;
+  for (size_t w = 0; w < want.size(); ++w) {
+    if (want[w] == '#') {
+      size_t start = g;
+      while (g < got.size() && std::isdigit(static_cast<unsigned char>(got[g]))) ++g;
+      if (g - start < 15) return false;
+    } else if (want[w] == '%') {
+      if (!isGuid(got.substr(g, 36))) return false;
+      g += 36;
+    } else {
+      if (g >= got.size() || got[g] != want[w]) return false;
+      ++g;
+    }
+  }
+  return g == got.size();
+}
+
 }  // namespace
 
 class ChannelSdkTest : public logintest::LoginFixture {
@@ -74,6 +103,8 @@ class ChannelSdkTest : public logintest::LoginFixture {
     utils = ScriptedExtension::install(NativeUtils::EXTENSION_ID);
     game::LoginDataManager::instance().init();
     game::LoginHooks::instance().activeScreen = [this] { return screen; };
+    alerts.clear();
+    toasts.clear();
     Device::getInstance().setManufacturer("Android");
     if (sink) platform::log::removeSink(sink);
     sink = platform::log::addSink([this](platform::log::Level, const std::string& s) { trace.push_back(s); });
@@ -358,10 +389,10 @@ TEST_F(ChannelSdkTest, OrderIdsGuidsAndTheUrlHandOff) {
   std::string user = "345";
   EXPECT_EQ(ChannelSDK::orderId(12, &user, stamp, 7), "12_345_201407031200007");
   EXPECT_EQ(ChannelSDK::orderId(12, nullptr, stamp, 70), "12_2014070312000070");
-  EXPECT_TRUE(std::regex_match(ChannelSDK::newOrderId(3, &user, 10000), std::regex(R"(3_345_\d{14}\d{1,4})")));
-
-  const std::regex guid("[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}");
-  for (int i = 0; i < 20; ++i) EXPECT_TRUE(std::regex_match(ChannelSDK::createGUID(), guid));
+  std::string order = ChannelSDK::newOrderId(3, &user, 10000);
+  EXPECT_TRUE(shaped(order, "3_345_#")) << order;
+  EXPECT_LE(order.size(), std::string("3_345_").size() + 18);
+  for (int i = 0; i < 20; ++i) EXPECT_TRUE(isGuid(ChannelSDK::createGUID()));
   // r = 0 gives "0", r just below 1 gives "f"; the clock fills the first eight digits of the last group.
   EXPECT_EQ(ChannelSDK::createGUID([] { return 0.0; }, 0x123456789abLL), "00000000-0000-0000-0000-456789ab0000");
   EXPECT_EQ(ChannelSDK::createGUID([] { return 0.999; }, 0).substr(0, 8), "ffffffff");
@@ -394,19 +425,17 @@ TEST_F(ChannelSdkTest, PaymentsCallTheStoreWithTheMembersArguments) {
     const char* extension;
     std::function<std::shared_ptr<ChannelSDK>()> make;
     const char* call;
-    const char* args;  // regular expression over the arguments joined by "|"
+    const char* args;  // the arguments joined by "|", shaped as `shaped` reads them
   };
   const Member members[] = {
-      {"com.karvex.i4", [] { return std::make_shared<game::i4SDK>(); }, "pay", R"(6\|60钻石\|5_u1_\d{15,18}\|u1\|5)"},
-      {"com.karvex.iTools", [] { return std::make_shared<game::iToolsSDK>(); }, "pay", R"(6\|5_\d{15,19})"},
-      {"com.karvex.haima", [] { return std::make_shared<game::HaiMaSDK>(); }, "pay", R"(6\|5_u1_\d{15,19}\|5_u1)"},
-      {"com.karvex.xy", [] { return std::make_shared<game::XYSDK>(); }, "pay", R"(6\.00\|5\|5_u1_\d{15,19})"},
-      {"com.karvex.nd", [] { return std::make_shared<game::NdSDK>(); }, "pay",
-       R"(60\|[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}\|5)"},
-      {"com.nd.ane.complatform", [] { return std::make_shared<game::NdForAndroidSDK>(); }, "payCoins",
-       R"([0-9a-f-]{36}\|60\|5)"},
+      {"com.karvex.i4", [] { return std::make_shared<game::i4SDK>(); }, "pay", "6|60钻石|5_u1_#|u1|5"},
+      {"com.karvex.iTools", [] { return std::make_shared<game::iToolsSDK>(); }, "pay", "6|5_#"},
+      {"com.karvex.haima", [] { return std::make_shared<game::HaiMaSDK>(); }, "pay", "6|5_u1_#|5_u1"},
+      {"com.karvex.xy", [] { return std::make_shared<game::XYSDK>(); }, "pay", "6.00|5|5_u1_#"},
+      {"com.karvex.nd", [] { return std::make_shared<game::NdSDK>(); }, "pay", "60|%|5"},
+      {"com.nd.ane.complatform", [] { return std::make_shared<game::NdForAndroidSDK>(); }, "payCoins", "%|60|5"},
       {"cn.uc.gamesdk.ane.android", [] { return std::make_shared<game::UCForAndroidSDK>(); }, "pay",
-       R"(true\|6\|0\|10042\|勇者\|12\|5)"},
+       "true|6|0|10042|勇者|12|5"},
   };
   playerName = "勇者";
   game::LoginHooks::instance().playerActorId = [] { return int64_t{10042}; };
@@ -434,7 +463,7 @@ TEST_F(ChannelSdkTest, PaymentsCallTheStoreWithTheMembersArguments) {
     sdk->pay({6, 60, "diamond60", "60钻石"});
     auto pays = ext->callsOf(m.call);
     ASSERT_EQ(pays.size(), 1u);
-    EXPECT_TRUE(std::regex_match(argsOf(pays[0]), std::regex(m.args))) << argsOf(pays[0]);
+    EXPECT_TRUE(shaped(argsOf(pays[0]), m.args)) << argsOf(pays[0]);
   }
 
   // The wrapper members: PP's goods payment and KuaiYong's pay view, which alone gets the signing key.
@@ -446,9 +475,7 @@ TEST_F(ChannelSdkTest, PaymentsCallTheStoreWithTheMembersArguments) {
   ASSERT_TRUE(pumpUntil([&] { return !kuaiyong.tokenCheckInFlight(); }));
   kuaiyong.loginServer(0);
   kuaiyong.pay({618, 6180, "", "6180钻石"});
-  EXPECT_TRUE(std::regex_match(ky->calls.back(),
-                               std::regex(R"(payView\(5_\d{15,19},618\.00,4321,,6180钻石,PAYKEYSECRET,u1\))")))
-      << ky->calls.back();
+  EXPECT_TRUE(shaped(ky->calls.back(), "payView(5_#,618.00,4321,,6180钻石,PAYKEYSECRET,u1)")) << ky->calls.back();
   auto pp = std::make_shared<peer::PPWrapperStandIn>();
   game::PPSDK ppsdk([pp] { return pp; });
   ppsdk.login();
@@ -456,8 +483,7 @@ TEST_F(ChannelSdkTest, PaymentsCallTheStoreWithTheMembersArguments) {
   ASSERT_TRUE(pumpUntil([&] { return !ppsdk.tokenCheckInFlight(); }));
   ppsdk.loginServer(0);
   ppsdk.pay({6, 60, "", "60钻石"});
-  EXPECT_TRUE(std::regex_match(pp->calls.back(), std::regex(R"(exchangeGoods\(6,5_\d{15,19},60钻石,u1,5\))")))
-      << pp->calls.back();
+  EXPECT_TRUE(shaped(pp->calls.back(), "exchangeGoods(6,5_#,60钻石,u1,5)")) << pp->calls.back();
   expectNoSecretLogged();
 }
 
