@@ -1040,8 +1040,9 @@ TEST_F(ChannelSdkTest, TheUcCallbacks) {
   sdk.setExtRoleData("10042", "勇者", 12, 300);
   auto role = uc->callsOf("submitExtendData").at(0);
   EXPECT_EQ(role.args.at(0).asString(), "loginGameRole");
-  EXPECT_EQ(platform::codec::parseJson(role.args.at(1).asString())->dump(),
-            R"({"roleId":"10042","roleLevel":12,"roleName":"勇者","zoneId":3,"zoneName":"开发区"})");
+  EXPECT_EQ(platform::codec::parseJson(role.args.at(1).asString()),
+            platform::codec::parseJson(
+                R"({"roleId":"10042","roleName":"勇者","roleLevel":12,"zoneId":3,"zoneName":"开发区"})"));
 }
 
 TEST_F(ChannelSdkTest, StoreLogoutsByMember) {
@@ -1169,7 +1170,7 @@ TEST_F(ChannelSdkTest, EveryMemberIsRegisteredUnderItsName) {
     EXPECT_EQ(sdk->adapterName(), c.adapter);
     EXPECT_EQ(GameConfig::Platform, c.platform);
   }
-  game::LoginSDKCtrl::useDescriptor({});
+  game::LoginSDKCtrl::useDescriptor(std::nullopt);
 }
 
 TEST_F(ChannelSdkTest, TheChannelSettingsComeFromTheConfiguration) {

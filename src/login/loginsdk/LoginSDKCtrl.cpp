@@ -111,7 +111,9 @@ void LoginSDKCtrl::setCurrentSDK(std::shared_ptr<ILoginSDK> sdk) { state().sdk =
 
 const platform::ext::AppDescriptor& LoginSDKCtrl::descriptor() { return state().descriptor; }
 
-void LoginSDKCtrl::useDescriptor(platform::ext::AppDescriptor descriptor) { givenDescriptor() = std::move(descriptor); }
+void LoginSDKCtrl::useDescriptor(std::optional<platform::ext::AppDescriptor> descriptor) {
+  givenDescriptor() = std::move(descriptor);
+}
 
 void LoginSDKCtrl::registerAdapter(const std::string& name, Factory factory) { factories()[name] = std::move(factory); }
 
