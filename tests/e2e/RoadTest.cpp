@@ -854,5 +854,17 @@ TEST_F(Road, NoLogLineOfAChannelRoadHoldsItsToken) {
   }
 }
 
+// A channel file that cannot be read, or is not of the form, stops the client before it starts.
+TEST_F(Road, ABadChannelFileStopsTheClientBeforeItStarts) {
+  auto missing = runClient("launch_to_login.txt", {"--channel", (artefacts / "none.json").string()});
+  EXPECT_EQ(missing.exitCode, 2) << missing.err;
+  EXPECT_NE(missing.err.find("quor: --channel: cannot read"), std::string::npos) << missing.err;
+  auto bad = writeChannelFile(artefacts, R"({"application": {"extensions": "com.karvex.i4"}})");
+  auto r = runClient("launch_to_login.txt", {"--channel", bad.string()});
+  EXPECT_EQ(r.exitCode, 2) << r.err;
+  EXPECT_NE(r.err.find("\"extensions\" is not a list"), std::string::npos) << r.err;
+  EXPECT_EQ(r.err.find("quor starting"), std::string::npos) << "the client must not start\n" << r.err;
+}
+
 }  // namespace
 }  // namespace e2e
