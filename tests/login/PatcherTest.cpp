@@ -110,7 +110,9 @@ TEST_F(PatcherTest, InstallsOnlyCheckedFilesAndRecordsOnlyWhatIsCurrent) {
 
   run();
   EXPECT_EQ(completes, 1);
-  EXPECT_TRUE(alerts.empty());
+  ASSERT_EQ(alerts.size(), 1u) << "the refusals are named once";
+  EXPECT_EQ(alerts[0].text, VerConfig::NOT_INSTALLED);
+  EXPECT_TRUE(alerts[0].okOnly);
 
   // The changed file is in place; the one whose digest is wrong and the one that failed are not.
   EXPECT_EQ(readStorage("res/b.xml"), "new-b");
@@ -258,4 +260,50 @@ TEST_F(PatcherTest, FilesThatLieAboutTheirSizeAreRefusedAndLeaveNothing) {
     if (e.is_regular_file()) left.push_back(std::filesystem::relative(e.path(), storageDir).generic_string());
   std::sort(left.begin(), left.end());
   EXPECT_EQ(left, (std::vector<std::string>{"filelist.xml", "res/fine.png", "ver.xml"}));
+}
+
+// A round that refuses a file (listed past the size bound, or arriving with another digest) keeps the stored
+// version, says so once, and the next start, served the right file, installs it and moves the version on.
+TEST_F(PatcherTest, ARefusedFileIsFetchedAgainByTheNextStart) {
+  struct Case {
+    const char* name;
+    std::string listed;  // the list's line for res/a.png in the first round
+  };
+  const std::string good = "good-a";
+  const Case cases[] = {
+      {"listed past the bound", "res/a.png|10737418240|" + md5Hex(good) + "\r\n"},
+      {"another digest", line("res/a.png", "good-b")},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::remove_all(storageDir);
+    std::filesystem::create_directories(storageDir);
+    alerts.clear();
+    completes = 0;
+    putApp("filelist.xml", "");
+    putServer("res/a.png", good);
+    putServer("res/b.png", "bbb");
+    putServer("filelist.xml", c.listed + line("res/b.png", "bbb"));
+    VerConfig::RES_VER = "10301";
+    run();
+    EXPECT_EQ(completes, 1);
+    EXPECT_EQ(storedVer(), R"({"res":"10301"})");
+    EXPECT_FALSE(readStorage("res/a.png"));
+    EXPECT_EQ(readStorage("res/b.png"), "bbb");
+    ASSERT_EQ(alerts.size(), 1u);
+    EXPECT_EQ(alerts[0].text, VerConfig::NOT_INSTALLED);
+
+    // The next start reads the stored version, finds the update still due and gets the file.
+    alerts.clear();
+    completes = 0;
+    peer->clearRequests();
+    putServer("filelist.xml", line("res/a.png", good) + line("res/b.png", "bbb"));
+    VerConfig::RES_VER = platform::codec::parseJson(*storedVer())->at("res").get<std::string>();
+    run();
+    EXPECT_EQ(completes, 1);
+    EXPECT_EQ(readStorage("res/a.png"), good);
+    EXPECT_EQ(peer->count("/res/b.png"), 0u) << "the file installed before is current";
+    EXPECT_EQ(storedVer(), R"({"res":"10302"})");
+    EXPECT_TRUE(alerts.empty());
+  }
 }

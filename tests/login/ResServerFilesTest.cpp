@@ -5,6 +5,7 @@
 #include "login/loginsdk/KarvexSDK.h"
 #include "login/loginsdk/LoginSDKCtrl.h"
 #include "platform/codec/Json.h"
+#include "support/LogCapture.h"
 
 using game::ConfigFile;
 using game::GameConfig;
@@ -245,32 +246,76 @@ TEST_F(LoginCheckTest, TheReviewBuildReadsTheConfigOnly) {
   EXPECT_TRUE(VerConfig::ver_xml_file.empty());
 }
 
-// A damaged storage copy must not stop every later start: it is set aside and the packaged copy used.
+// A damaged storage copy must not stop every later start: it is set aside and the packaged copy used, with a
+// line naming the file (and the member whose value does not fit its type or range); the next start is clean.
 TEST_F(LoginCheckTest, ADamagedStoredFileIsSetAsideAndThePackagedCopyUsed) {
+  auto with = [](const std::string& text, const char* member, Json value) {
+    Json j = *platform::codec::parseJson(text);
+    j[member] = std::move(value);
+    return platform::codec::toJsonText(j);
+  };
   struct Case {
     const char* file;
-    const char* damaged;
+    std::string damaged;
+    const char* member = nullptr;
   };
   const Case cases[] = {
       {"ver.xml", "{\"display\":\"1.3.1\",\"res\":"},
       {"config.xml", "\xff\xfe garbage"},
       {"serverlist.xml", "{\"servers\":[]}"},
+      {"config.xml", with(configText(), "url", 5), "url"},
+      {"config.xml", with(configText(), "pid", int64_t(1) << 40), "pid"},
+      {"ver.xml", with(verText("10301"), "needver", "99999999999"), "needver"},
+      {"ver.xml", with(verText("10301"), "serverlist", 1e308), "serverlist"},
+      {"ver.xml", with(verText("10301"), "config", -1), "config"},
+      {"ver.xml", with(verText("10301"), "res", std::string(1, '\0')), "res"},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.file);
+    SCOPED_TRACE(std::string(c.file) + " " + (c.member ? c.member : "unreadable"));
     pointConfigAtPeer();
     putServer("ver.xml", verText("10301"));
     putStorage(c.file, c.damaged);
-    ready = 0;
-    failedFile.clear();
-    alerts.clear();
-    run();
-    ASSERT_TRUE(pumpUntil([&] { return settled() && check->completionCount() == 3; }));
-    EXPECT_EQ(ready, 1);
-    EXPECT_TRUE(alerts.empty());
-    EXPECT_EQ(GameConfig::serverListData.size(), 1u);
-    EXPECT_FALSE(readStorage(c.file)) << "the damaged copy is no longer read";
-    EXPECT_EQ(readStorage(std::string(c.file) + ResServerFiles::DAMAGED), c.damaged);
+    for (int start = 0; start < 2; ++start) {
+      testsupport::LogCapture logs;
+      ready = 0;
+      failedFile.clear();
+      alerts.clear();
+      run();
+      ASSERT_TRUE(pumpUntil([&] { return settled() && check->completionCount() == 3; }));
+      EXPECT_EQ(ready, 1);
+      EXPECT_TRUE(alerts.empty());
+      EXPECT_EQ(GameConfig::serverListData.size(), 1u);
+      EXPECT_EQ(VerConfig::RES_VER, "10301");
+      EXPECT_FALSE(readStorage(c.file)) << "the damaged copy is no longer read";
+      if (start == 1) {
+        EXPECT_EQ(logs.count("damaged"), 0u) << "the next start is clean";
+        continue;
+      }
+      EXPECT_EQ(readStorage(std::string(c.file) + ResServerFiles::DAMAGED), c.damaged);
+      const std::string key = c.member ? std::string("\"") + c.member + "\"" : c.file;
+      bool named = false;
+      for (const auto& l : logs.lines)
+        named = named || (l.find("damaged") != std::string::npos && l.find(c.file) != std::string::npos &&
+                          l.find(key) != std::string::npos);
+      EXPECT_TRUE(named) << "no line names the file and the member";
+    }
     std::filesystem::remove(storageDir / (std::string(c.file) + ResServerFiles::DAMAGED));
   }
+}
+
+// What a stored copy may hold: the forms this client writes and the packaged ones pass.
+TEST(StoredValuesTest, TheFormsTheClientWritesFit) {
+  const char* fits[] = {
+      R"({"display":"1.3.1","needver":10301,"serverlist":10301,"config":10301,"logver":10301,"res":"10301"})",
+      R"({"display":"1.3.1","needver":"10301","serverlist":"10301","config":"10301","logver":"10301","res":"1_2"})",
+      R"({"display":"1.3.1","needver":0,"res":"abc","logver":"1.2","needloadsize":5})",
+  };
+  for (const char* t : fits) EXPECT_TRUE(game::VerFile::valuesFit(*platform::codec::parseJson(t))) << t;
+  std::string why;
+  EXPECT_FALSE(game::VerFile::valuesFit(*platform::codec::parseJson(R"({"needver":"10301x"})"), &why));
+  EXPECT_NE(why.find("\"needver\""), std::string::npos) << why;
+  EXPECT_TRUE(ConfigFile::valuesFit(*platform::codec::parseJson(configText())));
+  EXPECT_FALSE(ConfigFile::valuesFit(*platform::codec::parseJson(R"({"url":"ftp://x/"})")));
+  EXPECT_FALSE(ConfigFile::valuesFit(*platform::codec::parseJson(R"({"url":5})")));
+  EXPECT_FALSE(ConfigFile::valuesFit(*platform::codec::parseJson(R"({"needloadsize":-1})")));
 }

@@ -1,8 +1,10 @@
 #include "peer/GamePeer.h"
 
+#include <algorithm>
 #include <array>
 #include <asio.hpp>
 #include <atomic>
+#include <chrono>
 #include <deque>
 #include <map>
 #include <mutex>
@@ -20,8 +22,9 @@ namespace {
 uint16_t u16(const uint8_t* p) { return static_cast<uint16_t>(p[0] | (p[1] << 8)); }
 
 struct Conn : std::enable_shared_from_this<Conn> {
-  explicit Conn(tcp::socket s) : sock(std::move(s)) {}
+  explicit Conn(tcp::socket s) : sock(std::move(s)), pause(sock.get_executor()) {}
   tcp::socket sock;
+  asio::steady_timer pause;
   std::array<uint8_t, 65536> buf{};
   Bytes in;
   std::deque<Bytes> out;
@@ -59,6 +62,10 @@ struct GamePeer::Impl {
   int policyRequests = 0;
   std::shared_ptr<Conn> current;
   std::atomic<bool> reading{true};
+  std::atomic<size_t> readBytes{65536};
+  std::atomic<int> readPauseMs{0};
+  size_t frameCount = 0;
+  uint64_t byteCount = 0;
 
   void start() {
     acceptPolicy();
@@ -174,10 +181,15 @@ struct GamePeer::Impl {
 
   void readGame(const std::shared_ptr<Conn>& c) {
     if (!reading) return;
-    c->sock.async_read_some(asio::buffer(c->buf), [this, c](const std::error_code& ec, size_t n) {
+    const size_t most = std::min(c->buf.size(), readBytes.load());
+    c->sock.async_read_some(asio::buffer(c->buf.data(), most), [this, c](const std::error_code& ec, size_t n) {
       if (ec) {
         c->open = false;
         return;
+      }
+      {
+        std::lock_guard<std::mutex> l(m);
+        byteCount += n;
       }
       c->in.insert(c->in.end(), c->buf.begin(), c->buf.begin() + static_cast<ptrdiff_t>(n));
       size_t at = 0;
@@ -215,6 +227,13 @@ struct GamePeer::Impl {
         handle(c, r);
       }
       c->in.erase(c->in.begin(), c->in.begin() + static_cast<ptrdiff_t>(at));
+      if (int ms = readPauseMs; ms > 0) {
+        c->pause.expires_after(std::chrono::milliseconds(ms));
+        c->pause.async_wait([this, c](const std::error_code& e) {
+          if (!e) readGame(c);
+        });
+        return;
+      }
       readGame(c);
     });
   }
@@ -224,7 +243,8 @@ struct GamePeer::Impl {
     Responder standing;
     {
       std::lock_guard<std::mutex> l(m);
-      received.push_back(r);
+      ++frameCount;
+      if (options.keepFrames) received.push_back(r);
       auto it = responders.find(r.id);
       if (it != responders.end()) standing = it->second;
     }
@@ -311,6 +331,11 @@ void GamePeer::closeGame() {
 // A read already waiting still takes one more chunk (at most 64 KiB); cancelling it would cancel writes too.
 void GamePeer::stopReading() { impl_->reading = false; }
 
+void GamePeer::readPaced(size_t bytes, int pauseMs) {
+  impl_->readBytes = std::max<size_t>(bytes, 1);
+  impl_->readPauseMs = pauseMs;
+}
+
 std::vector<GamePeer::Received> GamePeer::received() const {
   std::lock_guard<std::mutex> l(impl_->m);
   return impl_->received;
@@ -325,6 +350,16 @@ std::vector<GamePeer::Received> GamePeer::received(int32_t id) const {
 }
 
 size_t GamePeer::count(int32_t id) const { return received(id).size(); }
+
+size_t GamePeer::frames() const {
+  std::lock_guard<std::mutex> l(impl_->m);
+  return impl_->frameCount;
+}
+
+uint64_t GamePeer::bytesRead() const {
+  std::lock_guard<std::mutex> l(impl_->m);
+  return impl_->byteCount;
+}
 
 int GamePeer::gameAccepts() const {
   std::lock_guard<std::mutex> l(impl_->m);

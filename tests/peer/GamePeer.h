@@ -22,6 +22,8 @@ class GamePeer {
  public:
   struct Options {
     bool pushPolicy = true;
+    // False: frames are counted (and answered) but not kept, for floods of many thousand frames.
+    bool keepFrames = true;
   };
 
   // One frame the client sent.
@@ -61,10 +63,15 @@ class GamePeer {
   // A hostile server: stops reading the game connections (current and later ones), so what the client
   // sends piles up in its own output.
   void stopReading();
+  // A slow reader: each read of the game connections takes at most `bytes`, the next one starts `pauseMs` later.
+  void readPaced(size_t bytes, int pauseMs);
 
   std::vector<Received> received() const;
   std::vector<Received> received(int32_t id) const;
   size_t count(int32_t id) const;
+  // Frames and bytes read from the game connections so far (kept or not).
+  size_t frames() const;
+  uint64_t bytesRead() const;
   int gameAccepts() const;
   int policyAccepts() const;
   int policyRequests() const;

@@ -9,10 +9,10 @@ inline std::filesystem::path sourceDir() {
   const char* s = std::getenv("QUOR_SOURCE_DIR");
   return s ? std::filesystem::path(s) : std::filesystem::current_path();
 }
-inline std::filesystem::path binaryDir() {
-  const char* s = std::getenv("QUOR_BINARY_DIR");
-  return s ? std::filesystem::path(s) : std::filesystem::current_path();
-}
+// The build folder tests write their output to: QUOR_BINARY_DIR (ctest sets it), else the working directory.
+// A working directory inside the source tree (and outside its build folder) is refused with an exception that
+// says so, so that no test output lands among the sources.
+std::filesystem::path binaryDir();
 
 // A fresh, empty folder for one test, removed when it goes out of scope.
 class TempDir {

@@ -75,7 +75,8 @@ void LoginCheck::fetch(const std::string& url, TextDone done) {
 
 void LoginCheck::start() {
   auto text = ResServerFiles::readLocal(ConfigFile::FILE_NAME, [](const std::string& t, std::string* why) {
-    return ConfigFile::parse(t, why).has_value();
+    auto c = ConfigFile::parse(t, why);
+    return c && ConfigFile::valuesFit(c->raw, why);
   });
   auto config = text ? ConfigFile::parse(*text) : std::nullopt;
   if (!config) {
@@ -96,7 +97,11 @@ void LoginCheck::start() {
 void LoginCheck::readLocalVer() {
   std::string where;
   auto text = ResServerFiles::readLocal(
-      VerFile::FILE_NAME, [](const std::string& t, std::string* why) { return VerFile::parse(t, why).has_value(); },
+      VerFile::FILE_NAME,
+      [](const std::string& t, std::string* why) {
+        auto v = VerFile::parse(t, why);
+        return v && VerFile::valuesFit(v->raw, why);
+      },
       &where);
   local_ = text ? VerFile::parse(*text) : std::nullopt;
   if (!local_) {
@@ -224,7 +229,8 @@ void LoginCheck::configBranch() {
           // Taken at the next start; a text that would not read then is not kept.
           std::string why;
           bool saved = false;
-          if (ConfigFile::parse(*text, &why))
+          auto fetched = ConfigFile::parse(*text, &why);
+          if (fetched && ConfigFile::valuesFit(fetched->raw, &why))
             saved = ResServerFiles::SaveTextData(*text, ConfigFile::FILE_NAME);
           else
             platform::log::error("login check: the fetched {}; not saved", why);

@@ -1,6 +1,9 @@
 #include "login/files/ResServerFiles.h"
 
+#include <cctype>
 #include <charconv>
+#include <cmath>
+#include <initializer_list>
 #include <limits>
 
 #include "login/LoginSettings.h"
@@ -37,12 +40,10 @@ std::optional<std::string> textMember(const Json& o, const char* name) {
   return it->get<std::string>();
 }
 
-std::optional<double> numberMember(const Json& o, const char* name) {
-  auto it = o.find(name);
-  if (it == o.end()) return std::nullopt;
-  if (it->is_number()) return it->get<double>();
-  if (it->is_string()) {
-    const auto& s = it->get_ref<const std::string&>();
+std::optional<double> numberValue(const Json& v) {
+  if (v.is_number()) return v.get<double>();
+  if (v.is_string()) {
+    const auto& s = v.get_ref<const std::string&>();
     double d = 0;
     auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), d);
     if (ec == std::errc() && p == s.data() + s.size() && !s.empty()) return d;
@@ -50,11 +51,71 @@ std::optional<double> numberMember(const Json& o, const char* name) {
   return std::nullopt;
 }
 
+std::optional<double> numberMember(const Json& o, const char* name) {
+  auto it = o.find(name);
+  if (it == o.end()) return std::nullopt;
+  return numberValue(*it);
+}
+
 bool allDigits(std::string_view s) {
   if (s.empty()) return false;
   for (char c : s)
     if (c < '0' || c > '9') return false;
   return true;
+}
+
+bool hasControl(std::string_view s) {
+  for (char c : s)
+    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) return true;
+  return false;
+}
+
+bool startsWithNoCase(std::string_view s, std::string_view prefix) {
+  if (s.size() < prefix.size()) return false;
+  for (size_t i = 0; i < prefix.size(); ++i)
+    if (std::tolower(static_cast<unsigned char>(s[i])) != prefix[i]) return false;
+  return true;
+}
+
+// What a member, when present, must be.
+struct Rule {
+  const char* member;
+  const char* should;
+  bool (*test)(const Json&);
+};
+
+// Whether every rule holds; otherwise *why names the file, the first member that fails and what it should be.
+bool allFit(const Json& o, const char* file, std::initializer_list<Rule> rules, std::string* why) {
+  for (const auto& r : rules) {
+    auto it = o.find(r.member);
+    if (it == o.end() || r.test(*it)) continue;
+    if (why)
+      *why = std::string(file) + ": \"" + r.member + "\" is " + platform::codec::toJsonText(*it).substr(0, 80) +
+             ", not " + r.should;
+    return false;
+  }
+  return true;
+}
+
+bool isText(const Json& v) { return v.is_string() && !hasControl(v.get_ref<const std::string&>()); }
+
+bool isInt32(const Json& v) {
+  if (v.is_number_float()) return false;
+  auto i = VersionRules::integer(v);
+  return i && *i >= std::numeric_limits<int32_t>::min() && *i <= std::numeric_limits<int32_t>::max();
+}
+
+// A version number as ver.xml holds it: digits, as a string or a bare integer, within int32.
+bool isVersionNumber(const Json& v) {
+  if (v.is_number_integer()) return isInt32(v) && *VersionRules::integer(v) >= 0;
+  if (!v.is_string()) return false;
+  const auto& s = v.get_ref<const std::string&>();
+  return allDigits(s) && s.size() <= 10 && std::stoll(s) <= std::numeric_limits<int32_t>::max();
+}
+
+bool isThreshold(const Json& v) {
+  auto d = numberValue(v);
+  return d && std::isfinite(*d) && *d >= 0;
 }
 
 std::optional<std::string> readFile(const AssetFile& f) {
@@ -90,6 +151,25 @@ std::optional<ConfigFile> ConfigFile::parse(std::string_view text, std::string* 
   return c;
 }
 
+bool ConfigFile::valuesFit(const Json& raw, std::string* why) {
+  auto textOrNumber = [](const Json& v) { return isText(v) || (v.is_number() && std::isfinite(v.get<double>())); };
+  auto address = [](const Json& v) {
+    if (!isText(v)) return false;
+    const auto& s = v.get_ref<const std::string&>();
+    return startsWithNoCase(s, "http://") || startsWithNoCase(s, "https://");
+  };
+  return allFit(raw, FILE_NAME,
+                {{"name", "a text", isText},
+                 {"pid", "an int32", isInt32},
+                 {"source", "a text", textOrNumber},
+                 {"sid", "a text", textOrNumber},
+                 {"share", "an int32", isInt32},
+                 {"url", "an http or https address", address},
+                 {"needloadsize", "a number of megabytes", isThreshold},
+                 {"downurl", "a text", isText}},
+                why);
+}
+
 void ConfigFile::apply() const {
   GameConfig::configData = raw;
   GameConfig::isBanShu = isReview();
@@ -120,6 +200,22 @@ std::optional<VerFile> VerFile::parse(std::string_view text, std::string* error)
   v.res = member("res");
   v.needloadsize = numberMember(v.raw, "needloadsize");
   return v;
+}
+
+bool VerFile::valuesFit(const Json& raw, std::string* why) {
+  // Text the version rule reads as 0 is kept; digits must fit.
+  auto text = [](const Json& v) {
+    return isVersionNumber(v) || (isText(v) && !allDigits(v.get_ref<const std::string&>()));
+  };
+  return allFit(raw, FILE_NAME,
+                {{"display", "a text", isText},
+                 {"needver", "a version number", isVersionNumber},
+                 {"serverlist", "a version number", isVersionNumber},
+                 {"config", "a version number", isVersionNumber},
+                 {"logver", "a version number", text},
+                 {"res", "a version number", text},
+                 {"needloadsize", "a number of megabytes", isThreshold}},
+                why);
 }
 
 std::optional<int64_t> VersionRules::integer(const Json& v) {

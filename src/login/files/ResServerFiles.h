@@ -28,6 +28,9 @@ struct ConfigFile {
 
   // nullopt with a reason when the text is not a JSON object.
   static std::optional<ConfigFile> parse(std::string_view text, std::string* error = nullptr);
+  // Whether every member the client reads fits its type and range (text where text stands, an http or https
+  // address for "url", an int32 "pid" ...); false with the member named when one does not.
+  static bool valuesFit(const Json& raw, std::string* why = nullptr);
   bool isReview() const { return name == REVIEW_NAME; }
   // Writes the build's identity and addresses into GameConfig, the login settings, the resource root and the
   // patcher's Wi-Fi threshold.
@@ -45,6 +48,11 @@ struct VerFile {
   std::optional<double> needloadsize;
 
   static std::optional<VerFile> parse(std::string_view text, std::string* error = nullptr);
+  // Whether the members of a local copy fit their form: "needver", "serverlist" and "config" as digits (a
+  // string of digits or a bare non-negative integer) within int32; "logver" and "res" the same, or a text that
+  // is not digits; "display" a text; "needloadsize" a finite non-negative number. Texts hold no control
+  // characters. False with the member named when one does not. A remote copy is read as it stands.
+  static bool valuesFit(const Json& raw, std::string* why = nullptr);
 };
 
 // The comparisons of the refresh check, on members as they stand in ver.xml.

@@ -124,6 +124,7 @@ void VerConfig::checkResDirFile() {
   remoteFileListData.clear();
   failed_.clear();
   refused_.clear();
+  rejected_ = false;
 
   resRemoteVer.clear();
   if (auto remote = platform::codec::parseJson(remoteVerData); remote && remote->is_object() && remote->contains("res"))
@@ -266,7 +267,10 @@ void VerConfig::updataFile() {
   req->addEventListener(HttpRequest::COMPLETE, [this, alive, entry](platform::Event&) {
     if (alive.expired()) return;
     fileByte += static_cast<double>(download_->file.written()) / 1024;
-    if (!saveFileData(entry, *download_)) failed_.insert(entry.path);
+    if (!saveFileData(entry, *download_)) {
+      failed_.insert(entry.path);
+      rejected_ = true;
+    }
     finishRequest();
     ++updataFileIndex;
     updataFile();
@@ -313,8 +317,9 @@ bool VerConfig::saveFileData(const FileListEntry& entry, Download& download) {
 }
 
 void VerConfig::updata() {
-  // Until every file of the set is in place the old version stays, so the next start asks again.
-  bool complete = failed_.empty();
+  // Until every file of the set is in place the old version stays, so the next start asks again; that holds for
+  // files refused before a request as much as for those that failed.
+  bool complete = failed_.empty() && refused_.empty();
   ver_xml_file += "\"res\":" + jsonString(complete ? resRemoteVer : RES_VER);
   std::string list = remoteFileListData;
   if (!failed_.empty() || !refused_.empty()) {
@@ -330,6 +335,8 @@ void VerConfig::updata() {
     list = FileList::write(current);
   }
   ResServerFiles::SaveTextData(list, ResServerFiles::FILELIST);
+  // Files the client refused (by their listing or by their checks) are named to the player, once a run.
+  if (!refused_.empty() || rejected_) LoginHooks::showAlert(NOT_INSTALLED, true);
   SaveremoteVerData();
 }
 

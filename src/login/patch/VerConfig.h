@@ -21,11 +21,14 @@ namespace game {
 // compares the two file lists, downloads every file that is missing or different, one at a time, and then
 // stores the new file list and the new ver.xml. Every download streams to a temporary file, its digest taken
 // as the bytes arrive, and is checked against its listed size and digest before it is renamed into place. A file that
-// failed is not recorded as current, so the next start fetches it again.
+// failed or was refused is not recorded as current and keeps the stored version where it was, so the next start
+// fetches it again; a run that refused files says so once.
 class VerConfig : public platform::EventDispatcher {
  public:
   static constexpr const char* UPDATE_PROGRESS = "update_progress";
   static constexpr const char* FILE_UPDATE_COMP = "FILE_UPDATE_COMP";
+  // Shown once at the end of a run that refused files.
+  static constexpr const char* NOT_INSTALLED = "部分资源文件未通过校验，未能安装，下次启动时将重新下载。";
   static constexpr size_t MAX_LIST_BYTES = size_t(16) << 20;
   // A listed file larger than this is refused without a request: no resource of the game comes near it.
   static constexpr uint64_t MAX_FILE_BYTES = uint64_t(256) << 20;
@@ -84,6 +87,7 @@ class VerConfig : public platform::EventDispatcher {
   bool running_ = false;
   std::set<std::string> failed_;
   std::set<std::string> refused_;
+  bool rejected_ = false;  // a fetched file failed its checks
   std::shared_ptr<platform::HttpRequest> request_;
   std::unique_ptr<Download> download_;  // the file being fetched, streamed to a temporary file
   std::shared_ptr<bool> alive_;

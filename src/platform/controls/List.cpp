@@ -153,7 +153,7 @@ void List::setSelectedIndices(std::vector<int> indices) {
     }
     if (std::find(next.begin(), next.end(), i) == next.end()) next.push_back(i);
   }
-  if (!multiple_ && next.size() > 1) next.resize(1);
+  if (!multiple_ && next.size() > 1) next.erase(next.begin() + 1, next.end());
   changeSelection(std::move(next), true);
 }
 

@@ -16,6 +16,8 @@ namespace {
 constexpr double kMinThrowVelocity = 0.02;
 // Moves older than this do not count towards the release speed.
 constexpr int64_t kVelocityWindowMs = 100;
+// A finger that has kept its place this long (about a frame) before it lifts lets go at rest: no throw.
+constexpr int64_t kRestMs = 15;
 constexpr double kMaxThrowMs = 3000;
 
 }  // namespace
@@ -395,7 +397,14 @@ void Scroller::endTracking(bool released) {
     return;
   }
   double vx = 0, vy = 0;
-  if (released && samples_.size() >= 2) {
+  bool atRest = false;
+  if (!samples_.empty()) {
+    size_t still = samples_.size() - 1;  // the first sample of the finger's last place
+    const Sample& last = samples_.back();
+    while (still > 0 && samples_[still - 1].x == last.x && samples_[still - 1].y == last.y) --still;
+    atRest = last.ms - samples_[still].ms >= kRestMs;
+  }
+  if (released && !atRest && samples_.size() >= 2) {
     const Sample& last = samples_.back();
     const Sample* first = &samples_.front();
     for (const auto& s : samples_)

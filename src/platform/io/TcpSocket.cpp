@@ -1,7 +1,6 @@
 #include "platform/io/TcpSocket.h"
 
 #include <array>
-#include <deque>
 
 #include "platform/core/App.h"
 #include "platform/core/Log.h"
@@ -24,7 +23,7 @@ struct SocketCore : std::enable_shared_from_this<SocketCore> {
   std::unique_ptr<tcp::resolver> resolver;
   uint64_t gen = 0;  // bumped by every close, so handlers of an earlier attempt do nothing
   bool connected = false;
-  bool writing = false;
+  bool waiting = false;  // for the socket to take more output
   uint32_t timer = 0;
   int client = 0;
   int64_t timeoutMs = 20000;
@@ -32,8 +31,9 @@ struct SocketCore : std::enable_shared_from_this<SocketCore> {
   int port = 0;
   ByteArray input;
   ByteArray output;
-  std::deque<std::vector<uint8_t>> queue;
-  size_t queued = 0;  // bytes in queue
+  // Flushed output the socket has not taken yet: pending[sent..]. Only these bytes count against the bound.
+  std::vector<uint8_t> pending;
+  size_t sent = 0;
   std::array<uint8_t, 65536> buf{};
 
   void raise(const char* type, std::any data = {}) {
@@ -49,9 +49,9 @@ struct SocketCore : std::enable_shared_from_this<SocketCore> {
   void shut() {
     ++gen;
     connected = false;
-    writing = false;
-    queue.clear();
-    queued = 0;
+    waiting = false;
+    pending.clear();
+    sent = 0;
     clearTimer();
     std::error_code ec;
     if (sock) sock->close(ec);
@@ -72,12 +72,26 @@ struct SocketCore : std::enable_shared_from_this<SocketCore> {
     raise(TcpSocket::IO_ERROR, why);
   }
 
+  // Like fail(), for a caller outside the I/O poll: the event is raised from the poll, never inside the call.
+  void failLater(const std::string& why, const std::string& event) {
+    log::warn("socket {}:{}: {}", host, port, why);
+    shut();
+    auto self = shared_from_this();
+    uint64_t closed = gen;
+    asio::post(IoService::instance().context(), [self, closed, event] {
+      if (closed == self->gen) self->raise(TcpSocket::IO_ERROR, event);
+    });
+  }
+
+  size_t unsent() const { return pending.size() - sent; }
+
   void onConnected(uint64_t g) {
     if (g != gen) return;
     clearTimer();
     connected = true;
     std::error_code ec;
     sock->set_option(tcp::no_delay(true), ec);  // small request messages go out at once
+    sock->non_blocking(true, ec);               // flush() hands bytes over without waiting
     read();
     raise(TcpSocket::CONNECT);
   }
@@ -118,22 +132,44 @@ struct SocketCore : std::enable_shared_from_this<SocketCore> {
     if (g == gen) raise(TcpSocket::SOCKET_DATA, n);
   }
 
-  void write() {
-    writing = true;
+  // Hands the socket as much pending output as it takes now; what is left goes when it can take more.
+  // From flush() (outside the poll) failures are raised later; from the poll's wait at once.
+  void send(bool inPoll) {
+    while (sent < pending.size()) {
+      std::error_code ec;
+      size_t n = sock->write_some(asio::buffer(pending.data() + sent, pending.size() - sent), ec);
+      if (ec == asio::error::would_block || ec == asio::error::try_again) break;
+      if (ec) {
+        std::string why = "write failed: " + ec.message();
+        if (inPoll)
+          fail(why);
+        else
+          failLater(why, why);
+        return;
+      }
+      sent += n;
+    }
+    if (sent == pending.size()) {
+      pending.clear();
+      sent = 0;
+      return;
+    }
+    if (sent >= pending.size() / 2) {  // keep the buffer to what is still unsent
+      pending.erase(pending.begin(), pending.begin() + static_cast<ptrdiff_t>(sent));
+      sent = 0;
+    }
+    if (waiting) return;
+    waiting = true;
     auto self = shared_from_this();
     uint64_t g = gen;
-    asio::async_write(*sock, asio::buffer(queue.front()), [self, g](const std::error_code& ec, size_t) {
+    sock->async_wait(tcp::socket::wait_write, [self, g](const std::error_code& ec) {
       if (g != self->gen) return;
+      self->waiting = false;
       if (ec) {
         self->fail("write failed: " + ec.message());
         return;
       }
-      self->queued -= self->queue.front().size();
-      self->queue.pop_front();
-      if (self->queue.empty())
-        self->writing = false;
-      else
-        self->write();
+      self->send(true);
     });
   }
 };
@@ -265,23 +301,18 @@ void TcpSocket::writeUTFBytes(const std::string& s) { impl_->core->output.writeU
 void TcpSocket::flush() {
   auto& c = *impl_->core;
   if (!c.connected || c.output.length() == 0) return;
-  if (c.queued + c.output.length() > kMaxUnsent) {
-    log::warn("socket {}:{}: the peer has not read {} bytes of output (bound {}); connection closed", c.host, c.port,
-              c.queued + c.output.length(), kMaxUnsent);
-    c.output.clear();
-    c.shut();
-    // Raised from the I/O poll like every other notification, never inside the caller's flush().
-    auto core = impl_->core;
-    uint64_t closed = core->gen;
-    asio::post(IoService::instance().context(), [core, closed] {
-      if (closed == core->gen) core->raise(TcpSocket::IO_ERROR, std::string("the peer stopped reading"));
-    });
-    return;
+  if (c.pending.empty()) {
+    c.pending.swap(c.output.bytes());
+    c.sent = 0;
+  } else {
+    c.pending.insert(c.pending.end(), c.output.bytes().begin(), c.output.bytes().end());
   }
-  c.queued += c.output.length();
-  c.queue.push_back(std::move(c.output.bytes()));
   c.output.clear();
-  if (!c.writing) c.write();
+  c.send(false);
+  if (!c.connected || c.unsent() <= kMaxUnsent) return;
+  c.failLater("the peer has not read " + std::to_string(c.unsent()) + " bytes of output (bound " +
+                  std::to_string(kMaxUnsent) + "); connection closed",
+              "the peer stopped reading");
 }
 
 namespace {

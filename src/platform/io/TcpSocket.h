@@ -14,8 +14,8 @@ namespace platform {
 //   CLOSE          the peer closed the connection (not raised by close())
 //   SOCKET_DATA    bytes arrived; they are appended to the read buffer (bytesAvailable / read...)
 //   IO_ERROR       connect refused, timed out, or the connection broke; data is the error text (std::string).
-//                  Also raised when more than MAX_UNSENT bytes wait to be sent: the peer has stopped reading, and
-//                  the connection is closed rather than hold ever more output.
+//                  Also raised when more than MAX_UNSENT flushed bytes are left that the socket has not taken: the
+//                  peer has stopped reading, and the connection is closed rather than hold ever more output.
 //   SECURITY_ERROR the address was refused before connecting (e.g. empty host or port outside 1..65535)
 // Reads and writes are little-endian by default. Writes are buffered until flush().
 class TcpSocket : public EventDispatcher {
@@ -57,7 +57,8 @@ class TcpSocket : public EventDispatcher {
   void writeBytes(const uint8_t* p, size_t n);
   void writeBytes(const ByteArray& bytes, size_t offset = 0, size_t n = 0);
   void writeUTFBytes(const std::string& s);
-  // Sends everything written since the last flush; a no-op when not connected.
+  // Sends everything written since the last flush; a no-op when not connected. What the socket takes at once is
+  // written at once; only the rest waits.
   void flush();
 
   struct Impl;

@@ -21,12 +21,18 @@ class TouchScript {
     down(x, y, id);
     up(x, y, id);
   }
-  // Moves from `from` to `to` in `steps` frames, then releases there unless told not to.
+  // Moves from `from` to `to` in `steps` frames; unless told not to, the finger lifts on the last one, still
+  // moving (a finger that rests a frame before it lifts lets go at rest).
   void drag(platform::Point from, platform::Point to, int steps = 10, bool release = true, int id = 1) {
     down(from.x, from.y, id);
-    for (int i = 1; i <= steps; ++i)
-      move(from.x + (to.x - from.x) * i / steps, from.y + (to.y - from.y) * i / steps, id);
-    if (release) up(to.x, to.y, id);
+    for (int i = 1; i <= steps; ++i) {
+      const double x = from.x + (to.x - from.x) * i / steps, y = from.y + (to.y - from.y) * i / steps;
+      if (release && i == steps)
+        up(x, y, id);
+      else
+        move(x, y, id);
+    }
+    if (release && steps <= 0) up(to.x, to.y, id);
   }
   // Lets time pass without input.
   void hold(int64_t ms) { advance_(ms); }
