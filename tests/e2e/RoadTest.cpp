@@ -905,5 +905,105 @@ TEST_F(Road, AVeteranLevelsACardUpByFeedingAndEvolvesItWithLuckyStones) {
   EXPECT_GT(colours("strength_evolve.png", 490, 125, 220, 290), 40u) << "the card it would become next";
 }
 
+// A channel build for the dev servers: the descriptor's extensions, an iOS device and the stand-ins' answers.
+fs::path writeChannelFile(const fs::path& dir, const std::string& json) {
+  fs::path file = dir / "channel.json";
+  std::ofstream(file, std::ios::binary) << json;
+  return file;
+}
+
+// Light pixels (text) in a box of a screenshot.
+size_t lightPixels(const platform::media::Image& img, int x0, int y0, int w, int h) {
+  size_t n = 0;
+  for (int y = y0; y < y0 + h; ++y)
+    for (int x = x0; x < x0 + w; ++x) {
+      const uint8_t* p = &img.rgba[(static_cast<size_t>(y) * img.width + x) * 4];
+      n += p[0] + p[1] + p[2] > 650;
+    }
+  return n;
+}
+
+// The client as an i4 build: the store's update check shows on the login screen, a tap opens the store's login,
+// the i4 token script confirms it and the game server takes the channel's user id.
+TEST_F(Road, AnI4BuildLogsInThroughTheStoreAndEntersTheGame) {
+  auto servers = startDevServers(false, kNoTutorial);
+  ASSERT_TRUE(servers);
+  auto channel = writeChannelFile(artefacts, R"({
+    "application": {"id": "com.quor.i4", "versionNumber": "1.3.1", "extensions": ["com.karvex.i4"]},
+    "manufacturer": "Apple iOS 17",
+    "standins": {"com.karvex.i4": {
+      "getToken": "i4road.k3y", "getUserID": "i4road", "getUserName": "i4player",
+      "showLogin": {"result": null, "status": ["login"]}}}})");
+  auto r = runClient("channel_i4.txt", {"--channel", channel.string()});
+  EXPECT_EQ(r.exitCode, 0) << r.err;
+  for (const char* screen : {"LOGIN_SCREEN", "LOADING_SCREEN", "CREATEROLE_SCREEN", "MAINUI_SCREEN"})
+    EXPECT_TRUE(hasLine(r.out, std::string("screen ") + screen)) << r.out;
+  EXPECT_NE(r.err.find("channel: platform 4 with i4SDK"), std::string::npos) << r.err;
+  auto login = shot(artefacts / "channel_i4_login.png");
+  auto server = shot(artefacts / "channel_i4_server.png");
+  ASSERT_TRUE(login && server);
+  // The status line under the logo: the update check's text, gone once the login is confirmed.
+  const size_t status = lightPixels(*login, 180, 575, 600, 50);
+  EXPECT_GT(status, 100u) << "the update check's status";
+  EXPECT_GT(status, lightPixels(*server, 180, 575, 600, 50) + 80) << "the status cleared after the check";
+  const std::string log = servers->stop(kServerStartMs).err;
+  EXPECT_EQ(log.find("refused"), std::string::npos) << log;
+}
+
+// The client as an App Store build: the publisher's extension logs in, the Apple token script confirms it, and
+// the login screen shows the account centre beside the last server.
+TEST_F(Road, AnAppStoreBuildLogsInThroughThePublishersExtensionAndEntersTheGame) {
+  auto servers = startDevServers(false, kNoTutorial);
+  ASSERT_TRUE(servers);
+  auto channel = writeChannelFile(artefacts, R"({
+    "application": {"id": "com.quor.ios", "extensions": ["com.karvex.karvexane", "com.karvex.iap"]},
+    "manufacturer": "Apple iOS 17",
+    "standins": {
+      "com.karvex.karvexane": {"getToken": "asroad.k3y", "showLogin": {"result": null, "status": ["login"]}},
+      "com.karvex.iap": {}}})");
+  auto r = runClient("channel_appstore.txt", {"--channel", channel.string()});
+  EXPECT_EQ(r.exitCode, 0) << r.err;
+  for (const char* screen : {"LOGIN_SCREEN", "LOADING_SCREEN", "CREATEROLE_SCREEN", "MAINUI_SCREEN"})
+    EXPECT_TRUE(hasLine(r.out, std::string("screen ") + screen)) << r.out;
+  EXPECT_NE(r.err.find("channel: platform 6 with KarvexANESDK"), std::string::npos) << r.err;
+  // The account-centre button the confirmed login adds at (70, 70).
+  EXPECT_GT(distinctColours(artefacts / "channel_appstore_login.png", 70, 70, 60, 60), 12u) << "the account centre";
+  const std::string log = servers->stop(kServerStartMs).err;
+  EXPECT_EQ(log.find("refused"), std::string::npos) << log;
+}
+
+// A channel road's logs hold no channel token or login hash, whatever the build.
+TEST_F(Road, NoLogLineOfAChannelRoadHoldsItsToken) {
+  auto servers = startDevServers(false, kNoTutorial);
+  ASSERT_TRUE(servers);
+  auto channel = writeChannelFile(artefacts, R"({
+    "application": {"extensions": ["com.karvex.i4"]}, "manufacturer": "Apple iOS 17",
+    "standins": {"com.karvex.i4": {"getToken": "i4road.TOKSECRET", "getUserID": "i4road",
+      "showLogin": {"status": ["login"]}}}})");
+  auto r = runClient("channel_i4.txt", {"--channel", channel.string()});
+  EXPECT_EQ(r.exitCode, 0) << r.err;
+  for (const std::string* text : {&r.err, &r.out}) {
+    EXPECT_EQ(text->find("TOKSECRET"), std::string::npos) << *text;
+    EXPECT_EQ(text->find("hash="), std::string::npos) << *text;
+    size_t run = 0;
+    for (char c : *text) {
+      run = std::isxdigit(static_cast<unsigned char>(c)) ? run + 1 : 0;
+      ASSERT_LT(run, 32u) << "a login hash in the log";
+    }
+  }
+}
+
+// A channel file that cannot be read, or is not of the form, stops the client before it starts.
+TEST_F(Road, ABadChannelFileStopsTheClientBeforeItStarts) {
+  auto missing = runClient("launch_to_login.txt", {"--channel", (artefacts / "none.json").string()});
+  EXPECT_EQ(missing.exitCode, 2) << missing.err;
+  EXPECT_NE(missing.err.find("quor: --channel: cannot read"), std::string::npos) << missing.err;
+  auto bad = writeChannelFile(artefacts, R"({"application": {"extensions": "com.karvex.i4"}})");
+  auto r = runClient("launch_to_login.txt", {"--channel", bad.string()});
+  EXPECT_EQ(r.exitCode, 2) << r.err;
+  EXPECT_NE(r.err.find("\"extensions\" is not a list"), std::string::npos) << r.err;
+  EXPECT_EQ(r.err.find("quor starting"), std::string::npos) << "the client must not start\n" << r.err;
+}
+
 }  // namespace
 }  // namespace e2e
