@@ -492,7 +492,7 @@ TEST_F(Road, TheFormationScreenMovesACardAndTeamSelectionSendsTheTeam) {
     int x, y, w, h;
   };
   for (const Shot& shot :
-       {Shot{"formation_grid.png", 80, 134, 345, 346}, Shot{"formation_team.png", 60, 128, 676, 260}}) {
+       {Shot{"formation_grid.png", 540, 222, 345, 346}, Shot{"formation_team.png", 60, 128, 676, 260}}) {
     SCOPED_TRACE(shot.file);
     std::ifstream in(artefacts / shot.file, std::ios::binary);
     const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
