@@ -495,7 +495,7 @@ TEST_F(Road, TheFormationScreenMovesACardAndTeamSelectionSendsTheTeam) {
     int x, y, w, h;
   };
   for (const Shot& shot :
-       {Shot{"formation_grid.png", 80, 134, 345, 346}, Shot{"formation_team.png", 60, 128, 676, 260}}) {
+       {Shot{"formation_grid.png", 540, 222, 345, 346}, Shot{"formation_team.png", 60, 128, 676, 260}}) {
     SCOPED_TRACE(shot.file);
     std::ifstream in(artefacts / shot.file, std::ios::binary);
     const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -776,7 +776,8 @@ TEST_F(Road, AStageWithoutStaminaOffersItsPurchaseAndThenStartsTheFight) {
 
 // The long road of a new player with the tutorial on: role creation, guide 1 through the first dungeon and stage,
 // a three-wave fight resting between waves, a result box opened under the guide's mask, back to the map; guide 2
-// through the menu, the formation and team selection, up to its drag step. The dev server charged the fight once.
+// through the menu, the formation and team selection, its drag inside the guide's hole and its closing talk, and
+// the map again. The dev server charged the fight once and answered the drag.
 TEST_F(Road, ANewPlayerFollowsTheTutorialThroughTheFirstFightAndTheTeam) {
   auto servers = startDevServers(false, {"--log"});
   ASSERT_TRUE(servers);
@@ -790,6 +791,7 @@ TEST_F(Road, ANewPlayerFollowsTheTutorialThroughTheFirstFightAndTheTeam) {
   EXPECT_EQ(received("141"), 3u) << "one request a wave\n" << log;
   EXPECT_EQ(received("142"), 3u) << "one end a wave\n" << log;
   EXPECT_EQ(received("305"), 1u) << "the team of guide 2\n" << log;
+  EXPECT_EQ(received("302"), 1u) << "guide 2's drag\n" << log;
   EXPECT_NE(log.find("won stage 10001 at result level 2"), std::string::npos) << log;
   EXPECT_EQ(log.find("has no answer here"), std::string::npos) << "every request answered\n" << log;
   auto colours = [&](const char* file, int x, int y, int w, int h) {
@@ -799,7 +801,9 @@ TEST_F(Road, ANewPlayerFollowsTheTutorialThroughTheFirstFightAndTheTeam) {
   EXPECT_GT(colours("np_box.png", 505, 380, 345, 80), 60u) << "the boxes' rewards";
   EXPECT_GT(colours("np_team.png", 400, 125, 330, 140), 40u) << "card 10204's cell";
   EXPECT_GT(colours("np_team.png", 65, 270, 325, 80), 30u) << "the second card's cell";
-  EXPECT_GT(colours("np_drag_hint.png", 200, 135, 110, 110), 30u) << "a member in the formation";
+  EXPECT_GT(colours("np_drag_hint.png", 658, 222, 108, 108), 30u) << "card 10204 on place 3, inside the hole";
+  EXPECT_GT(colours("np_deployed.png", 776, 340, 108, 108), 30u) << "card 10204 dragged to place 1";
+  EXPECT_GT(colours("np_map2.png", 20, 95, 150, 510), 60u) << "the map's dungeon after guide 2";
   EXPECT_GT(colours("np_dungeon.png", 10, 85, 175, 530), 60u) << "the first dungeon under the pointer";
 }
 
