@@ -800,5 +800,56 @@ TEST_F(Road, ANewPlayerFollowsTheTutorialThroughTheFirstFightAndTheTeam) {
   EXPECT_GT(colours("np_dungeon.png", 10, 85, 175, 530), 60u) << "the first dungeon under the pointer";
 }
 
+// The level-20 road of a new player (the tutorial done, the first dungeon won perfectly, stamina for one fight):
+// auto-fight to the result and back to the map, which asks for stamina; the dialog answered with each button and
+// the stamina bought; a fight with the rest off; the elite guardian's stage lost; two tower climbs with the rest off;
+// then the client restarted on its saved login reaches the town. Each campaign fight is charged once and asks for
+// every wave; each tower climb sends its waves and its end.
+TEST_F(Road, ANewPlayerAtLevel20FightsUnattendedLosesBuysStaminaClimbsTwiceAndComesBack) {
+  auto extra = kNoTutorial;
+  extra.insert(extra.end(), {"--role-level", "20", "--role-stamina", "6", "--role-cleared", "5", "--log"});
+  auto servers = startDevServers(false, extra);
+  ASSERT_TRUE(servers);
+  auto r = runClient("new_player_level20.txt");
+  EXPECT_EQ(r.exitCode, 0) << r.err;
+  for (const char* screen : {"MAINUI_SCREEN", "BARRIER_SCREEN", "CARDLAYOUT_SCREEN", "SCREEN_BATTLE_BARRIER",
+                             "SCREEN_BATTLE_REPORT", "TOWER_MOVE", "SCREEN_BATTLE_TOWER"})
+    EXPECT_TRUE(hasLine(r.out, std::string("screen ") + screen)) << r.out;
+  auto again = runClient("new_player_level20_again.txt");
+  EXPECT_EQ(again.exitCode, 0) << again.err;
+  EXPECT_FALSE(hasLine(again.out, "screen CREATEROLE_SCREEN")) << "the saved login keeps the role\n" << again.out;
+  EXPECT_TRUE(hasLine(again.out, "screen MAINUI_SCREEN")) << again.out;
+
+  const std::string log = servers->stop(kServerStartMs).err;
+  auto received = [&](const std::string& id) { return receivedCount(log, id); };
+  // Two three-wave wins and a loss in its last wave; two climbs of a three-wave floor.
+  EXPECT_EQ(received("141"), 9u) << "one request a wave\n" << log;
+  EXPECT_EQ(received("142"), 9u) << "one end a wave\n" << log;
+  EXPECT_EQ(received("250"), 1u) << "only the offer's OK buys stamina\n" << log;
+  EXPECT_EQ(received("161"), 6u) << "each climb asks for its waves\n" << log;
+  EXPECT_EQ(received("162"), 6u) << log;
+  EXPECT_EQ(received("163"), 2u) << "each climb ends\n" << log;
+  for (const char* charged : {"fights stage 10001 in 3 waves", "fights stage 10101 in 3 waves"})
+    EXPECT_NE(log.find(charged), std::string::npos) << charged << "\n" << log;
+  EXPECT_EQ(log.find("has no answer here"), std::string::npos) << "every request answered\n" << log;
+
+  auto colours = [&](const char* file, int x, int y, int w, int h) {
+    return distinctColours(artefacts / file, x, y, w, h);
+  };
+  for (const char* file : {"l20_auto_fight.png", "l20_rest_off.png", "l20_tower_fight.png"})
+    EXPECT_GT(colours(file, 0, 60, 960, 520), 100u) << file << ": the field and its figures";
+  for (const char* file : {"l20_auto_map.png", "l20_bought.png", "l20_rest_map.png", "l20_lost_map.png"})
+    EXPECT_GT(colours(file, 10, 85, 175, 530), 60u) << file << ": the map's list";
+  for (const char* file : {"l20_town.png", "l20_town_again.png", "l20_tower.png", "l20_tower_won.png"})
+    EXPECT_GT(colours(file, 0, 0, 960, 640), 100u) << file;
+  // The won fights' boxes stand out of the panel; the lost one shows none there.
+  auto won = shot(artefacts / "l20_rest_result.png");
+  auto lost = shot(artefacts / "l20_lost.png");
+  ASSERT_TRUE(won && lost);
+  EXPECT_GT(std::abs(brightness(*won, 512, 380, 330, 90) - brightness(*won, 512, 480, 330, 30)), 5.0) << "boxes";
+  EXPECT_LT(std::abs(brightness(*lost, 512, 380, 330, 90) - brightness(*lost, 512, 480, 330, 30)), 5.0)
+      << "no boxes after a loss";
+}
+
 }  // namespace
 }  // namespace e2e
