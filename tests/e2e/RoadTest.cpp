@@ -30,6 +30,8 @@ const std::vector<std::string> kNoTutorial = {"--guide-progress", "allDone"};
 // Wall-clock limits: a fixed-step run takes a few seconds even under the sanitizers; a road with three-wave
 // fights takes minutes on a loaded machine.
 constexpr int kClientLimitMs = 240000;
+// The level-20 road plays five fights in one run.
+constexpr int kLongRoadLimitMs = 600000;
 constexpr int kServerStartMs = 20000;
 
 bool hasLine(const std::string& text, const std::string& line) {
@@ -85,16 +87,17 @@ class Road : public ::testing::Test {
     return false;
   }
 
-  Process::Result finishClient(Process& client) {
-    auto r = client.finish(kClientLimitMs);
-    EXPECT_FALSE(r.timedOut) << "the client ran past " << kClientLimitMs << " ms\n" << r.err;
+  Process::Result finishClient(Process& client, int limitMs = kClientLimitMs) {
+    auto r = client.finish(limitMs);
+    EXPECT_FALSE(r.timedOut) << "the client ran past " << limitMs << " ms\n" << r.err;
     return r;
   }
 
-  Process::Result runClient(const std::string& script, const std::vector<std::string>& extra = {}) {
+  Process::Result runClient(const std::string& script, const std::vector<std::string>& extra = {},
+                            int limitMs = kClientLimitMs) {
     Process client;
     if (!startClient(client, script, extra)) return {};
-    return finishClient(client);
+    return finishClient(client, limitMs);
   }
 
   // The local dev servers on free ports, up and ready, over a copy of the pack (1.4 MB) whose server files they
@@ -1007,6 +1010,69 @@ TEST_F(Road, ABadChannelFileStopsTheClientBeforeItStarts) {
   EXPECT_EQ(r.exitCode, 2) << r.err;
   EXPECT_NE(r.err.find("\"extensions\" is not a list"), std::string::npos) << r.err;
   EXPECT_EQ(r.err.find("quor starting"), std::string::npos) << "the client must not start\n" << r.err;
+}
+
+// The level-20 road of a new player (the tutorial done, the first dungeon won perfectly, stamina for one fight):
+// auto-fight to the result and back to the map, which asks for stamina; the dialog answered with each button and
+// the stamina bought; a fight with the rest off; the elite guardian's stage lost; two tower climbs with the rest off;
+// then the client restarted on its saved login reaches the town. Each campaign fight is charged once and asks for
+// every wave; each tower climb sends its waves and its end.
+TEST_F(Road, ANewPlayerAtLevel20FightsUnattendedLosesBuysStaminaClimbsTwiceAndComesBack) {
+  auto extra = kNoTutorial;
+  extra.insert(extra.end(), {"--role-level", "20", "--role-stamina", "6", "--role-cleared", "5", "--log"});
+  auto servers = startDevServers(false, extra);
+  ASSERT_TRUE(servers);
+  auto r = runClient("new_player_level20.txt", {}, kLongRoadLimitMs);
+  EXPECT_EQ(r.exitCode, 0) << r.err;
+  for (const char* screen : {"MAINUI_SCREEN", "BARRIER_SCREEN", "CARDLAYOUT_SCREEN", "SCREEN_BATTLE_BARRIER",
+                             "SCREEN_BATTLE_REPORT", "TOWER_MOVE", "SCREEN_BATTLE_TOWER"})
+    EXPECT_TRUE(hasLine(r.out, std::string("screen ") + screen)) << r.out;
+  auto again = runClient("new_player_level20_again.txt");
+  EXPECT_EQ(again.exitCode, 0) << again.err;
+  EXPECT_FALSE(hasLine(again.out, "screen CREATEROLE_SCREEN")) << "the saved login keeps the role\n" << again.out;
+  EXPECT_TRUE(hasLine(again.out, "screen MAINUI_SCREEN")) << again.out;
+
+  const std::string log = servers->stop(kServerStartMs).err;
+  auto received = [&](const std::string& id) { return receivedCount(log, id); };
+  // Two three-wave wins and a loss in its last wave; two climbs of a three-wave floor.
+  EXPECT_EQ(received("141"), 9u) << "one request a wave\n" << log;
+  EXPECT_EQ(received("142"), 9u) << "one end a wave\n" << log;
+  EXPECT_EQ(received("250"), 1u) << "only the offer's OK buys stamina\n" << log;
+  EXPECT_EQ(received("161"), 6u) << "each climb asks for its waves\n" << log;
+  EXPECT_EQ(received("162"), 6u) << log;
+  // The tower's progress ends each climb, right after its last wave's end.
+  size_t ends = 0;
+  for (size_t at = log.find("<- 162 "); at != std::string::npos; at = log.find("<- 162 ", at + 1)) {
+    const size_t next = log.find('\n', at);
+    if (next == std::string::npos) break;
+    ends += log.substr(next + 1, log.find('\n', next + 1) - next - 1).find("-> 163 ") != std::string::npos;
+  }
+  EXPECT_EQ(ends, 2u) << "each climb ends with the tower's progress\n" << log;
+  // Stamina for one fight to start with, the purchase refilling the level-1 limit of 50: each start is charged
+  // once, none again by a wave.
+  for (const char* charged :
+       {"fights stage 10001 in 3 waves, 0 stamina left", "fights stage 10001 in 3 waves, 44 stamina left",
+        "fights stage 10101 in 3 waves, 34 stamina left"})
+    EXPECT_NE(log.find(charged), std::string::npos) << charged << "\n" << log;
+  size_t starts = 0;
+  for (size_t at = log.find(" fights stage "); at != std::string::npos; at = log.find(" fights stage ", at + 1))
+    ++starts;
+  EXPECT_EQ(starts, 3u) << log;
+  EXPECT_EQ(log.find("has no answer here"), std::string::npos) << "every request answered\n" << log;
+
+  auto colours = [&](const char* file, int x, int y, int w, int h) {
+    return distinctColours(artefacts / file, x, y, w, h);
+  };
+  for (const char* file : {"l20_auto_fight.png", "l20_rest_off.png", "l20_tower_fight.png"})
+    EXPECT_GT(colours(file, 0, 60, 960, 520), 100u) << file << ": the field and its figures";
+  for (const char* file : {"l20_auto_map.png", "l20_bought.png", "l20_rest_map.png", "l20_lost_map.png"})
+    EXPECT_GT(colours(file, 10, 85, 175, 530), 60u) << file << ": the map's list";
+  for (const char* file : {"l20_town.png", "l20_town_again.png", "l20_tower.png", "l20_tower_won.png"})
+    EXPECT_GT(colours(file, 0, 0, 960, 640), 100u) << file;
+  // The won fight's four boxes fill their row; after the loss the row is the bare panel.
+  EXPECT_GT(colours("l20_rest_result.png", 512, 380, 330, 90), 40u) << "the boxes";
+  EXPECT_LT(colours("l20_lost.png", 512, 380, 330, 90), 10u) << "no boxes after a loss";
+  EXPECT_GT(colours("l20_lost.png", 550, 150, 280, 120), 40u) << "the loss's word";
 }
 
 }  // namespace
