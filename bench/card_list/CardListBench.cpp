@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "../common/CardBlock.h"
+#include "../common/FastestReporter.h"
 #include "DevPack.h"
 #include "cards/CardListCtrl.h"
 #include "cards/CardListItemRenderer.h"
@@ -213,23 +214,7 @@ void BM_EmptyCellFloor(benchmark::State& state) {
 }
 BENCHMARK(BM_EmptyCellFloor)->Unit(benchmark::kMicrosecond)->Repetitions(5);
 
-// The fastest repetition of each benchmark: on a busy machine the minimum is the fair figure.
-class Fastest : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const auto& run : runs) {
-      if (run.run_type != Run::RT_Iteration) continue;
-      const std::string name = run.run_name.function_name;
-      auto it = best.find(name);
-      if (it == best.end())
-        best.emplace(name, run);
-      else if (run.GetAdjustedCPUTime() < it->second.GetAdjustedCPUTime())
-        it->second = run;
-    }
-    ConsoleReporter::ReportRuns(runs);
-  }
-  std::map<std::string, Run> best;
-};
+using benchsupport::Fastest;
 
 double counter(const benchmark::BenchmarkReporter::Run& run, const char* name) {
   auto it = run.counters.find(name);
