@@ -261,15 +261,7 @@ void CardBreakThroughView::rushSuccess(bool succ) {
 }
 
 void CardBreakThroughView::playEff(bool succ) {
-  auto play = [this](std::shared_ptr<EffectObject>& fx, const char* sheet) {
-    growthpanels::playOnce(fx, *this, sheet, panel_->x(), panel_->y());
-  };
-  if (succ) {
-    play(bgEff_, "cardeffbg.png");
-    play(exEff_, "cardex.png");
-  } else {
-    play(failEff_, "cardfail.png");
-  }
+  growthpanels::playOutcome(succ, *this, panel_->x(), panel_->y(), bgEff_, exEff_, failEff_);
 }
 
 void CardBreakThroughView::quickBuy(int kind) {

@@ -56,15 +56,7 @@ CardChangeView::CardChangeView(const CardPtr&) {
   rules_->setHtmltext("<u>转化规则</u>");
   rules_->setPosition(470, 410);
   addChild(rules_);
-  help_ = ComponentsFactory::createButton("helpIcon01", "helpIcon02");
-  help_->setPosition(560, 404);
-  auto bag = TipsBag::ensure(help_.get());
-  bag->set(TipsManager::PROP_TYPE, TipsManager::TEXT_TIPS);
-  bag->set(TipsManager::PROP_DATA, TextTipData(lan(243), 420, 120));
-  bag->set(TipsManager::PROP_TRIGGER_MODE, TipsManager::MODE_ENDED);
-  bag->set(TipsManager::PROP_DELAY, 0);
-  TipsManager::getIns().setUpTips(help_, "left");
-  addChild(help_);
+  help_ = growthpanels::helpIcon(*this, lan(243), 420, 120, 560, 404);
   addEventListener(platform::DisplayEvents::ADDED_TO_STAGE, Listener::bind(this, &CardChangeView::onStage));
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "growth/CardBreakThroughView.h"
+#include "growth/CardCastView.h"
 #include "growth/CardChangeView.h"
 #include "growth/CardEvolutionView.h"
 #include "growth/CardStrengthCtrl.h"
@@ -108,6 +109,7 @@ void CardStrengthScreen::clearContent() {
     evolutionView_.reset();
   }
   dropPanel(changeView_);
+  dropPanel(castView_);
   dropPanel(breakView_);
   if (content_) content_->removeChildren(0, -1, true);
 }
@@ -151,8 +153,12 @@ void CardStrengthScreen::updateCardChangeView() {
   ++built_;
 }
 
-// Cast has no panel yet: its tab shows the background only.
-void CardStrengthScreen::updateCardCastView() {}
+void CardStrengthScreen::updateCardCastView() {
+  dropPanel(castView_);
+  castView_ = std::make_shared<CardCastView>();
+  content_->addChild(castView_);
+  ++built_;
+}
 
 void CardStrengthScreen::updateCardBreakThroughView() {
   dropPanel(breakView_);
@@ -171,6 +177,7 @@ void CardStrengthScreen::evolutionSucceeded(int32_t type) {
 
 void CardStrengthScreen::playEvolveEff(bool succ) {
   if (evolutionView_ && evolutionView_->stage()) evolutionView_->playEvolveEff(succ);
+  if (castView_ && castView_->stage()) castView_->playEvolveEff(succ);
 }
 
 void CardStrengthScreen::playChangeEff(bool succ) {

@@ -15,6 +15,7 @@ namespace game {
 class CardUpView;
 class CardEvolutionView;
 class CardChangeView;
+class CardCastView;
 class CardBreakThroughView;
 
 // The strengthening screen: the framed panel with a back button, the vertical bar of five tabs and the content
@@ -72,6 +73,7 @@ class CardStrengthScreen : public BaseModuleView, public ICardStrengthScreenHook
   const std::shared_ptr<CardUpView>& cardUpView() const { return upView_; }
   const std::shared_ptr<CardEvolutionView>& evolutionView() const { return evolutionView_; }
   const std::shared_ptr<CardChangeView>& changeView() const { return changeView_; }
+  const std::shared_ptr<CardCastView>& castView() const { return castView_; }
   const std::shared_ptr<CardBreakThroughView>& breakThroughView() const { return breakView_; }
   // The background the tab shown set ("" before any).
   const std::string& backgroundName() const { return bgName_; }
@@ -99,6 +101,7 @@ class CardStrengthScreen : public BaseModuleView, public ICardStrengthScreenHook
   std::shared_ptr<CardUpView> upView_;
   std::shared_ptr<CardEvolutionView> evolutionView_;
   std::shared_ptr<CardChangeView> changeView_;
+  std::shared_ptr<CardCastView> castView_;
   std::shared_ptr<CardBreakThroughView> breakView_;
   int _lastSelIndex = 0;
   int built_ = 0;
