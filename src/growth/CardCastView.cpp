@@ -72,20 +72,20 @@ void CardCastView::buildControls() {
   castBtn_->setPosition(310, 420);
   addChild(castBtn_);
   goldLabel_ = std::make_shared<MyLabel>(lan(319), 100, 0xFFFFFF, "left", 28, 18, true);
-  goldLabel_->setPosition(60, 346);
+  goldLabel_->setPosition(40, 384);
   addChild(goldLabel_);
-  goldValue_ = std::make_shared<MyLabel>("", 200, 0xFFFFFF, "left", 28, 18, true);
-  goldValue_->setPosition(160, 346);
+  goldValue_ = std::make_shared<MyLabel>("", 160, 0xFFFFFF, "left", 28, 18, true);
+  goldValue_->setPosition(140, 384);
   addChild(goldValue_);
   rankLabel_ = std::make_shared<MyLabel>(lan(321), 100, 0xFFFFFF, "left", 28, 18, true);
-  rankLabel_->setPosition(60, 380);
+  rankLabel_->setPosition(40, 416);
   addChild(rankLabel_);
-  rankValue_ = std::make_shared<MyLabel>("", 200, GREEN_RGB, "left", 28, 18, true);
-  rankValue_->setPosition(160, 380);
+  rankValue_ = std::make_shared<MyLabel>("", 160, GREEN_RGB, "left", 28, 18, true);
+  rankValue_->setPosition(140, 416);
   addChild(rankValue_);
 
   hint_ = std::make_shared<MyLabel>("请选择铸魂方向", 200, 0xF9C444, "center", 28, 18, true);
-  hint_->setPosition(265, 300);
+  hint_->setPosition(265, 294);
   addChild(hint_);
   hintFade_ = std::make_shared<platform::Tween>(hint_, 0.5, platform::Ease::Linear);
   hintFade_->fadeTo(0).setReverse(true).setRepeatCount(0);
@@ -95,11 +95,11 @@ void CardCastView::buildControls() {
   addChild(select_);
   tBtn_ = ComponentsFactory::createButton("CardStrength.castT_up", "CardStrength.castT_down",
                                           "CardStrength.castT_disable", "", [this](Event&) { chooseDirection(T); });
-  tBtn_->setPosition(230, 336);
+  tBtn_->setPosition(235, 326);
   addChild(tBtn_);
   sBtn_ = ComponentsFactory::createButton("CardStrength.castS_up", "CardStrength.castS_down",
                                           "CardStrength.castS_disable", "", [this](Event&) { chooseDirection(S); });
-  sBtn_->setPosition(390, 336);
+  sBtn_->setPosition(395, 326);
   addChild(sBtn_);
 
   cell_ = std::make_shared<GoodsItem>(GoodsItem::SMALL_GRID, true);
