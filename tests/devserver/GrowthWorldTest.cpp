@@ -157,3 +157,71 @@ TEST_F(GrowthWorld, AFailedRollTakesThePriceAndAnswersZero) {
 
 }  // namespace
 }  // namespace devservertest
+
+namespace devservertest {
+namespace {
+
+// The skill screen's requests through the game session: an offer, learning it, the feeding test and the
+// feeding, the breakthrough; refusals answered as the client reads them.
+TEST_F(GrowthWorld, SkillRequestsAreAnsweredAsTheSkillScreenExpects) {
+  Role vet = roleOf("vet9");
+  const int32_t target = vet.cards[3].guid;
+  std::vector<int32_t> heroes;
+  for (int i = 0; i < 4; ++i) {
+    vet.cards.push_back({9100001 + i, i % 2 ? 1702 : 1701});
+    heroes.push_back(9100001 + i);
+  }
+  accounts.update(vet);
+  devserver::GameSession session(accounts, pack, log, 1, [] { return 1700000000; });
+  ASSERT_FALSE(session.onMessage(MsgKey::MsgId_Login_Login, directLoginBody(pack, vet.user)).empty());
+  auto kindGuid = [](int32_t kind, int32_t guid) { return Body().i32(kind).i32(guid).i32(0).bytes(); };
+  auto fed = [](int32_t to, const std::vector<int32_t>& list) {
+    Body b;
+    b.i32(to).i32(0).i32(static_cast<int32_t>(list.size()));
+    for (int32_t g : list) b.i32(g).i32(0);
+    return b.bytes();
+  };
+  const int32_t E = MsgKey::MsgId_Entity_UpdateEntity, D = MsgKey::MsgId_Card_DestroyCards,
+                B = MsgKey::MsgId_Item_Update;
+  const int32_t O = MsgKey::MsgId_Card_RefreshResponse, T = MsgKey::MsgId_Skill_DevourResponseTest,
+                S = MsgKey::MsgId_Skill_DevourResponse, L = MsgKey::MsgId_Skill_LevelUp;
+  struct Row {
+    const char* what;
+    int32_t id;
+    peer::Bytes body;
+    std::vector<int32_t> answers;
+  } rows[] = {
+      {"learning without an offer", MsgKey::MsgId_Card_Study, kindGuid(0, target), {}},
+      {"a captain re-roll: an offer", MsgKey::MsgId_Card_RefreshSkill, kindGuid(0, target), {O}},
+      {"learning it: the card and the free count", MsgKey::MsgId_Card_Study, kindGuid(0, target), {E, E}},
+      {"a buff re-roll: an offer", MsgKey::MsgId_Card_RefreshSkill, kindGuid(1, target), {O}},
+      {"learning the buff: the card only", MsgKey::MsgId_Card_Study, kindGuid(1, target), {E}},
+      {"a re-roll of another's card", MsgKey::MsgId_Card_RefreshSkill, kindGuid(0, 424242), {}},
+      {"a test feeding the card to itself", MsgKey::MsgId_Skill_DevourTest, fed(target, {target}), {T}},
+      {"a test of two heroes", MsgKey::MsgId_Skill_DevourTest, fed(target, {heroes[0], heroes[1]}), {T}},
+      {"feeding them: gone, skill exp added", MsgKey::MsgId_Skill_Devour, fed(target, {heroes[0], heroes[1]}),
+       {D, E, S}},
+      {"a test of a card gone", MsgKey::MsgId_Skill_DevourTest, fed(target, {heroes[0]}), {T}},
+      {"a breakthrough: books, gold and the level", MsgKey::MsgId_Skill_LevelUp, Body().i32(target).i32(0).bytes(),
+       {E, B, E, L}},
+      {"a short breakthrough", MsgKey::MsgId_Skill_LevelUp, Body().i32(target).bytes(), {}},
+  };
+  std::vector<std::vector<Message>> got;
+  for (const auto& r : rows) {
+    lines.clear();
+    got.push_back(session.onMessage(r.id, r.body));
+    EXPECT_EQ(ids(got.back()), r.answers) << r.what;
+    if (r.answers.empty()) {
+      EXPECT_FALSE(lines.empty()) << r.what << ": a line says why";
+    }
+  }
+  EXPECT_EQ(got[6][0].payload, peer::Bytes{0}) << "the card itself is refused";
+  EXPECT_EQ(got[7][0].payload, peer::Bytes{1});
+  EXPECT_EQ(got[9][0].payload, peer::Bytes{0}) << "a fed card is gone";
+  const Role after = *accounts.role(vet.user);
+  EXPECT_FALSE(find(after, heroes[0]));
+  EXPECT_TRUE(find(after, heroes[2]));
+}
+
+}  // namespace
+}  // namespace devservertest

@@ -57,6 +57,22 @@ int32_t evolveRate(const Role& role, const OwnedCard& card, int32_t stones, cons
 // The session's entry for 204 and 205.
 std::vector<Message> onMessage(GameSession& session, int32_t id, const Bytes& body);
 
+// --- card skills ----------------------------------------------------------------------------------------
+// The skill state of the role's cards and its free re-rolls, kept for the server's run.
+struct SkillState {
+  int32_t captain = 0, buff = 0, level = 1, exp = 0;
+};
+constexpr int32_t kFreeStudyCount = 3;
+constexpr int32_t kSkillExpPerCard = 100;
+// 212 (kind, guid): 213 with an offer from the card's lists (captain: its buff ids; buff: its learnable buff
+// skills). 214 (kind, guid): the offered skill set (188) and, while free re-rolls last, one counted (player
+// update). 784 (guid, count, guids): 786 with 0 when a fed card is gone, equipped or the card itself, else 1.
+// 783: the fed cards removed (208) and skill exp added (188). 781 (guid): books and gold of the colour's coef
+// row taken, the skill level raised (188, 221). `problem` says why a request was dropped or refused.
+std::vector<Message> skillMessage(Role& role, int32_t id, const Bytes& body, const PackData& pack,
+                                  std::string& problem);
+bool isSkillMessage(int32_t id);
+
 }  // namespace growthworld
 
 }  // namespace devserver
