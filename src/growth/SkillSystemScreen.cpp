@@ -5,6 +5,7 @@
 #include "cards/CardPartModen.h"
 #include "growth/GrowthHooks.h"
 #include "growth/SkillSysDetailPanel.h"
+#include "growth/SkillSysUpgradePanel.h"
 #include "growth/SkillSystemCtrl.h"
 #include "platform/controls/ListCollection.h"
 #include "session/records/PlayerCtrl.h"

@@ -11,27 +11,13 @@ namespace game {
 
 class SkillSystemCtrl;
 class SkillSysDetailPanel;
+class SkillSysUpgradePanel;
 
 // A tab panel of the skill screen: takes the chosen card afresh and redraws itself.
 class ISkillSystemSeleCard {
  public:
   virtual ~ISkillSystemSeleCard() = default;
   virtual void seleCardChange() = 0;
-};
-
-// Tab 1: feeding cards to raise the chosen card's skill level.
-class SkillSysUpgradePanel : public platform::Sprite, public ISkillSystemSeleCard {
- public:
-  explicit SkillSysUpgradePanel(SkillSystemCtrl& ctrl) : ctrl_(ctrl) {}
-  void seleCardChange() override {}
-  virtual void okUp() { ++fed_; }
-  int feedings() const { return fed_; }
-
- protected:
-  SkillSystemCtrl& ctrl_;
-
- private:
-  int fed_ = 0;
 };
 
 // The card skill screen: the framed panel with a return control, a vertical bar of two tabs and the one panel of

@@ -6,6 +6,7 @@
 #include "growth/CardSkillModel.h"
 #include "growth/GrowthHooks.h"
 #include "growth/SkillSysDetailPanel.h"
+#include "growth/SkillSysUpgradePanel.h"
 #include "growth/SkillSystemCtrl.h"
 #include "growth/SkillSystemScreen.h"
 
@@ -160,7 +161,6 @@ TEST_F(SkillSystem, TheFeedingTestFeedsExactlyTheCardsItAsked) {
   EXPECT_FALSE(card(2));
   EXPECT_FALSE(card(3));
   EXPECT_TRUE(card(4)) << "marked after the test was sent";
-  EXPECT_EQ(s->upgradePanel()->feedings(), 1);
   EXPECT_TRUE(cards().getEatSkillList().empty());
 
   dispatch(786, Body().i8(1).bytes());

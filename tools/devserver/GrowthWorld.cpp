@@ -207,6 +207,13 @@ void veteran(Role& role, const std::function<int32_t()>& nextGuid) {
   // Card skills: magic stones for buff re-rolls, the skill books of breakthroughs.
   role.items.emplace_back(10026, 5);
   for (int32_t book = 20502; book <= 20505; ++book) role.items.emplace_back(book, 20);
+  // Drop heroes to feed the skills: blue, purple and orange.
+  for (int32_t id : kVeteranDropHeroes) {
+    OwnedCard c;
+    c.guid = nextGuid();
+    c.cardId = id;
+    role.cards.push_back(c);
+  }
 }
 
 Message itemBag(const Role& role) {
@@ -399,6 +406,29 @@ Message skillUpdate(const OwnedCard& c, const SkillState& st) {
   return {MsgKey::MsgId_Entity_UpdateEntity, body.bytes()};
 }
 
+// The colour group of a card's quality: 2 green, 3 blue, 4 purple, 5 orange, else 0.
+int32_t colourOf(game::CsvManager& t, int32_t cardId) {
+  auto row = cardRow(t, cardId);
+  const int32_t q = row ? row->getInt32("Csv_Quality") : 0;
+  if (q == 3 || q == 4) return 2;
+  if ((q >= 5 && q <= 9) || q == 17 || q == 18) return 3;
+  if (q >= 10 && q <= 14) return 4;
+  if (q == 15 || q == 16) return 5;
+  return 0;
+}
+const char* skillTotalColumn(int32_t group) {
+  static constexpr const char* kColumns[] = {"Csv_GreenSkillTotalExp", "Csv_BlueSkillTotalExp",
+                                             "Csv_PurpleSkillTotalExp", "Csv_OrangeSkillTotalExp"};
+  return group >= 2 && group <= 5 ? kColumns[group - 2] : nullptr;
+}
+// The skill exp a fed card gives by its colour.
+int32_t heroExp(game::CsvManager& t, int32_t cardId) {
+  static constexpr const char* kKeys[] = {"GreenHeroCardExp", "BlueHeroCardExp", "PurpleHeroCardExp",
+                                          "OrangeHeroCardExp"};
+  const int32_t group = colourOf(t, cardId);
+  return group >= 2 ? coef(t, kKeys[group - 2]) : 0;
+}
+
 bool readFed(BodyReader& r, int32_t& target, std::vector<int32_t>& fed) {
   int32_t high = 0, count = 0;
   if (!(r.i32(target) && r.i32(high) && r.i32(count)) || count < 0 || static_cast<size_t>(count) > r.remaining() / 8)
@@ -472,9 +502,11 @@ std::vector<Message> skillMessage(Role& role, int32_t id, const Bytes& body, con
       return {};
     }
     bool fine = owned(role, target) && !fed.empty();
+    int32_t fedExp = 0;
     for (int32_t g : fed) {
       const OwnedCard* c = owned(role, g);
       fine = fine && c && g != target && cardworld::lockOf(*c) == 0;
+      if (c) fedExp += heroExp(*tables, c->cardId);
     }
     if (id == MsgKey::MsgId_Skill_DevourTest)
       return {{MsgKey::MsgId_Skill_DevourResponseTest, Body().i8(fine ? 1 : 0).bytes()}};
@@ -489,7 +521,12 @@ std::vector<Message> skillMessage(Role& role, int32_t id, const Bytes& body, con
                      role.cards.end());
     OwnedCard* card = owned(role, target);
     auto& st = stateOf(*card);
-    st.exp += kSkillExpPerCard * static_cast<int32_t>(fed.size());
+    st.exp += fedExp;
+    // Levels rise within the tier; the tenth level waits for the breakthrough.
+    const char* total = skillTotalColumn(colourOf(*tables, card->cardId));
+    while (total && st.level < kSkillMaxLevel && st.level % 10 != 0 &&
+           st.exp >= expColumn(*tables, st.level + 1, total))
+      ++st.level;
     return {{MsgKey::MsgId_Card_DestroyCards, destroyed.bytes()},
             skillUpdate(*card, st),
             {MsgKey::MsgId_Skill_DevourResponse, Body().i8(1).bytes()}};
