@@ -99,7 +99,11 @@ SkillSysDetailPanel::SkillSysDetailPanel(SkillSystemCtrl& ctrl) : ctrl_(ctrl) {
                                             [this](Event&) { chooseCard(); });
   choose_->setPosition(20, 20);
   addChild(choose_);
-  if (auto hint = ComponentsFactory::createCommonInstanceImg("Skill.chooseCardDiLabel", 40, 80)) addChild(hint);
+  // The hint lies on the button; the tap goes through it.
+  if (auto hint = ComponentsFactory::createCommonInstanceImg("Skill.chooseCardDiLabel", 40, 80)) {
+    hint->setTouchable(false);
+    addChild(hint);
+  }
   cardItem_ = std::make_shared<SkillSysCardItem>();
   cardItem_->setPosition(20, 20);
   cardItem_->addEventListener(platform::TouchEvent::TOUCH, Listener([this](Event& e) {
