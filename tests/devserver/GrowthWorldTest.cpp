@@ -233,14 +233,16 @@ TEST_F(GrowthWorld, SkillRequestsAreAnsweredAsTheSkillScreenExpects) {
 namespace devservertest {
 namespace {
 
-// The veteran owns drop heroes of three colours; feeding them adds each colour's skill exp, and the level rises
+// A "vets…" veteran owns drop heroes of three colours; feeding them adds each colour's skill exp, and the level rises
 // only up to the top of its tier of ten.
 TEST_F(GrowthWorld, FedDropHeroesRaiseTheSkillWithinItsTier) {
-  Role vet = roleOf("vet11");
+  Role vet = roleOf("vets11");
   std::vector<int32_t> heroes;
   for (const auto& c : vet.cards)
     if (c.cardId == 1204 || c.cardId == 1209 || c.cardId == 1207) heroes.push_back(c.guid);
   ASSERT_EQ(heroes.size(), std::size(devserver::growthworld::kVeteranDropHeroes));
+  const Role plain = roleOf("vet12");
+  EXPECT_EQ(plain.cards.size() + heroes.size(), vet.cards.size()) << "other veterans own no drop heroes";
   EXPECT_GE(std::count_if(vet.items.begin(), vet.items.end(), [](const auto& i) { return i.first == 10026; }), 1);
   devserver::GameSession session(accounts, pack, log, 1, [] { return 1700000000; });
   ASSERT_FALSE(session.onMessage(MsgKey::MsgId_Login_Login, directLoginBody(pack, vet.user)).empty());

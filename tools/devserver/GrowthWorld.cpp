@@ -207,7 +207,11 @@ void veteran(Role& role, const std::function<int32_t()>& nextGuid) {
   // Card skills: magic stones for buff re-rolls, the skill books of breakthroughs.
   role.items.emplace_back(10026, 5);
   for (int32_t book = 20502; book <= 20505; ++book) role.items.emplace_back(book, 20);
-  // Drop heroes to feed the skills: blue, purple and orange.
+}
+
+bool isSkillVeteran(const std::string& accountName) { return accountName.rfind(kSkillVeteranPrefix, 0) == 0; }
+
+void skillVeteran(Role& role, const std::function<int32_t()>& nextGuid) {
   for (int32_t id : kVeteranDropHeroes) {
     OwnedCard c;
     c.guid = nextGuid();
