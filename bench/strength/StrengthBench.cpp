@@ -1,7 +1,8 @@
 // A page turn of the strengthening screen's feeding list over 400 cards beside the card list's page turn over the
 // same cards, in the same run, on the null backend over the dev pack: a swipe across the stage in two frames (the
 // finger landing and lifting) and the 24 cells refilled. Only the screen measured stands on the stage, so one pager
-// turns. Prints both figures and "ratio <x>" (feeding list / card list).
+// turns. Prints both figures and "ratio <x>" (feeding list / card list); then the skill screen's fodder list
+// (drop heroes of the same 400 cards) and its own "ratio <x>" (skill fodder / card list).
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -24,6 +25,8 @@
 #include "growth/CardStrengthScreen.h"
 #include "growth/CardUpView.h"
 #include "growth/GrowthWiring.h"
+#include "growth/SkillSysUpgradePanel.h"
+#include "growth/SkillSystemCtrl.h"
 #include "platform/codec/Zip.h"
 #include "platform/controls/ListCollection.h"
 #include "platform/core/App.h"
@@ -106,6 +109,7 @@ struct Bench {
   std::unique_ptr<platform::DisplayRuntime> runtime;
   std::shared_ptr<game::CardListScreen> screen;
   std::shared_ptr<game::CardStrengthScreen> strength;
+  std::shared_ptr<game::SkillSysUpgradePanel> skills;
   int direction = 1;
 
   Bench() {
@@ -146,12 +150,24 @@ struct Bench {
     strength->setupctrl(&ctrl, {});
     app.advance(500, 16);
     strength->removeFromParent();
+    // The skill screen's tab 1 on a card of quality 5 or more, as its card list offers.
+    auto& cards = game::ModenManager::getInstance().initCardPartModel();
+    for (int i = 0; i < kCards && !cards.card; ++i)
+      if (auto c = cards.getCardByGuid(100000 + i); c && c->pCsv && c->pCsv->getInt32("Csv_Quality") >= 5)
+        cards.card = c;
+    skills = std::make_shared<game::SkillSysUpgradePanel>(game::SkillSystemCtrl::getInstance());
+    skills->setPosition(60, 125);
+    runtime->stage()->addChild(skills);
+    skills->seleCardChange();
+    app.advance(500, 16);
+    skills->removeFromParent();
     runtime->render();
   }
   // Puts one of the two screens alone on the stage.
   void show(const std::shared_ptr<platform::DisplayObject>& s) {
     for (auto other : {std::static_pointer_cast<platform::DisplayObject>(screen),
-                       std::static_pointer_cast<platform::DisplayObject>(strength)})
+                       std::static_pointer_cast<platform::DisplayObject>(strength),
+                       std::static_pointer_cast<platform::DisplayObject>(skills)})
       if (other != s) other->removeFromParent();
     if (!s->parent()) runtime->stage()->addChild(s);
     frame();
@@ -223,6 +239,22 @@ void BM_FeedingPageTurn(benchmark::State& state) {
 }
 BENCHMARK(BM_FeedingPageTurn)->Unit(benchmark::kMicrosecond)->Repetitions(5);
 
+void BM_SkillFodderPageTurn(benchmark::State& state) {
+  Bench& b = bench();
+  b.show(b.skills);
+  int64_t turned = 0;
+  for (auto _ : state) {
+    const int before = b.skills->pages()->thisPage();
+    b.pageTurn(b.skills->pages());
+    turned += b.skills->pages()->thisPage() != before;
+    benchmark::DoNotOptimize(b.renderer->stats().quads);
+  }
+  state.counters["turned"] = static_cast<double>(turned) / static_cast<double>(state.iterations());
+  state.counters["cells"] = static_cast<double>(b.skills->pageCards().size());
+  state.counters["candidates"] = static_cast<double>(b.skills->fodder().size());
+}
+BENCHMARK(BM_SkillFodderPageTurn)->Unit(benchmark::kMicrosecond)->Repetitions(5);
+
 using benchsupport::Fastest;
 
 double counter(const benchmark::BenchmarkReporter::Run& run, const char* name) {
@@ -247,11 +279,21 @@ int main(int argc, char** argv) {
     std::printf("page turn: feeding list %.1f us, card list %.1f us\n", f, l);
     std::printf("ratio %.2f\n", l > 0 ? f / l : 0);
   }
+  auto skill = reporter.best.find("BM_SkillFodderPageTurn");
+  if (list != reporter.best.end() && skill != reporter.best.end()) {
+    const double l = list->second.GetAdjustedCPUTime(), k = skill->second.GetAdjustedCPUTime();
+    std::printf("\nover %d cards: the skill fodder pages %.0f drop heroes, %.0f cells a page; turns taken %.2f\n",
+                kCards, counter(skill->second, "candidates"), counter(skill->second, "cells"),
+                counter(skill->second, "turned"));
+    std::printf("page turn: skill fodder %.1f us, card list %.1f us\n", k, l);
+    std::printf("ratio %.2f\n", l > 0 ? k / l : 0);
+  }
   benchmark::Shutdown();
   // The screen before the singletons it uses, newest singleton first, as the client ends.
   if (auto& b = benchSlot()) {
     b->screen->dispose();
     b->strength->dispose();
+    b->skills->dispose();
   }
   game::GameLayerMgr::clear();
   game::StageManager::gpuStage.reset();

@@ -1094,7 +1094,8 @@ TEST_F(Road, AVeteranReRollsACaptainSkillAndFeedsDropHeroesToItsSkills) {
     EXPECT_TRUE(hasLine(r.out, std::string("screen ") + screen)) << r.out;
   const std::string log = servers->stop(kServerStartMs).err;
   EXPECT_EQ(log.find("has no answer here"), std::string::npos) << "every request answered\n" << log;
-  for (const char* id : {"212", "214", "784", "783"}) EXPECT_EQ(receivedCount(log, id), 1u) << id << "\n" << log;
+  EXPECT_EQ(receivedCount(log, "212"), 2u) << "the captain re-roll and the buff re-roll's 确定\n" << log;
+  for (const char* id : {"214", "784", "783"}) EXPECT_EQ(receivedCount(log, id), 1u) << id << "\n" << log;
   auto colours = [&](const char* file, int x, int y, int w, int h) {
     return distinctColours(artefacts / file, x, y, w, h);
   };
