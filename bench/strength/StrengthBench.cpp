@@ -207,25 +207,9 @@ Bench& bench() {
   return *b;
 }
 
-void BM_CardListPageTurn(benchmark::State& state) {
-  Bench& b = bench();
-  b.show(b.screen);
-  int64_t turned = 0;
-  for (auto _ : state) {
-    const int before = b.screen->pages()->thisPage();
-    b.pageTurn(b.screen->pages());
-    turned += b.screen->pages()->thisPage() != before;
-    benchmark::DoNotOptimize(b.renderer->stats().quads);
-  }
-  state.counters["turned"] = static_cast<double>(turned) / static_cast<double>(state.iterations());
-  state.counters["cells"] = static_cast<double>(b.screen->pageCards().size());
-}
-BENCHMARK(BM_CardListPageTurn)->Unit(benchmark::kMicrosecond)->Repetitions(5);
-
-void BM_FeedingPageTurn(benchmark::State& state) {
-  Bench& b = bench();
-  b.show(b.strength);
-  auto view = b.strength->cardUpView();
+// Page turns of one view's pager, with the share of swipes that turned and the cells a page shows.
+template <class View>
+void turnPages(benchmark::State& state, Bench& b, const std::shared_ptr<View>& view) {
   int64_t turned = 0;
   for (auto _ : state) {
     const int before = view->pages()->thisPage();
@@ -235,6 +219,20 @@ void BM_FeedingPageTurn(benchmark::State& state) {
   }
   state.counters["turned"] = static_cast<double>(turned) / static_cast<double>(state.iterations());
   state.counters["cells"] = static_cast<double>(view->pageCards().size());
+}
+
+void BM_CardListPageTurn(benchmark::State& state) {
+  Bench& b = bench();
+  b.show(b.screen);
+  turnPages(state, b, b.screen);
+}
+BENCHMARK(BM_CardListPageTurn)->Unit(benchmark::kMicrosecond)->Repetitions(5);
+
+void BM_FeedingPageTurn(benchmark::State& state) {
+  Bench& b = bench();
+  b.show(b.strength);
+  auto view = b.strength->cardUpView();
+  turnPages(state, b, view);
   state.counters["candidates"] = static_cast<double>(view->candidates().size());
 }
 BENCHMARK(BM_FeedingPageTurn)->Unit(benchmark::kMicrosecond)->Repetitions(5);
@@ -242,15 +240,7 @@ BENCHMARK(BM_FeedingPageTurn)->Unit(benchmark::kMicrosecond)->Repetitions(5);
 void BM_SkillFodderPageTurn(benchmark::State& state) {
   Bench& b = bench();
   b.show(b.skills);
-  int64_t turned = 0;
-  for (auto _ : state) {
-    const int before = b.skills->pages()->thisPage();
-    b.pageTurn(b.skills->pages());
-    turned += b.skills->pages()->thisPage() != before;
-    benchmark::DoNotOptimize(b.renderer->stats().quads);
-  }
-  state.counters["turned"] = static_cast<double>(turned) / static_cast<double>(state.iterations());
-  state.counters["cells"] = static_cast<double>(b.skills->pageCards().size());
+  turnPages(state, b, b.skills);
   state.counters["candidates"] = static_cast<double>(b.skills->fodder().size());
 }
 BENCHMARK(BM_SkillFodderPageTurn)->Unit(benchmark::kMicrosecond)->Repetitions(5);

@@ -10,6 +10,7 @@
 #include "growth/CardSkillModel.h"
 #include "growth/CardUpAvatar.h"
 #include "growth/GrowthHooks.h"
+#include "growth/GrowthPanels.h"
 #include "growth/SkillSystemCtrl.h"
 #include "platform/controls/ListCollection.h"
 #include "platform/core/App.h"
@@ -41,12 +42,7 @@ CardPartModen& cards() { return ModenManager::getInstance().initCardPartModel();
 
 int32_t qualityOf(const Card& c) { return c.pCsv ? c.pCsv->getInt32("Csv_Quality") : 0; }
 
-std::shared_ptr<MyLabel> label(platform::Sprite& into, double x, double y, double w, uint32_t color, float size = 18) {
-  auto l = std::make_shared<MyLabel>("", w, color, "left", 26, size, true);
-  l->setPosition(x, y);
-  into.addChild(l);
-  return l;
-}
+using growthpanels::statLabel;
 
 std::string costLine(const std::string& value, bool short_) {
   return lan(293) + "     <font color='" + (short_ ? SkillSysUpgradePanel::RED : SkillSysUpgradePanel::WHITE) + "'>" +
@@ -110,10 +106,10 @@ SkillSysUpgradePanel::SkillSysUpgradePanel(SkillSystemCtrl& ctrl) : ctrl_(ctrl) 
   box_->setPosition(10, 200);
   addChild(box_);
   box_->addChild(ComponentsFactory::createCommonInstanceImg("main_Lv", 0, 2));
-  level_ = label(*box_, 28, 0, 60, 0xFFFFFF);
+  level_ = statLabel(*box_, 28, 0, 60, 0xFFFFFF);
   for (int i = 0; i < 2; ++i) {
-    names_[i] = label(*box_, 0, 30 + i * 28, 110, 0xFFFFFF, 16);
-    levels_[i] = label(*box_, 112, 30 + i * 28, 80, LEVEL_YELLOW, 16);
+    names_[i] = statLabel(*box_, 0, 30 + i * 28, 110, 0xFFFFFF, 16);
+    levels_[i] = statLabel(*box_, 112, 30 + i * 28, 80, LEVEL_YELLOW, 16);
     levels_[i]->Glow();
   }
   expFrame_ = ComponentsFactory::createCommonInstanceImg("Skill.expDi", 0, 92);
@@ -129,7 +125,7 @@ SkillSysUpgradePanel::SkillSysUpgradePanel(SkillSystemCtrl& ctrl) : ctrl_(ctrl) 
     preview_->setRatio(0);
     box_->addChild(preview_);
   }
-  gain_ = label(*box_, 150, 112, 60, GAIN_GREEN);
+  gain_ = statLabel(*box_, 150, 112, 60, GAIN_GREEN);
 
   breakGroup_ = std::make_shared<platform::Sprite>();
   breakGroup_->setPosition(0, 90);
@@ -138,9 +134,9 @@ SkillSysUpgradePanel::SkillSysUpgradePanel(SkillSystemCtrl& ctrl) : ctrl_(ctrl) 
   bookIcon_ = std::make_shared<platform::Image>(nullptr);
   bookIcon_->setScale(0.3);
   breakGroup_->addChild(bookIcon_);
-  bookLine_ = label(*breakGroup_, 36, 4, 170, 0xFFFFFF, 16);
+  bookLine_ = statLabel(*breakGroup_, 36, 4, 170, 0xFFFFFF, 16);
   breakGroup_->addChild(ComponentsFactory::createCommonInstanceImg("gold_icon", 0, 34));
-  goldLine_ = label(*breakGroup_, 36, 38, 170, 0xFFFFFF, 16);
+  goldLine_ = statLabel(*breakGroup_, 36, 38, 170, 0xFFFFFF, 16);
   breakBtn_ = ComponentsFactory::createButton("cardBtn_up", "cardBtn_down", "", lan(292),
                                               [this](Event&) { btnOpenUpGradeHandler(); });
   breakBtn_->setPosition(0, 70);
@@ -162,24 +158,16 @@ SkillSysUpgradePanel::SkillSysUpgradePanel(SkillSystemCtrl& ctrl) : ctrl_(ctrl) 
   tip_->setPosition(300, 120);
   tip_->setVisible(false);
   addChild(tip_);
-  for (size_t i = 0; i < TIP_LINES.size(); ++i) label(*tip_, 0, i * 30.0, 300, TIP_YELLOW)->setText(TIP_LINES[i]);
+  for (size_t i = 0; i < TIP_LINES.size(); ++i) statLabel(*tip_, 0, i * 30.0, 300, TIP_YELLOW)->setText(TIP_LINES[i]);
 
   eggBtn_ = ComponentsFactory::createButton("cardBtn_up", "cardBtn_down", "", EGG_LABEL, [this](Event&) { onEgg(); });
   eggBtn_->setPosition(10, 360);
   addChild(eggBtn_);
 
-  list_ = ComponentsFactory::createGridList(
-      std::make_shared<platform::ListCollection>(), [] { return std::make_shared<SkillSysUpgradeItem>(); }, 500, 400, 8,
-      6, Listener::bind(this, &SkillSysUpgradePanel::listClickFun), true, true);
-  list_->setSelectionVeto([](int, bool, const platform::ItemRendererPtr& cell) {
-    return CardUpSmallHandlerListItemRenderer::refuses(cell);
-  });
-  list_->setPosition(225, 5);
-  addChild(list_);
-  pages_ = std::make_shared<CustomPages>(1, 1, 0, 500);
-  pages_->setPosition(225, 415);
-  pages_->supportTouchMove(true);
-  addChild(pages_);
+  list_ = growthpanels::feedingGrid(
+      *this, [] { return std::make_shared<SkillSysUpgradeItem>(); },
+      Listener::bind(this, &SkillSysUpgradePanel::listClickFun));
+  pages_ = growthpanels::feedingPages(*this);
 
   auto& bus = GameDispatcher::getInstance();
   bus.addEventListener(CardPartModen::UPDATE_CARD_LIST, Listener::bind(this, &SkillSysUpgradePanel::onBus));
@@ -293,14 +281,7 @@ void SkillSysUpgradePanel::updateCards() {
   list_->setSelectedIndices({});
   marked_.clear();
   cards().removeAllEatSkillCard();
-  const int count = fodder_.empty() ? 1 : static_cast<int>((fodder_.size() + PAGE_NUMS - 1) / PAGE_NUMS);
-  const int page = fodder_.empty() ? 1 : std::clamp(pages_->thisPage(), 1, count);
-  pages_->set_maxPage(count);
-  pages_->setThisPage(page);
-  std::vector<platform::DataItem> items;
-  const size_t from = static_cast<size_t>(page - 1) * PAGE_NUMS;
-  for (size_t i = from; i < std::min(fodder_.size(), from + PAGE_NUMS); ++i) items.emplace_back(fodder_[i]);
-  list_->setDataProvider(std::make_shared<platform::ListCollection>(items));
+  const auto [page, count] = growthpanels::showFeedingPage(*list_, *pages_, fodder_, false);
   filling_ = false;
   pageText_ = lan(268, fodder_.size(), page, count);
   pages_->setText(pageText_);
