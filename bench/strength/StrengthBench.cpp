@@ -1,8 +1,8 @@
 // A page turn of the strengthening screen's feeding list over 400 cards beside the card list's page turn over the
 // same cards, in the same run, on the null backend over the dev pack: a swipe across the stage in two frames (the
 // finger landing and lifting) and the 24 cells refilled. Only the screen measured stands on the stage, so one pager
-// turns. Prints both figures and "ratio <x>" (feeding list / card list); then the skill screen's fodder list
-// (drop heroes of the same 400 cards) and its own "ratio <x>" (skill fodder / card list).
+// turns. Prints both figures and "ratio <x>" (feeding list / card list); then the skill screen's fodder list over
+// 400 drop heroes and its own "ratio <x>" (skill fodder / card list).
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -86,15 +86,17 @@ void loadCardTable() {
   game::CsvManager::Instance().configData(bytes);
 }
 
-// Every card on the first kind tab, so the grid pages over all of them.
-void fillCollection() {
+// Every card on the first kind tab, so the grid pages over all of them. With `dropHeroes` every card is of a
+// drop-hero row (flags 2) and unlocked, so the skill fodder pages over all of them.
+void fillCollection(bool dropHeroes = false) {
   Bytes list;
   putLittleEndian(list, kCards, 4);
   for (int i = 0; i < kCards; ++i) {
     const uint32_t guid = 100000 + static_cast<uint32_t>(i);
-    Bytes rec = cardBlock(guid, {{game::Attr::Card_Id, 1000 + static_cast<uint32_t>(i * 7 % kRows)},
+    const uint32_t row = dropHeroes ? 2 + static_cast<uint32_t>(i * 4 % kRows) : static_cast<uint32_t>(i * 7 % kRows);
+    Bytes rec = cardBlock(guid, {{game::Attr::Card_Id, 1000 + row},
                                  {game::Attr::Card_Guid, guid},
-                                 {game::Attr::Card_Lock, i % 5 == 0 ? 2u : 0u},
+                                 {game::Attr::Card_Lock, i % 5 == 0 && !dropHeroes ? 2u : 0u},
                                  {game::Attr::Card_Level, 1 + static_cast<uint32_t>(i % 90)}});
     list.insert(list.end(), rec.begin(), rec.end());
   }
@@ -237,8 +239,14 @@ void BM_FeedingPageTurn(benchmark::State& state) {
 }
 BENCHMARK(BM_FeedingPageTurn)->Unit(benchmark::kMicrosecond)->Repetitions(5);
 
+// Runs last: the collection becomes 400 drop heroes (the chosen card among them is left out of its fodder).
 void BM_SkillFodderPageTurn(benchmark::State& state) {
   Bench& b = bench();
+  static const bool refilled = [] {
+    fillCollection(true);
+    return true;
+  }();
+  benchmark::DoNotOptimize(refilled);
   b.show(b.skills);
   turnPages(state, b, b.skills);
   state.counters["candidates"] = static_cast<double>(b.skills->fodder().size());
