@@ -11,6 +11,7 @@
 #include "growth/SkillSystemCtrl.h"
 #include "platform/core/App.h"
 #include "platform/display/TouchEvent.h"
+#include "platform/tween/Juggler.h"
 #include "session/models/ItemPartModen.h"
 #include "session/models/ModenManager.h"
 #include "session/records/Card.h"
@@ -36,6 +37,7 @@ namespace {
 
 constexpr int32_t kMagicStoneKind = 7;
 constexpr double kSectionW = 330;
+constexpr double kSlideSeconds = 0.3;
 
 int32_t coefParam(const char* key) {
   auto row = CoefInfo::getRecord(key);
@@ -63,6 +65,14 @@ std::shared_ptr<platform::Button> button(platform::Sprite& parent, const std::st
   auto b =
       ComponentsFactory::createButton("cardBtn_up", "cardBtn_down", "", text, [f = std::move(fn)](Event&) { f(); });
   b->setPosition(x, y);
+  parent.addChild(b);
+  return b;
+}
+
+// A section's control that slides the area to the other section.
+std::shared_ptr<platform::Button> expander(platform::Sprite& parent, const char* skin, std::function<void()> fn) {
+  auto b = ComponentsFactory::createButton(skin, skin, "", "", [f = std::move(fn)](Event&) { f(); });
+  b->setPosition(280, 0);
   parent.addChild(b);
   return b;
 }
@@ -146,7 +156,7 @@ SkillSysDetailPanel::SkillSysDetailPanel(SkillSystemCtrl& ctrl) : ctrl_(ctrl) {
   price_ = label(*cap, 50, 250, 270);
   capReroll_ = button(*cap, lan(1400), 20, 300, [this] { onCaptainReroll(); });
   capLearn_ = button(*cap, lan(1390), 170, 300, [this] { onLearnCaptain(); });
-  expandCap_ = button(*cap, "", 280, 0, [this] { toggleSection(); });
+  expandCap_ = expander(*cap, "btnSkillExpand2", [this] { toggleSection(); });
 
   label(*buff, 10, 0, 200)->setText(lan(275));
   buffNow_ = label(*buff, 10, 40, 310, 90);
@@ -156,7 +166,7 @@ SkillSysDetailPanel::SkillSysDetailPanel(SkillSystemCtrl& ctrl) : ctrl_(ctrl) {
   stone_ = label(*buff, 50, 250, 270);
   buffReroll_ = button(*buff, lan(1400), 20, 300, [this] { onBuffReroll(); });
   buffLearn_ = button(*buff, lan(1390), 170, 300, [this] { onLearnBuff(); });
-  expandBuff_ = button(*buff, "", 280, 0, [this] { toggleSection(); });
+  expandBuff_ = expander(*buff, "btnSkillExpand1", [this] { toggleSection(); });
   sections_->setX(-kSectionW);
 
   auto& bus = GameDispatcher::getInstance();
@@ -175,7 +185,10 @@ void SkillSysDetailPanel::seleCardChange() {
 
 void SkillSysDetailPanel::toggleSection() {
   captainShown_ = !captainShown_;
-  sections_->setX(captainShown_ ? 0 : -kSectionW);
+  if (slide_) platform::Juggler::main().remove(slide_.get());
+  slide_ = std::make_shared<platform::Tween>(sections_, kSlideSeconds, platform::Ease::EaseIn);
+  slide_->animate("x", captainShown_ ? 0 : -kSectionW);
+  platform::Juggler::main().add(slide_);
 }
 
 void SkillSysDetailPanel::drawPrice() {
@@ -376,6 +389,8 @@ void SkillSysDetailPanel::dispose() {
   }
   for (auto& c : clip_)
     if (c) c->dispose();
+  if (slide_) platform::Juggler::main().remove(slide_.get());
+  slide_.reset();
   auto& bus = GameDispatcher::getInstance();
   bus.removeEventListener(ItemPartModen::ITEM_LIST_CHANGE, Listener::bind(this, &SkillSysDetailPanel::onBus));
   bus.removeEventListener(PlayerCtrl::UPDATE_PLAYERDATA, Listener::bind(this, &SkillSysDetailPanel::onBus));

@@ -7,6 +7,7 @@
 #include "growth/SkillSystemScreen.h"
 #include "platform/controls/Button.h"
 #include "platform/display/Sprite.h"
+#include "platform/tween/Tween.h"
 #include "tables/csv/CsvRow.h"
 #include "uikit/widgets/MyLabel.h"
 
@@ -98,6 +99,7 @@ class SkillSysDetailPanel : public platform::Sprite, public ISkillSystemSeleCard
   std::shared_ptr<platform::Sprite> iconBox_;
   std::vector<std::shared_ptr<SkillSysBuffIcon>> icons_;
   std::shared_ptr<platform::Sprite> sections_;
+  std::shared_ptr<platform::Tween> slide_;
   std::shared_ptr<MyLabel> price_, stone_, capNow_, capOffer_, buffNow_, buffOffer_;
   std::shared_ptr<platform::Button> capReroll_, capLearn_, buffReroll_, buffLearn_, expandCap_, expandBuff_;
 };
