@@ -144,6 +144,11 @@ void DecodeWorker::drain() {
   done_.wait(lock, [&] { return needs_.empty() && prefetches_.empty() && !running_; });
 }
 
+bool DecodeWorker::idle() const {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return needs_.empty() && prefetches_.empty() && !running_;
+}
+
 bool DecodeWorker::waitForResults() const {
   if (waitOverride_) return *waitOverride_;
   return App::exists() && App::instance().manualClock() != nullptr;

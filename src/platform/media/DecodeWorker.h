@@ -54,6 +54,8 @@ class DecodeWorker {
   void cancel(const DecodeTicket& ticket);
   // Waits until nothing is queued or running, prefetches included.
   void drain();
+  // Nothing is queued or running, prefetches included.
+  bool idle() const;
 
   // Whether a taker should wait for the result it needs instead of coming back next turn: on a manual clock,
   // unless a test says otherwise.
