@@ -31,6 +31,7 @@ Decoded decodeFile(const std::filesystem::path& file) {
     return out;
   }
   out.image = decodeImage(*bytes, &out.error);
+  out.opaque = out.image && allOpaque(*out.image);
   return out;
 }
 

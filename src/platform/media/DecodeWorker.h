@@ -26,6 +26,8 @@ struct Decoded {
   std::string error;
   // The file could not be read at all (as against read and found damaged).
   bool readFailed = false;
+  // Every pixel of the image is opaque (allOpaque), found on the worker.
+  bool opaque = false;
 };
 
 struct DecodeJob;
