@@ -190,7 +190,7 @@ std::string fightsScript(int fights) {
       "wait 500\ntap 483 574\nwait-screen MAINUI_SCREEN 15000\nwait 1500\n";
   for (int i = 0; i < fights; ++i) {
     s += "tap 373 262\nwait-screen BARRIER_SCREEN 10000\nwait 1200\ntap 96 300\nwait 1200\ntap 96 300\n"
-         "wait-screen CARDLAYOUT_SCREEN 10000\nwait 800\ntap 785 532\nwait-screen SCREEN_BATTLE_BARRIER 20000\nwait "
+         "wait-screen CARDLAYOUT_SCREEN 10000\nwait 800\ntap 335 532\nwait-screen SCREEN_BATTLE_BARRIER 20000\nwait "
          "2500\n";
     for (int t = 0; t < 22; ++t) s += "tap 480 320\nwait 1500\n";
     s += "wait-screen SCREEN_BATTLE_REPORT 60000\nwait 3000\ntap 705 512\nwait-screen BARRIER_SCREEN 15000\nwait 1500\n"
