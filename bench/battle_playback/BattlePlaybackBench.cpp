@@ -3,7 +3,8 @@
 // walk and batch building) and its fill taken, each figure beside its floor from the same run: the worst frame
 // beside the 60 Hz budget, the mean frame beside the render-only frame of the trees met along the replay, the
 // replay speed (fight time over the frames' own time) beside real time, and the pixels filled at the busiest
-// frame beside the stage's area. Prints every figure, floor and ratio.
+// frame beside the stage's area. Prints every figure, floor and ratio. Pictures arrive from the decode worker as
+// they do in the client: the frames do not wait for it.
 #include <unistd.h>
 
 #include <algorithm>
