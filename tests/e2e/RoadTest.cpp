@@ -1075,5 +1075,93 @@ TEST_F(Road, ANewPlayerAtLevel20FightsUnattendedLosesBuysStaminaClimbsTwiceAndCo
   EXPECT_GT(colours("l20_lost.png", 550, 150, 280, 120), 40u) << "the loss's word";
 }
 
+// A three-wave campaign fight with the rest on (level 20, the first stage won, so the second is open): in the first
+// rest the captain is dragged from place 4 to place 1 (302, answered with 304) and the next wave fights from there;
+// the second wave fells the back-most card, whose revive question is answered Cancel (nothing sent) and then OK
+// (303, answered with the gold and 307); the last wave ends on the result and the map. One start charged, every
+// wave asked for and ended, every request answered.
+TEST_F(Road, ANewPlayerRestsBetweenWavesMovesACaptainAndRevivesAFallenCardForGold) {
+  auto extra = kNoTutorial;
+  extra.insert(extra.end(), {"--role-level", "20", "--role-cleared", "1", "--log"});
+  auto servers = startDevServers(false, extra);
+  ASSERT_TRUE(servers);
+  auto r = runClient("new_player_rest.txt");
+  EXPECT_EQ(r.exitCode, 0) << r.err;
+  for (const char* screen : {"BARRIER_SCREEN", "CARDLAYOUT_SCREEN", "SCREEN_BATTLE_BARRIER", "SCREEN_BATTLE_REPORT"})
+    EXPECT_TRUE(hasLine(r.out, std::string("screen ") + screen)) << r.out;
+
+  const std::string log = servers->stop(kServerStartMs).err;
+  auto received = [&](const std::string& id) { return receivedCount(log, id); };
+  auto sent = [&](const std::string& id) {
+    size_t n = 0;
+    for (size_t at = log.find("-> " + id + " "); at != std::string::npos; at = log.find("-> " + id + " ", at + 1)) ++n;
+    return n;
+  };
+  EXPECT_EQ(received("141"), 3u) << "one request a wave\n" << log;
+  EXPECT_EQ(received("142"), 3u) << "one end a wave\n" << log;
+  EXPECT_EQ(received("302"), 1u) << "the drag between waves\n" << log;
+  EXPECT_EQ(received("303"), 1u) << "only the revive's OK sends\n" << log;
+  EXPECT_EQ(sent("307"), 1u) << log;
+  for (const char* line :
+       {"fights stage 10002 in 3 waves, 44 stamina left", "wave 1 of stage 10002 fought from positions 3 4 5",
+        "wave 2 of stage 10002 fought from positions 1 3 5", "wave 3 of stage 10002 fought from positions 1 3 5",
+        "revives a card for 112 gold, 9888 left", "won stage 10002 at result level 1"})
+    EXPECT_NE(log.find(line), std::string::npos) << line << "\n" << log;
+  // The revive's gold update comes before its 307.
+  const size_t revive = log.find("<- 303 ");
+  ASSERT_NE(revive, std::string::npos) << log;
+  const size_t gold = log.find("-> 188 ", revive), answer = log.find("-> 307 ", revive);
+  EXPECT_LT(gold, answer) << log;
+  size_t starts = 0;
+  for (size_t at = log.find(" fights stage "); at != std::string::npos; at = log.find(" fights stage ", at + 1))
+    ++starts;
+  EXPECT_EQ(starts, 1u) << "charged once\n" << log;
+  EXPECT_EQ(log.find("has no answer here"), std::string::npos) << "every request answered\n" << log;
+  EXPECT_EQ(log.find("message 303 "), std::string::npos) << "no refused revive\n" << log;
+
+  auto colours = [&](const char* file, int x, int y, int w, int h) {
+    return distinctColours(artefacts / file, x, y, w, h);
+  };
+  // The rest after the first wave: the rest box ticked on the bar, the next-wave control pulsing in the middle
+  // (bright in one of two pictures half a pulse apart).
+  auto a = shot(artefacts / "rest_first_a.png"), b = shot(artefacts / "rest_first_b.png");
+  ASSERT_TRUE(a && b);
+  EXPECT_GT(std::max(lightPixels(*a, 425, 280, 110, 80), lightPixels(*b, 425, 280, 110, 80)), 300u) << "下一波";
+  EXPECT_GT(colours("rest_first_a.png", 896, 12, 44, 44), 20u) << "the rest box";
+  // Inside the portraits of places 4 (the middle) and 1 (the front): the captain before and after its drag, and
+  // in the next wave's fight.
+  struct Cell {
+    int x, y;
+  };
+  const Cell p4{175, 270}, p1{312, 270};
+  auto standing = [&](const char* file, Cell c) { return colours(file, c.x, c.y, 80, 60) > 40; };
+  EXPECT_TRUE(standing("rest_first_a.png", p4) && !standing("rest_first_a.png", p1)) << "before the drag";
+  EXPECT_TRUE(!standing("rest_dragged.png", p4) && standing("rest_dragged.png", p1)) << "after the drag";
+  EXPECT_TRUE(!standing("rest_wave2.png", p4) && standing("rest_wave2.png", p1)) << "the next wave";
+  // The card on place 5 after the second wave: grey under its revive word, still so after Cancel, in colour once
+  // revived.
+  auto fallen = shot(artefacts / "rest_fallen.png"), cancelled = shot(artefacts / "rest_revive_cancelled.png"),
+       revived = shot(artefacts / "rest_revived.png");
+  ASSERT_TRUE(fallen && cancelled && revived);
+  auto grey = [](const platform::media::Image& img) {
+    size_t n = 0;
+    for (int y = 500; y < 540; ++y)
+      for (int x = 165; x < 265; ++x) {
+        const uint8_t* p = &img.rgba[(static_cast<size_t>(y) * img.width + x) * 4];
+        n += std::max({p[0], p[1], p[2]}) - std::min({p[0], p[1], p[2]}) < 12;
+      }
+    return n / 40.0;  // of 100 a row
+  };
+  EXPECT_GT(grey(*fallen), 40) << "the fallen card in grey";
+  EXPECT_GT(grey(*cancelled), 40) << "Cancel revives nothing";
+  EXPECT_LT(grey(*revived), 20) << "the revived card in colour";
+  EXPECT_GT(colours("rest_fallen.png", 175, 427, 80, 60), colours("rest_revived.png", 175, 427, 80, 60) + 100)
+      << "the revive word and the angel over the fallen card, gone once revived";
+  EXPECT_GT(colours("rest_result.png", 512, 380, 330, 90), 40u) << "the won fight's boxes";
+  // Back on the map the third stage has opened beside the second.
+  EXPECT_EQ(colours("rest_stages.png", 330, 100, 140, 500), 1u) << "two stages before the fight";
+  EXPECT_GT(colours("rest_map.png", 330, 100, 140, 500), 60u) << "the third stage after it";
+}
+
 }  // namespace
 }  // namespace e2e

@@ -188,6 +188,15 @@ std::vector<Message> sendWave(GameSession& session, Accounts& accounts, const Ro
     fight.end();
     return {session.refuseFight("stage " + std::to_string(stage.id) + " not fought: " + problem)};
   }
+  // Where the team stands for this wave: a move between waves shows in the next wave's line.
+  std::vector<int32_t> places;
+  for (const auto& c : role.cards)
+    if (c.formationPos >= 0) places.push_back(c.formationPos);
+  std::sort(places.begin(), places.end());
+  std::string at;
+  for (int32_t p : places) at += (at.empty() ? "" : " ") + std::to_string(p);
+  session.note("wave " + std::to_string(fight.sent()) + " of stage " + std::to_string(stage.id) +
+               " fought from positions " + at);
   session.answerFinishWith([&accounts, stage](GameSession& s) -> std::vector<Message> {
     if (!s.waves().finished()) return {};
     return settleFight(s, accounts, stage);
@@ -301,10 +310,15 @@ std::vector<Message> onRelive(GameSession& session, Accounts& accounts, const By
   if (!role) return {};
   std::string problem;
   const auto root = session.pack().root;
+  const int32_t before = role->gold;
   auto out = session.waves().revive(
       *role, body, [&](int32_t level) { return reviveGold(root, level); }, problem);
   if (!problem.empty()) session.note(problem);
-  if (out.size() > 1) accounts.update(*role);
+  if (out.size() > 1) {
+    accounts.update(*role);
+    session.note(role->name + " revives a card for " + std::to_string(before - role->gold) + " gold, " +
+                 std::to_string(role->gold) + " left");
+  }
   return out;
 }
 
