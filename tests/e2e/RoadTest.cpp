@@ -443,6 +443,17 @@ size_t distinctColours(const fs::path& file, int x0, int y0, int w, int h) {
   return seen.size();
 }
 
+// Pixels in colour (the strongest channel 40 above the weakest) in a box of a screenshot.
+size_t colouredPixels(const platform::media::Image& img, int x0, int y0, int w, int h) {
+  size_t n = 0;
+  for (int y = y0; y < y0 + h; ++y)
+    for (int x = x0; x < x0 + w; ++x) {
+      const uint8_t* p = &img.rgba[(static_cast<size_t>(y) * img.width + x) * 4];
+      n += std::max({p[0], p[1], p[2]}) - std::min({p[0], p[1], p[2]}) > 40;
+    }
+  return n;
+}
+
 // A new account gets the
 // tutorial (empty progress): the welcome talk dims the town, a tap brings the pointer at the campaign building,
 // the skip button's confirmation ends it; the server stores "allDone", and the next run of the same account
@@ -780,7 +791,8 @@ TEST_F(Road, AStageWithoutStaminaOffersItsPurchaseAndThenStartsTheFight) {
 // The long road of a new player with the tutorial on: role creation, guide 1 through the first dungeon and stage,
 // a three-wave fight resting between waves, a result box opened under the guide's mask, back to the map; guide 2
 // through the menu, the formation and team selection, its drag inside the guide's hole and its closing talk, and
-// the map again. The dev server charged the fight once and answered the drag.
+// the map again, where the campaign pointer (the guide left open) shows the second stage, which is above the role's
+// level, and then the campaign building. The dev server charged the fight once and answered the drag.
 TEST_F(Road, ANewPlayerFollowsTheTutorialThroughTheFirstFightAndTheTeam) {
   auto servers = startDevServers(false, {"--log"});
   ASSERT_TRUE(servers);
@@ -804,10 +816,26 @@ TEST_F(Road, ANewPlayerFollowsTheTutorialThroughTheFirstFightAndTheTeam) {
   EXPECT_GT(colours("np_box.png", 505, 380, 345, 80), 60u) << "the boxes' rewards";
   EXPECT_GT(colours("np_team.png", 400, 125, 330, 140), 40u) << "card 10204's cell";
   EXPECT_GT(colours("np_team.png", 65, 270, 325, 80), 30u) << "the second card's cell";
-  EXPECT_GT(colours("np_drag_hint.png", 658, 222, 108, 108), 30u) << "card 10204 on place 3, inside the hole";
-  EXPECT_GT(colours("np_deployed.png", 776, 340, 108, 108), 30u) << "card 10204 dragged to place 1";
+  EXPECT_GT(colours("np_drag_hint.png", 684, 222, 108, 108), 30u) << "card 10204 on place 3, inside the hole";
+  EXPECT_GT(colours("np_deployed.png", 796, 340, 108, 108), 30u) << "card 10204 dragged to place 1";
   EXPECT_GT(colours("np_map2.png", 20, 95, 150, 510), 60u) << "the map's dungeon after guide 2";
   EXPECT_GT(colours("np_dungeon.png", 10, 85, 175, 530), 60u) << "the first dungeon under the pointer";
+  // The first fight's tip "开始战斗吧！" leaves the grid free: each row's empty cell on the left (places 6 to 8) looks
+  // as the empty cell on the right (places 0 to 2), both under the same dim.
+  auto start = shot(artefacts / "np_start.png");
+  ASSERT_TRUE(start);
+  for (int row = 0; row < 3; ++row) {
+    const int y = 222 + row * 118;
+    const double left = brightness(*start, 572, y, 108, 108), right = brightness(*start, 796, y, 108, 108);
+    EXPECT_NEAR(left, right, right * 0.02) << "row " << row << " of the grid under the tip";
+  }
+  // The campaign pointer at the second stage, whose tile is grey (its level not reached), and at the town's
+  // campaign building.
+  auto pointer = shot(artefacts / "np_pointer_stage.png");
+  ASSERT_TRUE(pointer);
+  EXPECT_GT(colouredPixels(*pointer, 235, 405, 70, 70), 300u) << "the pointer at the second stage";
+  EXPECT_EQ(colouredPixels(*pointer, 180, 100, 140, 160), 0u) << "the second stage's grey tile";
+  EXPECT_GT(colours("np_pointer_town.png", 0, 0, 960, 640), 100u) << "the town after the map";
 }
 
 // Two campaign fights back to back with the frame-time log and the texture ledger, both kept as artefacts: every
