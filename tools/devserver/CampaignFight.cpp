@@ -36,10 +36,11 @@ std::vector<int32_t> idsOf(const std::string& text) {
   return out;
 }
 
-// The tables the fights read: the stages and the revive price's coefficients.
+// The tables the fights read: the stages, the revive price's coefficients and the experience of each player level.
 struct Tables {
   std::vector<Stage> stages;
-  int32_t revive[3] = {0, 0, 0};  // "CardReliveGold": P1 x level x level + P2 x level + P3
+  int32_t revive[3] = {0, 0, 0};        // "CardReliveGold": P1 x level x level + P2 x level + P3
+  std::map<int32_t, int32_t> levelExp;  // level -> the experience that fills it ("PlayerExp")
 };
 
 Tables readTables(const std::filesystem::path& root) {
@@ -53,6 +54,10 @@ Tables readTables(const std::filesystem::path& root) {
   if (!tables.isCsvInit()) return out;
   if (auto row = tables.coefCsv().getRecord("CardReliveGold"))
     for (int i = 0; i < 3; ++i) out.revive[i] = row->getInt32("Csv_Param" + std::to_string(i + 1));
+  if (const auto* levels = tables.expCsv().csvList())
+    for (uint32_t level : levels->keys())
+      if (auto row = tables.expCsv().getRecord(level); row && row->has("Csv_PlayerExp"))
+        out.levelExp[static_cast<int32_t>(level)] = row->getInt32("Csv_PlayerExp");
   const auto* rows = tables.barrierCsv().csvList();
   if (!rows) return out;
   for (uint32_t key : rows->keys()) {
@@ -140,6 +145,17 @@ std::vector<Message> settle(Role& role, const Stage& stage, const std::vector<St
   return out;
 }
 
+// Experience within the level: each filled level raises the role one level, up to the table's last row.
+void gainExp(Role& role, int32_t gained, const std::map<int32_t, int32_t>& levelExp) {
+  role.exp += std::max(0, gained);
+  for (auto it = levelExp.find(role.level); it != levelExp.end() && it->second > 0 && role.exp >= it->second;
+       it = levelExp.find(role.level)) {
+    if (!levelExp.count(role.level + 1)) break;
+    role.exp -= it->second;
+    ++role.level;
+  }
+}
+
 // The boxes of a won stage: four rows of the box table (the perfect-box table for a perfect win, which the
 // client reads by the result level); box 0 holds the reward received.
 void fillBoxes(FightBuilder::Loot& loot, const Stage& stage) {
@@ -157,8 +173,14 @@ std::vector<Message> settleFight(GameSession& s, Accounts& accounts, const Stage
   std::vector<Message> out;
   if (!fight.lost()) {
     now->gold += stage.gold;
-    now->exp += stage.exp;
-    out.push_back(script::playerUpdate(*now, {{Attr::Player_Gold, now->gold, {}}, {Attr::Player_Exp, now->exp, {}}}));
+    const int32_t level = now->level;
+    gainExp(*now, stage.exp, tablesOf(s.pack().root).levelExp);
+    std::vector<script::PlayerValue> values = {{Attr::Player_Gold, now->gold, {}}, {Attr::Player_Exp, now->exp, {}}};
+    if (now->level != level) {
+      values.push_back({Attr::Player_Level, now->level, {}});
+      s.note(now->name + " reaches level " + std::to_string(now->level));
+    }
+    out.push_back(script::playerUpdate(*now, values));
     auto changes = settle(*now, stage, stages(s.pack().root), fight.resultLevel() == kPerfectLevel);
     out.insert(out.end(), changes.begin(), changes.end());
     accounts.update(*now);
