@@ -1191,5 +1191,36 @@ TEST_F(Road, ANewPlayerRestsBetweenWavesMovesACaptainAndRevivesAFallenCardForGol
   EXPECT_GT(colours("rest_map.png", 330, 100, 140, 500), 60u) << "the third stage after it";
 }
 
+// The tower guide (the tutorial on, new roles at level 19 with the first nine stages won): guides 1 and 2 close on
+// their own and are stored, the two waiting cards join the team, the tenth stage is won with the rest on, and its
+// win opens the tower guide: its talk on the map, then its pointer at the town's tower.
+TEST_F(Road, ANewPlayerWhoWinsTheTenthStageIsLedToTheTower) {
+  auto servers = startDevServers(false, {"--role-level", "19", "--role-cleared", "9", "--log"});
+  ASSERT_TRUE(servers);
+  auto r = runClient("new_player_tower.txt");
+  EXPECT_EQ(r.exitCode, 0) << r.err;
+  for (const char* screen : {"MAINUI_SCREEN", "TEAMSELECT_SCREEN", "SCREEN_BATTLE_BARRIER", "SCREEN_BATTLE_REPORT"})
+    EXPECT_TRUE(hasLine(r.out, std::string("screen ") + screen)) << r.out;
+  const std::string log = servers->stop(kServerStartMs).err;
+  for (const char* line :
+       {"stored: \"1,\"", "stored: \"1,2,\"", "fights stage 10010 in 3 waves", "won stage 10010 at result level 1"})
+    EXPECT_NE(log.find(line), std::string::npos) << line << "\n" << log;
+  EXPECT_EQ(receivedCount(log, "305"), 1u) << "the team\n" << log;
+  EXPECT_EQ(receivedCount(log, "141"), 3u) << log;
+  EXPECT_EQ(receivedCount(log, "142"), 3u) << log;
+  EXPECT_EQ(log.find("has no answer here"), std::string::npos) << "every request answered\n" << log;
+  auto map = shot(artefacts / "tg_map.png"), town = shot(artefacts / "tg_tower_pointer.png");
+  ASSERT_TRUE(map && town);
+  // The map's talk beside the way back (its text light on the box); in the town the hole's frame around the tower.
+  EXPECT_GT(lightPixels(*map, 425, 145, 275, 130), 1500u) << "the map's talk";
+  size_t frame = 0;
+  for (int y = 185; y < 215; ++y)
+    for (int x = 380; x < 570; ++x) {
+      const uint8_t* p = &town->rgba[(static_cast<size_t>(y) * town->width + x) * 4];
+      frame += p[0] > 180 && p[1] > 150 && p[2] < 120;
+    }
+  EXPECT_GT(frame, 150u) << "the frame around the tower";
+}
+
 }  // namespace
 }  // namespace e2e
