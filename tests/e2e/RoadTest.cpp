@@ -1135,7 +1135,11 @@ TEST_F(Road, ANewPlayerRestsBetweenWavesMovesACaptainAndRevivesAFallenCardForGol
         "wave 2 of stage 10002 fought from positions 1 3 5", "wave 3 of stage 10002 fought from positions 1 3 5",
         "revives a card for 112 gold, 9888 left", "won stage 10002 at result level 1"})
     EXPECT_NE(log.find(line), std::string::npos) << line << "\n" << log;
-  // The revive's gold update comes before its 307.
+  // The drag's 302 is answered with the formation (304) before the next wave is asked for; the revive's gold update
+  // comes before its 307.
+  const size_t move = log.find("<- 302 ");
+  ASSERT_NE(move, std::string::npos) << log;
+  EXPECT_LT(log.find("-> 304 ", move), log.find("<- 141 ", move)) << log;
   const size_t revive = log.find("<- 303 ");
   ASSERT_NE(revive, std::string::npos) << log;
   const size_t gold = log.find("-> 188 ", revive), answer = log.find("-> 307 ", revive);
