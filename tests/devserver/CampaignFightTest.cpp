@@ -119,13 +119,14 @@ TEST_F(DevServerCampaignFight, NewRolesStartWithTheSetStaminaAndClearedStages) {
 
 // A won stage's experience fills the role's level bar (the exp table's PlayerExp of its level, 150 at level 1 and
 // 400 at level 2): each filled bar raises the level, the rest stays as experience within the new level, and the
-// table's last level rises no further. Without it a new role would never reach the second stage's level.
+// table's last level rises no further. The first stage's 300 bring a new role to the second stage's level 3 in two
+// wins.
 TEST_F(DevServerCampaignFight, AWinsExperienceRaisesTheLevelItFills) {
   struct Case {
     int32_t level, exp, wantLevel, wantExp;
   };
   const auto stage = peer::Body().i32(10001).i32(1).bytes();
-  for (const Case& c : {Case{1, 0, 1, 30}, Case{1, 140, 2, 20}, Case{1, 530, 3, 10}, Case{100, 0, 100, 30}}) {
+  for (const Case& c : {Case{1, 0, 2, 150}, Case{2, 150, 3, 50}, Case{1, 530, 3, 280}, Case{100, 0, 100, 300}}) {
     SCOPED_TRACE(std::to_string(c.level) + "/" + std::to_string(c.exp));
     auto r = role();
     r.level = c.level;
