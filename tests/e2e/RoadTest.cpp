@@ -796,18 +796,22 @@ TEST_F(Road, AStageWithoutStaminaOffersItsPurchaseAndThenStartsTheFight) {
 TEST_F(Road, ANewPlayerFollowsTheTutorialThroughTheFirstFightAndTheTeam) {
   auto servers = startDevServers(false, {"--log"});
   ASSERT_TRUE(servers);
-  auto r = runClient("new_player.txt");
+  auto r = runClient("new_player.txt", {}, kLongRoadLimitMs);
   EXPECT_EQ(r.exitCode, 0) << r.err;
   for (const char* screen : {"CREATEROLE_SCREEN", "MAINUI_SCREEN", "BARRIER_SCREEN", "CARDLAYOUT_SCREEN",
                              "SCREEN_BATTLE_BARRIER", "SCREEN_BATTLE_REPORT", "TEAMSELECT_SCREEN"})
     EXPECT_TRUE(hasLine(r.out, std::string("screen ") + screen)) << r.out;
   const std::string log = servers->stop(kServerStartMs).err;
   auto received = [&](const std::string& id) { return receivedCount(log, id); };
-  EXPECT_EQ(received("141"), 3u) << "one request a wave\n" << log;
-  EXPECT_EQ(received("142"), 3u) << "one end a wave\n" << log;
+  EXPECT_EQ(received("141"), 9u) << "one request a wave, three fights\n" << log;
+  EXPECT_EQ(received("142"), 9u) << "one end a wave, three fights\n" << log;
   EXPECT_EQ(received("305"), 1u) << "the team of guide 2\n" << log;
   EXPECT_EQ(received("302"), 1u) << "guide 2's drag\n" << log;
-  EXPECT_NE(log.find("won stage 10001 at result level 2"), std::string::npos) << log;
+  // The first stage twice brings level 3, and the second stage is fought.
+  for (const char* line :
+       {"won stage 10001 at result level 2", "reaches level 2", "reaches level 3", "fights stage 10002 in 3 waves"})
+    EXPECT_NE(log.find(line), std::string::npos) << line << "\n" << log;
+  EXPECT_LT(log.find("reaches level 3"), log.find("fights stage 10002")) << log;
   EXPECT_EQ(log.find("has no answer here"), std::string::npos) << "every request answered\n" << log;
   auto colours = [&](const char* file, int x, int y, int w, int h) {
     return distinctColours(artefacts / file, x, y, w, h);
@@ -835,6 +839,10 @@ TEST_F(Road, ANewPlayerFollowsTheTutorialThroughTheFirstFightAndTheTeam) {
   ASSERT_TRUE(pointer);
   EXPECT_GT(colouredPixels(*pointer, 235, 405, 70, 70), 300u) << "the pointer at the second stage";
   EXPECT_EQ(colouredPixels(*pointer, 180, 100, 140, 160), 0u) << "the second stage's grey tile";
+  auto opened = shot(artefacts / "np_level3_map.png");
+  ASSERT_TRUE(opened);
+  EXPECT_GT(colouredPixels(*opened, 180, 100, 140, 160), 300u) << "the second stage's tile in colour at level 3";
+  EXPECT_GT(colours("np_stage2_result.png", 0, 0, 960, 640), 60u) << "the second stage's result";
   EXPECT_GT(colours("np_pointer_town.png", 0, 0, 960, 640), 100u) << "the town after the map";
 }
 
@@ -1125,8 +1133,8 @@ TEST_F(Road, ANewPlayerRestsBetweenWavesMovesACaptainAndRevivesAFallenCardForGol
     for (size_t at = log.find("-> " + id + " "); at != std::string::npos; at = log.find("-> " + id + " ", at + 1)) ++n;
     return n;
   };
-  EXPECT_EQ(received("141"), 3u) << "one request a wave\n" << log;
-  EXPECT_EQ(received("142"), 3u) << "one end a wave\n" << log;
+  EXPECT_EQ(received("141"), 9u) << "one request a wave, three fights\n" << log;
+  EXPECT_EQ(received("142"), 9u) << "one end a wave, three fights\n" << log;
   EXPECT_EQ(received("302"), 1u) << "the drag between waves\n" << log;
   EXPECT_EQ(received("303"), 1u) << "only the revive's OK sends\n" << log;
   EXPECT_EQ(sent("307"), 1u) << log;
@@ -1201,13 +1209,15 @@ TEST_F(Road, ANewPlayerRestsBetweenWavesMovesACaptainAndRevivesAFallenCardForGol
 TEST_F(Road, ANewPlayerWhoWinsTheTenthStageIsLedToTheTower) {
   auto servers = startDevServers(false, {"--role-level", "19", "--role-cleared", "9", "--log"});
   ASSERT_TRUE(servers);
-  auto r = runClient("new_player_tower.txt");
+  auto r = runClient("new_player_tower.txt", {}, kLongRoadLimitMs);
   EXPECT_EQ(r.exitCode, 0) << r.err;
-  for (const char* screen : {"MAINUI_SCREEN", "TEAMSELECT_SCREEN", "SCREEN_BATTLE_BARRIER", "SCREEN_BATTLE_REPORT"})
+  for (const char* screen : {"MAINUI_SCREEN", "TEAMSELECT_SCREEN", "SCREEN_BATTLE_BARRIER", "SCREEN_BATTLE_REPORT",
+                             "TOWER_MOVE", "TOWER_LIST", "SCREEN_BATTLE_TOWER"})
     EXPECT_TRUE(hasLine(r.out, std::string("screen ") + screen)) << r.out;
+  EXPECT_EQ(r.out.find("nothing under the hole"), std::string::npos) << "the tower takes the guide's tap\n" << r.out;
   const std::string log = servers->stop(kServerStartMs).err;
-  for (const char* line :
-       {"stored: \"1,\"", "stored: \"1,2,\"", "fights stage 10010 in 3 waves", "won stage 10010 at result level 1"})
+  for (const char* line : {"stored: \"1,\"", "stored: \"1,2,\"", "fights stage 10010 in 3 waves",
+                           "won stage 10010 at result level 1", "stored: \"1,2,4,\""})
     EXPECT_NE(log.find(line), std::string::npos) << line << "\n" << log;
   EXPECT_EQ(receivedCount(log, "305"), 1u) << "the team\n" << log;
   EXPECT_EQ(receivedCount(log, "141"), 3u) << log;
@@ -1224,6 +1234,19 @@ TEST_F(Road, ANewPlayerWhoWinsTheTenthStageIsLedToTheTower) {
       frame += p[0] > 180 && p[1] > 150 && p[2] < 120;
     }
   EXPECT_GT(frame, 150u) << "the frame around the tower";
+  // The climb without the guide's dim: the head on floor 0, then on floor 1 once climbed; the list's cells.
+  EXPECT_EQ(receivedCount(log, "161"), 3u) << "floor 1's waves\n" << log;
+  auto colours = [&](const char* file, int x, int y, int w, int h) {
+    return distinctColours(artefacts / file, x, y, w, h);
+  };
+  auto climb = shot(artefacts / "tg_climb.png");
+  ASSERT_TRUE(climb);
+  EXPECT_GT(lightPixels(*climb, 790, 265, 110, 45), 300u) << "the layer button undimmed";
+  EXPECT_GT(colours("tg_climb.png", 620, 420, 100, 100), 30u) << "the head on floor 0";
+  EXPECT_GT(colours("tg_list.png", 430, 20, 500, 600), 60u) << "the layer cells";
+  EXPECT_GT(colours("tg_climb_won.png", 470, 290, 100, 100), 30u) << "the head on floor 1";
+  EXPECT_LT(colours("tg_climb_won.png", 620, 420, 100, 100), colours("tg_climb.png", 620, 420, 100, 100))
+      << "floor 0 left";
 }
 
 }  // namespace
