@@ -842,7 +842,7 @@ TEST_F(Road, ANewPlayerFollowsTheTutorialThroughTheFirstFightAndTheTeam) {
   auto opened = shot(artefacts / "np_level3_map.png");
   ASSERT_TRUE(opened);
   EXPECT_GT(colouredPixels(*opened, 180, 100, 140, 160), 300u) << "the second stage's tile in colour at level 3";
-  EXPECT_GT(colours("np_stage2_result.png", 0, 0, 960, 640), 60u) << "the second stage's result";
+  EXPECT_GT(colours("np_stage2_result.png", 512, 380, 330, 90), 40u) << "the won second stage's boxes";
   EXPECT_GT(colours("np_pointer_town.png", 0, 0, 960, 640), 100u) << "the town after the map";
 }
 
