@@ -1133,8 +1133,8 @@ TEST_F(Road, ANewPlayerRestsBetweenWavesMovesACaptainAndRevivesAFallenCardForGol
     for (size_t at = log.find("-> " + id + " "); at != std::string::npos; at = log.find("-> " + id + " ", at + 1)) ++n;
     return n;
   };
-  EXPECT_EQ(received("141"), 9u) << "one request a wave, three fights\n" << log;
-  EXPECT_EQ(received("142"), 9u) << "one end a wave, three fights\n" << log;
+  EXPECT_EQ(received("141"), 3u) << "one request a wave\n" << log;
+  EXPECT_EQ(received("142"), 3u) << "one end a wave\n" << log;
   EXPECT_EQ(received("302"), 1u) << "the drag between waves\n" << log;
   EXPECT_EQ(received("303"), 1u) << "only the revive's OK sends\n" << log;
   EXPECT_EQ(sent("307"), 1u) << log;
