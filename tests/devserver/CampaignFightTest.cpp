@@ -117,5 +117,36 @@ TEST_F(DevServerCampaignFight, NewRolesStartWithTheSetStaminaAndClearedStages) {
   EXPECT_FALSE(send(MsgKey::MsgId_Battle_BattleBarrier, fight).empty());
 }
 
+// A won stage's experience fills the role's level bar (the exp table's PlayerExp of its level, 150 at level 1 and
+// 400 at level 2): each filled bar raises the level, the rest stays as experience within the new level, and the
+// table's last level rises no further. The first stage's 300 bring a new role to the second stage's level 3 in two
+// wins.
+TEST_F(DevServerCampaignFight, AWinsExperienceRaisesTheLevelItFills) {
+  struct Case {
+    int32_t level, exp, wantLevel, wantExp;
+  };
+  const auto stage = peer::Body().i32(10001).i32(1).bytes();
+  for (const Case& c : {Case{1, 0, 2, 150}, Case{2, 150, 3, 50}, Case{1, 530, 3, 280}, Case{100, 0, 100, 300}}) {
+    SCOPED_TRACE(std::to_string(c.level) + "/" + std::to_string(c.exp));
+    auto r = role();
+    r.level = c.level;
+    r.exp = c.exp;
+    r.stamina = 50;
+    accounts.update(r);
+    ASSERT_FALSE(send(MsgKey::MsgId_Battle_BattleBarrier, stage).empty());
+    std::vector<Message> out;
+    for (int wave = 1; wave <= 3; ++wave) {
+      out = send(MsgKey::MsgId_Battle_BattleFinished);
+      if (wave < 3) {
+        ASSERT_FALSE(send(MsgKey::MsgId_Battle_BattleBarrier, stage).empty());
+      }
+    }
+    ASSERT_FALSE(out.empty());
+    EXPECT_EQ(out.back().id, MsgKey::MsgId_Battle_UpdateLootInfo);
+    EXPECT_EQ(role().level, c.wantLevel);
+    EXPECT_EQ(role().exp, c.wantExp);
+  }
+}
+
 }  // namespace
 }  // namespace devservertest

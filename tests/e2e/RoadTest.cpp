@@ -443,6 +443,17 @@ size_t distinctColours(const fs::path& file, int x0, int y0, int w, int h) {
   return seen.size();
 }
 
+// Pixels in colour (the strongest channel 40 above the weakest) in a box of a screenshot.
+size_t colouredPixels(const platform::media::Image& img, int x0, int y0, int w, int h) {
+  size_t n = 0;
+  for (int y = y0; y < y0 + h; ++y)
+    for (int x = x0; x < x0 + w; ++x) {
+      const uint8_t* p = &img.rgba[(static_cast<size_t>(y) * img.width + x) * 4];
+      n += std::max({p[0], p[1], p[2]}) - std::min({p[0], p[1], p[2]}) > 40;
+    }
+  return n;
+}
+
 // A new account gets the
 // tutorial (empty progress): the welcome talk dims the town, a tap brings the pointer at the campaign building,
 // the skip button's confirmation ends it; the server stores "allDone", and the next run of the same account
@@ -780,22 +791,27 @@ TEST_F(Road, AStageWithoutStaminaOffersItsPurchaseAndThenStartsTheFight) {
 // The long road of a new player with the tutorial on: role creation, guide 1 through the first dungeon and stage,
 // a three-wave fight resting between waves, a result box opened under the guide's mask, back to the map; guide 2
 // through the menu, the formation and team selection, its drag inside the guide's hole and its closing talk, and
-// the map again. The dev server charged the fight once and answered the drag.
+// the map again, where the campaign pointer (the guide left open) shows the second stage, which is above the role's
+// level, and then the campaign building. The dev server charged the fight once and answered the drag.
 TEST_F(Road, ANewPlayerFollowsTheTutorialThroughTheFirstFightAndTheTeam) {
   auto servers = startDevServers(false, {"--log"});
   ASSERT_TRUE(servers);
-  auto r = runClient("new_player.txt");
+  auto r = runClient("new_player.txt", {}, kLongRoadLimitMs);
   EXPECT_EQ(r.exitCode, 0) << r.err;
   for (const char* screen : {"CREATEROLE_SCREEN", "MAINUI_SCREEN", "BARRIER_SCREEN", "CARDLAYOUT_SCREEN",
                              "SCREEN_BATTLE_BARRIER", "SCREEN_BATTLE_REPORT", "TEAMSELECT_SCREEN"})
     EXPECT_TRUE(hasLine(r.out, std::string("screen ") + screen)) << r.out;
   const std::string log = servers->stop(kServerStartMs).err;
   auto received = [&](const std::string& id) { return receivedCount(log, id); };
-  EXPECT_EQ(received("141"), 3u) << "one request a wave\n" << log;
-  EXPECT_EQ(received("142"), 3u) << "one end a wave\n" << log;
+  EXPECT_EQ(received("141"), 9u) << "one request a wave, three fights\n" << log;
+  EXPECT_EQ(received("142"), 9u) << "one end a wave, three fights\n" << log;
   EXPECT_EQ(received("305"), 1u) << "the team of guide 2\n" << log;
   EXPECT_EQ(received("302"), 1u) << "guide 2's drag\n" << log;
-  EXPECT_NE(log.find("won stage 10001 at result level 2"), std::string::npos) << log;
+  // The first stage twice brings level 3, and the second stage is fought.
+  for (const char* line :
+       {"won stage 10001 at result level 2", "reaches level 2", "reaches level 3", "fights stage 10002 in 3 waves"})
+    EXPECT_NE(log.find(line), std::string::npos) << line << "\n" << log;
+  EXPECT_LT(log.find("reaches level 3"), log.find("fights stage 10002")) << log;
   EXPECT_EQ(log.find("has no answer here"), std::string::npos) << "every request answered\n" << log;
   auto colours = [&](const char* file, int x, int y, int w, int h) {
     return distinctColours(artefacts / file, x, y, w, h);
@@ -804,10 +820,30 @@ TEST_F(Road, ANewPlayerFollowsTheTutorialThroughTheFirstFightAndTheTeam) {
   EXPECT_GT(colours("np_box.png", 505, 380, 345, 80), 60u) << "the boxes' rewards";
   EXPECT_GT(colours("np_team.png", 400, 125, 330, 140), 40u) << "card 10204's cell";
   EXPECT_GT(colours("np_team.png", 65, 270, 325, 80), 30u) << "the second card's cell";
-  EXPECT_GT(colours("np_drag_hint.png", 658, 222, 108, 108), 30u) << "card 10204 on place 3, inside the hole";
-  EXPECT_GT(colours("np_deployed.png", 776, 340, 108, 108), 30u) << "card 10204 dragged to place 1";
+  EXPECT_GT(colours("np_drag_hint.png", 684, 222, 108, 108), 30u) << "card 10204 on place 3, inside the hole";
+  EXPECT_GT(colours("np_deployed.png", 796, 340, 108, 108), 30u) << "card 10204 dragged to place 1";
   EXPECT_GT(colours("np_map2.png", 20, 95, 150, 510), 60u) << "the map's dungeon after guide 2";
   EXPECT_GT(colours("np_dungeon.png", 10, 85, 175, 530), 60u) << "the first dungeon under the pointer";
+  // The first fight's tip "开始战斗吧！" leaves the grid free: each row's empty cell on the left (places 6 to 8) looks
+  // as the empty cell on the right (places 0 to 2), both under the same dim.
+  auto start = shot(artefacts / "np_start.png");
+  ASSERT_TRUE(start);
+  for (int row = 0; row < 3; ++row) {
+    const int y = 222 + row * 118;
+    const double left = brightness(*start, 572, y, 108, 108), right = brightness(*start, 796, y, 108, 108);
+    EXPECT_NEAR(left, right, right * 0.02) << "row " << row << " of the grid under the tip";
+  }
+  // The campaign pointer at the second stage, whose tile is grey (its level not reached), and at the town's
+  // campaign building.
+  auto pointer = shot(artefacts / "np_pointer_stage.png");
+  ASSERT_TRUE(pointer);
+  EXPECT_GT(colouredPixels(*pointer, 235, 405, 70, 70), 300u) << "the pointer at the second stage";
+  EXPECT_EQ(colouredPixels(*pointer, 180, 100, 140, 160), 0u) << "the second stage's grey tile";
+  auto opened = shot(artefacts / "np_level3_map.png");
+  ASSERT_TRUE(opened);
+  EXPECT_GT(colouredPixels(*opened, 180, 100, 140, 160), 300u) << "the second stage's tile in colour at level 3";
+  EXPECT_GT(colours("np_stage2_result.png", 512, 380, 330, 90), 40u) << "the won second stage's boxes";
+  EXPECT_GT(colours("np_pointer_town.png", 0, 0, 960, 640), 100u) << "the town after the map";
 }
 
 // Two campaign fights back to back with the frame-time log and the texture ledger, both kept as artefacts: every
@@ -1073,6 +1109,144 @@ TEST_F(Road, ANewPlayerAtLevel20FightsUnattendedLosesBuysStaminaClimbsTwiceAndCo
   EXPECT_GT(colours("l20_rest_result.png", 512, 380, 330, 90), 40u) << "the boxes";
   EXPECT_LT(colours("l20_lost.png", 512, 380, 330, 90), 10u) << "no boxes after a loss";
   EXPECT_GT(colours("l20_lost.png", 550, 150, 280, 120), 40u) << "the loss's word";
+}
+
+// A three-wave campaign fight with the rest on (level 20, the first stage won, so the second is open): in the first
+// rest the captain is dragged from place 4 to place 1 (302, answered with 304) and the next wave fights from there;
+// the second wave fells the back-most card, whose revive question is answered Cancel (nothing sent) and then OK
+// (303, answered with the gold and 307); the last wave ends on the result and the map. One start charged, every
+// wave asked for and ended, every request answered.
+TEST_F(Road, ANewPlayerRestsBetweenWavesMovesACaptainAndRevivesAFallenCardForGold) {
+  auto extra = kNoTutorial;
+  extra.insert(extra.end(), {"--role-level", "20", "--role-cleared", "1", "--log"});
+  auto servers = startDevServers(false, extra);
+  ASSERT_TRUE(servers);
+  auto r = runClient("new_player_rest.txt");
+  EXPECT_EQ(r.exitCode, 0) << r.err;
+  for (const char* screen : {"BARRIER_SCREEN", "CARDLAYOUT_SCREEN", "SCREEN_BATTLE_BARRIER", "SCREEN_BATTLE_REPORT"})
+    EXPECT_TRUE(hasLine(r.out, std::string("screen ") + screen)) << r.out;
+
+  const std::string log = servers->stop(kServerStartMs).err;
+  auto received = [&](const std::string& id) { return receivedCount(log, id); };
+  auto sent = [&](const std::string& id) {
+    size_t n = 0;
+    for (size_t at = log.find("-> " + id + " "); at != std::string::npos; at = log.find("-> " + id + " ", at + 1)) ++n;
+    return n;
+  };
+  EXPECT_EQ(received("141"), 3u) << "one request a wave\n" << log;
+  EXPECT_EQ(received("142"), 3u) << "one end a wave\n" << log;
+  EXPECT_EQ(received("302"), 1u) << "the drag between waves\n" << log;
+  EXPECT_EQ(received("303"), 1u) << "only the revive's OK sends\n" << log;
+  EXPECT_EQ(sent("307"), 1u) << log;
+  for (const char* line :
+       {"fights stage 10002 in 3 waves, 44 stamina left", "wave 1 of stage 10002 fought from positions 3 4 5",
+        "wave 2 of stage 10002 fought from positions 1 3 5", "wave 3 of stage 10002 fought from positions 1 3 5",
+        "revives a card for 112 gold, 9888 left", "won stage 10002 at result level 1"})
+    EXPECT_NE(log.find(line), std::string::npos) << line << "\n" << log;
+  // The drag's 302 is answered with the formation (304) before the next wave is asked for; the revive's gold update
+  // comes before its 307.
+  const size_t move = log.find("<- 302 ");
+  ASSERT_NE(move, std::string::npos) << log;
+  EXPECT_LT(log.find("-> 304 ", move), log.find("<- 141 ", move)) << log;
+  const size_t revive = log.find("<- 303 ");
+  ASSERT_NE(revive, std::string::npos) << log;
+  const size_t gold = log.find("-> 188 ", revive), answer = log.find("-> 307 ", revive);
+  EXPECT_LT(gold, answer) << log;
+  size_t starts = 0;
+  for (size_t at = log.find(" fights stage "); at != std::string::npos; at = log.find(" fights stage ", at + 1))
+    ++starts;
+  EXPECT_EQ(starts, 1u) << "charged once\n" << log;
+  EXPECT_EQ(log.find("has no answer here"), std::string::npos) << "every request answered\n" << log;
+  EXPECT_EQ(log.find("message 303 "), std::string::npos) << "no refused revive\n" << log;
+
+  auto colours = [&](const char* file, int x, int y, int w, int h) {
+    return distinctColours(artefacts / file, x, y, w, h);
+  };
+  // The rest after the first wave: the rest box ticked on the bar, the next-wave control pulsing in the middle
+  // (bright in one of two pictures half a pulse apart).
+  auto a = shot(artefacts / "rest_first_a.png"), b = shot(artefacts / "rest_first_b.png");
+  ASSERT_TRUE(a && b);
+  EXPECT_GT(std::max(lightPixels(*a, 425, 280, 110, 80), lightPixels(*b, 425, 280, 110, 80)), 300u) << "下一波";
+  EXPECT_GT(colours("rest_first_a.png", 896, 12, 44, 44), 20u) << "the rest box";
+  // Inside the portraits of places 4 (the middle) and 1 (the front): the captain before and after its drag, and
+  // in the next wave's fight.
+  struct Cell {
+    int x, y;
+  };
+  const Cell p4{175, 270}, p1{312, 270};
+  auto standing = [&](const char* file, Cell c) { return colours(file, c.x, c.y, 80, 60) > 40; };
+  EXPECT_TRUE(standing("rest_first_a.png", p4) && !standing("rest_first_a.png", p1)) << "before the drag";
+  EXPECT_TRUE(!standing("rest_dragged.png", p4) && standing("rest_dragged.png", p1)) << "after the drag";
+  EXPECT_TRUE(!standing("rest_wave2.png", p4) && standing("rest_wave2.png", p1)) << "the next wave";
+  // The card on place 5 after the second wave: grey under its revive word, still so after Cancel, in colour once
+  // revived.
+  auto fallen = shot(artefacts / "rest_fallen.png"), cancelled = shot(artefacts / "rest_revive_cancelled.png"),
+       revived = shot(artefacts / "rest_revived.png");
+  ASSERT_TRUE(fallen && cancelled && revived);
+  auto grey = [](const platform::media::Image& img) {
+    size_t n = 0;
+    for (int y = 500; y < 540; ++y)
+      for (int x = 165; x < 265; ++x) {
+        const uint8_t* p = &img.rgba[(static_cast<size_t>(y) * img.width + x) * 4];
+        n += std::max({p[0], p[1], p[2]}) - std::min({p[0], p[1], p[2]}) < 12;
+      }
+    return n / 40.0;  // of 100 a row
+  };
+  EXPECT_GT(grey(*fallen), 40) << "the fallen card in grey";
+  EXPECT_GT(grey(*cancelled), 40) << "Cancel revives nothing";
+  EXPECT_LT(grey(*revived), 20) << "the revived card in colour";
+  EXPECT_GT(colours("rest_fallen.png", 175, 427, 80, 60), colours("rest_revived.png", 175, 427, 80, 60) + 100)
+      << "the revive word and the angel over the fallen card, gone once revived";
+  EXPECT_GT(colours("rest_result.png", 512, 380, 330, 90), 40u) << "the won fight's boxes";
+  // Back on the map the third stage has opened beside the second.
+  EXPECT_EQ(colours("rest_stages.png", 330, 100, 140, 500), 1u) << "two stages before the fight";
+  EXPECT_GT(colours("rest_map.png", 330, 100, 140, 500), 60u) << "the third stage after it";
+}
+
+// The tower guide (the tutorial on, new roles at level 19 with the first nine stages won): guides 1 and 2 close on
+// their own and are stored, the two waiting cards join the team, the tenth stage is won with the rest on, and its
+// win opens the tower guide: its talk on the map, then its pointer at the town's tower.
+TEST_F(Road, ANewPlayerWhoWinsTheTenthStageIsLedToTheTower) {
+  auto servers = startDevServers(false, {"--role-level", "19", "--role-cleared", "9", "--log"});
+  ASSERT_TRUE(servers);
+  auto r = runClient("new_player_tower.txt", {}, kLongRoadLimitMs);
+  EXPECT_EQ(r.exitCode, 0) << r.err;
+  for (const char* screen : {"MAINUI_SCREEN", "TEAMSELECT_SCREEN", "SCREEN_BATTLE_BARRIER", "SCREEN_BATTLE_REPORT",
+                             "TOWER_MOVE", "TOWER_LIST", "SCREEN_BATTLE_TOWER"})
+    EXPECT_TRUE(hasLine(r.out, std::string("screen ") + screen)) << r.out;
+  EXPECT_EQ(r.out.find("nothing under the hole"), std::string::npos) << "the tower takes the guide's tap\n" << r.out;
+  const std::string log = servers->stop(kServerStartMs).err;
+  for (const char* line : {"stored: \"1,\"", "stored: \"1,2,\"", "fights stage 10010 in 3 waves",
+                           "won stage 10010 at result level 1", "stored: \"1,2,4,\""})
+    EXPECT_NE(log.find(line), std::string::npos) << line << "\n" << log;
+  EXPECT_EQ(receivedCount(log, "305"), 1u) << "the team\n" << log;
+  EXPECT_EQ(receivedCount(log, "141"), 3u) << log;
+  EXPECT_EQ(receivedCount(log, "142"), 3u) << log;
+  EXPECT_EQ(log.find("has no answer here"), std::string::npos) << "every request answered\n" << log;
+  auto map = shot(artefacts / "tg_map.png"), town = shot(artefacts / "tg_tower_pointer.png");
+  ASSERT_TRUE(map && town);
+  // The map's talk beside the way back (its text light on the box); in the town the hole's frame around the tower.
+  EXPECT_GT(lightPixels(*map, 425, 145, 275, 130), 1500u) << "the map's talk";
+  size_t frame = 0;
+  for (int y = 185; y < 215; ++y)
+    for (int x = 380; x < 570; ++x) {
+      const uint8_t* p = &town->rgba[(static_cast<size_t>(y) * town->width + x) * 4];
+      frame += p[0] > 180 && p[1] > 150 && p[2] < 120;
+    }
+  EXPECT_GT(frame, 150u) << "the frame around the tower";
+  // The climb without the guide's dim: the head on floor 0, then on floor 1 once climbed; the list's cells.
+  EXPECT_EQ(receivedCount(log, "161"), 3u) << "floor 1's waves\n" << log;
+  auto colours = [&](const char* file, int x, int y, int w, int h) {
+    return distinctColours(artefacts / file, x, y, w, h);
+  };
+  auto climb = shot(artefacts / "tg_climb.png");
+  ASSERT_TRUE(climb);
+  EXPECT_GT(lightPixels(*climb, 790, 265, 110, 45), 300u) << "the layer button undimmed";
+  EXPECT_GT(colours("tg_climb.png", 620, 420, 100, 100), 30u) << "the head on floor 0";
+  EXPECT_GT(colours("tg_list.png", 430, 20, 500, 600), 60u) << "the layer cells";
+  EXPECT_GT(colours("tg_climb_won.png", 470, 290, 100, 100), 30u) << "the head on floor 1";
+  EXPECT_LT(colours("tg_climb_won.png", 620, 420, 100, 100), colours("tg_climb.png", 620, 420, 100, 100))
+      << "floor 0 left";
 }
 
 // The strengthening tabs with a veteran account: a hero card changed into the next of its quality (the question

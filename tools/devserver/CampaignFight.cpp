@@ -36,10 +36,11 @@ std::vector<int32_t> idsOf(const std::string& text) {
   return out;
 }
 
-// The tables the fights read: the stages and the revive price's coefficients.
+// The tables the fights read: the stages, the revive price's coefficients and the experience of each player level.
 struct Tables {
   std::vector<Stage> stages;
-  int32_t revive[3] = {0, 0, 0};  // "CardReliveGold": P1 x level x level + P2 x level + P3
+  int32_t revive[3] = {0, 0, 0};        // "CardReliveGold": P1 x level x level + P2 x level + P3
+  std::map<int32_t, int32_t> levelExp;  // level -> the experience that fills it ("PlayerExp")
 };
 
 Tables readTables(const std::filesystem::path& root) {
@@ -53,6 +54,10 @@ Tables readTables(const std::filesystem::path& root) {
   if (!tables.isCsvInit()) return out;
   if (auto row = tables.coefCsv().getRecord("CardReliveGold"))
     for (int i = 0; i < 3; ++i) out.revive[i] = row->getInt32("Csv_Param" + std::to_string(i + 1));
+  if (const auto* levels = tables.expCsv().csvList())
+    for (uint32_t level : levels->keys())
+      if (auto row = tables.expCsv().getRecord(level); row && row->has("Csv_PlayerExp"))
+        out.levelExp[static_cast<int32_t>(level)] = row->getInt32("Csv_PlayerExp");
   const auto* rows = tables.barrierCsv().csvList();
   if (!rows) return out;
   for (uint32_t key : rows->keys()) {
@@ -140,6 +145,17 @@ std::vector<Message> settle(Role& role, const Stage& stage, const std::vector<St
   return out;
 }
 
+// Experience within the level: each filled level raises the role one level, up to the table's last row.
+void gainExp(Role& role, int32_t gained, const std::map<int32_t, int32_t>& levelExp) {
+  role.exp += std::max(0, gained);
+  for (auto it = levelExp.find(role.level); it != levelExp.end() && it->second > 0 && role.exp >= it->second;
+       it = levelExp.find(role.level)) {
+    if (!levelExp.count(role.level + 1)) break;
+    role.exp -= it->second;
+    ++role.level;
+  }
+}
+
 // The boxes of a won stage: four rows of the box table (the perfect-box table for a perfect win, which the
 // client reads by the result level); box 0 holds the reward received.
 void fillBoxes(FightBuilder::Loot& loot, const Stage& stage) {
@@ -157,8 +173,14 @@ std::vector<Message> settleFight(GameSession& s, Accounts& accounts, const Stage
   std::vector<Message> out;
   if (!fight.lost()) {
     now->gold += stage.gold;
-    now->exp += stage.exp;
-    out.push_back(script::playerUpdate(*now, {{Attr::Player_Gold, now->gold, {}}, {Attr::Player_Exp, now->exp, {}}}));
+    const int32_t level = now->level;
+    gainExp(*now, stage.exp, tablesOf(s.pack().root).levelExp);
+    std::vector<script::PlayerValue> values = {{Attr::Player_Gold, now->gold, {}}, {Attr::Player_Exp, now->exp, {}}};
+    if (now->level != level) {
+      values.push_back({Attr::Player_Level, now->level, {}});
+      s.note(now->name + " reaches level " + std::to_string(now->level));
+    }
+    out.push_back(script::playerUpdate(*now, values));
     auto changes = settle(*now, stage, stages(s.pack().root), fight.resultLevel() == kPerfectLevel);
     out.insert(out.end(), changes.begin(), changes.end());
     accounts.update(*now);
@@ -188,6 +210,15 @@ std::vector<Message> sendWave(GameSession& session, Accounts& accounts, const Ro
     fight.end();
     return {session.refuseFight("stage " + std::to_string(stage.id) + " not fought: " + problem)};
   }
+  // Where the team stands for this wave: a move between waves shows in the next wave's line.
+  std::vector<int32_t> places;
+  for (const auto& c : role.cards)
+    if (c.formationPos >= 0) places.push_back(c.formationPos);
+  std::sort(places.begin(), places.end());
+  std::string at;
+  for (int32_t p : places) at += (at.empty() ? "" : " ") + std::to_string(p);
+  session.note("wave " + std::to_string(fight.sent()) + " of stage " + std::to_string(stage.id) +
+               " fought from positions " + at);
   session.answerFinishWith([&accounts, stage](GameSession& s) -> std::vector<Message> {
     if (!s.waves().finished()) return {};
     return settleFight(s, accounts, stage);
@@ -301,10 +332,15 @@ std::vector<Message> onRelive(GameSession& session, Accounts& accounts, const By
   if (!role) return {};
   std::string problem;
   const auto root = session.pack().root;
+  const int32_t before = role->gold;
   auto out = session.waves().revive(
       *role, body, [&](int32_t level) { return reviveGold(root, level); }, problem);
   if (!problem.empty()) session.note(problem);
-  if (out.size() > 1) accounts.update(*role);
+  if (out.size() > 1) {
+    accounts.update(*role);
+    session.note(role->name + " revives a card for " + std::to_string(before - role->gold) + " gold, " +
+                 std::to_string(role->gold) + " left");
+  }
   return out;
 }
 

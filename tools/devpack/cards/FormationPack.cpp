@@ -11,19 +11,20 @@ namespace devpack {
 
 namespace {
 
-// The grid's cells stand 118 apart, position p in column floor(p / 3) counted from the right (the front column
-// faces the enemy) and in row p mod 3. The grid stands on the right, below the leadership and power lines, where
-// the formation guide opens its hole; the captain's skill, the goddess and the buttons stand on the left, where the
-// guide's talk box may cover them while the player drags.
+// The grid's columns stand 112 apart and its rows 118, position p in column floor(p / 3) counted from the right
+// (the front column faces the enemy) and in row p mod 3. The grid stands on the right, below the leadership and
+// power lines, where the formation guide opens its hole, and clear of the first fight's tip beside the start
+// button (the talk box reaches x 566); the captain's skill, the goddess and the buttons stand on the left, where
+// the guide's talk box may cover them while the player drags.
 std::string layouts() {
   std::string cells;
   for (int p = 0; p < 9; ++p)
-    cells += "    <Item name=\"item" + std::to_string(p) + "\" x=\"" + std::to_string((2 - p / 3) * 118) + "\" y=\"" +
+    cells += "    <Item name=\"item" + std::to_string(p) + "\" x=\"" + std::to_string((2 - p / 3) * 112) + "\" y=\"" +
              std::to_string((p % 3) * 118) + "\"/>\n";
   return R"(<?xml version="1.0" encoding="UTF-8"?>
 <ScreenList>
   <Screen name="cardlayout">
-    <Item name="itemContain" x="540" y="222"/>
+    <Item name="itemContain" x="572" y="222"/>
 )" + cells +
          R"(    <Item name="makesure" x="250" y="500"/>
     <Item name="layoutBtn" x="270" y="500"/>
