@@ -4,9 +4,11 @@
 
 #include "cards/CardsHooks.h"
 #include "goddess/GoddessModel.h"
+#include "goddess/GoldnessSysCtrl.h"
 #include "goddess/ProtocalGoddessSystem.h"
 #include "session/models/ModenManager.h"
 #include "session/net/SMsgNo.h"
+#include "shell/screens/CtrlRegistry.h"
 #include "town/TownHooks.h"
 
 namespace game {
@@ -18,6 +20,8 @@ GoddessModel& model() { return ModenManager::getInstance().initGoddessModel(); }
 void GoddessWiring::install() {
   ModenManager::getInstance().provide<GoddessModel>([] { return std::make_unique<GoddessModel>(); });
   SMsgNo::install("ProtocalGoddessSystem", ProtocalGoddessSystem::getInstance());
+
+  CtrlRegistry::add(GoldnessSysCtrl::NAME, [](const std::any& data) { GoldnessSysCtrl::getInstance().openView(data); });
 
   auto& town = TownHooks::instance();
   town.godOpenLevel = [] { return model().godOpenLevel; };

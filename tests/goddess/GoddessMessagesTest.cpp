@@ -4,6 +4,8 @@
 
 #include "GoddessFixture.h"
 #include "cards/CardsHooks.h"
+#include "goddess/GoldnessSysCtrl.h"
+#include "shell/screens/CtrlRegistry.h"
 #include "town/TownHooks.h"
 
 namespace goddesstest {
@@ -336,6 +338,27 @@ TEST_F(GoddessRequests, GoOutByteForByte) {
     EXPECT_EQ(got[0].body, c.body) << c.id;
   }
   EXPECT_TRUE(server.problems().empty());
+}
+
+}  // namespace
+}  // namespace goddesstest
+
+namespace goddesstest {
+namespace {
+
+TEST_F(GoddessRequests, EveryOpeningOfTheScreenAsksForAllScores) {
+  ASSERT_TRUE(cardstest::connectTo(server));
+  game::CtrlRegistry::open(game::GoldnessSysCtrl::NAME);
+  game::CtrlRegistry::open(game::GoldnessSysCtrl::NAME);
+  ASSERT_TRUE(peer::pumpUntil([&] { return server.count(829) == 2; }));
+  for (const auto& m : server.received(829)) EXPECT_EQ(m.body, Body().i8(7).bytes());
+
+  auto& ctrl = game::GoldnessSysCtrl::getInstance();
+  EXPECT_EQ(ctrl.indexs, -1);
+  EXPECT_EQ(&ctrl.getGonessList(), &model().godCardList);
+  ctrl.indexs = 3;
+  ctrl.dispose();
+  EXPECT_EQ(game::GoldnessSysCtrl::getInstance().indexs, -1) << "a disposed controller is replaced";
 }
 
 }  // namespace
