@@ -1,20 +1,24 @@
 // A whole battle replayed headlessly: the dev pack's three-wave campaign on the real battle screens and the null
 // renderer, in 16 ms steps. Every frame is timed whole (timers, frame events, juggler, interpreter, clips, tree
-// walk and batch building), beside two floors taken from the same run: the render-only frame of the trees met
-// along the replay, and a raw loop writing the vertices of every quad those renders drew. Prints every figure
-// and ratio.
+// walk and batch building) and its fill taken, each figure beside its floor from the same run: the worst frame
+// beside the 60 Hz budget, the mean frame beside the render-only frame of the trees met along the replay, the
+// replay speed (fight time over the frames' own time) beside real time, and the pixels filled at the busiest
+// frame beside the stage's area. Prints every figure, floor and ratio.
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <numeric>
 #include <sstream>
+#include <string>
 #include <vector>
 
-#include "../common/RawVertexLoop.h"
+#include "../common/FillDetail.h"
 #include "DevPack.h"
 #include "battle/BattleWiring.h"
 #include "battle/replay/BattleReplay.h"
@@ -47,38 +51,6 @@ constexpr int kSnapshotEvery = 25;  // frames between two floor measurements
 constexpr int kSnapshotRepeats = 20;
 
 double usSince(Clock::time_point t) { return std::chrono::duration<double, std::micro>(Clock::now() - t).count(); }
-
-using benchsupport::Flat;
-
-// Every quad the render submitted (images, glyphs, nine-slice parts, filter passes), each as a world matrix
-// over a unit square that lands on its corners: what the tree walk has to work out for it.
-std::vector<Flat> drawnQuads(const platform::NullRenderer& renderer) {
-  std::vector<Flat> out;
-  for (const auto& call : renderer.calls()) {
-    for (size_t q = 0; q + 4 <= call.vertices.size(); q += 4) {
-      const platform::Vertex* v = &call.vertices[q];
-      platform::Matrix m;
-      m.a = v[1].x - v[0].x;
-      m.b = v[1].y - v[0].y;
-      m.c = v[2].x - v[0].x;
-      m.d = v[2].y - v[0].y;
-      m.tx = v[0].x;
-      m.ty = v[0].y;
-      out.push_back({m, 1, 1, v[0].u, v[0].v, v[3].u, v[3].v, v[0].color});
-    }
-  }
-  return out;
-}
-
-double rawLoopUs(const std::vector<Flat>& flat) {
-  std::vector<platform::Vertex> out(flat.size() * 4);
-  const auto t = Clock::now();
-  for (int r = 0; r < kSnapshotRepeats; ++r) {
-    benchsupport::writeVertices(flat, out.data());
-    asm volatile("" : : "r"(out.data()) : "memory");
-  }
-  return usSince(t) / kSnapshotRepeats;
-}
 
 void load(std::vector<game::AssetItem> items) {
   bool done = false;
@@ -123,8 +95,10 @@ int main() {
   text << in.rdbuf();
 
   // Every turn of the loop is one frame; the Input hook sees where one ends and the next begins.
-  std::vector<double> frames, renderOnly, raw;
+  std::vector<double> frames, renderOnly, fills;
   std::vector<uint64_t> draws, quads;
+  double busiestFill = 0;
+  std::vector<std::pair<std::string, double>> busiestDetail;
   Clock::time_point last{};
   int turn = 0;
   const int hook = app.addHook(platform::App::Phase::Input, [&] {
@@ -133,6 +107,11 @@ int main() {
       frames.push_back(std::chrono::duration<double, std::micro>(now - last).count());
       draws.push_back(runtime.lastDrawCount());
       quads.push_back(runtime.lastQuadCount());
+      fills.push_back(runtime.lastPixelsFilled());
+      if (fills.back() > busiestFill) {
+        busiestFill = fills.back();
+        busiestDetail = benchsupport::fillByTexture(runtime, *renderer);
+      }
     }
     if (turn % kSnapshotEvery == 0) {
       // The floors render one tree again and again: each render is submitted, not skipped as unchanged.
@@ -140,11 +119,6 @@ int main() {
       const auto t = Clock::now();
       for (int r = 0; r < kSnapshotRepeats; ++r) runtime.render();
       renderOnly.push_back(usSince(t) / kSnapshotRepeats);
-      renderer->setRecordCalls(true);
-      runtime.render();
-      raw.push_back(rawLoopUs(drawnQuads(*renderer)));
-      renderer->clearCalls();
-      renderer->setRecordCalls(false);
       runtime.setSkipUnchanged(true);
     }
     last = Clock::now();  // the floors' own time stays out of the frames
@@ -159,29 +133,27 @@ int main() {
   app.removeHook(hook);
 
   auto mean = [](const std::vector<double>& v) {
-    return v.empty() ? 0 : std::accumulate(v.begin(), v.end(), 0.0) / v.size();
+    return v.empty() ? 0 : std::accumulate(v.begin(), v.end(), 0.0) / static_cast<double>(v.size());
   };
-  const double whole = mean(frames), render = mean(renderOnly), floor = mean(raw);
+  const double whole = mean(frames), render = mean(renderOnly);
   const double worst = frames.empty() ? 0 : *std::max_element(frames.begin(), frames.end());
-  const double meanDraws =
-      draws.empty() ? 0 : std::accumulate(draws.begin(), draws.end(), 0.0) / static_cast<double>(draws.size());
-  const uint64_t maxDraws = draws.empty() ? 0 : *std::max_element(draws.begin(), draws.end());
+  const double frameUs = std::accumulate(frames.begin(), frames.end(), 0.0);
+  const double speed = frameUs > 0 ? result.completedAt * 1000.0 / frameUs : 0;
+  const auto busiest = std::max_element(fills.begin(), fills.end());
+  const double fill = busiest == fills.end() ? 0 : *busiest;
+  const double stageArea = runtime.stage()->stageWidth() * runtime.stage()->stageHeight();
   std::printf("campaign_three_waves: %s after %lld ms of fight time, %zu frames of %d ms\n",
               result.completed ? "completed" : "NOT completed", static_cast<long long>(result.completedAt),
               frames.size(), kFrameMs);
   std::vector<double> sorted = frames;
   std::sort(sorted.begin(), sorted.end());
   auto at = [&](double q) { return sorted.empty() ? 0 : sorted[static_cast<size_t>(q * (sorted.size() - 1))]; };
-  std::printf(
-      "whole frame: mean %.1f us, median %.1f us, 95th percentile %.1f us, worst %.1f us (budget 16700 us: "
-      "%.1f%% of it)\n",
-      whole, at(0.5), at(0.95), worst, worst / 167);
+  std::printf("whole frame: mean %.1f us, median %.1f us, 95th percentile %.1f us, worst %.1f us\n", whole, at(0.5),
+              at(0.95), worst);
   std::printf("render-only frame of %zu trees met along the replay: mean %.1f us\n", renderOnly.size(), render);
-  std::printf("raw vertex loop over the same quads (floor): mean %.1f us\n", floor);
-  std::printf("ratios: whole / render-only %.2f (target <= 3); render-only / raw %.2f (target <= 3)\n",
-              render > 0 ? whole / render : 0, floor > 0 ? render / floor : 0);
-  const double meanQuads =
-      quads.empty() ? 0 : std::accumulate(quads.begin(), quads.end(), 0.0) / static_cast<double>(quads.size());
+  const double meanDraws = draws.empty() ? 0 : std::accumulate(draws.begin(), draws.end(), 0.0) / draws.size();
+  const uint64_t maxDraws = draws.empty() ? 0 : *std::max_element(draws.begin(), draws.end());
+  const double meanQuads = quads.empty() ? 0 : std::accumulate(quads.begin(), quads.end(), 0.0) / quads.size();
   std::printf("draw calls per frame: mean %.1f, most %llu; quads per frame: mean %.1f\n", meanDraws,
               static_cast<unsigned long long>(maxDraws), meanQuads);
   // The loading frames (pictures decoded, screens built) beside the rest, so that a change shows where it went.
@@ -189,16 +161,40 @@ int main() {
   double heavyUs = 0;
   for (double f : frames)
     if (f > 1000) ++heavy, heavyUs += f;
-  const double total = std::accumulate(frames.begin(), frames.end(), 0.0);
   const size_t light = frames.size() - heavy;
-  const double lightMean = light ? (total - heavyUs) / static_cast<double>(light) : 0;
+  const double lightMean = light ? (frameUs - heavyUs) / static_cast<double>(light) : 0;
   std::printf(
-      "frames over 1 ms: %zu, %.1f ms together (%.0f%% of all frame time); the other %zu: mean %.1f us (%.2f x "
-      "render-only; shown apart only, the targets take every frame)\n",
-      heavy, heavyUs / 1000, total > 0 ? 100 * heavyUs / total : 0, light, lightMean,
-      render > 0 ? lightMean / render : 0);
-  std::printf("replay speed: %.0f x real time (%.0f ms of fight in %.0f ms; target >= 200 x)\n",
-              wallMs > 0 ? result.completedAt / wallMs : 0, static_cast<double>(result.completedAt), wallMs);
+      "frames over 1 ms: %zu, %.1f ms together (%.0f%% of all frame time); the other %zu: mean %.1f us (shown "
+      "apart only, the targets take every frame)\n",
+      heavy, heavyUs / 1000, frameUs > 0 ? 100 * heavyUs / frameUs : 0, light, lightMean);
+  std::printf("pixels filled: mean %.0f a frame, busiest frame %.0f (frame %td)\n", mean(fills), fill,
+              busiest == fills.end() ? -1 : busiest - fills.begin());
+
+  benchsupport::printFill(busiestDetail, stageArea);
+
+  struct Row {
+    const char* figure;
+    double value;
+    const char* unit;
+    const char* floorName;
+    double floor;
+    double ratio;
+    bool atMost;
+    double target;
+  };
+  const Row rows[] = {
+      {"worst frame", worst, "us", "60 Hz budget (us)", 16700, worst / 16700, true, 0.5},
+      {"mean whole frame", whole, "us", "render-only frame (us)", render, render > 0 ? whole / render : 0, true, 3},
+      {"replay speed, frames alone", speed, "x", "real time", 1, speed, false, 300},
+      {"pixels filled, busiest frame", fill, "px", "stage area (px)", stageArea, fill / stageArea, true, 2.5},
+  };
+  std::printf("\n%-30s %12s %24s %12s %8s %s\n", "figure", "value", "floor", "", "ratio", "target");
+  for (const Row& r : rows) {
+    const bool ok = r.atMost ? r.ratio <= r.target : r.ratio >= r.target;
+    std::printf("%-30s %10.1f %-2s %24s %12.1f %8.2f %s %.1f %s\n", r.figure, r.value, r.unit, r.floorName, r.floor,
+                r.ratio, r.atMost ? "<=" : ">=", r.target, ok ? "ok" : "MISSED");
+  }
+  std::printf("(wall time of the whole replay, floors included: %.0f ms)\n", wallMs);
 
   std::fflush(stdout);
   game::StageManager::gpuStage.reset();

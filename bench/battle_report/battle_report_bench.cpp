@@ -1,6 +1,7 @@
 // Reading one long battle report (both formations full, both goddesses, some twenty thousand action records
-// of every type) through the report reader, beside a plain memcpy of the same bytes. The floor is 25 % of
-// memcpy.
+// of every type) through the report reader, beside its floor: the bare scan of the same records (type bytes and
+// skips), the least a sequential reader of this format does. The target is at least half the scan's rate; a
+// plain memcpy of the body is printed for scale.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -18,7 +19,7 @@
 
 namespace {
 
-constexpr double kFloor = 0.25;
+constexpr double kTarget = 0.5;  // of the scan's rate
 
 const std::vector<uint8_t>& body() {
   static const std::vector<uint8_t> bytes = [] {
@@ -77,8 +78,9 @@ void BM_ScanRecords(benchmark::State& state) {
     return;
   }
   size_t actionBytes = 0;
-  for (const auto& a : report.pBattleReportContent->actionPacker)
-    actionBytes += 1 + game::BattleActionInfo::fieldBytes(a->Common_Type);
+  const auto& actions = report.pBattleReportContent->actionPacker;
+  for (size_t i = 0; i < actions.size(); ++i)
+    actionBytes += 1 + game::BattleActionInfo::fieldBytes(actions.record(i).Common_Type);
   const uint8_t* begin = b.data() + (b.size() - actionBytes);
   const uint8_t* end = b.data() + b.size();
   for (auto _ : state) {
@@ -114,15 +116,21 @@ int main(int argc, char** argv) {
   Reporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   const double copy = reporter.rates["BM_Memcpy"];
-  if (copy <= 0) return 0;
-  const double rate = reporter.rates["BM_ReadReport"];
-  std::printf("\nreport: %zu bytes\n", body().size());
-  std::printf("%-16s %10s %10s %s\n", "", "MB/s", "floor", "of memcpy");
-  std::printf("%-16s %10.1f %10.1f %6.1f %% %s\n", "BM_ReadReport", rate / 1e6, copy * kFloor / 1e6, 100 * rate / copy,
-              rate >= copy * kFloor ? "ok" : "BELOW FLOOR");
   const double scan = reporter.rates["BM_ScanRecords"];
-  std::printf("%-16s %10.1f %10s %6.1f %% (type bytes and skips only)\n", "BM_ScanRecords", scan / 1e6, "",
-              100 * scan / copy);
-  std::printf("%-16s %10.1f\n", "BM_Memcpy", copy / 1e6);
+  const double rate = reporter.rates["BM_ReadReport"];
+  if (scan <= 0 || rate <= 0) return 0;
+  std::printf("\nreport: %zu bytes, %zu action records\n", body().size(), [] {
+    game::Order o(body().data(), body().size());
+    game::BattleReportInfo r;
+    r.readFromProtocal(o);
+    return r.pBattleReportContent->actionPacker.size();
+  }());
+  std::printf("%-16s %10s %10s %8s %s\n", "", "MB/s", "floor", "ratio", "target");
+  std::printf("%-16s %10.1f %10.1f %8.2f >= %.2f x BM_ScanRecords: %s\n", "BM_ReadReport", rate / 1e6, scan / 1e6,
+              rate / scan, kTarget, rate >= scan * kTarget ? "ok" : "BELOW TARGET");
+  std::printf("%-16s %10.1f %10s %8s (type bytes and skips only: the floor)\n", "BM_ScanRecords", scan / 1e6, "", "");
+  if (copy > 0)
+    std::printf("%-16s %10.1f %10s %8s (for scale: the reader is %.1f %% of it)\n", "BM_Memcpy", copy / 1e6, "", "",
+                100 * rate / copy);
   return 0;
 }

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "../common/CardBlock.h"
+#include "../common/FastestReporter.h"
 #include "DevPack.h"
 #include "cards/CardListCtrl.h"
 #include "cards/CardListItemRenderer.h"
@@ -47,27 +49,8 @@ using Bytes = std::vector<uint8_t>;
 constexpr int kCards = 400;
 constexpr int kRows = 60;
 
-void put(Bytes& b, uint64_t v, int n) {
-  for (int i = 0; i < n; ++i) b.push_back(static_cast<uint8_t>(v >> (8 * i)));
-}
-
-// A card block carrying the given slots (slot, value) after the uid; the guid slot as int32 and 0.
-Bytes block(uint32_t uid, const std::map<int, uint32_t>& values) {
-  uint32_t mask = 1;
-  for (const auto& [slot, v] : values) mask |= 1u << slot;
-  Bytes b;
-  put(b, 8, 4);  // two mask words
-  put(b, mask, 4);
-  put(b, 0, 4);
-  put(b, 0, 4);
-  put(b, uid, 4);
-  put(b, 1, 4);
-  for (const auto& [slot, v] : values) {
-    put(b, v, 4);
-    if (slot == game::Attr::Card_Guid) put(b, 0, 4);
-  }
-  return b;
-}
+using benchsupport::cardBlock;
+using benchsupport::putLittleEndian;
 
 // Card rows of every kind tab and of qualities 2 to 18, with the figures a cell shows.
 void loadCardTable() {
@@ -90,13 +73,13 @@ void loadCardTable() {
 // Every card on the first kind tab, so the grid pages over all of them.
 void fillCollection() {
   Bytes list;
-  put(list, kCards, 4);
+  putLittleEndian(list, kCards, 4);
   for (int i = 0; i < kCards; ++i) {
     const uint32_t guid = 100000 + static_cast<uint32_t>(i);
-    Bytes rec = block(guid, {{game::Attr::Card_Id, 1000 + static_cast<uint32_t>(i * 7 % kRows)},
-                             {game::Attr::Card_Guid, guid},
-                             {game::Attr::Card_Lock, i % 5 == 0 ? 2u : 0u},
-                             {game::Attr::Card_Level, 1 + static_cast<uint32_t>(i % 90)}});
+    Bytes rec = cardBlock(guid, {{game::Attr::Card_Id, 1000 + static_cast<uint32_t>(i * 7 % kRows)},
+                                 {game::Attr::Card_Guid, guid},
+                                 {game::Attr::Card_Lock, i % 5 == 0 ? 2u : 0u},
+                                 {game::Attr::Card_Level, 1 + static_cast<uint32_t>(i % 90)}});
     list.insert(list.end(), rec.begin(), rec.end());
   }
   game::Order body(list);
@@ -231,23 +214,7 @@ void BM_EmptyCellFloor(benchmark::State& state) {
 }
 BENCHMARK(BM_EmptyCellFloor)->Unit(benchmark::kMicrosecond)->Repetitions(5);
 
-// The fastest repetition of each benchmark: on a busy machine the minimum is the fair figure.
-class Fastest : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const auto& run : runs) {
-      if (run.run_type != Run::RT_Iteration) continue;
-      const std::string name = run.run_name.function_name;
-      auto it = best.find(name);
-      if (it == best.end())
-        best.emplace(name, run);
-      else if (run.GetAdjustedCPUTime() < it->second.GetAdjustedCPUTime())
-        it->second = run;
-    }
-    ConsoleReporter::ReportRuns(runs);
-  }
-  std::map<std::string, Run> best;
-};
+using benchsupport::Fastest;
 
 double counter(const benchmark::BenchmarkReporter::Run& run, const char* name) {
   auto it = run.counters.find(name);

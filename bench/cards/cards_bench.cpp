@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "../common/CardBlock.h"
 #include "../common/PerItemReporter.h"
 #include "cards/CardPartModen.h"
 #include "cards/CardsWiring.h"
@@ -27,28 +28,8 @@ constexpr int kCards = 400;
 constexpr int kRows = 60;
 constexpr int kUpdates = 1000;
 
-void put(Bytes& b, uint64_t v, int n) {
-  for (int i = 0; i < n; ++i) b.push_back(static_cast<uint8_t>(v >> (8 * i)));
-}
-
-// A card block carrying the given slots (slot, value) after the uid; slot 2 (the guid) as int32 and 0.
-Bytes block(uint32_t uid, const std::map<int, uint32_t>& values) {
-  uint32_t mask = 1;
-  for (const auto& [slot, v] : values) mask |= 1u << slot;
-  uint32_t high = 0;
-  Bytes b;
-  put(b, 8, 4);  // two mask words: slot 32 is in the second
-  put(b, mask, 4);
-  put(b, high, 4);
-  put(b, 0, 4);
-  put(b, uid, 4);
-  put(b, 1, 4);
-  for (const auto& [slot, v] : values) {
-    put(b, v, 4);
-    if (slot == game::Attr::Card_Guid) put(b, 0, 4);
-  }
-  return b;
-}
+using benchsupport::cardBlock;
+using benchsupport::putLittleEndian;
 
 // Card rows of every type and of qualities 2 to 18.
 void loadCardTable() {
@@ -74,20 +55,20 @@ const Burst& burst() {
   static const Burst b = [] {
     Burst out;
     std::mt19937 rng(7);
-    put(out.fullList, kCards, 4);
+    putLittleEndian(out.fullList, kCards, 4);
     for (int i = 0; i < kCards; ++i) {
       const uint32_t guid = 100000 + static_cast<uint32_t>(i);
-      Bytes rec = block(guid, {{game::Attr::Card_Id, 1000 + rng() % kRows},
-                               {game::Attr::Card_Guid, guid},
-                               {game::Attr::Card_Lock, (rng() % 4 == 0) ? 2u : 0u},
-                               {game::Attr::Card_Level, 1 + rng() % 90}});
+      Bytes rec = cardBlock(guid, {{game::Attr::Card_Id, 1000 + rng() % kRows},
+                                   {game::Attr::Card_Guid, guid},
+                                   {game::Attr::Card_Lock, (rng() % 4 == 0) ? 2u : 0u},
+                                   {game::Attr::Card_Level, 1 + rng() % 90}});
       out.fullList.insert(out.fullList.end(), rec.begin(), rec.end());
     }
     for (int i = 0; i < kUpdates; ++i) {
       const uint32_t guid = 100000 + static_cast<uint32_t>(rng() % kCards);
       out.targets.push_back(guid);
       out.updates.push_back(
-          block(guid, {{game::Attr::Card_Level, 1 + rng() % 90}, {game::Attr::Card_Exp, rng() % 500}}));
+          cardBlock(guid, {{game::Attr::Card_Level, 1 + rng() % 90}, {game::Attr::Card_Exp, rng() % 500}}));
     }
     return out;
   }();

@@ -36,6 +36,7 @@ struct Scene {
 
   Scene() {
     renderer->setRecordCalls(false);
+    renderer->setCountFill(false);  // the backend's own bookkeeping is not the walk's
     runtime = std::make_unique<DisplayRuntime>(renderer);
     // The walk and batching of every frame is the figure; BM_UnchangedFrame times the skip on its own.
     runtime->setSkipUnchanged(false);

@@ -1,7 +1,9 @@
 // The town's frame during a drag of the map, on the null backend over the dev pack: the display tree walk and
 // batch building of the whole screen (map layers, buildings and their sheets, bars, panel, menus), against a
 // floor that writes the same vertices from quads whose world matrices and texture corners are already known.
-// Prints the ratio and the draw calls beside the state runs of the frame.
+// Prints the ratio (for information: a tree of about two quads a draw call has no target against it), the draw
+// calls beside the state runs of the frame, and the pixels filled at the busiest frame of a drag from one end of
+// the map to the other beside the stage's area.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -11,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "../common/FastestReporter.h"
+#include "../common/FillDetail.h"
 #include "DevPack.h"
 #include "cards/CardsWiring.h"
 #include "platform/core/App.h"
@@ -153,6 +157,25 @@ Recorded record(Town& t) {
   return r;
 }
 
+// The most pixels one frame fills while the map is dragged from one end to the other.
+struct Busiest {
+  double fill = 0, position = 0;
+  std::vector<std::pair<std::string, double>> detail;
+};
+Busiest busiest(Town& t) {
+  Busiest b;
+  t.runtime->setSkipUnchanged(false);
+  for (double p = 0; p <= 1040; p += 4) {
+    t.screen->mapScroller()->setHorizontalScrollPosition(p);
+    t.runtime->render();
+    if (t.runtime->lastPixelsFilled() > b.fill) b = {t.runtime->lastPixelsFilled(), p, {}};
+  }
+  t.screen->mapScroller()->setHorizontalScrollPosition(b.position);
+  b.detail = benchsupport::fillByTexture(*t.runtime, *t.renderer);
+  t.runtime->setSkipUnchanged(true);
+  return b;
+}
+
 Recorded& recorded() {
   static Recorded r = record(town());
   return r;
@@ -179,23 +202,7 @@ void BM_RawVertexFloor(benchmark::State& state) {
 }
 BENCHMARK(BM_RawVertexFloor)->Unit(benchmark::kMicrosecond)->Repetitions(7);
 
-// The fastest repetition of each benchmark: on a busy machine the minimum is the fair figure.
-class Fastest : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const auto& run : runs) {
-      if (run.run_type != Run::RT_Iteration) continue;
-      const std::string name = run.run_name.function_name;
-      auto it = best.find(name);
-      if (it == best.end())
-        best.emplace(name, run);
-      else if (run.GetAdjustedCPUTime() < it->second.GetAdjustedCPUTime())
-        it->second = run;
-    }
-    ConsoleReporter::ReportRuns(runs);
-  }
-  std::map<std::string, Run> best;
-};
+using benchsupport::Fastest;
 
 }  // namespace
 
@@ -213,10 +220,19 @@ int main(int argc, char** argv) {
     };
     std::printf("\ntown frame during a drag: %.0f quads\n", counter("quads"));
     std::printf(
-        "tree walk + batch building: %.1f us/frame; raw vertex floor: %.1f us/frame; ratio %.2f (target <= 3)\n", f, r,
-        r > 0 ? f / r : 0);
-    std::printf("draw calls per frame: %.0f; texture/blend/clip runs of the frame: %zu\n", counter("draw_calls"),
-                recorded().runs);
+        "tree walk + batch building: %.1f us/frame; raw vertex floor: %.1f us/frame; ratio %.2f (no target for a "
+        "tree of about two quads a draw call)\n",
+        f, r, r > 0 ? f / r : 0);
+    const bool equal = static_cast<size_t>(counter("draw_calls")) == recorded().runs;
+    std::printf("draw calls per frame: %.0f; texture/blend/clip runs of the frame: %zu: %s\n", counter("draw_calls"),
+                recorded().runs, equal ? "equal, ok" : "NOT EQUAL");
+    const Busiest b = busiest(town());
+    const double area = town().runtime->stage()->stageWidth() * town().runtime->stage()->stageHeight();
+    std::printf(
+        "pixels filled at the busiest frame of a drag (map at %.0f): %.0f; stage area %.0f; ratio %.2f "
+        "(target <= 2.5): %s\n",
+        b.position, b.fill, area, b.fill / area, b.fill <= 2.5 * area ? "ok" : "MISSED");
+    benchsupport::printFill(b.detail, area);
   }
   benchmark::Shutdown();
   // The town before the singletons it uses, newest singleton first, as the client ends.

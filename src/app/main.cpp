@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "app/ChannelFile.h"
 #include "app/ReplayRun.h"
 #include "app/script/DevLogs.h"
 #include "app/script/Script.h"
@@ -49,6 +50,7 @@ struct Args {
   std::filesystem::path frameTimes;
   int policyPort = 0;  // 0: the game server's standard policy port
   std::filesystem::path replay;
+  std::filesystem::path channel;  // a dev run of a channel build
   bool help = false;
 };
 
@@ -73,7 +75,8 @@ std::filesystem::path defaultStorageDir() {
 void printUsage(std::ostream& out) {
   out << "usage: quor [--video window|offscreen|null] [--screenshot FILE --frames N] [--app-dir DIR]\n"
       << "            [--storage-dir DIR] [--fullscreen] [--script FILE] [--fixed-step MS] [--log-screens]\n"
-      << "            [--log-textures] [--frame-times FILE] [--policy-port PORT] [--replay FILE] [--help]\n";
+      << "            [--log-textures] [--frame-times FILE] [--policy-port PORT] [--replay FILE] [--channel FILE]\n"
+      << "            [--help]\n";
 }
 
 int usage(const std::string& why) {
@@ -101,6 +104,9 @@ void help() {
             << "  --policy-port PORT  the game server's policy port (the dev servers print theirs when ready)\n"
             << "  --replay FILE       play a battle file (\"battles/*.battle\" of the pack) on the battle screens\n"
             << "                      without logging in; prints each message sent and \"replay complete\"\n"
+            << "  --channel FILE      dev only: run as a store-channel build, with the app descriptor, the device's\n"
+            << "                      manufacturer text and stand-in channel extensions read from FILE (JSON; see\n"
+            << "                      src/app/ChannelFile.h); off unless given\n"
             << "  --help              this text\n";
 }
 
@@ -163,6 +169,9 @@ bool parse(int argc, char** argv, Args& a, std::string& why) {
     } else if (arg == "--replay") {
       if (!value(v)) return false;
       a.replay = v;
+    } else if (arg == "--channel") {
+      if (!value(v)) return false;
+      a.channel = v;
     } else if (arg == "--log-screens") {
       a.logScreens = true;
     } else if (arg == "--log-textures") {
@@ -228,6 +237,15 @@ int main(int argc, char** argv) {
       std::cerr << "quor: " << args.script.string();
       if (steps->error->line > 0) std::cerr << ":" << steps->error->line;
       std::cerr << ": " << steps->error->message << "\n";
+      return 2;
+    }
+  }
+
+  // A channel file that cannot be read stops the run before the client starts, as a bad script does.
+  if (!args.channel.empty()) {
+    std::string channelWhy;
+    if (!game::loadChannelFile(args.channel, channelWhy)) {
+      std::cerr << "quor: --channel: " << channelWhy << "\n";
       return 2;
     }
   }

@@ -140,7 +140,7 @@ void BattleSceneModel::nextPlaySkllAction() {
   auto& content = *report_->pBattleReportContent;
   const auto size = static_cast<int32_t>(content.actionPacker.size());
   int32_t p = std::max(content.curAction, -1) + 1;
-  while (p < size && content.actionPacker[static_cast<size_t>(p)]->Common_Type != MsgKey::BattleAction_Skill) ++p;
+  while (p < size && content.actionPacker.record(static_cast<size_t>(p)).Common_Type != MsgKey::BattleAction_Skill) ++p;
   content.curAction = std::min(p, size);
 }
 
@@ -161,7 +161,7 @@ std::optional<BattleSceneModel::AttackTarget> BattleSceneModel::getAttackTarget(
   AttackTarget step;
   std::map<int32_t, ActionPtr> targets;
   for (size_t k = static_cast<size_t>(i) + 1; k < list->size(); ++k) {
-    const ActionPtr& a = (*list)[k];
+    const ActionPtr a = (*list)[k];
     const int32_t type = a->Common_Type;
     if (type == MsgKey::BattleAction_Skill) break;
     if ((type == MsgKey::BattleAction_Dodge || type == MsgKey::BattleAction_Damage) &&

@@ -178,9 +178,7 @@ class BattleSceneModel : public platform::EventDispatcher, public IModenDispose 
   void dispose() override { barrier_ = -1; }
 
  private:
-  const std::vector<ActionPtr>* actions() const {
-    return report_ ? &report_->pBattleReportContent->actionPacker : nullptr;
-  }
+  const BattleActionList* actions() const { return report_ ? &report_->pBattleReportContent->actionPacker : nullptr; }
 
   std::shared_ptr<BattleReportInfo> report_;
   std::shared_ptr<BattleReportInfo> reportBack_;

@@ -8,6 +8,7 @@
 #include "session/protocal/ProtocalCreateRoleInfo.h"
 #include "session/protocal/ProtocalLoginState.h"
 #include "session/records/PlayerCtrl.h"
+#include "shell/startup/Global.h"
 
 namespace game {
 
@@ -44,6 +45,10 @@ LoginHooks::LoginHooks() {
       platform::log::warn("login: no module {} to open", screenId);
   };
   playerName = [] { return PlayerCtrl::getInstance().playerData.Player_Name.value_or(""); };
+  playerActorId = [] { return static_cast<int64_t>(PlayerCtrl::getInstance().playerData.Player_ActorId); };
+  playerLevel = [] { return static_cast<int32_t>(PlayerCtrl::getInstance().playerData.Player_Level); };
+  activeScreen = [] { return Global::navigator ? Global::navigator->activeScreenID() : std::string(); };
+  payOptions = [] { return defaultPayOptions(); };
 }
 
 void LoginHooks::showAlert(const std::string& text, bool okOnly, std::function<void()> onOk,
@@ -68,6 +73,29 @@ void LoginHooks::showToast(const std::string& text) {
 void LoginHooks::showDebug(const std::string& text) {
   auto& h = instance();
   if (h.debugLine && !text.empty()) h.debugLine(text);
+}
+
+std::string LoginHooks::screenShown() {
+  auto& h = instance();
+  return h.activeScreen ? h.activeScreen() : std::string();
+}
+
+std::vector<PayProduct> LoginHooks::recharges() {
+  auto& h = instance();
+  return h.payOptions ? h.payOptions() : defaultPayOptions();
+}
+
+std::vector<PayProduct> LoginHooks::defaultPayOptions() {
+  std::vector<PayProduct> out;
+  for (int32_t money : {618, 518, 418, 208, 108, 50, 30, 12, 6}) {
+    PayProduct p;
+    p.money = money;
+    p.coin = money * 10;
+    p.productid = "diamond" + std::to_string(p.coin);
+    p.title = std::to_string(p.coin) + "钻石";
+    out.push_back(p);
+  }
+  return out;
 }
 
 }  // namespace game

@@ -2,6 +2,9 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
+
+#include "login/loginsdk/ILoginSDK.h"
 
 namespace game {
 
@@ -52,12 +55,23 @@ struct LoginHooks {
   std::function<void(const std::string& screenId)> openView;
   // PlayerCtrl.getInstance().playerData.Player_Name.
   std::function<std::string()> playerName;
+  // Player_ActorId, Player_Level and Player_Money of the player record.
+  std::function<int64_t()> playerActorId;
+  std::function<int32_t()> playerLevel;
+  // Global.navigator.activeScreenID: the id of the screen on show ("LOGIN_SCREEN" ...), empty before the first.
+  std::function<std::string()> activeScreen;
+  // PayCtrl.PAY_OPTIONS: the recharge options in their order. The default is the nine options of the build.
+  std::function<std::vector<PayProduct>()> payOptions;
 
   // Helpers that fall back to a log line when the hook is empty.
   static void showAlert(const std::string& text, bool okOnly = true, std::function<void()> onOk = {},
                         std::function<void()> onCancel = {});
   static void showToast(const std::string& text);
   static void showDebug(const std::string& text);
+  static std::string screenShown();
+  static std::vector<PayProduct> recharges();
+  // The nine recharge options of the build, dearest first.
+  static std::vector<PayProduct> defaultPayOptions();
 };
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #include "login/LoginSettings.h"
 
+#include <cstdlib>
 #include <limits>
 
 #include "platform/core/Log.h"
@@ -16,6 +17,40 @@ void takeText(const platform::codec::Json& config, const char* member, std::stri
     return;
   }
   out = it->get<std::string>();
+}
+
+// An integer member, given as a number or as decimal text, within [lo, hi].
+void takeInt(const platform::codec::Json& config, const char* member, int64_t lo, int64_t hi, int64_t& out) {
+  auto it = config.find(member);
+  if (it == config.end()) return;
+  int64_t v = 0;
+  bool ok = false;
+  if (it->is_number_integer()) {
+    v = it->get<int64_t>();
+    ok = true;
+  } else if (it->is_string()) {
+    const auto& t = it->get_ref<const std::string&>();
+    char* end = nullptr;
+    v = std::strtoll(t.c_str(), &end, 10);
+    ok = !t.empty() && end && *end == 0;
+  }
+  if (!ok || v < lo || v > hi) {
+    platform::log::warn("config.xml: \"{}\" is not an integer in range; the built-in value stays", member);
+    return;
+  }
+  out = v;
+}
+
+void takeKeys(const platform::codec::Json& config, const char* prefix, const char* keyName,
+              LoginSettings::ChannelKeys& out) {
+  std::string id = std::string(prefix) + "_app_id";
+  std::string key = std::string(prefix) + "_" + keyName;
+  if (auto it = config.find(id); it != config.end() && it->is_number_integer()) {
+    out.appId = std::to_string(it->get<int64_t>());
+  } else {
+    takeText(config, id.c_str(), out.appId);
+  }
+  takeText(config, key.c_str(), out.appKey);
 }
 
 }  // namespace
@@ -37,6 +72,24 @@ void LoginSettings::apply(const platform::codec::Json& config) {
   takeText(config, "pay_url", payPageHost);
   takeText(config, "script_url", channelScriptHost);
   takeText(config, "conversion_code", conversionCode);
+  int64_t n = appStoreId;
+  takeInt(config, "appstore_id", 0, std::numeric_limits<uint32_t>::max(), n);
+  appStoreId = static_cast<uint32_t>(n);
+  takeKeys(config, "nd", "app_key", nd);
+  takeKeys(config, "nd_android", "app_key", ndAndroid);
+  takeKeys(config, "pp", "app_key", pp);
+  takeKeys(config, "itools", "app_key", itools);
+  takeKeys(config, "haima", "app_key", haima);
+  takeKeys(config, "i4", "app_key", i4);
+  takeKeys(config, "xy", "app_key", xy);
+  takeKeys(config, "kuaiyong", "pay_key", kuaiyong);
+  n = ucCpId;
+  takeInt(config, "uc_cp_id", std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max(), n);
+  ucCpId = static_cast<int32_t>(n);
+  n = ucGameId;
+  takeInt(config, "uc_game_id", std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max(), n);
+  ucGameId = static_cast<int32_t>(n);
+  takeText(config, "zone_name", zoneName);
 }
 
 void LoginSettings::resetToDefaults() {
@@ -49,6 +102,11 @@ void LoginSettings::resetToDefaults() {
   payPageHost = Defaults::webHost;
   channelScriptHost = Defaults::scriptHost;
   conversionCode = Defaults::conversionCode;
+  appStoreId = 0;
+  for (auto* k : {&nd, &ndAndroid, &pp, &itools, &haima, &i4, &xy, &kuaiyong}) *k = {};
+  ucCpId = 0;
+  ucGameId = 0;
+  zoneName.clear();
 }
 
 }  // namespace game

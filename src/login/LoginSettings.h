@@ -19,6 +19,12 @@ namespace game {
 //   "pay_url"          text    the mobile web pay page
 //   "script_url"       text    the channel-script host (token checks, purchase scripts), ending in "/"
 //   "conversion_code"  text    the advertiser's conversion code of the download notice
+//   "appstore_id"      int     the App Store's numeric id of the app (checkVer)
+// and the store channels' own ids and keys, each handed only to its channel's SDK: "nd_app_id"/"nd_app_key" (91
+// on iOS), "nd_android_app_id"/"nd_android_app_key", "pp_app_id"/"pp_app_key", "itools_app_id"/"itools_app_key",
+// "haima_app_id"/"haima_app_key" (the id as text), "i4_app_id"/"i4_app_key", "xy_app_id"/"xy_app_key" (the id as
+// text), "kuaiyong_app_id"/"kuaiyong_pay_key" (the key signs payments), "uc_cp_id"/"uc_game_id", and
+// "zone_name", the server name the UC and LJ channels report. A build without them carries empty values.
 struct LoginSettings {
   LoginSettings() = delete;
 
@@ -42,6 +48,17 @@ struct LoginSettings {
   static inline std::string payPageHost = Defaults::webHost;
   static inline std::string channelScriptHost = Defaults::scriptHost;
   static inline std::string conversionCode = Defaults::conversionCode;
+  static inline uint32_t appStoreId = 0;
+
+  // One store channel's pair of settings.
+  struct ChannelKeys {
+    std::string appId;  // decimal text where the channel takes a number
+    std::string appKey;
+  };
+  static inline ChannelKeys nd, ndAndroid, pp, itools, haima, i4, xy, kuaiyong;
+  static inline int32_t ucCpId = 0;
+  static inline int32_t ucGameId = 0;
+  static inline std::string zoneName;
 
   // Takes the members of the parsed configuration that are present and of the right type; others are
   // logged and left as they are.

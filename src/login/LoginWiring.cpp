@@ -2,7 +2,18 @@
 
 #include "login/createrole/CreateRoleCtrl.h"
 #include "login/createrole/CreateRoleScreen.h"
+#include "login/loginsdk/HaiMaSDK.h"
+#include "login/loginsdk/KarvexANESDK.h"
+#include "login/loginsdk/KuaiYongSDK.h"
+#include "login/loginsdk/LJSDK.h"
 #include "login/loginsdk/LoginSDKCtrl.h"
+#include "login/loginsdk/NdForAndroidSDK.h"
+#include "login/loginsdk/NdSDK.h"
+#include "login/loginsdk/PPSDK.h"
+#include "login/loginsdk/UCForAndroidSDK.h"
+#include "login/loginsdk/XYSDK.h"
+#include "login/loginsdk/i4SDK.h"
+#include "login/loginsdk/iToolsSDK.h"
 #include "login/rolelogin/RoleLoginCtrl.h"
 #include "login/screens/LoadingScreen.h"
 #include "login/screens/LoginScreen.h"
@@ -14,7 +25,31 @@
 
 namespace game {
 
+namespace {
+
+template <class T>
+void adapter() {
+  LoginSDKCtrl::registerAdapter(T::NAME, [](const platform::ext::AppDescriptor&) { return std::make_shared<T>(); });
+}
+
+}  // namespace
+
+void LoginWiring::registerAdapters() {
+  adapter<KarvexANESDK>();
+  adapter<NdSDK>();
+  adapter<PPSDK>();
+  adapter<iToolsSDK>();
+  adapter<HaiMaSDK>();
+  adapter<i4SDK>();
+  adapter<KuaiYongSDK>();
+  adapter<XYSDK>();
+  adapter<NdForAndroidSDK>();
+  adapter<LJSDK>();
+  adapter<UCForAndroidSDK>();
+}
+
 void LoginWiring::installShellHooks() {
+  registerAdapters();
   auto& hooks = ShellHooks::instance();
   hooks.initLoginSdk = [] { LoginSDKCtrl::init(); };
   hooks.showSdkPause = [] {

@@ -8,6 +8,8 @@ namespace game {
 class LoginWiring {
  public:
   LoginWiring() = delete;
+  // The store-channel adapters, by class name, for LoginSDKCtrl's choice (installShellHooks makes it).
+  static void registerAdapters();
   static void installShellHooks();
   static void installSessionHooks();
   // "LOGIN_SCREEN", "LOADING_SCREEN" and "CREATEROLE_SCREEN" in place of their placeholders, and the session's

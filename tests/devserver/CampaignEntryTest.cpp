@@ -39,6 +39,27 @@ class DevServerCampaign : public testsupport::AppFixture {
   Accounts accounts;
 };
 
+// A role started past the camp choice's level has a camp, so the town does not ask for one on every entry; one
+// started below it chooses later.
+TEST_F(DevServerCampaign, ARoleStartedPastTheCampLevelHasChosenItsCamp) {
+  struct Case {
+    int32_t level;
+    bool hasCamp;
+  };
+  for (const Case c : {Case{1, false}, Case{9, false}, Case{10, true}, Case{20, true}}) {
+    SCOPED_TRACE(c.level);
+    Accounts fresh;
+    fresh.setNewRoleLevel(c.level);
+    devserver::Role draft;
+    draft.user = "100004";
+    draft.userId = 100004;
+    draft.name = "阵营人";
+    const auto role = *fresh.createRole(draft, {}).role;
+    EXPECT_EQ(role.level, c.level);
+    EXPECT_EQ(role.camp != 0, c.hasCamp);
+  }
+}
+
 TEST_F(DevServerCampaign, ANewRoleStartsAtTheFirstStageAndTheFootOfBothTowers) {
   auto entry = devserver::script::gameEntry(newRole(), pack, 1234567);
   auto lists = of(entry, MsgKey::MsgId_Battle_BarrierInfo);

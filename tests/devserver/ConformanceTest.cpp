@@ -12,9 +12,11 @@
 #include "battle/report/BattleReportInfo.h"
 #include "cards/CardLayoutModel.h"
 #include "devserver/CampaignFight.h"
+#include "devserver/SessionScript.h"
 #include "session/models/ModenManager.h"
 #include "session/net/MsgKey.h"
 #include "session/net/Order.h"
+#include "session/records/Attr.h"
 
 namespace devservertest {
 namespace {
@@ -85,6 +87,12 @@ class DevServerConformance : public SessionFixture {
   }
   // 302: formation 0, the position, the card's guid, not a friend's card.
   static Bytes layout(int32_t pos, int32_t guid) { return Body().i8(0).i8(pos).i32(guid).i32(0).i8(0).bytes(); }
+  // The player update carrying the role's fight power as its formation gives it.
+  Message power() {
+    const auto r = role();
+    return devserver::script::playerUpdate(
+        r, {{game::Attr::Player_FightPower, devserver::script::fightPowerOf(r, pack), {}}});
+  }
   // 303 for the card standing at a position.
   Bytes revive(int32_t pos) {
     for (const auto& c : role().cards)
@@ -146,6 +154,7 @@ TEST_F(DevServerConformance, EveryRequestOfTheRoadIsAnsweredAsTheClientReadsIt) 
     };
   };
   int32_t fallen = -1;  // the position of the card that falls in stage 10002's second wave
+  const int32_t captainPower = devserver::script::fightPowerOf(role(), pack);
 
   const std::vector<Step> steps = {
       // The town and the tutorial's progress.
@@ -192,13 +201,19 @@ TEST_F(DevServerConformance, EveryRequestOfTheRoadIsAnsweredAsTheClientReadsIt) 
          for (int32_t id : {1101, 1201, 10204}) b.i32(card(id).guid).i32(0);
          return b.i32(0).i32(0).i32(0).i32(0).bytes();
        },
-       {MsgKey::MsgId_Formation_Update, U, U},
-       {}},
+       {U, MsgKey::MsgId_Formation_Update, U, U},
+       [&](const auto& out) {
+         EXPECT_GT(devserver::script::fightPowerOf(role(), pack), captainPower) << "three cards outweigh one";
+         EXPECT_EQ(out.front().payload, power().payload) << "the player's fight power follows the team";
+       }},
       {"10204 to position 1",
        MsgKey::MsgId_Formation_SetLayout,
        [this] { return layout(1, card(10204).guid); },
-       {MsgKey::MsgId_Formation_Update},
-       [this](const auto&) { EXPECT_EQ(card(10204).formationPos, 1); }},
+       {U, MsgKey::MsgId_Formation_Update},
+       [this](const auto& out) {
+         EXPECT_EQ(card(10204).formationPos, 1);
+         EXPECT_EQ(out.front().payload, power().payload);
+       }},
       // A stage whose second wave costs the team a card: the rest before the third offers its revive.
       {"first wave", MsgKey::MsgId_Battle_BattleBarrier, stage(10002), {U, R}, wave(true, 2)},
       {"first wave ends", MsgKey::MsgId_Battle_BattleFinished, none, {}, {}},
@@ -236,7 +251,7 @@ TEST_F(DevServerConformance, EveryRequestOfTheRoadIsAnsweredAsTheClientReadsIt) 
       {"a figure dragged between waves",
        MsgKey::MsgId_Formation_SetLayout,
        [this] { return layout(7, card(1201).guid); },
-       {MsgKey::MsgId_Formation_Update},
+       {U, MsgKey::MsgId_Formation_Update},
        {}},
       {"third wave",
        MsgKey::MsgId_Battle_BattleBarrier,

@@ -84,6 +84,60 @@ TEST_F(DevServerWeb, AccountScriptsAnswerThePublisherAdapter) {
   EXPECT_EQ(server->accounts().accountCount(), 1u);
 }
 
+// Every channel's token script and the App Store receipt post answer as the client's adapters expect: a dev token
+// "<user id>.<anything>" for the user the channel names passes with the hash the game server takes for that user;
+// a missing, foreign or malformed token is refused with "status=1".
+TEST_F(DevServerWeb, ChannelScriptsAnswerEveryCheckAndReceipt) {
+  const auto& pack = server->pack();
+  const std::string user = "100123";
+  const std::string pass = "status=0&pid=" + std::to_string(pack.pid) + "&userid=" + user + "&username=" + user +
+                           "&hash=" + platform::codec::md5Hex(std::to_string(pack.pid) + "_" + user +
+                                                              pack.directLoginSuffix);
+  struct Script {
+    const char* path;
+    const char* userParam;
+    const char* tokenParam;
+  };
+  const Script scripts[] = {
+      {"/token_apple.php", "", "sessionid"},      {"/token_PP.php", "", "key"},
+      {"/token_ITools.php", "", "sessionid"},     {"/token_seahorse.php", "userid", ""},
+      {"/token_aisi.php", "", "token"},           {"/token_kuaiyong.php", "", "tokenKey"},
+      {"/token_XY.php", "uid", "token"},          {"/token_91.php", "uin", "sessionid"},
+      {"/token_lengjing.php", "userId", "token"}, {"/token_uc.php", "", "sid"},
+  };
+  for (const auto& sc : scripts) {
+    auto query = [&](const std::string& u, const std::string& token) {
+      std::string q = std::string(sc.path) + "?x=1";
+      if (*sc.userParam) q += std::string("&") + sc.userParam + "=" + u;
+      if (*sc.tokenParam) q += std::string("&") + sc.tokenParam + "=" + token;
+      return q;
+    };
+    auto good = get(query(user, user + ".dev"));
+    EXPECT_TRUE(good.ok) << sc.path;
+    EXPECT_EQ(good.body, pass) << sc.path;
+    if (*sc.tokenParam) {
+      EXPECT_EQ(get(query(user, "")).body, "status=1") << sc.path << " without a token";
+      EXPECT_EQ(get(query(user, "nodot")).body, "status=1") << sc.path << " a malformed token";
+      if (*sc.userParam) {
+        EXPECT_EQ(get(query(user, "999.dev")).body, "status=1") << sc.path << " a foreign token";
+      }
+    } else {
+      EXPECT_EQ(get(query("", "")).body, "status=1") << sc.path << " without a user";
+    }
+  }
+  struct Receipt {
+    const char* query;
+    const char* answer;
+  };
+  for (const Receipt& r : {Receipt{"receipt=abc&account=100123&serverid=1", "status=0"},
+                           Receipt{"receipt=abc&account=100123&serverid=0", "status=1"},
+                           Receipt{"account=100123&serverid=1", "status=1"},
+                           Receipt{"receipt=dev-unreadable&account=100123&serverid=1",
+                                   "<html>receipt service error</html>"}}) {
+    EXPECT_EQ(get(std::string("/buygold_apple.php?") + r.query).body, r.answer) << r.query;
+  }
+}
+
 TEST_F(DevServerWeb, UnsignedOrForgedRequestsAreRefused) {
   std::string gameId = std::to_string(server->pack().gameId);
   std::string enc = platform::codec::base64Encode("pw");

@@ -30,6 +30,8 @@ const std::vector<std::string> kNoTutorial = {"--guide-progress", "allDone"};
 // Wall-clock limits: a fixed-step run takes a few seconds even under the sanitizers; a road with three-wave
 // fights takes minutes on a loaded machine.
 constexpr int kClientLimitMs = 240000;
+// The level-20 road plays five fights in one run.
+constexpr int kLongRoadLimitMs = 600000;
 constexpr int kServerStartMs = 20000;
 
 bool hasLine(const std::string& text, const std::string& line) {
@@ -85,16 +87,17 @@ class Road : public ::testing::Test {
     return false;
   }
 
-  Process::Result finishClient(Process& client) {
-    auto r = client.finish(kClientLimitMs);
-    EXPECT_FALSE(r.timedOut) << "the client ran past " << kClientLimitMs << " ms\n" << r.err;
+  Process::Result finishClient(Process& client, int limitMs = kClientLimitMs) {
+    auto r = client.finish(limitMs);
+    EXPECT_FALSE(r.timedOut) << "the client ran past " << limitMs << " ms\n" << r.err;
     return r;
   }
 
-  Process::Result runClient(const std::string& script, const std::vector<std::string>& extra = {}) {
+  Process::Result runClient(const std::string& script, const std::vector<std::string>& extra = {},
+                            int limitMs = kClientLimitMs) {
     Process client;
     if (!startClient(client, script, extra)) return {};
-    return finishClient(client);
+    return finishClient(client, limitMs);
   }
 
   // The local dev servers on free ports, up and ready, over a copy of the pack (1.4 MB) whose server files they
@@ -495,7 +498,7 @@ TEST_F(Road, TheFormationScreenMovesACardAndTeamSelectionSendsTheTeam) {
     int x, y, w, h;
   };
   for (const Shot& shot :
-       {Shot{"formation_grid.png", 80, 134, 345, 346}, Shot{"formation_team.png", 60, 128, 676, 260}}) {
+       {Shot{"formation_grid.png", 540, 222, 345, 346}, Shot{"formation_team.png", 60, 128, 676, 260}}) {
     SCOPED_TRACE(shot.file);
     std::ifstream in(artefacts / shot.file, std::ios::binary);
     const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -776,7 +779,8 @@ TEST_F(Road, AStageWithoutStaminaOffersItsPurchaseAndThenStartsTheFight) {
 
 // The long road of a new player with the tutorial on: role creation, guide 1 through the first dungeon and stage,
 // a three-wave fight resting between waves, a result box opened under the guide's mask, back to the map; guide 2
-// through the menu, the formation and team selection, up to its drag step. The dev server charged the fight once.
+// through the menu, the formation and team selection, its drag inside the guide's hole and its closing talk, and
+// the map again. The dev server charged the fight once and answered the drag.
 TEST_F(Road, ANewPlayerFollowsTheTutorialThroughTheFirstFightAndTheTeam) {
   auto servers = startDevServers(false, {"--log"});
   ASSERT_TRUE(servers);
@@ -790,6 +794,7 @@ TEST_F(Road, ANewPlayerFollowsTheTutorialThroughTheFirstFightAndTheTeam) {
   EXPECT_EQ(received("141"), 3u) << "one request a wave\n" << log;
   EXPECT_EQ(received("142"), 3u) << "one end a wave\n" << log;
   EXPECT_EQ(received("305"), 1u) << "the team of guide 2\n" << log;
+  EXPECT_EQ(received("302"), 1u) << "guide 2's drag\n" << log;
   EXPECT_NE(log.find("won stage 10001 at result level 2"), std::string::npos) << log;
   EXPECT_EQ(log.find("has no answer here"), std::string::npos) << "every request answered\n" << log;
   auto colours = [&](const char* file, int x, int y, int w, int h) {
@@ -799,7 +804,9 @@ TEST_F(Road, ANewPlayerFollowsTheTutorialThroughTheFirstFightAndTheTeam) {
   EXPECT_GT(colours("np_box.png", 505, 380, 345, 80), 60u) << "the boxes' rewards";
   EXPECT_GT(colours("np_team.png", 400, 125, 330, 140), 40u) << "card 10204's cell";
   EXPECT_GT(colours("np_team.png", 65, 270, 325, 80), 30u) << "the second card's cell";
-  EXPECT_GT(colours("np_drag_hint.png", 200, 135, 110, 110), 30u) << "a member in the formation";
+  EXPECT_GT(colours("np_drag_hint.png", 658, 222, 108, 108), 30u) << "card 10204 on place 3, inside the hole";
+  EXPECT_GT(colours("np_deployed.png", 776, 340, 108, 108), 30u) << "card 10204 dragged to place 1";
+  EXPECT_GT(colours("np_map2.png", 20, 95, 150, 510), 60u) << "the map's dungeon after guide 2";
   EXPECT_GT(colours("np_dungeon.png", 10, 85, 175, 530), 60u) << "the first dungeon under the pointer";
 }
 
@@ -903,6 +910,169 @@ TEST_F(Road, AVeteranLevelsACardUpByFeedingAndEvolvesItWithLuckyStones) {
   EXPECT_GT(colours("strength_levelup.png", 285, 130, 500, 400), 60u) << "the feeding grid";
   EXPECT_GT(colours("strength_evolve.png", 130, 125, 220, 290), 40u) << "the evolved card";
   EXPECT_GT(colours("strength_evolve.png", 490, 125, 220, 290), 40u) << "the card it would become next";
+}
+
+// A channel build for the dev servers: the descriptor's extensions, an iOS device and the stand-ins' answers.
+fs::path writeChannelFile(const fs::path& dir, const std::string& json) {
+  fs::path file = dir / "channel.json";
+  std::ofstream(file, std::ios::binary) << json;
+  return file;
+}
+
+// Light pixels (text) in a box of a screenshot.
+size_t lightPixels(const platform::media::Image& img, int x0, int y0, int w, int h) {
+  size_t n = 0;
+  for (int y = y0; y < y0 + h; ++y)
+    for (int x = x0; x < x0 + w; ++x) {
+      const uint8_t* p = &img.rgba[(static_cast<size_t>(y) * img.width + x) * 4];
+      n += p[0] + p[1] + p[2] > 650;
+    }
+  return n;
+}
+
+// The client as an i4 build: the store's update check shows on the login screen, a tap opens the store's login,
+// the i4 token script confirms it and the game server takes the channel's user id.
+TEST_F(Road, AnI4BuildLogsInThroughTheStoreAndEntersTheGame) {
+  auto servers = startDevServers(false, kNoTutorial);
+  ASSERT_TRUE(servers);
+  auto channel = writeChannelFile(artefacts, R"({
+    "application": {"id": "com.quor.i4", "versionNumber": "1.3.1", "extensions": ["com.karvex.i4"]},
+    "manufacturer": "Apple iOS 17",
+    "standins": {"com.karvex.i4": {
+      "getToken": "i4road.k3y", "getUserID": "i4road", "getUserName": "i4player",
+      "showLogin": {"result": null, "status": ["login"]}}}})");
+  auto r = runClient("channel_i4.txt", {"--channel", channel.string()});
+  EXPECT_EQ(r.exitCode, 0) << r.err;
+  for (const char* screen : {"LOGIN_SCREEN", "LOADING_SCREEN", "CREATEROLE_SCREEN", "MAINUI_SCREEN"})
+    EXPECT_TRUE(hasLine(r.out, std::string("screen ") + screen)) << r.out;
+  EXPECT_NE(r.err.find("channel: platform 4 with i4SDK"), std::string::npos) << r.err;
+  auto login = shot(artefacts / "channel_i4_login.png");
+  auto server = shot(artefacts / "channel_i4_server.png");
+  ASSERT_TRUE(login && server);
+  // The status line under the logo: the update check's text, gone once the login is confirmed.
+  const size_t status = lightPixels(*login, 180, 575, 600, 50);
+  EXPECT_GT(status, 100u) << "the update check's status";
+  EXPECT_GT(status, lightPixels(*server, 180, 575, 600, 50) + 80) << "the status cleared after the check";
+  const std::string log = servers->stop(kServerStartMs).err;
+  EXPECT_EQ(log.find("refused"), std::string::npos) << log;
+}
+
+// The client as an App Store build: the publisher's extension logs in, the Apple token script confirms it, and
+// the login screen shows the account centre beside the last server.
+TEST_F(Road, AnAppStoreBuildLogsInThroughThePublishersExtensionAndEntersTheGame) {
+  auto servers = startDevServers(false, kNoTutorial);
+  ASSERT_TRUE(servers);
+  auto channel = writeChannelFile(artefacts, R"({
+    "application": {"id": "com.quor.ios", "extensions": ["com.karvex.karvexane", "com.karvex.iap"]},
+    "manufacturer": "Apple iOS 17",
+    "standins": {
+      "com.karvex.karvexane": {"getToken": "asroad.k3y", "showLogin": {"result": null, "status": ["login"]}},
+      "com.karvex.iap": {}}})");
+  auto r = runClient("channel_appstore.txt", {"--channel", channel.string()});
+  EXPECT_EQ(r.exitCode, 0) << r.err;
+  for (const char* screen : {"LOGIN_SCREEN", "LOADING_SCREEN", "CREATEROLE_SCREEN", "MAINUI_SCREEN"})
+    EXPECT_TRUE(hasLine(r.out, std::string("screen ") + screen)) << r.out;
+  EXPECT_NE(r.err.find("channel: platform 6 with KarvexANESDK"), std::string::npos) << r.err;
+  // The account-centre button the confirmed login adds at (70, 70).
+  EXPECT_GT(distinctColours(artefacts / "channel_appstore_login.png", 70, 70, 60, 60), 12u) << "the account centre";
+  const std::string log = servers->stop(kServerStartMs).err;
+  EXPECT_EQ(log.find("refused"), std::string::npos) << log;
+}
+
+// A channel road's logs hold no channel token or login hash, whatever the build.
+TEST_F(Road, NoLogLineOfAChannelRoadHoldsItsToken) {
+  auto servers = startDevServers(false, kNoTutorial);
+  ASSERT_TRUE(servers);
+  auto channel = writeChannelFile(artefacts, R"({
+    "application": {"extensions": ["com.karvex.i4"]}, "manufacturer": "Apple iOS 17",
+    "standins": {"com.karvex.i4": {"getToken": "i4road.TOKSECRET", "getUserID": "i4road",
+      "showLogin": {"status": ["login"]}}}})");
+  auto r = runClient("channel_i4.txt", {"--channel", channel.string()});
+  EXPECT_EQ(r.exitCode, 0) << r.err;
+  for (const std::string* text : {&r.err, &r.out}) {
+    EXPECT_EQ(text->find("TOKSECRET"), std::string::npos) << *text;
+    EXPECT_EQ(text->find("hash="), std::string::npos) << *text;
+    size_t run = 0;
+    for (char c : *text) {
+      run = std::isxdigit(static_cast<unsigned char>(c)) ? run + 1 : 0;
+      ASSERT_LT(run, 32u) << "a login hash in the log";
+    }
+  }
+}
+
+// A channel file that cannot be read, or is not of the form, stops the client before it starts.
+TEST_F(Road, ABadChannelFileStopsTheClientBeforeItStarts) {
+  auto missing = runClient("launch_to_login.txt", {"--channel", (artefacts / "none.json").string()});
+  EXPECT_EQ(missing.exitCode, 2) << missing.err;
+  EXPECT_NE(missing.err.find("quor: --channel: cannot read"), std::string::npos) << missing.err;
+  auto bad = writeChannelFile(artefacts, R"({"application": {"extensions": "com.karvex.i4"}})");
+  auto r = runClient("launch_to_login.txt", {"--channel", bad.string()});
+  EXPECT_EQ(r.exitCode, 2) << r.err;
+  EXPECT_NE(r.err.find("\"extensions\" is not a list"), std::string::npos) << r.err;
+  EXPECT_EQ(r.err.find("quor starting"), std::string::npos) << "the client must not start\n" << r.err;
+}
+
+// The level-20 road of a new player (the tutorial done, the first dungeon won perfectly, stamina for one fight):
+// auto-fight to the result and back to the map, which asks for stamina; the dialog answered with each button and
+// the stamina bought; a fight with the rest off; the elite guardian's stage lost; two tower climbs with the rest off;
+// then the client restarted on its saved login reaches the town. Each campaign fight is charged once and asks for
+// every wave; each tower climb sends its waves and its end.
+TEST_F(Road, ANewPlayerAtLevel20FightsUnattendedLosesBuysStaminaClimbsTwiceAndComesBack) {
+  auto extra = kNoTutorial;
+  extra.insert(extra.end(), {"--role-level", "20", "--role-stamina", "6", "--role-cleared", "5", "--log"});
+  auto servers = startDevServers(false, extra);
+  ASSERT_TRUE(servers);
+  auto r = runClient("new_player_level20.txt", {}, kLongRoadLimitMs);
+  EXPECT_EQ(r.exitCode, 0) << r.err;
+  for (const char* screen : {"MAINUI_SCREEN", "BARRIER_SCREEN", "CARDLAYOUT_SCREEN", "SCREEN_BATTLE_BARRIER",
+                             "SCREEN_BATTLE_REPORT", "TOWER_MOVE", "SCREEN_BATTLE_TOWER"})
+    EXPECT_TRUE(hasLine(r.out, std::string("screen ") + screen)) << r.out;
+  auto again = runClient("new_player_level20_again.txt");
+  EXPECT_EQ(again.exitCode, 0) << again.err;
+  EXPECT_FALSE(hasLine(again.out, "screen CREATEROLE_SCREEN")) << "the saved login keeps the role\n" << again.out;
+  EXPECT_TRUE(hasLine(again.out, "screen MAINUI_SCREEN")) << again.out;
+
+  const std::string log = servers->stop(kServerStartMs).err;
+  auto received = [&](const std::string& id) { return receivedCount(log, id); };
+  // Two three-wave wins and a loss in its last wave; two climbs of a three-wave floor.
+  EXPECT_EQ(received("141"), 9u) << "one request a wave\n" << log;
+  EXPECT_EQ(received("142"), 9u) << "one end a wave\n" << log;
+  EXPECT_EQ(received("250"), 1u) << "only the offer's OK buys stamina\n" << log;
+  EXPECT_EQ(received("161"), 6u) << "each climb asks for its waves\n" << log;
+  EXPECT_EQ(received("162"), 6u) << log;
+  // The tower's progress ends each climb, right after its last wave's end.
+  size_t ends = 0;
+  for (size_t at = log.find("<- 162 "); at != std::string::npos; at = log.find("<- 162 ", at + 1)) {
+    const size_t next = log.find('\n', at);
+    if (next == std::string::npos) break;
+    ends += log.substr(next + 1, log.find('\n', next + 1) - next - 1).find("-> 163 ") != std::string::npos;
+  }
+  EXPECT_EQ(ends, 2u) << "each climb ends with the tower's progress\n" << log;
+  // Stamina for one fight to start with, the purchase refilling the level-1 limit of 50: each start is charged
+  // once, none again by a wave.
+  for (const char* charged :
+       {"fights stage 10001 in 3 waves, 0 stamina left", "fights stage 10001 in 3 waves, 44 stamina left",
+        "fights stage 10101 in 3 waves, 34 stamina left"})
+    EXPECT_NE(log.find(charged), std::string::npos) << charged << "\n" << log;
+  size_t starts = 0;
+  for (size_t at = log.find(" fights stage "); at != std::string::npos; at = log.find(" fights stage ", at + 1))
+    ++starts;
+  EXPECT_EQ(starts, 3u) << log;
+  EXPECT_EQ(log.find("has no answer here"), std::string::npos) << "every request answered\n" << log;
+
+  auto colours = [&](const char* file, int x, int y, int w, int h) {
+    return distinctColours(artefacts / file, x, y, w, h);
+  };
+  for (const char* file : {"l20_auto_fight.png", "l20_rest_off.png", "l20_tower_fight.png"})
+    EXPECT_GT(colours(file, 0, 60, 960, 520), 100u) << file << ": the field and its figures";
+  for (const char* file : {"l20_auto_map.png", "l20_bought.png", "l20_rest_map.png", "l20_lost_map.png"})
+    EXPECT_GT(colours(file, 10, 85, 175, 530), 60u) << file << ": the map's list";
+  for (const char* file : {"l20_town.png", "l20_town_again.png", "l20_tower.png", "l20_tower_won.png"})
+    EXPECT_GT(colours(file, 0, 0, 960, 640), 100u) << file;
+  // The won fight's four boxes fill their row; after the loss the row is the bare panel.
+  EXPECT_GT(colours("l20_rest_result.png", 512, 380, 330, 90), 40u) << "the boxes";
+  EXPECT_LT(colours("l20_lost.png", 512, 380, 330, 90), 10u) << "no boxes after a loss";
+  EXPECT_GT(colours("l20_lost.png", 550, 150, 280, 120), 40u) << "the loss's word";
 }
 
 }  // namespace

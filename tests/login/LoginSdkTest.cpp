@@ -306,12 +306,14 @@ TEST_F(LoginSdkTest, InitReadsTheDescriptor) {
   LoginSDKCtrl::init();  // a second call keeps the adapter
   EXPECT_EQ(LoginSDKCtrl::currentSDK(), sdk);
 
-  // A channel this build does not carry leaves no adapter.
+  // A store channel's extension chooses its adapter.
   restart();
+  game::LoginWiring::registerAdapters();
   putApp("app.xml", "<application><extensions><extensionID>com.teiron.PPAne</extensionID></extensions></application>");
   LoginSDKCtrl::init();
   EXPECT_EQ(GameConfig::Platform, 1);
-  EXPECT_FALSE(LoginSDKCtrl::currentSDK());
+  ASSERT_TRUE(LoginSDKCtrl::currentSDK());
+  EXPECT_EQ(LoginSDKCtrl::currentSDK()->adapterName(), "PPSDK");
 }
 
 TEST_F(LoginSdkTest, DirectLoginOfTheReviewBuild) {

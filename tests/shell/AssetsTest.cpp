@@ -137,6 +137,30 @@ TEST_F(AssetsTest, QueueLoadsBackToBackWithinATurnsBudget) {
   for (const auto& n : names) EXPECT_TRUE(Assets::getByteArray(n)) << n;
 }
 
+// On the app's manual clock (tests, --fixed-step runs) the turn's budget is measured in app time, not in the
+// machine's: how many turns a queue takes is the same in every build and under any load.
+TEST_F(AssetsTest, OnTheAppsManualClockTheTurnBudgetIsAppTime) {
+  ASSERT_FALSE(ResAssetManager::turnClock);
+  ASSERT_TRUE(app().manualClock());
+  std::vector<AssetItem> items;
+  for (const std::string n : {"A", "B", "C", "D", "E"}) {
+    put(appDir, "res/" + n + ".bin", n);
+    items.emplace_back(Assets::getResFile(n + ".bin"));
+  }
+  advance(1, 1);  // past the loop's first turn, which loads one file only
+  std::vector<double> reports;
+  auto report = [&](double r) {
+    reports.push_back(r);
+    // The app's clock passes the budget after the second file; the machine's hardly moves.
+    if (reports.size() == 3) clock->advance(ResAssetManager::kTurnBudgetMs);
+  };
+  Assets::enqueue(report, {}, {}, true, items);
+  advance(1, 1);
+  EXPECT_EQ(reports.size(), 4u) << "the turn ends once the app's time is spent";
+  advance(1, 1);
+  EXPECT_EQ(reports.size(), 6u);
+}
+
 TEST_F(AssetsTest, NothingToLoadCompletesBeforeEnqueueReturns) {
   put(appDir, "res/xml/a.xml", "<a/>");
   std::vector<double> reports;

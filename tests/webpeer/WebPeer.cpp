@@ -165,10 +165,13 @@ WebPeer::WebPeer(fs::path root) : impl_(std::make_unique<Impl>()) {
   impl_->root = std::move(root);
   // One request per connection, so stop() never waits for an idle keep-alive connection.
   impl_->server.set_keep_alive_max_count(1);
+  // The pre-routing handler runs before a request's body is read: a POST goes on to a route, which sees its form.
   impl_->server.set_pre_routing_handler([this](const httplib::Request& req, httplib::Response& res) {
+    if (req.method == "POST") return httplib::Server::HandlerResponse::Unhandled;
     impl_->handle(req, res);
     return httplib::Server::HandlerResponse::Handled;
   });
+  impl_->server.Post(".*", [this](const httplib::Request& req, httplib::Response& res) { impl_->handle(req, res); });
 }
 
 WebPeer::~WebPeer() { stop(); }

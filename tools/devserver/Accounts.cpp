@@ -13,8 +13,10 @@ namespace {
 // Role names that a live server's word filter would refuse; matched anywhere, ASCII case ignored.
 constexpr const char* kBannedWords[] = {"gm", "admin", "管理员", "客服", "系统", "官方", "fuck"};
 
-constexpr size_t kMinNameBytes = 4;   // the role screen's own lower limit
-constexpr size_t kMaxNameBytes = 24;  // eight characters of three bytes
+constexpr size_t kMinNameBytes = 4;       // the role screen's own lower limit
+constexpr size_t kMaxNameBytes = 24;      // eight characters of three bytes
+constexpr int32_t kCampChoiceLevel = 10;  // the town offers the camp choice from this level
+constexpr int32_t kStartCamp = 1;
 
 bool validUtf8(std::string_view s) {
   static constexpr uint32_t kLeast[] = {0, 0x80, 0x800, 0x10000};
@@ -188,6 +190,8 @@ Accounts::Created Accounts::createRole(Role draft, const std::vector<int32_t>& s
   draft.actorId = nextActorId_++;
   draft.guide = newRoleGuide_;
   draft.level = std::max(draft.level, newRoleLevel_);
+  // Past the level the town asks for a camp, a role has chosen one; left without, it would be asked on every entry.
+  if (draft.camp == 0 && draft.level >= kCampChoiceLevel) draft.camp = kStartCamp;
   if (newRoleStamina_) draft.stamina = *newRoleStamina_;
   draft.cards.clear();
   static constexpr int32_t kPositions[] = {4, 3, 5};

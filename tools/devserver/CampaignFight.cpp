@@ -244,7 +244,7 @@ std::vector<Message> onBattle(GameSession& session, Accounts& accounts, const By
   role->stamina -= stage->stamina;
   accounts.update(*role);
   session.note(role->name + " fights stage " + std::to_string(stageId) + " in " + std::to_string(stage->waves.size()) +
-               " waves");
+               " waves, " + std::to_string(role->stamina) + " stamina left");
   out.insert(out.begin(), script::playerUpdate(*role, {{Attr::Player_Stamina, role->stamina, {}}}));
   return out;
 }

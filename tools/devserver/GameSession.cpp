@@ -286,6 +286,10 @@ std::vector<Message> GameSession::onFormation(const Bytes& body,
     return {};
   }
   accounts_.update(*role);
+  // The formation screen shows the player's fight power as it stands when the screen is built, which the
+  // formation's answer may do at once: the new figure goes first.
+  answers.insert(answers.begin(),
+                 script::playerUpdate(*role, {{Attr::Player_FightPower, script::fightPowerOf(*role, pack_), {}}}));
   return answers;
 }
 

@@ -45,14 +45,6 @@ void putValue(Block& block, size_t slot, int32_t attr, int64_t number, const std
   }
 }
 
-int32_t fightPowerOf(const Role& role, const PackData& pack) {
-  int32_t sum = 0;
-  for (const auto& c : role.cards)
-    if (c.formationPos >= 0)
-      if (const CardStats* stats = pack.card(c.cardId)) sum += script::cardFightPower(*stats);
-  return sum;
-}
-
 }  // namespace
 
 bool BodyReader::i8(int32_t& out) {
@@ -112,7 +104,6 @@ Bytes cardBlock(const OwnedCard& card, const CardStats& stats) {
   return block.bytes();
 }
 
-
 int32_t leadership() { return kLeadership; }
 
 int32_t cardFightPower(const CardStats& s) {
@@ -149,7 +140,7 @@ Message createPlayer(const Role& role, const PackData& pack) {
       {Attr::Player_Stamina, role.stamina},
       {Attr::Player_Money, role.money},
       {Attr::Player_Gold, role.gold},
-      {Attr::Player_FightPower, fightPowerOf(role, pack)},
+      {Attr::Player_FightPower, script::fightPowerOf(role, pack)},
       {Attr::Player_BagSize, kBagPlacesBought},  // the level's places come from the level table
       {Attr::Player_FriendLimit, pack.friendLimit},
       {Attr::Player_LastLogin, role.lastLogin},
@@ -186,6 +177,14 @@ Message formation(const Role& role) {
   body.i8(0).i8(0).i32(0).i8(static_cast<int32_t>(placed.size()));
   for (const auto* c : placed) body.i32(c->guid).i32(0).i8(c->formationPos);
   return {MsgKey::MsgId_Formation_Update, body.bytes()};
+}
+
+int32_t fightPowerOf(const Role& role, const PackData& pack) {
+  int32_t sum = 0;
+  for (const auto& c : role.cards)
+    if (c.formationPos >= 0)
+      if (const CardStats* stats = pack.card(c.cardId)) sum += cardFightPower(*stats);
+  return sum;
 }
 
 Message playerUpdate(const Role& role, const std::vector<PlayerValue>& values) {

@@ -65,6 +65,8 @@ std::vector<Message> gameEntry(const Role& role, const PackData& pack, int32_t n
 
 // The attribute values a role's records carry.
 int32_t cardFightPower(const CardStats& stats);
+// The player's fight power: the sum of the cards standing in formation 0.
+int32_t fightPowerOf(const Role& role, const PackData& pack);
 int32_t leadership();
 
 }  // namespace script

@@ -1,5 +1,7 @@
 #include "devserver/WebScripts.h"
 
+#include <cstdlib>
+
 #include "platform/codec/Base64.h"
 #include "platform/codec/Hash.h"
 #include "platform/codec/Json.h"
@@ -61,6 +63,49 @@ Answer tokenAnswer(const Request& r, Accounts& accounts, const PackData& pack) {
           "text/plain; charset=utf-8"};
 }
 
+namespace {
+
+constexpr const char* kForm = "text/plain; charset=utf-8";
+
+// Where each channel's token check carries its user id and its token (empty: none).
+struct ChannelScript {
+  const char* path;
+  const char* userParam;
+  const char* tokenParam;
+};
+constexpr ChannelScript kChannelScripts[] = {
+    {"/token_apple.php", "", "sessionid"},      {"/token_PP.php", "", "key"},
+    {"/token_ITools.php", "", "sessionid"},     {"/token_seahorse.php", "userid", ""},
+    {"/token_aisi.php", "", "token"},           {"/token_kuaiyong.php", "", "tokenKey"},
+    {"/token_XY.php", "uid", "token"},          {"/token_91.php", "uin", "sessionid"},
+    {"/token_lengjing.php", "userId", "token"}, {"/token_uc.php", "", "sid"},
+};
+
+}  // namespace
+
+Answer channelTokenAnswer(const Request& r, const std::string& userParam, const std::string& tokenParam,
+                          const PackData& pack) {
+  // A dev channel token is "<user id>.<anything>": the stand-in extensions hand out such tokens, so every
+  // check maps to the account the channel names.
+  std::string token = tokenParam.empty() ? std::string() : r.param(tokenParam);
+  std::string tokenUser = token.substr(0, token.find('.'));
+  std::string user = userParam.empty() ? tokenUser : r.param(userParam);
+  bool tokenOk = tokenParam.empty() || (token.find('.') != std::string::npos && !tokenUser.empty());
+  if (user.empty() || !tokenOk || (!tokenParam.empty() && tokenUser != user)) return {200, "status=1", kForm};
+  // The game server takes this hash for the user, as it takes the review build's direct login.
+  std::string hash = md5Hex(std::to_string(pack.pid) + "_" + user + pack.directLoginSuffix);
+  return {200, "status=0&pid=" + std::to_string(pack.pid) + "&userid=" + user + "&username=" + user + "&hash=" + hash,
+          kForm};
+}
+
+Answer receiptAnswer(const Request& r) {
+  std::string receipt = r.param("receipt");
+  if (receipt == "dev-unreadable") return {200, "<html>receipt service error</html>", "text/html"};
+  int server = std::atoi(r.param("serverid").c_str());
+  if (receipt.empty() || r.param("account").empty() || server <= 0) return {200, "status=1", kForm};
+  return {200, "status=0", kForm};
+}
+
 void installWebScripts(webpeer::WebPeer& web, Accounts& accounts, const PackData& pack, DevLog& log) {
   auto traced = [&log](const char* what, Answer a) {
     if (a.body.find("\"code\":-1") != std::string::npos || a.body == "status=1")
@@ -74,8 +119,17 @@ void installWebScripts(webpeer::WebPeer& web, Accounts& accounts, const PackData
     return traced("account login", loginAnswer(r, accounts, pack));
   });
   web.script(webpeer::WebPeer::TOKEN_CHECK, [&accounts, &pack, traced](const Request& r) {
+    // The publisher's extension on iOS sends its session alone.
+    if (!r.has("userid")) return traced("token check", channelTokenAnswer(r, "", "sessionid", pack));
     return traced("token check", tokenAnswer(r, accounts, pack));
   });
+  for (const auto& c : kChannelScripts) {
+    std::string user = c.userParam, token = c.tokenParam, path = c.path;
+    web.script(path, [&pack, traced, user, token, path](const Request& r) {
+      return traced(path.c_str(), channelTokenAnswer(r, user, token, pack));
+    });
+  }
+  web.script("/buygold_apple.php", [traced](const Request& r) { return traced("receipt", receiptAnswer(r)); });
 }
 
 }  // namespace devserver

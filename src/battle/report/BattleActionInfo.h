@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "battle/report/BattlePos.h"
 #include "session/net/MsgKey.h"
 
 namespace game {
@@ -33,8 +34,8 @@ class BattleActionInfo {
 
   int32_t Common_SrcPos() const { return srcPos_; }
   int32_t Skill_DesPos() const { return desPos_; }
-  void setCommon_SrcPos(int32_t pos);
-  void setSkill_DesPos(int32_t pos);
+  void setCommon_SrcPos(int32_t pos) { srcPos_ = BattlePos::swapLeftRight(isLeft, pos); }
+  void setSkill_DesPos(int32_t pos) { desPos_ = BattlePos::swapLeftRight(isLeft, pos); }
 
   // Bytes that follow the type byte in a record of this type; an unknown type has none.
   static size_t fieldBytes(int32_t type) {
@@ -43,8 +44,9 @@ class BattleActionInfo {
   // Reads the fields of Common_Type (already set, as isLeft); a body too short for them throws and keeps
   // its position.
   void readFields(Order& body);
-  // The same from p, which the caller has checked holds fieldBytes(Common_Type) bytes.
-  void readFields(const uint8_t* p);
+  // The same from p, which the caller has checked holds fieldBytes(Common_Type) bytes. Inline: the stream's
+  // reader runs it once a record.
+  inline void readFields(const uint8_t* p);
   // All fields as they stand, positions not mirrored again.
   void clone(const BattleActionInfo& other) { *this = other; }
 
@@ -54,5 +56,72 @@ class BattleActionInfo {
   int32_t srcPos_ = -1;
   int32_t desPos_ = 0;
 };
+
+namespace reportbytes {
+// Bodies are little-endian; the compiler folds these into single loads.
+inline int32_t le8(const uint8_t* p) { return static_cast<int8_t>(p[0]); }
+inline int32_t le16(const uint8_t* p) { return static_cast<int16_t>(static_cast<uint16_t>(p[0] | p[1] << 8)); }
+inline int32_t le32(const uint8_t* p) {
+  return static_cast<int32_t>(uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24);
+}
+}  // namespace reportbytes
+
+inline void BattleActionInfo::readFields(const uint8_t* p) {
+  using reportbytes::le16;
+  using reportbytes::le32;
+  using reportbytes::le8;
+  switch (Common_Type) {
+    case MsgKey::BattleAction_Skill:
+      setCommon_SrcPos(le8(p));
+      Skill_Id = le32(p + 1);
+      break;
+    case MsgKey::BattleAction_Dodge:
+    case MsgKey::BattleAction_Death:
+      setCommon_SrcPos(le8(p));
+      break;
+    case MsgKey::BattleAction_Damage:
+      setCommon_SrcPos(le8(p));
+      Common_Hp = le32(p + 1);
+      Common_Flags = le32(p + 5);
+      break;
+    case MsgKey::BattleAction_Bout:
+      Bout_Cnt = le8(p);
+      break;
+    case MsgKey::BattleAction_AddBuff:
+    case MsgKey::BattleAction_RemoveBuff:
+      setCommon_SrcPos(le8(p));
+      Buff_Id = le32(p + 1);
+      break;
+    case MsgKey::BattleAction_SuckHp:
+    case MsgKey::BattleAction_Revive:
+      setCommon_SrcPos(le8(p));
+      Common_Hp = le32(p + 1);
+      break;
+    case MsgKey::BattleAction_Rebound:
+      setCommon_SrcPos(le8(p));
+      setSkill_DesPos(le8(p + 1));
+      Common_Hp = le32(p + 2);
+      break;
+    case MsgKey::BattleAction_DropCard:
+      setCommon_SrcPos(le8(p));
+      DropCard_Id = le32(p + 1);
+      break;
+    case MsgKey::BattleAction_DropItem:
+      setCommon_SrcPos(le8(p));
+      DropItem_Type = le8(p + 1);
+      DropItem_Id = le32(p + 2);
+      break;
+    case MsgKey::BattleAction_DropEquip:
+      setCommon_SrcPos(le8(p));
+      DropEquip_Id = le32(p + 1);
+      break;
+    case MsgKey::BattleAction_AddFury:
+      setCommon_SrcPos(le8(p));
+      Goddess_Fury = le16(p + 1);
+      break;
+    default:
+      break;
+  }
+}
 
 }  // namespace game

@@ -4,6 +4,7 @@
 
 #include "login/LoginHooks.h"
 #include "login/LoginSettings.h"
+#include "login/loginsdk/ChannelSDK.h"
 #include "login/loginsdk/LoginSDKEvent.h"
 #include "login/serverlist/LoginDataManager.h"
 #include "login/utils/NativeUtils.h"
@@ -249,24 +250,7 @@ void KarvexSDK::loginServer(int32_t fromWorldId) {
   }
   if (pid_ == 0) NativeUtils::log("pid==0");
   serverId_ = serverId;
-  GameServerLogin m;
-  m.type = GameConfig::GAMECONFIGTYPE;
-  m.user = userId_;
-  m.time = time;
-  m.hash = hash_;
-  m.pid = pid_;
-  m.source = GameConfig::SOURCE;
-  m.sid = GameConfig::SID;
-  m.regdate = time;
-  m.non_kid = 1;
-  m.worldid = GameConfig::gameConfigWorld;
-  m.fromWorldId = fromWorldId;
-  m.serverId = serverId;
-  auto& hooks = LoginHooks::instance();
-  if (hooks.sendLoginServer)
-    hooks.sendLoginServer(m);
-  else
-    platform::log::warn("login: no session to send the game-server login to");
+  ChannelSDK::sendServerLogin(userId_, hash_, pid_, serverId, fromWorldId, time);
 }
 
 void KarvexSDK::pay(const PayProduct& product) {

@@ -1,6 +1,7 @@
 #include "login/loginsdk/LoginSDKCtrl.h"
 
 #include <map>
+#include <optional>
 
 #include "login/loginsdk/KarvexSDK.h"
 #include "platform/core/Log.h"
@@ -41,6 +42,11 @@ struct SdkState {
   std::shared_ptr<ILoginSDK> sdk;
   platform::ext::AppDescriptor descriptor;
 };
+
+std::optional<platform::ext::AppDescriptor>& givenDescriptor() {
+  static std::optional<platform::ext::AppDescriptor> d;
+  return d;
+}
 
 SdkState& state() { return platform::Singleton<SdkState>::getInstance(); }
 
@@ -83,7 +89,8 @@ LoginSDKCtrl::Choice LoginSDKCtrl::choose(const std::vector<std::string>& extens
 void LoginSDKCtrl::init() {
   auto& s = state();
   if (s.sdk) return;
-  s.descriptor = platform::ext::AppDescriptor::load(platform::Files::instance().appDir().string());
+  s.descriptor = givenDescriptor() ? *givenDescriptor()
+                                   : platform::ext::AppDescriptor::load(platform::Files::instance().appDir().string());
   auto choice = choose(s.descriptor.extensionIds, platform::device::Device::getInstance().manufacturer());
   GameConfig::Platform = choice.platform;
   if (choice.adapter == KarvexSDK::NAME) {
@@ -103,6 +110,10 @@ std::shared_ptr<ILoginSDK> LoginSDKCtrl::currentSDK() { return state().sdk; }
 void LoginSDKCtrl::setCurrentSDK(std::shared_ptr<ILoginSDK> sdk) { state().sdk = std::move(sdk); }
 
 const platform::ext::AppDescriptor& LoginSDKCtrl::descriptor() { return state().descriptor; }
+
+void LoginSDKCtrl::useDescriptor(std::optional<platform::ext::AppDescriptor> descriptor) {
+  givenDescriptor() = std::move(descriptor);
+}
 
 void LoginSDKCtrl::registerAdapter(const std::string& name, Factory factory) { factories()[name] = std::move(factory); }
 

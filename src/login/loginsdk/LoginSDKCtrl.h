@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,8 @@ class LoginSDKCtrl {
   // The active adapter; nothing on the review build (callers check).
   static std::shared_ptr<ILoginSDK> currentSDK();
   static void setCurrentSDK(std::shared_ptr<ILoginSDK> sdk);
+  // A descriptor that init() takes in place of "app.xml" (a dev run of a channel build); nullopt reads the file again.
+  static void useDescriptor(std::optional<platform::ext::AppDescriptor> descriptor);
   // The descriptor that init() read.
   static const platform::ext::AppDescriptor& descriptor();
 

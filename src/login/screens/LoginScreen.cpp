@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "login/LoginHooks.h"
+#include "login/loginsdk/KarvexANESDK.h"
 #include "login/loginsdk/LoginSDKCtrl.h"
 #include "login/loginsdk/LoginSDKEvent.h"
 #include "login/serverlist/LoginDataManager.h"
@@ -108,6 +109,7 @@ void LoginScreen::initView() {
         [this] {
           appStoreTimer_ = 0;
           PinYouSDK::noticeDownload();
+          if (auto ane = std::dynamic_pointer_cast<KarvexANESDK>(LoginSDKCtrl::currentSDK())) ane->checkVer();
         },
         kAppStoreDelayMs);
   }

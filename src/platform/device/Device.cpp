@@ -48,6 +48,8 @@ void Device::invoke(std::vector<std::string> arguments) {
 
 void Device::backKey() { dispatchEventWith(BACK_KEY, false, BACK_KEY_CODE); }
 
+void Device::throttle(Throttle state) { dispatchEventWith(THROTTLE, false, state); }
+
 void Device::exit(int code) {
   log::info("app exit requested ({})", code);
   App::instance().quit(code);

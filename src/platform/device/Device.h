@@ -15,12 +15,17 @@ namespace platform::device {
 //   "invoke"                   the app was opened with arguments (an address and its source); data is an
 //                              InvokeArgs. Raised through invoke().
 //   "backKey"                  the device's back key; raised through backKey() by whoever reads the keys.
+//   "throttle"                 the runtime's throttle notifications; data is a Throttle: Throttled when the window
+//                              loses focus, Paused when it is minimised or hidden, Resumed when it comes back.
+//                              Raised through throttle().
 class Device : public EventDispatcher {
  public:
   static constexpr const char* ACTIVATE = "activate";
   static constexpr const char* DEACTIVATE = "deactivate";
   static constexpr const char* INVOKE = "invoke";
   static constexpr const char* BACK_KEY = "backKey";
+  static constexpr const char* THROTTLE = "throttle";
+  enum class Throttle { Throttled, Resumed, Paused };
   // Key code of the back key in keyboard events.
   static constexpr int BACK_KEY_CODE = 16777238;
 
@@ -43,6 +48,7 @@ class Device : public EventDispatcher {
   bool active() const { return active_; }
   void invoke(std::vector<std::string> arguments);
   void backKey();
+  void throttle(Throttle state);
 
   // Ends the app through the main loop.
   void exit(int code = 0);

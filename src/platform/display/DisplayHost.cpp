@@ -4,6 +4,7 @@
 
 #include "platform/core/App.h"
 #include "platform/core/Log.h"
+#include "platform/device/Device.h"
 #include "platform/render/GlRenderer.h"
 #include "platform/render/NullRenderer.h"
 
@@ -25,6 +26,10 @@ class DisplayHost::Sink : public InputSink {
   void onTextInput(const std::string& utf8) override { rt_.textInput(utf8); }
   void onTextEditing(const std::string& utf8, int start, int length) override { rt_.textEditing(utf8, start, length); }
   void onActive(bool active) override { rt_.focus(active); }
+  void onThrottle(int state) override {
+    using T = device::Device::Throttle;
+    device::Device::getInstance().throttle(state == 0 ? T::Throttled : state == 2 ? T::Paused : T::Resumed);
+  }
   void onResize(int w, int h) override {
     rt_.setDeviceSize(w, h);
     rt_.invalidate();

@@ -197,6 +197,39 @@ DisplayObject* DisplayObjectContainer::hitTest(Point local) {
   return nullptr;
 }
 
+bool DisplayObjectContainer::coversArea(DisplayObject& o, const Matrix& parent, BlendMode blend, const Rectangle& area,
+                                        int depth) {
+  if (o.walkCode_ == kWalkUnknown) o.classifyDraw();
+  const uint8_t code = o.walkCode_;
+  if (code == kWalkSkip || code == kWalkFilter || o.alpha() < 1) return false;
+  const BlendMode b = o.blendMode() == BlendMode::Auto ? blend : o.blendMode();
+  if (b != BlendMode::Normal && b != BlendMode::None) return false;
+  const Matrix m = o.transformationMatrix().then(parent);
+  auto contains = [&](const Rectangle& local) {
+    if (m.b != 0 || m.c != 0) return false;  // turned: its corners leave gaps
+    const Rectangle r = m.transformRect(local);
+    return r.x <= area.x && r.y <= area.y && r.right() >= area.right() && r.bottom() >= area.bottom();
+  };
+  if (code == kWalkImage || code == kWalkQuad) {
+    const auto& q = static_cast<const Quad&>(o);
+    if (!q.mayCover()) return false;
+    const auto rect = q.opaqueRect();
+    return rect && contains(*rect);
+  }
+  auto* c = o.asContainer();
+  if (!c || !c->coverInside_ || depth > 8) return false;
+  if (c->clipRect_ && !contains(*c->clipRect_)) return false;
+  for (size_t i = c->children_.size(); i-- > 0;)
+    if (coversArea(*c->children_[i], m, b, area, depth + 1)) return true;
+  return false;
+}
+
+size_t DisplayObjectContainer::firstShown(const Matrix& parentMv, BlendMode parentBlend, const Rectangle& area) {
+  for (size_t i = children_.size(); i-- > 1;)
+    if (coversArea(*children_[i], parentMv, parentBlend, area, 0)) return i;
+  return 0;
+}
+
 void DisplayObjectContainer::render(RenderSupport& support, float parentAlpha) {
   float a = parentAlpha * static_cast<float>(alpha());
   bool clipped = false;
@@ -209,10 +242,16 @@ void DisplayObjectContainer::render(RenderSupport& support, float parentAlpha) {
   }
   const Matrix parentMv = support.modelViewMatrix();
   const BlendMode parentBlend = support.blendMode();
-  support.pushState(Matrix{});
   const size_t n = children_.size();
+  // Children under an opaque cover of everything that can show here are not drawn: a screen's background
+  // hides the screens and layers below it.
+  size_t first = 0;
+  if (coverInside_ && a >= 1.f && n > 1)
+    first = firstShown(parentMv, parentBlend, support.clipRect() ? *support.clipRect() : support.targetRegion());
+  bool coverInside = false;
+  support.pushState(Matrix{});
   constexpr size_t kAhead = 4;
-  for (size_t i = 0; i < n; ++i) {
+  for (size_t i = first; i < n; ++i) {
     DisplayObject* c = children_[i].get();
     // Children are scattered on the heap: ask for a later one's two drawing lines while this one is drawn.
     if (i + kAhead < n) {
@@ -224,7 +263,9 @@ void DisplayObjectContainer::render(RenderSupport& support, float parentAlpha) {
     if (code == kWalkImage) [[likely]] {
       BlendMode b = c->blendMode();
       support.setState(c->transformationMatrix().then(parentMv), b == BlendMode::Auto ? parentBlend : b);
-      static_cast<Image*>(c)->renderInline(support, a);
+      auto* img = static_cast<Image*>(c);
+      img->renderInline(support, a);
+      coverInside |= img->mayCover();
       continue;
     }
     if (code == kWalkSkip) continue;
@@ -238,17 +279,21 @@ void DisplayObjectContainer::render(RenderSupport& support, float parentAlpha) {
     switch (code) {
       case kWalkImage:
         static_cast<Image*>(c)->renderInline(support, a);
+        coverInside |= static_cast<Image*>(c)->mayCover();
         break;
       case kWalkQuad:
         static_cast<Quad*>(c)->renderInline(support, a);
+        coverInside |= static_cast<Quad*>(c)->mayCover();
         break;
       case kWalkFilter:
         c->filter()->renderObject(*c, support, a);
         break;
       default:
         c->render(support, a);
+        if (auto* cc = c->asContainer()) coverInside |= cc->coverInside_;
     }
   }
+  coverInside_ = coverInside;
   support.popState();
   if (clipped) support.popClipRect();
 }

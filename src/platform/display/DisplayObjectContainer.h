@@ -65,6 +65,14 @@ class DisplayObjectContainer : public DisplayObject {
  private:
   void collectListeners(const std::string& type, std::vector<DisplayObjectPtr>& out);
   void collectFrameListeners(std::vector<DisplayObjectPtr>& out);
+  // Whether `o`, under the world matrix `parent` and the blend mode it inherits, paints every pixel of `area`
+  // (target space) opaquely: an upright opaque quad or image over it, or a container holding one.
+  static bool coversArea(DisplayObject& o, const Matrix& parent, BlendMode blend, const Rectangle& area, int depth);
+  // The index of the topmost child that covers `area`, 0 when none does: the children below it are not drawn.
+  size_t firstShown(const Matrix& parentMv, BlendMode parentBlend, const Rectangle& area);
+  // Whether a child (or a child's subtree) drawn last frame was a quad or image large enough to hide the
+  // children below it: only then does the walk look for such a cover before drawing.
+  bool coverInside_ = false;
   std::vector<DisplayObjectPtr> children_;
   std::optional<Rectangle> clipRect_;
 };

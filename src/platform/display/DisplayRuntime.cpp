@@ -154,6 +154,7 @@ void DisplayRuntime::render() {
   if (!lastSubmitted_) ++skipped_;
   lastDraws_ = s.drawCount();
   lastQuads_ = s.quadCount();
+  lastFill_ = renderer_->stats().pixelsFilled;
 }
 
 std::optional<media::Image> DisplayRuntime::screenshotStage() {

@@ -93,6 +93,8 @@ class DisplayRuntime : public EventDispatcher {
   // The renderer's own stats count what reached it, so a skipped frame leaves them as the last submitted one.
   uint64_t lastDrawCount() const { return lastDraws_; }
   uint64_t lastQuadCount() const { return lastQuads_; }
+  // Pixels the last frame's picture filled (RenderStats::pixelsFilled of the frame it equals).
+  double lastPixelsFilled() const { return lastFill_; }
   // Whether the last render() sent its frame to the renderer; frames skipped so far.
   bool lastFrameSubmitted() const { return lastSubmitted_; }
   uint64_t skippedFrames() const { return skipped_; }
@@ -132,6 +134,7 @@ class DisplayRuntime : public EventDispatcher {
   bool active_ = true;
   bool escapeIsBack_ = true;
   uint64_t frames_ = 0, lastDraws_ = 0, lastQuads_ = 0, skipped_ = 0;
+  double lastFill_ = 0;
   bool skipUnchanged_ = true;
   bool lastSubmitted_ = false;
   App* app_ = nullptr;

@@ -78,6 +78,13 @@ bool Image::refreshMapping() {
   return mappedW_ > 0 && mappedH_ > 0;
 }
 
+std::optional<Rectangle> Image::opaqueRect() const {
+  // Any part of an opaque root is opaque; a trimmed texture covers only its content.
+  const TextureData* root = texture_ ? texture_->root() : nullptr;
+  if (!root || !root->opaque() || root->width() <= 0 || root->height() <= 0) return std::nullopt;
+  return Quad::opaqueRect();
+}
+
 void Image::render(RenderSupport& support, float parentAlpha) { renderInline(support, parentAlpha); }
 
 void Image::renderSlow(RenderSupport& support, float parentAlpha) {

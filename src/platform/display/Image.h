@@ -31,6 +31,7 @@ class Image : public Quad {
   Point texCoords(int corner) const;
   void resetTexCoords();
 
+  std::optional<Rectangle> opaqueRect() const override;
   void render(RenderSupport& support, float parentAlpha) override;
   // render() of this very class, inline for the container's walk (platform/display/DrawInline.h).
   inline void renderInline(RenderSupport& support, float parentAlpha);

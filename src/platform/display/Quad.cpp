@@ -51,6 +51,12 @@ void Quad::setQuadSize(double width, double height) {
   h_ = std::max(0.0, height);
 }
 
+std::optional<Rectangle> Quad::opaqueRect() const {
+  for (const Rgba& c : colors_)
+    if (c.a != 255) return std::nullopt;
+  return localRect();
+}
+
 void Quad::render(RenderSupport& support, float parentAlpha) {
   static const float kUv[8] = {0, 0, 1, 0, 0, 1, 1, 1};
   Rectangle r = localRect();

@@ -4,6 +4,7 @@
 //   auto pane = std::make_shared<RoundedRect>(300, 120, 12, 0x202020);
 #include <array>
 #include <cstdint>
+#include <optional>
 
 #include "platform/display/DisplayObject.h"
 #include "platform/render/RenderTypes.h"
@@ -29,6 +30,11 @@ class Quad : public DisplayObject {
   virtual void setQuadSize(double width, double height);
 
   Rectangle localBounds() const override { return {0, 0, w_, h_}; }
+  // Large enough to hide a screen's worth of what is below it: the walk looks only at such quads for covers.
+  bool mayCover() const { return w_ >= 256 && h_ >= 256; }
+  // The local rectangle this draws fully opaque (its own alpha aside), or nullopt: a translucent corner colour,
+  // or an image whose texture has transparent pixels.
+  virtual std::optional<Rectangle> opaqueRect() const;
   void render(RenderSupport& support, float parentAlpha) override;
   // render() of this very class, inline for the container's walk (platform/display/DrawInline.h).
   inline void renderInline(RenderSupport& support, float parentAlpha);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/core/Log.h"
+#include "platform/render/FillCounter.h"
 
 namespace platform {
 
@@ -385,6 +386,7 @@ struct GlRenderer::Impl {
   int targetW = 0, targetH = 0;
   bool scissorOn = false;
   Rectangle scissor;
+  FillCounter fill;
   int maxTex = 4096;
   int lastBlend = -1;
   bool blending = true;  // GL_BLEND
@@ -728,6 +730,7 @@ void GlRenderer::setTarget(TextureData* target) {
     impl_->targetH = target->height();
   }
   glViewport(0, 0, std::max(1, impl_->targetW), std::max(1, impl_->targetH));
+  impl_->fill.setTarget(impl_->targetW, impl_->targetH);
 }
 
 void GlRenderer::setProjection(const Rectangle& region, const Rectangle& viewport) {
@@ -751,6 +754,7 @@ void GlRenderer::setProjection(const Rectangle& region, const Rectangle& viewpor
   I.proj[2] = ox;
   I.proj[3] = oy;
   ++I.projection;
+  I.fill.setProjection(region, viewport);
 }
 
 void GlRenderer::clear(Rgba color, const Rectangle* pixels) {
@@ -776,6 +780,7 @@ void GlRenderer::setScissor(const Rectangle* pixels) {
   impl_->scissorOn = pixels != nullptr;
   if (pixels) impl_->scissor = *pixels;
   impl_->applyScissor();
+  impl_->fill.setScissor(pixels);
 }
 
 void GlRenderer::drawQuads(const BatchState& state, const Vertex* vertices, size_t quadCount) {
@@ -841,6 +846,7 @@ void GlRenderer::drawQuads(const BatchState& state, const Vertex* vertices, size
     }
   };
   stats_.quads += quadCount;
+  stats_.pixelsFilled += I.fill.area(vertices, quadCount);
   // Blending off gives the same pixels where the source replaces what is below (mode "none", or opaque quads in
   // the normal mode), and lets a tiling rasterizer drop what such a quad hides.
   if (state.blend == BlendMode::None) return submit(vertices, quadCount, false);

@@ -2,21 +2,30 @@
 
 namespace platform {
 
-void NullRenderer::beginFrame(int, int) {
+void NullRenderer::beginFrame(int deviceWidth, int deviceHeight) {
   calls_.clear();
   stats_.reset();
   target_ = nullptr;
   scissor_.reset();
+  deviceW_ = deviceWidth;
+  deviceH_ = deviceHeight;
+  fill_.setTarget(deviceWidth, deviceHeight);
+  fill_.setScissor(nullptr);
 }
 
 void NullRenderer::setTarget(TextureData* target) {
   if (target != target_) ++stats_.targetSwitches;
   target_ = target;
+  if (target)
+    fill_.setTarget(target->width(), target->height());
+  else
+    fill_.setTarget(deviceW_, deviceH_);
 }
 
 void NullRenderer::setProjection(const Rectangle& region, const Rectangle& viewport) {
   region_ = region;
   viewport_ = viewport;
+  fill_.setProjection(region, viewport);
 }
 
 void NullRenderer::clear(Rgba, const Rectangle*) { ++stats_.clears; }
@@ -26,11 +35,13 @@ void NullRenderer::setScissor(const Rectangle* pixels) {
     scissor_ = *pixels;
   else
     scissor_.reset();
+  fill_.setScissor(pixels);
 }
 
 void NullRenderer::drawQuads(const BatchState& state, const Vertex* vertices, size_t quadCount) {
   ++stats_.drawCalls;
   stats_.quads += quadCount;
+  if (countFill_) stats_.pixelsFilled += fill_.area(vertices, quadCount);
   if (!recordCalls_) return;
   DrawCall call;
   call.state = state;

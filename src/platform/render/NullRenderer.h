@@ -1,10 +1,12 @@
 #pragma once
 // A backend that draws nothing and records what it was asked to draw: one DrawCall per batch (with its state,
-// target and scissor, and the vertices while recordVertices is on). For logic tests and benchmarks.
+// target and scissor, and the vertices while recordVertices is on). For logic tests and benchmarks. The
+// statistics are those a GPU backend keeps, pixels filled included.
 //   auto r = std::make_shared<NullRenderer>();  ... render a frame ...  r->calls().size();
 #include <optional>
 #include <vector>
 
+#include "platform/render/FillCounter.h"
 #include "platform/render/Renderer.h"
 
 namespace platform {
@@ -35,6 +37,8 @@ class NullRenderer : public Renderer {
   void setRecordVertices(bool on) { recordVertices_ = on; }
   // Off: only the statistics are kept (benchmarks).
   void setRecordCalls(bool on) { recordCalls_ = on; }
+  // Off: pixelsFilled stays 0 (a benchmark of the tree walk alone, which a backend's own work would blur).
+  void setCountFill(bool on) { countFill_ = on; }
   const Rectangle& projectionRegion() const { return region_; }
   const Rectangle& projectionViewport() const { return viewport_; }
 
@@ -42,9 +46,12 @@ class NullRenderer : public Renderer {
   std::vector<DrawCall> calls_;
   bool recordVertices_ = true;
   bool recordCalls_ = true;
+  bool countFill_ = true;
   const TextureData* target_ = nullptr;
   std::optional<Rectangle> scissor_;
   Rectangle region_, viewport_;
+  int deviceW_ = 0, deviceH_ = 0;
+  FillCounter fill_;
 };
 
 }  // namespace platform

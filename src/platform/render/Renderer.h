@@ -21,6 +21,8 @@ struct RenderStats {
   uint64_t quads = 0;
   uint64_t targetSwitches = 0;
   uint64_t clears = 0;
+  // Pixels the quads covered in their targets, overlaps counted each time (FillCounter); clears not included.
+  double pixelsFilled = 0;
   void reset() { *this = {}; }
 };
 

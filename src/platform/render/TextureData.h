@@ -45,6 +45,9 @@ class TextureData {
   void setPixels(media::Image image);
   // Bumped whenever the pixels change; backends compare it with what they uploaded.
   uint64_t version() const { return version_; }
+  // Every pixel given (by fromImage or setPixels) is fully opaque: a quad of it hides what is below. Kept when
+  // the CPU pixels are dropped after an upload; false for render targets and once disposed.
+  bool opaque() const { return opaque_ && !disposed_; }
 
   // With a restorer set, a GPU backend may free the CPU pixels once uploaded and call the restorer to get
   // them back after a lost context (e.g. by reading the file again). nullopt leaves the texture empty.
@@ -82,6 +85,7 @@ class TextureData {
   std::string name_;
   bool renderTarget_ = false;
   bool disposed_ = false;
+  bool opaque_ = false;
   media::Image image_;
   uint64_t version_ = 1;
   std::function<std::optional<media::Image>()> restorer_;

@@ -261,11 +261,13 @@ void Window::pollEvents(InputSink& sink) {
           case SDL_WINDOWEVENT_MINIMIZED:
           case SDL_WINDOWEVENT_HIDDEN:
             sink.onActive(false);
+            sink.onThrottle(e.window.event == SDL_WINDOWEVENT_FOCUS_LOST ? 0 : 2);
             break;
           case SDL_WINDOWEVENT_FOCUS_GAINED:
           case SDL_WINDOWEVENT_RESTORED:
           case SDL_WINDOWEVENT_SHOWN:
             sink.onActive(true);
+            sink.onThrottle(1);
             break;
           case SDL_WINDOWEVENT_SIZE_CHANGED:
             sink.onResize(drawableWidth(), drawableHeight());

@@ -24,6 +24,8 @@ class InputSink {
   virtual void onTextEditing(const std::string& utf8, int start, int length) = 0;
   // Focus lost or minimised: false; regained or restored: true.
   virtual void onActive(bool active) = 0;
+  // The runtime's throttle notifications: focus lost (0), regained or restored (1), minimised or hidden (2).
+  virtual void onThrottle(int /*state*/) {}
   virtual void onResize(int drawableWidth, int drawableHeight) = 0;
   // The window's pixels must be drawn again (uncovered, maximised): nothing may be kept of the last frame.
   virtual void onExposed() {}

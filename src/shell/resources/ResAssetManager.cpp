@@ -219,6 +219,9 @@ void ResAssetManager::loadTurn() {
   // files and of the reports stays as with one file per turn.
   auto now = [] {
     if (turnClock) return turnClock();
+    // On a manual clock (tests, fixed-step runs) the budget is the app's time, which stands still within a turn: the
+    // same files load in the same turns on any machine and under any load, so a moment of a fight is reproducible.
+    if (auto& app = platform::App::instance(); app.manualClock()) return app.now();
     return static_cast<int64_t>(
         std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
             .count());

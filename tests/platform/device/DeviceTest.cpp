@@ -68,7 +68,21 @@ TEST_F(DeviceTest, LifecycleEventsAndExit) {
   d.setActive(true);
   d.backKey();
   d.invoke({"app://pay?x=1", "com.source"});
-  EXPECT_EQ(seen, (std::vector<std::string>{"deactivate", "activate", "backKey", "invoke:app://pay?x=1"}));
+  d.addEventListener(Device::THROTTLE, [&](platform::Event& e) {
+    auto* t = e.dataAs<Device::Throttle>();
+    seen.push_back(!t                                  ? "throttle:?"
+                   : *t == Device::Throttle::Throttled ? "throttle:throttled"
+                   : *t == Device::Throttle::Paused    ? "throttle:paused"
+                                                       : "throttle:resumed");
+  });
+  // Throttle notifications come every time, even repeated.
+  d.throttle(Device::Throttle::Throttled);
+  d.throttle(Device::Throttle::Paused);
+  d.throttle(Device::Throttle::Resumed);
+  d.throttle(Device::Throttle::Resumed);
+  EXPECT_EQ(seen,
+            (std::vector<std::string>{"deactivate", "activate", "backKey", "invoke:app://pay?x=1", "throttle:throttled",
+                                      "throttle:paused", "throttle:resumed", "throttle:resumed"}));
 
   d.exit(3);
   EXPECT_TRUE(app().quitRequested());

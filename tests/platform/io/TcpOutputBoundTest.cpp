@@ -68,8 +68,12 @@ TEST_F(TcpOutputBoundTest, AServerThatReadsSlowlyButSteadilyIsNeverDropped) {
     }
   });
   server->send(peer::Bytes(kMessages * kMessage, 7));
-  ASSERT_TRUE(iotest::pumpUntil([&] { return server->bytesRead() == kMessages * kAnswer || !socket.connected(); },
-                                std::chrono::seconds(60)));
+  // The server's thread counts the bytes before it cuts them into frames: wait for both.
+  ASSERT_TRUE(iotest::pumpUntil(
+      [&] {
+        return (server->bytesRead() == kMessages * kAnswer && server->frames() == kMessages) || !socket.connected();
+      },
+      std::chrono::seconds(60)));
   EXPECT_TRUE(socket.connected()) << rec.text(TcpSocket::IO_ERROR);
   EXPECT_EQ(answered, kMessages);
   EXPECT_EQ(server->frames(), kMessages);

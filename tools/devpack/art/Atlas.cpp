@@ -17,6 +17,33 @@ struct Placed {
   int x, y;
 };
 
+// The picture's content, without its fully transparent border, and where it sat: left and top trim. A picture
+// with no visible pixel keeps one transparent pixel.
+struct Trimmed {
+  platform::media::Image img;
+  int left = 0, top = 0;
+};
+
+Trimmed trimmed(const platform::media::Image& img) {
+  int l = img.width, t = img.height, r = -1, b = -1;
+  for (int y = 0; y < img.height; ++y)
+    for (int x = 0; x < img.width; ++x)
+      if (img.rgba[(static_cast<size_t>(y) * img.width + x) * 4 + 3] != 0) {
+        l = std::min(l, x), r = std::max(r, x), t = std::min(t, y), b = std::max(b, y);
+      }
+  if (r < 0) l = t = r = b = 0;
+  Trimmed out;
+  out.left = l;
+  out.top = t;
+  out.img.width = r - l + 1;
+  out.img.height = b - t + 1;
+  out.img.rgba.resize(static_cast<size_t>(out.img.width) * out.img.height * 4);
+  for (int y = 0; y < out.img.height; ++y)
+    std::copy_n(&img.rgba[(static_cast<size_t>(t + y) * img.width + l) * 4], static_cast<size_t>(out.img.width) * 4,
+                &out.img.rgba[static_cast<size_t>(y) * out.img.width * 4]);
+  return out;
+}
+
 // Shelf packing; returns the sheet height used.
 int place(const std::vector<Region>& regions, int sheetW, std::vector<Placed>& placed) {
   placed.clear();
@@ -70,8 +97,24 @@ bool writePng(const std::filesystem::path& file, const platform::media::Image& i
   return writeBytes(file, png.data(), png.size());
 }
 
-bool writeAtlas(const std::filesystem::path& dir, const std::string& sheetName, const std::vector<Region>& regions,
+bool writeAtlas(const std::filesystem::path& dir, const std::string& sheetName, const std::vector<Region>& given,
                 int sheetW) {
+  // The trimmed pictures go on the sheet; their frames keep the sizes and offsets they were drawn with.
+  std::vector<Region> regions;
+  std::vector<std::string> frames;
+  regions.reserve(given.size());
+  for (const auto& r : given) {
+    if (!r.trim || r.img.width < 1 || r.img.height < 1) {
+      regions.push_back({r.name, r.img, false});
+      frames.emplace_back();
+      continue;
+    }
+    Trimmed t = trimmed(r.img);
+    regions.push_back({r.name, std::move(t.img), true});
+    frames.push_back(" frameX=\"" + std::to_string(-t.left) + "\" frameY=\"" + std::to_string(-t.top) +
+                     "\" frameWidth=\"" + std::to_string(r.img.width) + "\" frameHeight=\"" +
+                     std::to_string(r.img.height) + "\"");
+  }
   std::vector<Placed> placed;
   int used = 0;
   if (sheetW > 0) {
@@ -101,7 +144,8 @@ bool writeAtlas(const std::filesystem::path& dir, const std::string& sheetName, 
       std::copy_n(&img.rgba[static_cast<size_t>(j) * img.width * 4], static_cast<size_t>(w) * 4,
                   &sheet.rgba[(static_cast<size_t>(p.y + j) * sheetW + p.x) * 4]);
     xml += "  <SubTexture name=\"" + p.r->name + "\" x=\"" + std::to_string(p.x) + "\" y=\"" + std::to_string(p.y) +
-           "\" width=\"" + std::to_string(img.width) + "\" height=\"" + std::to_string(img.height) + "\"/>\n";
+           "\" width=\"" + std::to_string(img.width) + "\" height=\"" + std::to_string(img.height) + "\"" +
+           frames[static_cast<size_t>(p.r - regions.data())] + "/>\n";
   }
   xml += "</TextureAtlas>\n";
   return writePng(dir / (sheetName + ".png"), sheet) && writeText(dir / (sheetName + ".xml"), xml);

@@ -11,10 +11,13 @@ namespace devpack {
 // and returns false when it cannot.
 bool writePng(const std::filesystem::path& file, const platform::media::Image& img);
 
-// One named picture of an atlas.
+// One named picture of an atlas. A trimmed one goes on the sheet without its transparent border, and its entry
+// keeps the full size and where the content sat in it (frameX, frameY, frameWidth, frameHeight), so that it
+// draws in the same place and fills only its content.
 struct Region {
   std::string name;
   platform::media::Image img;
+  bool trim = false;
 };
 
 // Packs the regions in rows, 2 px apart, on a sheet as wide as sheetW (0: the narrowest power of two from

@@ -302,7 +302,8 @@ bool writeStyledPictures(const fs::path& root, const std::string& part) {
       ok = writePng(root / pic.file, *img) && ok;
     } else {
       if (!atlases.count(pic.file)) order.push_back(pic.file);
-      atlases[pic.file].push_back({pic.style.name, std::move(*img)});
+      // Effect frames are mostly transparent around what moves: their sheets keep only the content.
+      atlases[pic.file].push_back({pic.style.name, std::move(*img), pic.style.kind == "effect"});
     }
   }
   for (const auto& file : order) {

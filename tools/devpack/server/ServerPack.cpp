@@ -78,6 +78,16 @@ std::string configXml() {
   c["login_url"] = webUrl("");
   c["pay_url"] = webUrl("");
   c["script_url"] = webUrl("/");
+  // Placeholder ids and keys of the store channels, so a channel build (quor --channel) runs on the dev pack.
+  c["appstore_id"] = 900000001;
+  for (const char* channel : {"nd", "nd_android", "pp", "itools", "haima", "i4", "xy", "kuaiyong"}) {
+    c[std::string(channel) + "_app_id"] = "100" + std::to_string(c.size());
+    c[std::string(channel) + (std::string(channel) == "kuaiyong" ? "_pay_key" : "_app_key")] =
+        platform::codec::md5Hex(std::string("dev key of ") + channel);
+  }
+  c["uc_cp_id"] = 20001;
+  c["uc_game_id"] = 20002;
+  c["zone_name"] = "本地开发服";
   return platform::codec::toJsonText(c, 2) + "\n";
 }
 

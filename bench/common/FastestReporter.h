@@ -1,0 +1,28 @@
+#pragma once
+#include <benchmark/benchmark.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace benchsupport {
+
+// The fastest repetition of each benchmark: on a busy machine the minimum is the fair figure.
+class Fastest : public benchmark::ConsoleReporter {
+ public:
+  void ReportRuns(const std::vector<Run>& runs) override {
+    for (const auto& run : runs) {
+      if (run.run_type != Run::RT_Iteration) continue;
+      const std::string name = run.run_name.function_name;
+      auto it = best.find(name);
+      if (it == best.end())
+        best.emplace(name, run);
+      else if (run.GetAdjustedCPUTime() < it->second.GetAdjustedCPUTime())
+        it->second = run;
+    }
+    ConsoleReporter::ReportRuns(runs);
+  }
+  std::map<std::string, Run> best;
+};
+
+}  // namespace benchsupport
