@@ -5,10 +5,12 @@
 #include "cards/CardsHooks.h"
 #include "goddess/GoddessModel.h"
 #include "goddess/GoldnessSysCtrl.h"
+#include "goddess/GoldnessSysScreen.h"
 #include "goddess/ProtocalGoddessSystem.h"
 #include "session/models/ModenManager.h"
 #include "session/net/SMsgNo.h"
 #include "shell/screens/CtrlRegistry.h"
+#include "shell/screens/ScreenManager.h"
 #include "town/TownHooks.h"
 
 namespace game {
@@ -22,6 +24,8 @@ void GoddessWiring::install() {
   SMsgNo::install("ProtocalGoddessSystem", ProtocalGoddessSystem::getInstance());
 
   CtrlRegistry::add(GoldnessSysCtrl::NAME, [](const std::any& data) { GoldnessSysCtrl::getInstance().openView(data); });
+  ScreenManager::registerScreen(ScreenManager::GOLDNESSSYS_SCREEN,
+                                [] { return std::make_shared<GoldnessSysScreen>(); });
 
   auto& town = TownHooks::instance();
   town.godOpenLevel = [] { return model().godOpenLevel; };

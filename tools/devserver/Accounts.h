@@ -20,6 +20,16 @@ struct OwnedCard {
   uint32_t lock = 0;          // lock bits besides the campaign bit, which formationPos gives
 };
 
+// A goddess of a role: her card (lock bit 1 activated, bit 2 in battle), her active skill, her halo (the halo
+// skill, then the buffs of slots 1 to 9) and her energy.
+struct OwnedGoddess {
+  OwnedCard card;
+  int32_t skill = 0;
+  std::array<int32_t, 10> halo{};
+  int32_t energy = 0;
+  int32_t minutesToFull = 0;
+};
+
 // A role on the game server, keyed by the account id the login message carries.
 struct Role {
   std::string user;
@@ -62,6 +72,9 @@ struct Role {
   // Perfect clears, one character per floor ("1" perfect): trial floors from 1, purgatory floors from 1031.
   std::string trialFlags;
   std::string purgatoryFlags;
+  // The goddesses, in the server's order; given once, at the first game entry.
+  std::vector<OwnedGoddess> goddesses;
+  bool goddessesGiven = false;
 };
 
 // The in-memory accounts of the publisher's web scripts and the roles of the game server, shared by the

@@ -30,7 +30,8 @@ constexpr size_t kCardSlots = 33;
 constexpr uint32_t kEntityCard = 1;
 constexpr int32_t kLuckyBlue = 10050, kLuckyPurple = 10051, kLuckyGold = 10052;
 
-// The pack's tables, read once per pack folder.
+}  // namespace
+
 std::shared_ptr<game::CsvManager> tablesOf(const PackData& pack) {
   static std::mutex mutex;
   static std::map<std::string, std::shared_ptr<game::CsvManager>> cache;
@@ -49,6 +50,8 @@ std::shared_ptr<game::CsvManager> tablesOf(const PackData& pack) {
   slot = tables;
   return slot;
 }
+
+namespace {
 
 game::CsvRowPtr cardRow(game::CsvManager& t, int32_t id) { return t.isCsvInit() ? t.cardCsv().getRecord(id) : nullptr; }
 int32_t expColumn(game::CsvManager& t, int32_t level, const char* column) {
