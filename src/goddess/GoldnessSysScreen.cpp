@@ -3,6 +3,7 @@
 #include <any>
 
 #include "goddess/GodItem.h"
+#include "goddess/GoddShow.h"
 #include "goddess/GoddessModel.h"
 #include "goddess/GoldnessSysCtrl.h"
 #include "goddess/ISeleGold.h"
@@ -61,8 +62,8 @@ void GoldnessSysScreen::configUI() {
   effect_->setPosition(EFFECT_X, EFFECT_Y);
   addChild(effect_);
 
-  // The detail panel lands with its own class; until then the panel slot stays empty.
-  panel_.reset();
+  panel_ = std::make_shared<GoddShow>();
+  addChild(panel_);
 
   close_ = ComponentsFactory::createButton("default_close_btn", "down_close_btn", "", "",
                                            [](platform::Event&) { ScreenManager::getInstance().gotoMainScene(); });
@@ -146,8 +147,8 @@ void GoldnessSysScreen::onLoadScreen(platform::Event&) {
 
 void GoldnessSysScreen::onProperty(platform::Event&) {
   // The cells redraw themselves; the panel refreshes the goddess it shows while the main view is up.
-  if (!list_ || !panel_) return;
-  if (auto* panel = seleOf(panel_)) panel->updata();
+  if (!list_) return;
+  if (auto panel = std::dynamic_pointer_cast<GoddShow>(panel_)) panel->upCardObj();
 }
 
 void GoldnessSysScreen::onUnloadScreen(platform::Event& e) {
