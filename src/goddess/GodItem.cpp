@@ -47,7 +47,7 @@ void GodItem::initialize() {
   bg_ = ComponentsFactory::skinImage("fightingdi");
   if (bg_->texture()) bg_->readjustSize();
   addChild(bg_);
-  name_ = std::make_shared<MyLabel>("", 200, 0xFFFFFF, "left", 30, 18);
+  name_ = std::make_shared<MyLabel>("", 220, 0xFFFFFF, "left", 30, 17);
   name_->setPosition(110, 18);
   addChild(name_);
   score_ = std::make_shared<MyLabel>("", 200, 0xFFFFFF, "left", 30, 18);

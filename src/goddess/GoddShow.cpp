@@ -200,7 +200,7 @@ void GoddShow::build() {
   activated_->addChild(promote_);
   refine_ = ComponentsFactory::createButton("default_btn_skin", "down_btn_skin", "", "提炼晶石",
                                             [this](platform::Event&) { refine(); });
-  refine_->setPosition(frame.x + 130, frame.y + 76);
+  refine_->setPosition(frame.x + 160, frame.y + 76);
   activated_->addChild(refine_);
 
   conditions_ = std::make_shared<platform::Sprite>();
