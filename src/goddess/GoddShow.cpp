@@ -6,6 +6,8 @@
 #include "battle/play/SkillManager.h"
 #include "goddess/GoddessModel.h"
 #include "goddess/ProtocalGoddessSystem.h"
+#include "goddess/SingleBuff.h"
+#include "goddess/SingleSkill.h"
 #include "platform/core/Singleton.h"
 #include "platform/tween/Juggler.h"
 #include "session/models/ItemPartModen.h"
@@ -135,6 +137,15 @@ void GoddShow::build() {
     stats_[i]->setPosition(820, y + 6);
     addChild(stats_[i]);
   }
+
+  halo_ = std::make_shared<SingleBuff>(false, true);
+  const auto haloAt = place("nvGuanghuan", 400, 110);
+  halo_->setPosition(haloAt.x, haloAt.y);
+  addChild(halo_);
+  skill_ = std::make_shared<SingleSkill>(false, 0);
+  const auto skillAt = place("nvskill", 400, 200);
+  skill_->setPosition(skillAt.x, skillAt.y);
+  addChild(skill_);
 
   const auto frame = place("expGuaDi", 400, 480);
   activated_ = std::make_shared<platform::Sprite>();
@@ -275,6 +286,8 @@ void GoddShow::upCardObj() {
   const int64_t needHere = need(level);
   if (exp_) exp_->setRatio(needHere > 0 ? static_cast<double>(c.Card_Exp) / static_cast<double>(needHere) : 0);
   expLab_->setText(std::to_string(c.Card_Exp) + "/" + std::to_string(needHere));
+  halo_->setData(_card);
+  skill_->setData(_card);
   showPreview();
 
   const auto skill = SkillManager::getInstance().getSkillInfoById(rowInt(c, "Csv_ActiveSkill"));
@@ -294,6 +307,8 @@ void GoddShow::upCardObj() {
   activated_->setVisible(active);
   conditions_->setVisible(!active);
   promote_->setVisible(false);
+  halo_->setSureHander(active);
+  skill_->setSureHander(active);
   if (!active) {
     pic_->setFilter(DisplayFilters::gray());
     activationChecks();
@@ -591,8 +606,9 @@ void GoddShow::onUpdateGod(platform::Event&) {
   writeChoice();
 }
 
-// The active-skill icon of the panel lands with the skill choice.
-void GoddShow::onUpdateSkill(platform::Event&) {}
+void GoddShow::onUpdateSkill(platform::Event&) {
+  if (_card && skill_) skill_->setData(_card);
+}
 
 void GoddShow::onActiveInfo(platform::Event&) { showFullLevel(); }
 

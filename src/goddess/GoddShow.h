@@ -17,6 +17,8 @@
 namespace game {
 
 class Card;
+class SingleBuff;
+class SingleSkill;
 
 // The goddess screen's detail panel: the selected goddess's picture, name, level and stats, then either her
 // activation conditions and the activate button, or her experience, the spar stepper with a live level-up
@@ -59,6 +61,8 @@ class GoddShow : public platform::Sprite, public ISeleGold {
   int32_t times = 0;
   const std::shared_ptr<platform::Image>& picture() const { return pic_; }
   const std::shared_ptr<MyLabel>& nameLabel() const { return name_; }
+  const std::shared_ptr<SingleBuff>& haloIcon() const { return halo_; }
+  const std::shared_ptr<SingleSkill>& skillIcon() const { return skill_; }
   const std::array<std::shared_ptr<MyLabel>, 7>& statLabels() const { return stats_; }
   const std::array<std::string, 7>& statIcons() const { return statIcons_; }
   const std::shared_ptr<MyLabel>& maxLevelLabel() const { return maxLevel_; }
@@ -111,6 +115,8 @@ class GoddShow : public platform::Sprite, public ISeleGold {
   std::shared_ptr<platform::Image> pic_;
   std::string picName_;
   std::shared_ptr<MyLabel> name_;
+  std::shared_ptr<SingleBuff> halo_;
+  std::shared_ptr<SingleSkill> skill_;
   std::array<std::shared_ptr<MyLabel>, 7> stats_;
   std::array<std::shared_ptr<platform::Image>, 7> statIconImages_;
   std::array<std::string, 7> statIcons_;

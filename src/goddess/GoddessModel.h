@@ -13,6 +13,8 @@
 
 namespace game {
 
+class SingleSkill;
+
 // Energy of one goddess as 839 last gave it.
 struct GodEnergy {
   double guid = 0;
@@ -71,7 +73,7 @@ class GoddessModel : public platform::EventDispatcher, public IModenDispose {
   CsvRowPtr coef2;
   CsvRowPtr coef3;
   CsvRowPtr GoddessInfo;
-  std::shared_ptr<void> nowSkill;
+  std::shared_ptr<SingleSkill> nowSkill;
 
   CardPtr getGodCardByGuid(double guid) const;
   GodEnergy* getGodEnergyByGuid(double guid);

@@ -7,6 +7,8 @@
 #include "goddess/GoldnessSysCtrl.h"
 #include "goddess/GoldnessSysScreen.h"
 #include "goddess/ProtocalGoddessSystem.h"
+#include "goddess/SingleBuff.h"
+#include "goddess/SingleSkill.h"
 #include "session/models/ModenManager.h"
 #include "session/net/SMsgNo.h"
 #include "shell/screens/CtrlRegistry.h"
@@ -30,7 +32,25 @@ void GoddessWiring::install() {
   auto& town = TownHooks::instance();
   town.godOpenLevel = [] { return model().godOpenLevel; };
   town.starOpenLevel = [] { return model().starOpenLevel; };
-  CardsHooks::instance().getGodCardFlagsBattle = [] { return model().getGodCardFlagsBattle(); };
+  auto& cards = CardsHooks::instance();
+  cards.getGodCardFlagsBattle = [] { return model().getGodCardFlagsBattle(); };
+  cards.createGodSkillIcon = [](const std::shared_ptr<Card>& goddess) -> platform::DisplayObjectPtr {
+    auto icon = std::make_shared<SingleSkill>(true, 0);
+    icon->setData(goddess);
+    return icon;
+  };
+  cards.createGodBuffIcon = [](const std::shared_ptr<Card>& goddess,
+                               const GodBuffView& view) -> platform::DisplayObjectPtr {
+    auto icon = std::make_shared<SingleBuff>(true, false);
+    icon->setViewX(view.viewX);
+    icon->setViewY(view.viewY);
+    icon->setBuffSpaceX(view.buffSpaceX);
+    icon->setBuffSpaceY(view.buffSpaceY);
+    icon->setOnlyShowBuff(view.onlyShowBuff);
+    icon->setShowBuffDi(view.showBuffDi);
+    icon->setData(goddess);
+    return icon;
+  };
 }
 
 }  // namespace game

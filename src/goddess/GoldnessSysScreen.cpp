@@ -2,7 +2,9 @@
 
 #include <any>
 
+#include "goddess/ChooseSkillView.h"
 #include "goddess/GodItem.h"
+#include "goddess/GoddLayout.h"
 #include "goddess/GoddShow.h"
 #include "goddess/GoddessModel.h"
 #include "goddess/GoldnessSysCtrl.h"
@@ -162,7 +164,9 @@ void GoldnessSysScreen::onUnloadScreen(platform::Event& e) {
 
 void GoldnessSysScreen::openSubView(int n) {
   std::shared_ptr<platform::DisplayObject> view;
-  // The halo layout (1), promotion (2), skill choice (3) and energy ring (4) land with their own classes.
+  // Promotion (2) and the energy ring (4) land with their own classes.
+  if (n == 1) view = std::make_shared<GoddLayout>();
+  if (n == 3) view = std::make_shared<ChooseSkillView>();
   if (!view) {
     platform::log::info("goddess screen: sub-view {} is not available", n);
     return;
