@@ -156,7 +156,7 @@ TEST_F(GoddShowTest, LevelUpChecksTheSparThenSends835) {
 // asked; every failing check overwrites the code, so the full-level condition outranks scores and level.
 TEST_F(GoddShowTest, ActivationLinesAndThePrecedenceOfTheirFailures) {
   player().Player_Level = 40;
-  dispatch(829, Body().i8(7).u32(1000).u32(0).u32(5000).u32(0).u32(0).u32(0).bytes());
+  scores = {1000, 0, 5000, 0, 0, 0};
   auto p = panelOf({703, 9003, 1, 0});
   ASSERT_TRUE(p);
   EXPECT_TRUE(p->conditionPart()->visible());
@@ -179,7 +179,7 @@ TEST_F(GoddShowTest, ActivationLinesAndThePrecedenceOfTheirFailures) {
 }
 
 TEST_F(GoddShowTest, AGoddessWhoseChecksPassIsActivated) {
-  dispatch(829, Body().i8(7).u32(5000).u32(5000).u32(5000).u32(5000).u32(5000).u32(5000).bytes());
+  scores.fill(5000);
   auto p = panelOf({703, 9003, 1, 0});
   ASSERT_TRUE(p);
   dispatch(830, Body().i16(2).bytes());

@@ -1,6 +1,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -29,7 +30,15 @@ class GoddessScreenFixture : public cardstest::FormationFixture {
     FormationFixture::SetUp();
     game::GoddessWiring::install();
     player().Player_Level = 45;
+    server.respond(829, [this](const peer::GamePeer::Received&) {
+      Body b;
+      b.i8(7);
+      for (uint32_t v : scores) b.u32(v);
+      return std::vector<Bytes>{peer::frame(829, b.bytes())};
+    });
   }
+  // What the server answers to 829.
+  std::array<uint32_t, 6> scores{};
 
   static game::GoddessModel& model() { return game::ModenManager::getInstance().initGoddessModel(); }
   static game::GoldnessSysCtrl& ctrl() { return game::GoldnessSysCtrl::getInstance(); }
@@ -38,6 +47,8 @@ class GoddessScreenFixture : public cardstest::FormationFixture {
   std::shared_ptr<game::GoldnessSysScreen> open() {
     game::CtrlRegistry::open("GoldnessSysCtrl");
     waitFor(game::ScreenManager::GOLDNESSSYS_SCREEN);
+    // The server's answer to the opening's 829, which also ends the client's wait for an answer.
+    EXPECT_TRUE(peer::pumpUntil([] { return model().activeNeed.size() == 6; }));
     auto s = screen<game::GoldnessSysScreen>();
     EXPECT_TRUE(s);
     return s;
