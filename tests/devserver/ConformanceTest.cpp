@@ -443,6 +443,11 @@ TEST_F(DevServerConformance, EveryGoddessRequestIsAnsweredAsTheClientReadsIt) {
          EXPECT_EQ(i8Of(out[0]), 1);
          EXPECT_EQ(out[1].payload[0], 0) << "announced, so the choice window hears it";
        }},
+      {"a lit star's skill",
+       MsgKey::MsgId_Goddess_FittleSkill,
+       guid(second).i32(401).bytes(),
+       {838, MsgKey::MsgId_Goddess_UpdateActSkillId},
+       ok},
       {"a skill not hers", MsgKey::MsgId_Goddess_FittleSkill, guid(second).i32(999).bytes(), {838}, no},
       {"a halo moved",
        MsgKey::MsgId_Goddess_SaveBuff,

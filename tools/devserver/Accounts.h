@@ -75,6 +75,7 @@ struct Role {
   // The goddesses, in the server's order; given once, at the first game entry.
   std::vector<OwnedGoddess> goddesses;
   bool goddessesGiven = false;
+  int32_t goddessStarId = 0;  // the last lit constellation star (Player_GoddessStarId); below 1000 none
 };
 
 // The in-memory accounts of the publisher's web scripts and the roles of the game server, shared by the

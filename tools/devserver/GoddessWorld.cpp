@@ -147,6 +147,7 @@ void grant(Role& role, const PackData& pack) {
       role.goddesses.push_back(g);
     }
   }
+  if (role.level >= kStarLevel && role.goddessStarId < kStarsLit) role.goddessStarId = kStarsLit;
   const int32_t spar = sparItem(*tables);
   if (role.level >= kSparLevel && spar > 0 && itemCount(role, spar) == 0) role.items.emplace_back(spar, kSparGiven);
 }
@@ -295,8 +296,11 @@ std::vector<Message> answer(Role& role, int32_t id, const Bytes& body, const Pac
         problem = "message 838 without its skill";
         return {};
       }
-      // No star is lit on these servers: a goddess may take her own active skill only.
-      if (!active || skill != statsOf(pack, card.cardId).activeSkill) {
+      // Her own active skill, or one that a lit star brings.
+      bool allowed = skill == statsOf(pack, card.cardId).activeSkill;
+      for (int32_t star = 1000; star <= role.goddessStarId && !allowed && t.isCsvInit(); ++star)
+        if (auto row = t.goddessConstellationCsv().getRecord(star)) allowed = row->getInt32("Csv_ActiveSkill") == skill;
+      if (!active || skill <= 0 || !allowed) {
         problem = "skill " + std::to_string(skill) + " is not the goddess's to take";
         return {result(id, kResultRefused)};
       }

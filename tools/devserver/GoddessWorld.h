@@ -21,10 +21,14 @@ constexpr int32_t kGoddesses[] = {9001, 9002, 9003};
 constexpr int32_t kFirstGuid = 700001;
 constexpr int32_t kSparLevel = 40;
 constexpr int32_t kSparGiven = 30;
+// Roles from the constellation's level have its first page lit; its last star brings an active skill.
+constexpr int32_t kStarLevel = 42;
+constexpr int32_t kStarsLit = 1006;
 // The role's activation scores (829), in the order of the six requirements.
 constexpr uint32_t kScores[6] = {1200, 300, 2500, 0, 0, 25};
 
-// Gives the goddesses once, and spar to a role from level 40 that holds none. Before the entry's item bag.
+// Gives the goddesses once, spar to a role from level 40 that holds none and the first page of stars from level
+// 42. Before the entry's player record and item bag.
 void grant(Role& role, const PackData& pack);
 // After game entry: the active skills (1001, quiet), the list (821), the first goddess's halo (834) and the
 // energy (839).

@@ -148,6 +148,7 @@ Message createPlayer(const Role& role, const PackData& pack) {
       {Attr::Player_Barrier, role.barrier},
       {Attr::Player_EliteBarrier, role.eliteBarrier},
       {Attr::Player_HellBarrier, role.hellBarrier},
+      {Attr::Player_GoddessStarId, role.goddessStarId},
   };
   Block block(kPlayerSlots);
   block.uid(static_cast<uint32_t>(role.actorId), kEntityPlayer);
