@@ -2,6 +2,7 @@
 
 #include "goddess/ChooseSkillItem.h"
 #include "goddess/GoddessModel.h"
+#include "goddess/GoddessWindow.h"
 #include "goddess/ProtocalGoddessSystem.h"
 #include "goddess/SingleSkill.h"
 #include "platform/controls/ListCollection.h"
@@ -18,37 +19,21 @@
 namespace game {
 
 namespace {
-constexpr const char* kWindow = "buffSkillDi";
-constexpr double kWindowX = (GameConfig::GAME_WIDTH - ChooseSkillView::WINDOW_W) / 2;
-constexpr double kWindowY = (GameConfig::GAME_HEIGHT - ChooseSkillView::WINDOW_H) / 2;
+constexpr const char* kWindow = goddesswindow::WINDOW;
 GoddessModel& model() { return ModenManager::getInstance().initGoddessModel(); }
 }  // namespace
 
 ChooseSkillView::ChooseSkillView() {
+  const double wx = goddesswindow::left(), wy = goddesswindow::top();  // the window's corner
   // Before the cells exist, so that the current skill is shown again before they compare with it.
   listen(true);
-  if (auto cover = ComponentsFactory::createCommonInstance9Img("scale9BgBox6", GameConfig::GAME_WIDTH,
-                                                               GameConfig::GAME_HEIGHT)) {
-    cover->setAlpha(0);
-    addChild(cover);
-  }
-  window_ = std::make_shared<platform::Image>();
-  window_->setPosition(kWindowX, kWindowY);
-  addChild(window_);
+  auto frame = goddesswindow::build(*this, this, "skillTitle", [this] {
+    auto keep = handle();
+    removeFromParent();
+    removedata();
+  });
+  window_ = frame.window;
   requested_ = true;
-  std::weak_ptr<platform::Image> weak = window_;
-  CacheMgr::getInstance().requestAtlas(this, kWindow, GameConfig::CHACHE_BIG_IMG,
-                                       [weak](const platform::TexturePtr& texture, const std::any&) {
-                                         auto img = weak.lock();
-                                         if (!img || !texture) return;
-                                         img->setTexture(texture);
-                                         img->setWidth(WINDOW_W);
-                                         img->setHeight(WINDOW_H);
-                                       });
-  auto title = ComponentsFactory::skinImage("skillTitle");
-  if (title->texture()) title->readjustSize();
-  title->setPosition(kWindowX + (WINDOW_W - title->width()) / 2, kWindowY + 12);
-  addChild(title);
 
   auto layout = std::make_shared<platform::TiledRowsLayout>();
   layout->setGaps(GRID_GAP, GRID_GAP);
@@ -60,36 +45,30 @@ ChooseSkillView::ChooseSkillView() {
       GRID_GAP, GRID_GAP, platform::Listener::bind(this, &ChooseSkillView::onChoose), true, false, layout);
   grid_->setHorizontalScrollPolicy(platform::ScrollPolicy::Off);
   grid_->setVerticalScrollPolicy(platform::ScrollPolicy::On);
-  grid_->setPosition(kWindowX + (WINDOW_W - GRID_W) / 2, kWindowY + 60);
+  grid_->setPosition(wx + (WINDOW_W - GRID_W) / 2, wy + 60);
   addChild(grid_);
 
   auto hint = std::make_shared<MyLabel>(HINT, WINDOW_W, 0xFEAA00, "center", 24, 16);
-  hint->setPosition(kWindowX, kWindowY + 356);
+  hint->setPosition(wx, wy + 356);
   addChild(hint);
   auto nowTitle = ComponentsFactory::skinImage("nowSkill");
   if (nowTitle->texture()) nowTitle->readjustSize();
-  nowTitle->setPosition(kWindowX + (WINDOW_W - nowTitle->width()) / 2, kWindowY + 384);
+  nowTitle->setPosition(wx + (WINDOW_W - nowTitle->width()) / 2, wy + 384);
   addChild(nowTitle);
-  if (auto panel = ComponentsFactory::createCommonInstance9Img("scale9BgBox2", 430, 94, kWindowX + 34, kWindowY + 424))
+  if (auto panel = ComponentsFactory::createCommonInstance9Img("scale9BgBox2", 430, 94, wx + 34, wy + 424))
     addChild(panel);
   now_ = std::make_shared<SingleSkill>(false, 1);
-  now_->setPosition(kWindowX + 44, kWindowY + 431);
+  now_->setPosition(wx + 44, wy + 431);
   addChild(now_);
   model().nowSkill = now_;
   auto descTitle = std::make_shared<MyLabel>(lan(718), 300, 0xFEAA00, "left", 24, 16);
-  descTitle->setPosition(kWindowX + 134, kWindowY + 430);
+  descTitle->setPosition(wx + 134, wy + 430);
   addChild(descTitle);
   desc_ = std::make_shared<MyLabel>("", 300, 0xFFEEEE, "left", 56, 18);
   desc_->setWordWrap(true);
-  desc_->setPosition(kWindowX + 134, kWindowY + 454);
+  desc_->setPosition(wx + 134, wy + 454);
   addChild(desc_);
-  close_ = ComponentsFactory::createButton("default_close_btn", "down_close_btn", "", "", [this](platform::Event&) {
-    auto keep = handle();
-    removeFromParent();
-    removedata();
-  });
-  close_->validate();
-  close_->setPosition(kWindowX + WINDOW_W - close_->width() / 2 - 10, kWindowY - close_->height() / 2 + 10);
+  close_ = frame.close;
   addChild(close_);
 }
 

@@ -2,6 +2,7 @@
 
 #include "goddess/GoddessHalo.h"
 #include "goddess/GoddessModel.h"
+#include "goddess/GoddessWindow.h"
 #include "goddess/ProtocalGoddessSystem.h"
 #include "platform/core/Log.h"
 #include "session/models/ModenManager.h"
@@ -13,57 +14,31 @@
 namespace game {
 
 namespace {
-constexpr const char* kWindow = "buffSkillDi";
-constexpr double kWindowX = (GameConfig::GAME_WIDTH - GoddLayout::WINDOW_W) / 2;
-constexpr double kWindowY = (GameConfig::GAME_HEIGHT - GoddLayout::WINDOW_H) / 2;
+constexpr const char* kWindow = goddesswindow::WINDOW;
 }  // namespace
 
 GoddLayout::GoddLayout() {
-  // A transparent cover keeps touches from the goddess screen below.
-  if (auto cover = ComponentsFactory::createCommonInstance9Img("scale9BgBox6", GameConfig::GAME_WIDTH,
-                                                               GameConfig::GAME_HEIGHT)) {
-    cover->setAlpha(0);
-    addChild(cover);
-  }
-  window_ = std::make_shared<platform::Image>();
-  window_->setPosition(kWindowX, kWindowY);
-  addChild(window_);
+  const double wx = goddesswindow::left(), wy = goddesswindow::top();  // the window's corner
+  auto frame = goddesswindow::build(*this, this, "buffTitle", [this] { close(); });
+  window_ = frame.window;
   requested_ = true;
-  std::weak_ptr<platform::Image> weak = window_;
-  CacheMgr::getInstance().requestAtlas(this, kWindow, GameConfig::CHACHE_BIG_IMG,
-                                       [weak](const platform::TexturePtr& texture, const std::any&) {
-                                         auto img = weak.lock();
-                                         if (!img || !texture) return;
-                                         img->setTexture(texture);
-                                         img->setWidth(WINDOW_W);
-                                         img->setHeight(WINDOW_H);
-                                       });
-  auto title = ComponentsFactory::skinImage("buffTitle");
-  if (title->texture()) title->readjustSize();
-  title->setPosition(kWindowX + (WINDOW_W - title->width()) / 2, kWindowY + 12);
-  addChild(title);
   header_ = std::make_shared<MyLabel>(lan(709), WINDOW_W, 0xFFFFFF, "center", 26, 15);
-  header_->setPosition(kWindowX, kWindowY + 60);
+  header_->setPosition(wx, wy + 60);
   addChild(header_);
   for (int32_t n = 1; n <= 9; ++n) {
     auto slot = std::make_shared<SingleBuffSkillIcon>(true);
     slot->setIndex(n);
-    slot->setPosition(kWindowX + 325 - goddesshalo::column(n) * COLUMN_GAP,
-                      kWindowY + 100 + goddesshalo::row(n) * ROW_GAP);
+    slot->setPosition(wx + 325 - goddesshalo::column(n) * COLUMN_GAP, wy + 100 + goddesshalo::row(n) * ROW_GAP);
     addChild(slot);
     slots_[static_cast<size_t>(n - 1)] = slot;
   }
-  if (auto panel = ComponentsFactory::createCommonInstance9Img("scale9BgBox2", 430, 94, kWindowX + 34,
-                                                               kWindowY + WINDOW_H - 120))
+  if (auto panel = ComponentsFactory::createCommonInstance9Img("scale9BgBox2", 430, 94, wx + 34, wy + WINDOW_H - 120))
     addChild(panel);
   auto guide = std::make_shared<MyLabel>(GUIDE, 420, 0x00FF00, "left", 84, 16);
   guide->setWordWrap(true);
-  guide->setPosition(kWindowX + 40, kWindowY + WINDOW_H - 112);
+  guide->setPosition(wx + 40, wy + WINDOW_H - 112);
   addChild(guide);
-  close_ = ComponentsFactory::createButton("default_close_btn", "down_close_btn", "", "",
-                                           [this](platform::Event&) { close(); });
-  close_->validate();
-  close_->setPosition(kWindowX + WINDOW_W - close_->width() / 2 - 10, kWindowY - close_->height() / 2 + 10);
+  close_ = frame.close;
   addChild(close_);
 }
 
