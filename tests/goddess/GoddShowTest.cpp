@@ -37,7 +37,7 @@ class GoddShowTest : public GoddessScreenFixture {
 // Seven stats of the level, the fraction cut off; a spell active skill puts the spell attack first.
 TEST_F(GoddShowTest, StatsFollowTheLevelAndTheSkillsKind) {
   bag(30);
-  auto p = panelOf({701, 9001, 5, 1});
+  auto p = panelOf({701, 90011, 5, 1});
   ASSERT_TRUE(p);
   const std::vector<std::string> expected = {"332", "54", "43", "2200", "220", "220", "43"};
   for (size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(p->statLabels()[i]->text(), expected[i]) << i;
@@ -52,7 +52,7 @@ TEST_F(GoddShowTest, StatsFollowTheLevelAndTheSkillsKind) {
 // shows with no spar chosen.
 TEST_F(GoddShowTest, ThePreviewWalksTheExpTable) {
   bag(40);
-  auto p = panelOf({701, 9002, 1, 1});
+  auto p = panelOf({701, 90071, 1, 1});
   ASSERT_TRUE(p);
   EXPECT_FALSE(p->previewing());
   p->plusSpar();
@@ -78,7 +78,7 @@ TEST_F(GoddShowTest, ThePreviewWalksTheExpTable) {
 
 TEST_F(GoddShowTest, APreviewPastTheTopLevelStopsThereWithoutSurplus) {
   bag(40);
-  auto p = panelOf({701, 9002, 98, 1});
+  auto p = panelOf({701, 90071, 98, 1});
   ASSERT_TRUE(p);
   p->typeSpar("29");
   EXPECT_EQ(p->previewLevel(), 98);
@@ -95,7 +95,7 @@ TEST_F(GoddShowTest, APreviewPastTheTopLevelStopsThereWithoutSurplus) {
 // fewest spar that reach the top level, all of them when they do not, and a second press asks to refine.
 TEST_F(GoddShowTest, TheStepperIsClampedAndAsksForSparAtItsEnd) {
   bag(2);
-  auto p = panelOf({701, 9002, 1, 1});
+  auto p = panelOf({701, 90071, 1, 1});
   ASSERT_TRUE(p);
   p->minusSpar();
   EXPECT_EQ(p->chooseNum, 0);
@@ -119,7 +119,7 @@ TEST_F(GoddShowTest, TheStepperIsClampedAndAsksForSparAtItsEnd) {
 
 TEST_F(GoddShowTest, MaxTakesTheFewestSparThatReachTheTopLevel) {
   bag(40);
-  auto p = panelOf({701, 9002, 98, 1});
+  auto p = panelOf({701, 90071, 98, 1});
   ASSERT_TRUE(p);
   p->maxSpar();
   EXPECT_EQ(p->chooseNum, 30);
@@ -130,7 +130,7 @@ TEST_F(GoddShowTest, MaxTakesTheFewestSparThatReachTheTopLevel) {
 // keeps the choice within the new stock.
 TEST_F(GoddShowTest, LevelUpChecksTheSparThenSends835) {
   bag(0);
-  auto p = panelOf({701, 9002, 1, 1});
+  auto p = panelOf({701, 90071, 1, 1});
   ASSERT_TRUE(p);
   model().addEventListener(game::GoddessModel::UNLOAD_SCREEN, [this](platform::Event& e) {
     if (const int* n = std::any_cast<int>(&e.data())) subViews.push_back(*n);
@@ -157,7 +157,7 @@ TEST_F(GoddShowTest, LevelUpChecksTheSparThenSends835) {
 TEST_F(GoddShowTest, ActivationLinesAndThePrecedenceOfTheirFailures) {
   player().Player_Level = 40;
   scores = {1000, 0, 5000, 0, 0, 0};
-  auto p = panelOf({703, 9003, 1, 0});
+  auto p = panelOf({703, 90091, 1, 0});
   ASSERT_TRUE(p);
   EXPECT_TRUE(p->conditionPart()->visible());
   EXPECT_FALSE(p->activePart()->visible());
@@ -180,7 +180,7 @@ TEST_F(GoddShowTest, ActivationLinesAndThePrecedenceOfTheirFailures) {
 
 TEST_F(GoddShowTest, AGoddessWhoseChecksPassIsActivated) {
   scores.fill(5000);
-  auto p = panelOf({703, 9003, 1, 0});
+  auto p = panelOf({703, 90091, 1, 0});
   ASSERT_TRUE(p);
   dispatch(830, Body().i16(2).bytes());
   EXPECT_EQ(p->activateCondition, GoddShow::ACTIVATE_OK);
@@ -190,7 +190,7 @@ TEST_F(GoddShowTest, AGoddessWhoseChecksPassIsActivated) {
 
 // An accepted battle tap holds the next for one second; the face follows the flags of 822.
 TEST_F(GoddShowTest, TheBattleToggleIsGuardedForOneSecond) {
-  auto p = panelOf({701, 9001, 5, 1});
+  auto p = panelOf({701, 90011, 5, 1});
   ASSERT_TRUE(p);
   EXPECT_EQ(p->battleFace(), "outBtn");
   p->battle();
@@ -198,7 +198,7 @@ TEST_F(GoddShowTest, TheBattleToggleIsGuardedForOneSecond) {
   p->battle();
   EXPECT_TRUE(toasted(GoddShow::GUARD_TOAST));
   EXPECT_TRUE(nothingSent(825));
-  dispatch(822, godRecord({701, 9001, 5, 3}));
+  dispatch(822, godRecord({701, 90011, 5, 3}));
   EXPECT_EQ(p->battleFace(), "notOutBtn");
   advance(1000);
   p->battle();
@@ -208,7 +208,7 @@ TEST_F(GoddShowTest, TheBattleToggleIsGuardedForOneSecond) {
 // At the top level without an evolve card the level-up reads "已满阶", untouchable, and the bar is full.
 TEST_F(GoddShowTest, TheTopLevelBlocksTheLevelUp) {
   bag(5);
-  auto p = panelOf({701, 9002, 99, 1});
+  auto p = panelOf({701, 90071, 99, 1});
   ASSERT_TRUE(p);
   EXPECT_EQ(p->expLabel()->text(), game::lan(726));
   EXPECT_EQ(p->levelUpButton()->label(), GoddShow::FULL_LABEL);

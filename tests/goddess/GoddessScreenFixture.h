@@ -16,7 +16,7 @@
 
 namespace goddesstest {
 
-// The shell over the dev pack with the goddess pictures and the dev tables (goddesses 9001 to 9004), the card
+// The shell over the dev pack with the goddess pictures and the dev tables (goddesses 90011 to 90031), the card
 // side and the goddess system wired, the client connected to the scripted game server.
 class GoddessScreenFixture : public cardstest::FormationFixture {
  protected:

@@ -12,9 +12,10 @@ namespace {
 class GoddessScreen : public GoddessScreenFixture {};
 
 std::vector<God> eight(int battleRow) {
+  constexpr int32_t kIds[] = {90011, 90071, 90091};
   std::vector<God> list;
   for (int i = 0; i < 8; ++i)
-    list.push_back({701 + i, 9001 + i % 3, 1 + i, static_cast<uint32_t>(i == battleRow ? 3 : 1)});
+    list.push_back({701 + i, kIds[i % 3], 1 + i, static_cast<uint32_t>(i == battleRow ? 3 : 1)});
   return list;
 }
 
@@ -40,7 +41,7 @@ TEST_F(GoddessScreen, OpeningSelectsTheGoddessInBattleAndAsksForTheScoresEachTim
 // Without a goddess in battle the first row is taken; "Load_Screen" builds the main view anew on row 0, whatever
 // was selected, and the list still holds the model's goddesses.
 TEST_F(GoddessScreen, WithoutABattleGoddessRowZeroAndARebuildGoesBackToIt) {
-  gods({{701, 9001, 3, 1}, {702, 9002, 1, 1}, {703, 9003, 1, 0}});
+  gods({{701, 90011, 3, 1}, {702, 90071, 1, 1}, {703, 90091, 1, 0}});
   auto s = open();
   ASSERT_TRUE(s && s->list());
   EXPECT_EQ(s->list()->selectedIndex(), 0);
@@ -69,7 +70,7 @@ TEST_F(GoddessScreen, OnlyTheFirstBuildLooksForTheBattleGoddess) {
 // Each cell: the name and level in the quality colour, the battle score, the battle mark only in battle, black
 // and white until activated; an 822 that changes the flags redraws the cell without reopening.
 TEST_F(GoddessScreen, CellsShowTheirMarksAndRedrawOn822) {
-  gods({{701, 9001, 3, 3}, {702, 9002, 1, 0}});
+  gods({{701, 90011, 3, 3}, {702, 90071, 1, 0}});
   auto s = open();
   ASSERT_TRUE(s);
   auto first = cell(*s, 0), second = cell(*s, 1);
@@ -83,7 +84,7 @@ TEST_F(GoddessScreen, CellsShowTheirMarksAndRedrawOn822) {
   EXPECT_TRUE(first->glow()->visible()) << "the selected cell glows";
   EXPECT_FALSE(second->glow()->visible());
 
-  dispatch(822, godRecord({702, 9002, 4, 3}));
+  dispatch(822, godRecord({702, 90071, 4, 3}));
   EXPECT_TRUE(second->battleMark()->visible());
   EXPECT_FALSE(second->filter());
   EXPECT_NE(second->nameLabel()->text().find("【Lv4】"), std::string::npos);
@@ -91,7 +92,7 @@ TEST_F(GoddessScreen, CellsShowTheirMarksAndRedrawOn822) {
 
 // Tapping the goddess on show keeps her selected and does not reload the panel; another row moves the selection.
 TEST_F(GoddessScreen, TappingTheShownGoddessKeepsHerSelected) {
-  gods({{701, 9001, 3, 1}, {702, 9002, 1, 1}});
+  gods({{701, 90011, 3, 1}, {702, 90071, 1, 1}});
   auto s = open();
   ASSERT_TRUE(s);
   auto first = cell(*s, 0);
@@ -109,7 +110,7 @@ TEST_F(GoddessScreen, TappingTheShownGoddessKeepsHerSelected) {
 
 // A sub-view that is not there leaves the main view as it is; the close button leads back to the town.
 TEST_F(GoddessScreen, AMissingSubViewKeepsTheMainViewAndCloseGoesToTown) {
-  gods({{701, 9001, 3, 1}});
+  gods({{701, 90011, 3, 1}});
   auto s = open();
   ASSERT_TRUE(s);
   model().dispatchEventWith(game::GoddessModel::UNLOAD_SCREEN, false, 4);

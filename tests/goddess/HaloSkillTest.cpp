@@ -20,9 +20,9 @@ using game::SingleBuffSkillIcon;
 
 class HaloSkill : public GoddessScreenFixture {
  protected:
-  // One goddess (9001, halo pairs 1|1|30|5|60|9) on the screen, with a halo of buffs 1 and 2 in slots 1 and 2.
+  // One goddess (90011, halo pairs 1|1|30|5|60|9) on the screen, with a halo of buffs 1 and 2 in slots 1 and 2.
   std::shared_ptr<game::GoldnessSysScreen> withHalo(int32_t level = 5) {
-    gods({{701, 9001, level, 3}});
+    gods({{701, 90011, level, 3}});
     dispatch(834, halo(haloBody_, 701, 1, {1, 2}).bytes());
     return open();
   }
@@ -61,7 +61,7 @@ TEST(HaloRules, ColoursHeadersAndTheHaloWalk) {
 // The icon's halo skill is the last pair reached (the first below it); the popup's default layout is that of
 // the pair after it, the icon's own once no pair follows.
 TEST_F(HaloSkill, TheHaloOfTheLevelAndThePopupsDefaultLayout) {
-  gods({{701, 9001, 1, 1}, {702, 9001, 45, 1}, {703, 9001, 60, 1}});
+  gods({{701, 90011, 1, 1}, {702, 90011, 45, 1}, {703, 90011, 60, 1}});
   const std::vector<std::pair<double, int32_t>> current = {{701, 1}, {702, 5}, {703, 9}};
   for (const auto& [guid, skill] : current) {
     game::SingleBuff icon(true, false);
@@ -117,7 +117,7 @@ TEST_F(HaloSkill, TheEditorSwapsDraggedHalosAndSavesAtClose) {
 
 // A goddess whose halo record has not arrived (as after a promotion): nine empty slots, and closing sends nothing.
 TEST_F(HaloSkill, WithoutTheHaloRecordClosingSendsNothing) {
-  gods({{701, 9001, 5, 3}});
+  gods({{701, 90011, 5, 3}});
   model().getGodCardByGuid(701)->CardGoddess_Buff = game::Goddess{};
   auto s = open();
   ASSERT_TRUE(s);
@@ -132,7 +132,7 @@ TEST_F(HaloSkill, WithoutTheHaloRecordClosingSendsNothing) {
 // the server's 1001 moves the mark to it.
 TEST_F(HaloSkill, TheSkillChoiceSendsAnotherSkillAndMovesTheMarkOn1001) {
   player().Player_GoddessStarId = 1006;
-  gods({{701, 9001, 5, 3}});
+  gods({{701, 90011, 5, 3}});
   dispatch(1001, Body().i8(1).i32(1).i32(701).i32(0).i32(301).bytes());
   auto s = open();
   ASSERT_TRUE(s);

@@ -17,7 +17,7 @@ class GameSession;
 namespace goddessworld {
 
 // The goddesses given, by card id, in list order.
-constexpr int32_t kGoddesses[] = {9001, 9002, 9003};
+constexpr int32_t kGoddesses[] = {90011, 90071, 90091};
 constexpr int32_t kFirstGuid = 700001;
 constexpr int32_t kSparLevel = 40;
 constexpr int32_t kSparGiven = 30;
