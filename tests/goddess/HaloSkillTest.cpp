@@ -115,15 +115,17 @@ TEST_F(HaloSkill, TheEditorSwapsDraggedHalosAndSavesAtClose) {
   EXPECT_EQ(model().seleCard->CardGoddess_Buff.God_BuffId2, 2) << "the card's layout waits for the server";
 }
 
-// A goddess whose halo record has not arrived (as after a promotion): nine empty slots, and closing sends nothing.
+// A goddess whose halo record has not arrived (as after a promotion): nine empty slots, and closing sends nothing;
+// her card id names a halo that weakens the enemy.
 TEST_F(HaloSkill, WithoutTheHaloRecordClosingSendsNothing) {
-  gods({{701, 90011, 5, 3}});
+  gods({{701, 90071, 5, 3}});
   model().getGodCardByGuid(701)->CardGoddess_Buff = game::Goddess{};
   auto s = open();
   ASSERT_TRUE(s);
   auto l = editor(*s);
   ASSERT_TRUE(l);
   EXPECT_EQ(ids(*l), std::vector<int32_t>(9, 0));
+  EXPECT_NE(l->header()->text().find(game::lan(742)), std::string::npos) << "90071 weakens the enemy";
   press(l->closeButton());
   EXPECT_TRUE(nothingSent(833));
 }
