@@ -452,5 +452,124 @@ TEST_F(DevServerConformance, TheStrengtheningTabsRequestsAreAnswered) {
   EXPECT_EQ(held(rush).rushLevel, 4);
 }
 
+// A level-45 role: the goddesses after the game entry, then every goddess request and what answers it, the result
+// first and then what changed.
+TEST_F(DevServerConformance, EveryGoddessRequestIsAnsweredAsTheClientReadsIt) {
+  accounts.setNewRoleLevel(45);
+  session = std::make_unique<devserver::GameSession>(accounts, pack, log, 3, [] { return 1700000000; });
+  send(MsgKey::MsgId_Login_Login, loginBody("100045"));
+  auto entry = ids(send(MsgKey::MsgId_Login_CreateActor, createBody("女神之友")));
+  ASSERT_GE(entry.size(), 4u);
+  EXPECT_EQ(std::vector<int32_t>(entry.end() - 4, entry.end()),
+            (std::vector<int32_t>{MsgKey::MsgId_Goddess_UpdateActSkillId, MsgKey::MsgId_Goddess_UpdateAll,
+                                  MsgKey::MsgId_Goddess_UpdateGoddessBuff, MsgKey::MsgId_Goddess_UpdateGoddessEnergy}));
+  const auto gods = [this] { return accounts.role("100045")->goddesses; };
+  ASSERT_EQ(gods().size(), 3u);
+  const int32_t first = gods()[0].card.guid, second = gods()[1].card.guid, third = gods()[2].card.guid;
+  const auto guid = [](int32_t g) { return Body().i32(g).i32(0); };
+  const auto ok = [](const std::vector<Message>& out) { EXPECT_EQ(i8Of(out[0]), 1); };
+  const auto no = [](const std::vector<Message>& out) { EXPECT_EQ(i8Of(out[0]), 0); };
+  const auto lockOf = [&](size_t i) { return gods()[i].card.lock; };
+  struct Step {
+    const char* what;
+    int32_t id;
+    Bytes body;
+    std::vector<int32_t> answers;
+    std::function<void(const std::vector<Message>&)> check;
+  };
+  const int32_t U = MsgKey::MsgId_Goddess_UpdateAttr;
+  std::array<int32_t, 10> moved = gods()[0].halo;
+  std::swap(moved[1], moved[5]);
+  Body save = guid(first);
+  for (int32_t v : moved) save.i32(v);
+  Body bad = guid(first).i32(moved[0]);
+  for (int i = 0; i < 9; ++i) bad.i32(40001);
+  const std::vector<Step> steps = {
+      {"the six scores",
+       MsgKey::MsgId_Goddess_GetScore,
+       Body().i8(7).bytes(),
+       {829},
+       [](const auto& out) {
+         EXPECT_EQ(out[0].payload.size(), 25u);
+         EXPECT_EQ(i8Of(out[0]), 7);
+       }},
+      {"one score",
+       MsgKey::MsgId_Goddess_GetScore,
+       Body().i8(3).bytes(),
+       {829},
+       [](const auto& out) { EXPECT_EQ(out[0].payload.size(), 5u); }},
+      {"a full-level condition not met",
+       MsgKey::MsgId_Goddess_GetLock,
+       guid(third).bytes(),
+       {830},
+       [](const auto& out) { EXPECT_EQ(out[0].payload, Body().i16(0).bytes()); }},
+      {"no full-level condition",
+       MsgKey::MsgId_Goddess_GetLock,
+       guid(first).bytes(),
+       {830},
+       [](const auto& out) { EXPECT_EQ(out[0].payload, Body().i16(2).bytes()); }},
+      {"activation refused by the scores", MsgKey::MsgId_Goddess_Active, guid(third).bytes(), {824}, no},
+      {"an unknown goddess", MsgKey::MsgId_Goddess_Active, guid(5).bytes(), {824}, no},
+      {"the second to battle",
+       MsgKey::MsgId_Goddess_Open,
+       guid(second).bytes(),
+       {825, U, U},
+       [&](const auto& out) {
+         ok(out);
+         EXPECT_EQ(lockOf(0), 1u) << "the first withdrawn";
+         EXPECT_EQ(lockOf(1), 3u);
+       }},
+      {"a locked goddess to battle", MsgKey::MsgId_Goddess_Open, guid(third).bytes(), {825}, no},
+      {"the second withdrawn",
+       MsgKey::MsgId_Goddess_CloseBattle,
+       guid(second).bytes(),
+       {831, U},
+       [&](const auto& out) {
+         ok(out);
+         EXPECT_EQ(lockOf(1), 1u);
+       }},
+      {"withdrawn again", MsgKey::MsgId_Goddess_CloseBattle, guid(second).bytes(), {831}, no},
+      {"two spar",
+       MsgKey::MsgId_Goddess_Upgrade,
+       guid(second).i32(2).bytes(),
+       {835, U, MsgKey::MsgId_Item_Update},
+       [&](const auto& out) {
+         ok(out);
+         EXPECT_EQ(gods()[1].card.level, 4);
+         EXPECT_EQ(gods()[1].card.exp, 20);
+       }},
+      {"more spar than held", MsgKey::MsgId_Goddess_Upgrade, guid(second).i32(999).bytes(), {835}, no},
+      {"her own skill",
+       MsgKey::MsgId_Goddess_FittleSkill,
+       guid(second).i32(302).bytes(),
+       {838, MsgKey::MsgId_Goddess_UpdateActSkillId},
+       [](const auto& out) {
+         EXPECT_EQ(i8Of(out[0]), 1);
+         EXPECT_EQ(out[1].payload[0], 0) << "announced, so the choice window hears it";
+       }},
+      {"a lit star's skill",
+       MsgKey::MsgId_Goddess_FittleSkill,
+       guid(second).i32(401).bytes(),
+       {838, MsgKey::MsgId_Goddess_UpdateActSkillId},
+       ok},
+      {"a skill not hers", MsgKey::MsgId_Goddess_FittleSkill, guid(second).i32(999).bytes(), {838}, no},
+      {"a halo moved",
+       MsgKey::MsgId_Goddess_SaveBuff,
+       save.bytes(),
+       {833, MsgKey::MsgId_Goddess_UpdateGoddessBuff},
+       [&](const auto& out) {
+         ok(out);
+         EXPECT_EQ(gods()[0].halo, moved);
+       }},
+      {"a halo of other buffs", MsgKey::MsgId_Goddess_SaveBuff, bad.bytes(), {833}, no},
+  };
+  for (const auto& step : steps) {
+    SCOPED_TRACE(std::string(step.what) + " (" + std::to_string(step.id) + ")");
+    const auto out = send(step.id, step.body);
+    ASSERT_EQ(ids(out), step.answers);
+    if (step.check) step.check(out);
+  }
+}
+
 }  // namespace
 }  // namespace devservertest

@@ -1278,6 +1278,41 @@ TEST_F(Road, AVeteranChangesCastsAndBreaksThroughCards) {
   EXPECT_GT(colours("strength_break.png", 80, 455, 690, 120), 30u) << "the stone and protect lines";
 }
 
+// The goddess screen with a level-45 role: the town's goddess building opens it with the goddess in battle
+// selected; a goddess not yet activated shows her conditions; an activated one is levelled with spar (835,
+// answered with her new level by 822), her halo rearranged (833) and her skill changed (838, answered by 1001);
+// the scores are asked for on the opening (829).
+TEST_F(Road, ALevel45RoleOpensTheGoddessScreenAndLevelsAGoddessWithSpar) {
+  auto extra = kNoTutorial;
+  extra.insert(extra.end(), {"--role-level", "45", "--log"});
+  auto servers = startDevServers(false, extra);
+  ASSERT_TRUE(servers);
+  auto r = runClient("goddess.txt");
+  EXPECT_EQ(r.exitCode, 0) << r.out << r.err;
+  for (const char* screen : {"MAINUI_SCREEN", "GOLDNESSSYS_SCREEN"})
+    EXPECT_TRUE(hasLine(r.out, std::string("screen ") + screen)) << r.out;
+  const std::string log = servers->stop(kServerStartMs).err;
+  auto received = [&](const std::string& id) { return receivedCount(log, id); };
+  EXPECT_EQ(received("829"), 1u) << "the scores on the opening\n" << log;
+  EXPECT_GE(received("830"), 1u) << "the locked goddess's full-level condition\n" << log;
+  EXPECT_EQ(received("835"), 1u) << log;
+  EXPECT_EQ(received("833"), 1u) << "the halo saved at the editor's close\n" << log;
+  EXPECT_EQ(received("838"), 1u) << log;
+  EXPECT_NE(log.find("-> 822 "), std::string::npos) << "the new level\n" << log;
+  EXPECT_NE(log.find("-> 1001 "), std::string::npos) << "the new skill\n" << log;
+  auto colours = [&](const char* file, int x, int y, int w, int h) {
+    return distinctColours(artefacts / file, x, y, w, h);
+  };
+  for (int row = 0; row < 3; ++row)
+    EXPECT_GT(colours("goddess_main.png", 36, 120 + 113 * row, 76, 76), 20u) << "the portrait of row " << row;
+  EXPECT_GT(colours("goddess_main.png", 390, 50, 370, 380), 20u) << "the goddess's picture";
+  EXPECT_GT(colours("goddess_locked.png", 400, 440, 360, 140), 20u) << "the conditions";
+  EXPECT_GT(colours("goddess_levelled.png", 400, 480, 360, 22), 5u) << "the experience bar";
+  EXPECT_GT(colours("goddess_halo.png", 280, 120, 400, 320), 20u) << "the halo slots";
+  EXPECT_GT(colours("goddess_skill.png", 395, 90, 170, 80), 20u) << "the skill cells";
+  EXPECT_GT(colours("goddess_skill.png", 270, 455, 80, 80), 10u) << "the current skill";
+}
+
 }  // namespace
 }  // namespace e2e
 

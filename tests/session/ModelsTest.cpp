@@ -31,7 +31,6 @@ TEST_F(Models, EveryGetterGivesOneObjectForTheRun) {
   models().initRankModel().openTime = 12;
   EXPECT_EQ(&models().initRankModel(), &models().initRankModel());
   EXPECT_EQ(models().initRankModel().openTime, 12);
-  EXPECT_EQ(&models().initGoddessModel(), &models().initGoddessModel());
   EXPECT_EQ(&models().initItemPartModen(), &bag());
   models().initArenaModel();
   EXPECT_EQ(models().initArenaModel().initCalls(), 2) << "the arena model is asked to fill itself at every request";

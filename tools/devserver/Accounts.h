@@ -21,6 +21,16 @@ struct OwnedCard {
   int32_t rushLevel = 0;      // breakthrough steps taken (Card_RushLevel)
 };
 
+// A goddess of a role: her card (lock bit 1 activated, bit 2 in battle), her active skill, her halo (the halo
+// skill, then the buffs of slots 1 to 9) and her energy.
+struct OwnedGoddess {
+  OwnedCard card;
+  int32_t skill = 0;
+  std::array<int32_t, 10> halo{};
+  int32_t energy = 0;
+  int32_t minutesToFull = 0;
+};
+
 // A role on the game server, keyed by the account id the login message carries.
 struct Role {
   std::string user;
@@ -64,6 +74,10 @@ struct Role {
   // Perfect clears, one character per floor ("1" perfect): trial floors from 1, purgatory floors from 1031.
   std::string trialFlags;
   std::string purgatoryFlags;
+  // The goddesses, in the server's order; given once, at the first game entry.
+  std::vector<OwnedGoddess> goddesses;
+  bool goddessesGiven = false;
+  int32_t goddessStarId = 0;  // the last lit constellation star (Player_GoddessStarId); below 1000 none
 };
 
 // The in-memory accounts of the publisher's web scripts and the roles of the game server, shared by the

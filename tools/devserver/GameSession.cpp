@@ -5,6 +5,7 @@
 
 #include "devserver/CampaignFight.h"
 #include "devserver/CardWorld.h"
+#include "devserver/GoddessWorld.h"
 #include "devserver/GrowthWorld.h"
 #include "platform/codec/Hash.h"
 #include "session/net/MsgKey.h"
@@ -111,6 +112,15 @@ std::vector<Message> GameSession::onMessage(int32_t id, const Bytes& body) {
     case MsgKey::MsgId_Skill_Devour:
     case MsgKey::MsgId_Skill_LevelUp:
       return inGame_ ? growthworld::onMessage(*this, id, body) : std::vector<Message>{};
+    case MsgKey::MsgId_Goddess_Active:
+    case MsgKey::MsgId_Goddess_Open:
+    case MsgKey::MsgId_Goddess_GetScore:
+    case MsgKey::MsgId_Goddess_GetLock:
+    case MsgKey::MsgId_Goddess_CloseBattle:
+    case MsgKey::MsgId_Goddess_SaveBuff:
+    case MsgKey::MsgId_Goddess_Upgrade:
+    case MsgKey::MsgId_Goddess_FittleSkill:
+      return inGame_ ? goddessworld::onMessage(*this, id, body) : std::vector<Message>{};
     case MsgKey::MsgId_Gateway_DisconnectReply:
       return {};
     default:
@@ -314,7 +324,9 @@ std::vector<Message> GameSession::onFinished() {
 
 std::vector<Message> GameSession::enter(Role role) {
   int32_t t = now();
+  goddessworld::grant(role, pack_);
   auto out = script::gameEntry(role, pack_, t, worldOpened_ > 0 ? worldOpened_ : t);
+  for (auto& m : goddessworld::entry(role, pack_)) out.push_back(std::move(m));
   role.lastLogin = t;
   accounts_.update(role);
   inGame_ = true;

@@ -31,7 +31,8 @@ constexpr uint32_t kEntityCard = 1;
 constexpr int32_t kLuckyBlue = 10050, kLuckyPurple = 10051, kLuckyGold = 10052;
 constexpr int32_t kRushStone = 20601, kProtectStone = 20602;
 
-// The pack's tables, read once per pack folder.
+}  // namespace
+
 std::shared_ptr<game::CsvManager> tablesOf(const PackData& pack) {
   static std::mutex mutex;
   static std::map<std::string, std::shared_ptr<game::CsvManager>> cache;
@@ -50,6 +51,8 @@ std::shared_ptr<game::CsvManager> tablesOf(const PackData& pack) {
   slot = tables;
   return slot;
 }
+
+namespace {
 
 game::CsvRowPtr cardRow(game::CsvManager& t, int32_t id) { return t.isCsvInit() ? t.cardCsv().getRecord(id) : nullptr; }
 int32_t expColumn(game::CsvManager& t, int32_t level, const char* column) {

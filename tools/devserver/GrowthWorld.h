@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <random>
 #include <string>
 #include <vector>
@@ -8,6 +9,10 @@
 #include "devserver/Accounts.h"
 #include "devserver/PackData.h"
 #include "devserver/SessionScript.h"
+
+namespace game {
+class CsvManager;
+}
 
 namespace devserver {
 
@@ -40,6 +45,9 @@ bool isVeteran(const std::string& accountName);
 // cast and to break through, lucky stones, evolution and cast materials, breakthrough and protect stones in
 // the bag. nextGuid hands out card guids.
 void veteran(Role& role, const std::function<int32_t()>& nextGuid);
+
+// The pack's tables, read once per pack folder (empty when the archive cannot be read).
+std::shared_ptr<game::CsvManager> tablesOf(const PackData& pack);
 
 // 221: the whole item bag (int32 count, then int32 item id and uint32 count each).
 Message itemBag(const Role& role);

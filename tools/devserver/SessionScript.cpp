@@ -45,35 +45,6 @@ void putValue(Block& block, size_t slot, int32_t attr, int64_t number, const std
   }
 }
 
-Bytes cardBlock(const OwnedCard& card, const CardStats& stats) {
-  std::map<int32_t, int64_t> v = {
-      {Attr::Card_Id, card.cardId},
-      {Attr::Card_Guid, card.guid},
-      {Attr::Card_SkillLevel, 1},
-      {Attr::Card_Lock, cardworld::lockOf(card)},
-      {Attr::Card_Level, card.level},
-      {Attr::Card_Exp, card.exp},
-      {Attr::Card_RushLevel, card.rushLevel},
-      {Attr::Card_FightPower, script::cardFightPower(stats)},
-      {Attr::Card_CurHP, stats.maxHp},
-      {Attr::Card_MaxHP, stats.maxHp},
-      {Attr::Card_PhysicalAttack, stats.physicalAttack},
-      {Attr::Card_SpellAttack, stats.spellAttack},
-      {Attr::Card_PhysicalDefense, stats.physicalDefense},
-      {Attr::Card_SpellDefense, stats.spellDefense},
-      {Attr::Card_Present, stats.present},
-      {Attr::Card_Dodge, stats.dodge},
-      {Attr::Card_Fatal, stats.fatal},
-  };
-  Block block(kCardSlots);
-  block.uid(static_cast<uint32_t>(card.guid), kEntityCard);
-  for (int32_t attr = 1; attr < static_cast<int32_t>(kCardSlots); ++attr) {
-    auto it = v.find(attr);
-    putValue(block, static_cast<size_t>(attr), attr, it == v.end() ? 0 : it->second, {});
-  }
-  return block.bytes();
-}
-
 }  // namespace
 
 bool BodyReader::i8(int32_t& out) {
@@ -104,6 +75,35 @@ bool BodyReader::text(std::string& out) {
 }
 
 namespace script {
+
+Bytes cardBlock(const OwnedCard& card, const CardStats& stats) {
+  std::map<int32_t, int64_t> v = {
+      {Attr::Card_Id, card.cardId},
+      {Attr::Card_Guid, card.guid},
+      {Attr::Card_SkillLevel, 1},
+      {Attr::Card_Lock, cardworld::lockOf(card)},
+      {Attr::Card_Level, card.level},
+      {Attr::Card_Exp, card.exp},
+      {Attr::Card_RushLevel, card.rushLevel},
+      {Attr::Card_FightPower, script::cardFightPower(stats)},
+      {Attr::Card_CurHP, stats.maxHp},
+      {Attr::Card_MaxHP, stats.maxHp},
+      {Attr::Card_PhysicalAttack, stats.physicalAttack},
+      {Attr::Card_SpellAttack, stats.spellAttack},
+      {Attr::Card_PhysicalDefense, stats.physicalDefense},
+      {Attr::Card_SpellDefense, stats.spellDefense},
+      {Attr::Card_Present, stats.present},
+      {Attr::Card_Dodge, stats.dodge},
+      {Attr::Card_Fatal, stats.fatal},
+  };
+  Block block(kCardSlots);
+  block.uid(static_cast<uint32_t>(card.guid), kEntityCard);
+  for (int32_t attr = 1; attr < static_cast<int32_t>(kCardSlots); ++attr) {
+    auto it = v.find(attr);
+    putValue(block, static_cast<size_t>(attr), attr, it == v.end() ? 0 : it->second, {});
+  }
+  return block.bytes();
+}
 
 int32_t leadership() { return kLeadership; }
 
@@ -150,6 +150,7 @@ Message createPlayer(const Role& role, const PackData& pack) {
       {Attr::Player_Barrier, role.barrier},
       {Attr::Player_EliteBarrier, role.eliteBarrier},
       {Attr::Player_HellBarrier, role.hellBarrier},
+      {Attr::Player_GoddessStarId, role.goddessStarId},
   };
   Block block(kPlayerSlots);
   block.uid(static_cast<uint32_t>(role.actorId), kEntityPlayer);

@@ -44,6 +44,8 @@ Message timestamp(int32_t clientSeconds, int32_t serverSeconds);
 Message inviteCheck(bool valid);
 // The player's creation (181): every player attribute.
 Message createPlayer(const Role& role, const PackData& pack);
+// One card in the full attribute-mask form of the card messages.
+Bytes cardBlock(const OwnedCard& card, const CardStats& stats);
 // The whole card collection (207): one full card block per owned card.
 Message cardList(const Role& role, const PackData& pack);
 // Formation 0 (304) with the cards placed in it, the captain first.

@@ -18,7 +18,6 @@
 #include "session/models/pending/FirstPayModel.h"
 #include "session/models/pending/FriendModel.h"
 #include "session/models/pending/FullWarModel.h"
-#include "session/models/pending/GoddessModel.h"
 #include "session/models/pending/GoldenEggModel.h"
 #include "session/models/pending/LimitationModel.h"
 #include "session/models/pending/MailModel.h"
@@ -71,7 +70,7 @@ MailModel& ModenManager::initMailModel() { return slotOf(mailModel_); }
 ColorfulModel& ModenManager::initColorfulModel() { return slotOf(colorfulModel_); }
 FirstPayModel& ModenManager::initFirstPayModel() { return slotOf(firstPayModel_); }
 LimitationModel& ModenManager::initLimitationModel() { return slotOf(limitationModel_); }
-GoddessModel& ModenManager::initGoddessModel() { return slotOf(goddessModel_); }
+GoddessModel& ModenManager::initGoddessModel() { return provided<GoddessModel>("GoddessModel"); }
 AchieveModel& ModenManager::initAchieveModel() { return slotOf(achieveModel_); }
 ActiviModel& ModenManager::initActiviModel() { return slotOf(activiModel_); }
 ActivityModel& ModenManager::initActivityModel() { return slotOf(activityModel_); }

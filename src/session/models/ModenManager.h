@@ -106,7 +106,6 @@ class ModenManager {
   std::unique_ptr<ColorfulModel> colorfulModel_;
   std::unique_ptr<FirstPayModel> firstPayModel_;
   std::unique_ptr<LimitationModel> limitationModel_;
-  std::unique_ptr<GoddessModel> goddessModel_;
   std::unique_ptr<AchieveModel> achieveModel_;
   std::unique_ptr<ActiviModel> activiModel_;
   std::unique_ptr<ActivityModel> activityModel_;

@@ -26,7 +26,6 @@
 #include "session/protocal/pending/ProtocalFriendInfo.h"
 #include "session/protocal/pending/ProtocalFullWarInfo.h"
 #include "session/protocal/pending/ProtocalGiveCard.h"
-#include "session/protocal/pending/ProtocalGoddessSystem.h"
 #include "session/protocal/pending/ProtocalGoldenEggInfo.h"
 #include "session/protocal/pending/ProtocalItemInfo.h"
 #include "session/protocal/pending/ProtocalLuckyEggInfo.h"
@@ -53,6 +52,13 @@ struct PendingBattle : PendingProtocal {
 // The towers' ids until campaign and towers installs its handler class.
 struct PendingTower : PendingProtocal {
   PendingTower() : PendingProtocal("ProtocalTowerInfo", {163, 165, 166}) {}
+};
+
+// The goddesses' ids until the goddess system installs its handler class.
+struct PendingGoddess : PendingProtocal {
+  PendingGoddess()
+      : PendingProtocal("ProtocalGoddessSystem", {821, 822, 823, 824, 825, 826, 827, 828, 829, 830,
+                                                  831, 832, 833, 834, 835, 836, 837, 838, 839, 1001}) {}
 };
 
 // The card collection's ids until its feature installs its handler class.
@@ -108,7 +114,7 @@ SMsgNo::SMsgNo() {
   slot("ProtocalGoldenEggInfo", ProtocalGoldenEggInfo::getInstance());
   slot("ProtocalBlessTrees", ProtocalBlessTrees::getInstance());
   slot("ProtocalGiveCard", ProtocalGiveCard::getInstance());
-  slot("ProtocalGoddessSystem", ProtocalGoddessSystem::getInstance());
+  slot("ProtocalGoddessSystem", platform::Singleton<PendingGoddess>::getInstance());
   slot("ProtocalBlackMarket", ProtocalBlackMarket::getInstance());
   slot("ProtocalQualifyInfo", ProtocalQualifyInfo::getInstance());
   slot("ProtocalChatInfo", ProtocalChatInfo::getInstance());

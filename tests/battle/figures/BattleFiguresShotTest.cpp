@@ -72,7 +72,7 @@ class FiguresShot : public FiguresFixture {
 TEST_F(FiguresShot, BothFormationsAGaugeAndAMoveWithItsCopies) {
   holdReport(
       "header ver=7 result=1 barrierId=10001\n"
-      "goddess pos=19 id=9001 fury=600\n"
+      "goddess pos=19 id=90011 fury=600\n"
       "card pos=0 id=1101 hp=100 maxHp=100\ncard pos=1 id=1102 hp=0 maxHp=100\ncard pos=3 id=1104 hp=50 maxHp=100\n"
       "card pos=4 id=1109 hp=15 maxHp=100\ncard pos=7 id=1107 hp=100 maxHp=100\n"
       "card pos=9 id=5001 hp=100 maxHp=100\ncard pos=10 id=5002 hp=100 maxHp=100\n"

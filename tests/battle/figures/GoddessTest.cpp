@@ -97,7 +97,7 @@ TEST_F(Gauges, FuryRisesSmoothlyFallsAtOnceAndItsTextFollowsTheBar) {
 TEST_F(Gauges, TheMirroredGaugeIsThePlainOnesMirrorImage) {
   auto plain = std::make_shared<GoddessUI>(false);
   auto mirrored = std::make_shared<GoddessUI>(true);
-  auto goddess = record(9001, 19);
+  auto goddess = record(90011, 19);
   plain->setData(goddess);
   mirrored->setData(goddess);
   struct Row {
@@ -125,7 +125,7 @@ TEST_F(Gauges, TheMirroredGaugeIsThePlainOnesMirrorImage) {
   ASSERT_TRUE(plain->head()->texture());
   EXPECT_EQ(plain->head()->texture()->name(), "battle_small_goddess_1");
   auto bg = plain->godBg();
-  plain->setData(record(9003, 19));
+  plain->setData(record(90091, 19));
   EXPECT_EQ(plain->godBg(), bg);
   EXPECT_EQ(plain->head()->texture()->name(), "battle_small_goddess_3");
   plain->setData(nullptr);
@@ -144,7 +144,7 @@ class Goddesses : public FiguresFixture {
     auto g = std::make_shared<SceneGoddessObject>();
     if (left) g->reverseGodAvatar();
     g->setContainer(screen);
-    g->setCardData(record(9001, left ? 19 : 20));
+    g->setCardData(record(90011, left ? 19 : 20));
     g->setPosition(left ? 480 - 283 : 480 + 283, 100);
     return g;
   }

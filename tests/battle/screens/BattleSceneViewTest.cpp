@@ -22,7 +22,7 @@ constexpr const char* kCampaign =
     "header ver=7 result=1 barrierId=10001\n"
     "card pos=0 id=1101 hp=100 maxHp=100\ncard pos=4 id=1101 hp=100 maxHp=100\n"
     "card pos=9 id=5001 hp=100 maxHp=100\ncard pos=13 id=5001 hp=100 maxHp=100\n"
-    "goddess pos=19 id=9001 fury=0\nskill src=0 id=101\n";
+    "goddess pos=19 id=90011 fury=0\nskill src=0 id=101\n";
 
 class BattleSceneViewTest : public screenstest::ScreensFixture {
  protected:
@@ -119,7 +119,7 @@ TEST_F(BattleSceneViewTest, GoddessPlacesAndCentreFigures) {
 TEST_F(BattleSceneViewTest, TwoPlayerScreensPoundWithBothSidesShownAndBossScreensHaveNoEntrance) {
   holdReport(
       "header ver=7 result=1 barrierId=9999\ncard pos=0 id=1101\ncard pos=9 id=1101\n"
-      "goddess pos=19 id=9001\ngoddess pos=20 id=9002\nskill src=0 id=101\n");
+      "goddess pos=19 id=90011\ngoddess pos=20 id=90071\nskill src=0 id=101\n");
   auto pvp = open("SCREEN_BATTLE_RESFIGHT");
   EXPECT_EQ(pvp->sceneMap()->info()->mapId, 100001);
   EXPECT_TRUE(dynamic_cast<game::BattleTopUIPVP*>(pvp->getTopUI()));

@@ -1,0 +1,56 @@
+#include "goddess/GoddessWiring.h"
+
+#include <memory>
+
+#include "cards/CardsHooks.h"
+#include "goddess/GoddessModel.h"
+#include "goddess/GoldnessSysCtrl.h"
+#include "goddess/GoldnessSysScreen.h"
+#include "goddess/ProtocalGoddessSystem.h"
+#include "goddess/SingleBuff.h"
+#include "goddess/SingleSkill.h"
+#include "session/models/ModenManager.h"
+#include "session/net/SMsgNo.h"
+#include "shell/screens/CtrlRegistry.h"
+#include "shell/screens/ScreenManager.h"
+#include "town/TownHooks.h"
+
+namespace game {
+
+namespace {
+GoddessModel& model() { return ModenManager::getInstance().initGoddessModel(); }
+}  // namespace
+
+void GoddessWiring::install() {
+  ModenManager::getInstance().provide<GoddessModel>([] { return std::make_unique<GoddessModel>(); });
+  SMsgNo::install("ProtocalGoddessSystem", ProtocalGoddessSystem::getInstance());
+
+  CtrlRegistry::add(GoldnessSysCtrl::NAME, [](const std::any& data) { GoldnessSysCtrl::getInstance().openView(data); });
+  ScreenManager::registerScreen(ScreenManager::GOLDNESSSYS_SCREEN,
+                                [] { return std::make_shared<GoldnessSysScreen>(); });
+
+  auto& town = TownHooks::instance();
+  town.godOpenLevel = [] { return model().godOpenLevel; };
+  town.starOpenLevel = [] { return model().starOpenLevel; };
+  auto& cards = CardsHooks::instance();
+  cards.getGodCardFlagsBattle = [] { return model().getGodCardFlagsBattle(); };
+  cards.createGodSkillIcon = [](const std::shared_ptr<Card>& goddess) -> platform::DisplayObjectPtr {
+    auto icon = std::make_shared<SingleSkill>(true, 0);
+    icon->setData(goddess);
+    return icon;
+  };
+  cards.createGodBuffIcon = [](const std::shared_ptr<Card>& goddess,
+                               const GodBuffView& view) -> platform::DisplayObjectPtr {
+    auto icon = std::make_shared<SingleBuff>(true, false);
+    icon->setViewX(view.viewX);
+    icon->setViewY(view.viewY);
+    icon->setBuffSpaceX(view.buffSpaceX);
+    icon->setBuffSpaceY(view.buffSpaceY);
+    icon->setOnlyShowBuff(view.onlyShowBuff);
+    icon->setShowBuffDi(view.showBuffDi);
+    icon->setData(goddess);
+    return icon;
+  };
+}
+
+}  // namespace game
