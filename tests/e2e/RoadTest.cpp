@@ -201,6 +201,12 @@ TEST_F(Road, AServerRestartIsRetriedAndTheRefusedLoginsDialogCloses) {
   ASSERT_TRUE(startClient(client, "lost_server.txt"));
   ASSERT_TRUE(client.waitForLine("screen MAINUI_SCREEN", kClientLimitMs)) << client.out();
   servers->stop(kServerStartMs);
+  // The servers come back only once the client has given up reconnecting and shows its dialog (the script's
+  // picture of it): a fast build would otherwise reconnect before it had failed.
+  const fs::path lost = artefacts / "lost.png";
+  for (int waited = 0; !fs::exists(lost) && client.running() && waited < kClientLimitMs; waited += 50)
+    client.waitForLine("\x01", 50);  // reads the client's output meanwhile
+  ASSERT_TRUE(fs::exists(lost)) << client.out();
   servers = startDevServers(/*again=*/true, kNoTutorial);
   ASSERT_TRUE(servers);
   auto r = finishClient(client);

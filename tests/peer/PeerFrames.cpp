@@ -91,6 +91,7 @@ Bytes Block::bytes() const {
 Bytes rawFrame(const Bytes& data) {
   if (data.size() > 32767) throw std::length_error("frame too long");
   Bytes out;
+  out.reserve(2 + data.size());
   put(out, data.size(), 2);
   out.insert(out.end(), data.begin(), data.end());
   return out;

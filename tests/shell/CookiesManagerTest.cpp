@@ -67,11 +67,11 @@ TEST_F(CookiesManagerTest, MalformedDayListIsIgnored) {
     list.push_back(Value("not a record"));
     Value::Record noKey;
     noKey["time"] = "20000101";
-    list.push_back(Value(noKey));
+    list.emplace_back(noKey);
     Value::Record badTime;
     badTime["time"] = "soon";
     badTime["key"] = "kept";
-    list.push_back(Value(badTime));
+    list.emplace_back(badTime);
     c.setObject(CookiesType::DAY, Value(list));
   }
   restart();

@@ -240,6 +240,7 @@ TEST_F(BinFormat, DamagedEntriesGiveAnEmptyTable) {
 
   // More records than any table holds: refused before a million row objects are made.
   std::vector<uint8_t> huge = {'B', 'I', 'N', 0};
+  huge.reserve(4 + 16 + 5 + game::ParseBinCsv::kMaxRecords + 1 + 4);
   const uint32_t words[] = {game::ParseBinCsv::kMaxRecords + 1, 1, 1, 4};
   for (uint32_t w : words) huge.insert(huge.end(), {uint8_t(w), uint8_t(w >> 8), uint8_t(w >> 16), uint8_t(w >> 24)});
   huge.insert(huge.end(), {0, 0, 0, 0, 0});  // type code 0, name at pool offset 0

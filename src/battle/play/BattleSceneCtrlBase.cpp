@@ -56,9 +56,19 @@ IBattleSceneView* BattleSceneCtrlBase::battleView() const {
 }
 
 void BattleSceneCtrlBase::init() {
+  // A report of another kind read mid-fight takes the model over: the controller that was playing it stops, or it
+  // would step the new report and send a completion of its own.
+  if (auto* playing = _parseInfo.sceneCtrl(); playing && playing != this) playing->halt();
   _parseInfo.setSceneCtrl(this);
   _sceneModel.setCurPlayAction(0);
   completed_ = false;
+  resting_ = false;
+  ++report_;
+  unsubscribeCheck();
+}
+
+void BattleSceneCtrlBase::halt() {
+  completed_ = true;
   resting_ = false;
   ++report_;
   unsubscribeCheck();

@@ -85,6 +85,8 @@ class BattleSceneCtrlBase : public AModuleCtrl, public IBattleKindCtrl {
   BattleSceneCtrl& battleCtrl;
 
  private:
+  // Stops playing without completing: no more steps, callbacks of the report dropped.
+  void halt();
   void subscribeCheck();
   void unsubscribeCheck();
   void onFrame(platform::Event& e);

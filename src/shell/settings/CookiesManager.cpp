@@ -116,7 +116,7 @@ void CookiesManager::saveItem(const std::string& key, Value value, const std::st
   Value::Record entry;
   entry["time"] = stampOf(timeType, platform::App::instance().wallNow());
   entry["key"] = key;
-  list.list()->push_back(Value(std::move(entry)));
+  list.list()->emplace_back(std::move(entry));
   store_->set(timeType, std::move(list));
   store_->flush();
 }

@@ -86,10 +86,8 @@ std::vector<uint8_t> BinTableWriter::finish() const {
   if (S < widths_)
     throw std::invalid_argument("table " + tableName_ + ": record size " + std::to_string(S) + " below " +
                                 std::to_string(widths_));
-  std::vector<uint8_t> out;
+  std::vector<uint8_t> out = {0x42, 0x49, 0x4E, 0x00};  // the magic "BIN\0"
   out.reserve(20 + 5 * columns_.size() + records_.size() * S + pool_.size());
-  const uint8_t magic[4] = {0x42, 0x49, 0x4E, 0x00};
-  out.insert(out.end(), magic, magic + 4);
   put(out, records_.size(), 4);
   put(out, columns_.size(), 4);
   put(out, S, 4);

@@ -9,12 +9,16 @@
 #include "ScreensFixture.h"
 #include "battle/BattlePrefetch.h"
 #include "battle/BattleSceneModel.h"
+#include "battle/ProtocalBattleReport.h"
 #include "battle/effects/SkillEffectsWiring.h"
 #include "battle/figures/GoddesSkillEffect.h"
+#include "battle/play/ActionMananger.h"
+#include "battle/play/BattleSceneCtrlBase.h"
 #include "battle/replay/BattleReplay.h"
 #include "battle/screens/BattleSceneView.h"
 #include "platform/display/TextureLedger.h"
 #include "platform/media/DecodeWorker.h"
+#include "platform/tween/DelayedCall.h"
 #include "platform/tween/Juggler.h"
 #include "session/records/Card.h"
 #include "shell/root/GameNavigator.h"
@@ -85,17 +89,19 @@ class FightMemory : public ScreensFixture {
             records(m.battleReportBack()),
             m.hasCacheReport()};
   }
-  BattleReplay::Result play() {
-    std::ifstream in(testsupport::sourceDir() / "tools/devpack/battle/reports/campaign_three_waves.txt",
-                     std::ios::binary);
+  static game::BattleFile file(const std::string& fight) {
+    std::ifstream in(testsupport::sourceDir() / "tools/devpack/battle/reports" / (fight + ".txt"), std::ios::binary);
     std::stringstream text;
     text << in.rdbuf();
+    return game::BattleFile::fromSource(text.str());
+  }
+  BattleReplay::Result play(const std::string& fight = "campaign_three_waves") {
     BattleReplay::Options o;
     o.throughResult = true;
     o.screens = [](const std::string& id) -> platform::DisplayObjectPtr {
       return game::BattleSceneView::makeScreen(id);
     };
-    BattleReplay replay(game::BattleFile::fromSource(text.str()), o);
+    BattleReplay replay(file(fight), o);
     auto result = replay.run();
     nav->clearScreen();
     advance(32, 16);
@@ -107,19 +113,56 @@ class FightMemory : public ScreensFixture {
 TEST_F(FightMemory, EveryFightAfterTheFirstLeavesTheTreeTheLedgerAndTheReportsAsTheFirstDid) {
   const Sizes before = sizes();
   std::vector<Sizes> after;
-  for (int fight = 0; fight < 4; ++fight) {
-    SCOPED_TRACE(fight);
-    ASSERT_TRUE(play().completed);
-    after.push_back(sizes());
+  // The campaign's three waves and the resource fight the server sends unasked, each on its own screens, played
+  // alone and one after the other.
+  for (const auto& fights : std::vector<std::vector<std::string>>{
+           {"campaign_three_waves"}, {"resource_fight"}, {"campaign_three_waves", "resource_fight"}}) {
+    SCOPED_TRACE(fights.back() + (fights.size() > 1 ? " after the campaign" : ""));
+    std::vector<Sizes> after;
+    for (int round = 0; round < 4; ++round) {
+      SCOPED_TRACE(round);
+      for (const auto& fight : fights) ASSERT_TRUE(play(fight).completed) << fight;
+      after.push_back(sizes());
+    }
+    for (size_t i = 1; i < after.size(); ++i) EXPECT_EQ(after[i], after[0]) << "round " << i;
+    // The fight's own sheets are gone with its screen: the ledger is back where it was before any fight, but for
+    // what stays for the run (the card heads' pages).
+    EXPECT_EQ(after[0].tree, before.tree);
+    EXPECT_EQ(after[0].kept, 0u);
+    // The report read over for every wave holds the last wave's records only, and nothing waits in the queue.
+    EXPECT_GT(after[0].records, 0u);
+    EXPECT_FALSE(after[0].cached);
   }
-  for (size_t i = 1; i < after.size(); ++i) EXPECT_EQ(after[i], after[0]) << "fight " << i;
-  // The fight's own sheets are gone with its screen: the ledger is back where it was before any fight, but for
-  // what stays for the run (the card heads' pages).
-  EXPECT_EQ(after[0].tree, before.tree);
-  EXPECT_EQ(after[0].kept, 0u);
-  // The report read over for every wave holds the last wave's records only, and nothing waits in the queue.
-  EXPECT_GT(after[0].records, 0u);
-  EXPECT_FALSE(after[0].cached);
+}
+
+// A resource fight the server sends while a campaign wave plays takes the model's report over and plays on its own
+// screen; the campaign's controller stops stepping with it, so the one completion sent is the resource fight's and
+// no next wave is asked for.
+TEST_F(FightMemory, AResourceFightPushedMidWaveIsTheOnlyFightThatCompletes) {
+  const auto pushed = file("resource_fight").frames.front();
+  ASSERT_EQ(pushed.id, 145);
+  bool midWave = false;
+  auto push = platform::Juggler::main().delayedCall(
+      [&] {
+        auto* ctrl = game::ActionMananger::getInstance().sceneCtrl();
+        if (midWave || model().reportType() != game::BattleSceneModel::REPORT_TYPE_BARRIER || !ctrl ||
+            ctrl->completed() || model().getCurPlayAction() < 2)
+          return;
+        midWave = true;
+        game::Order body(pushed.body);
+        body.MsgId = pushed.id;
+        game::ProtocalBattleReport::getInstance().backBattleRepor(body);
+      },
+      0.05);
+  push->setRepeatCount(0);
+  const auto result = play();
+  platform::Juggler::main().remove(push.get());
+  ASSERT_TRUE(midWave);
+  ASSERT_TRUE(result.completed);
+  std::vector<std::pair<int32_t, bool>> sends;
+  for (const auto& s : result.sends) sends.emplace_back(s.id, s.waits);
+  EXPECT_EQ(sends, (std::vector<std::pair<int32_t, bool>>{{141, true}, {142, true}}));
+  EXPECT_EQ(model().reportType(), game::BattleSceneModel::REPORT_TYPE_RESFIGHT);
 }
 
 // What the formation screen hands to the decoder before a campaign fight: the stage's map first, the battle screen's

@@ -27,6 +27,9 @@ class TcpOutputBoundTest : public testsupport::AppFixture {
     socket.connect("127.0.0.1", server->gamePort());
     ASSERT_TRUE(iotest::pumpUntil([&] { return !rec.events.empty(); }));
     ASSERT_TRUE(socket.connected()) << rec.text(TcpSocket::IO_ERROR);
+    // The client's side connects before the server's thread has taken the connection: what the server sends
+    // before then goes to no one.
+    ASSERT_TRUE(iotest::pumpUntil([&] { return server->gameAccepts() == 1; }));
   }
   void TearDown() override {
     socket.close();
@@ -73,7 +76,9 @@ TEST_F(TcpOutputBoundTest, AServerThatReadsSlowlyButSteadilyIsNeverDropped) {
       [&] {
         return (server->bytesRead() == kMessages * kAnswer && server->frames() == kMessages) || !socket.connected();
       },
-      std::chrono::seconds(60)));
+      std::chrono::seconds(60)))
+      << server->bytesRead() << " bytes and " << server->frames() << " frames read, " << answered << " answered, "
+      << socket.bytesAvailable() << " unread";
   EXPECT_TRUE(socket.connected()) << rec.text(TcpSocket::IO_ERROR);
   EXPECT_EQ(answered, kMessages);
   EXPECT_EQ(server->frames(), kMessages);

@@ -24,7 +24,9 @@ std::vector<uint8_t> wav(int ms) {
   auto put = [&](uint32_t x, int n) {
     for (int i = 0; i < n; ++i) v.push_back(static_cast<uint8_t>(x >> (8 * i)));
   };
-  auto tag = [&](const char* t) { v.insert(v.end(), t, t + 4); };
+  auto tag = [&](const char* t) {
+    for (int i = 0; i < 4; ++i) v.push_back(static_cast<uint8_t>(t[i]));
+  };
   tag("RIFF");
   put(36 + data, 4);
   tag("WAVE");
