@@ -202,6 +202,26 @@ TEST_F(DevPackTables, TheCampaignOpensEveryDifficulty) {
   EXPECT_GE(dungeons[1].size(), dungeons[5].size() + 10);
 }
 
+// A player who wins each normal stage twice reaches the level the next one asks: no stage leaves the way on
+// behind a level that only many replays could bring.
+TEST_F(DevPackTables, TwoWinsOfANormalStageReachTheNextStagesLevel) {
+  std::vector<game::CsvRowPtr> normal;
+  for (const auto& stage : rows(mgr().barrierCsv()))
+    if (stage->getInt("Csv_Difficulty") == 1) normal.push_back(stage);
+  std::sort(normal.begin(), normal.end(),
+            [](const auto& a, const auto& b) { return a->getInt("Csv_Id") < b->getInt("Csv_Id"); });
+  ASSERT_GE(normal.size(), 2u);
+  for (size_t i = 0; i + 1 < normal.size(); ++i) {
+    int64_t need = 0;
+    for (int64_t level = normal[i]->getInt("Csv_Level"); level < normal[i + 1]->getInt("Csv_Level"); ++level) {
+      auto row = mgr().expCsv().getRecord(level);
+      ASSERT_TRUE(row) << "level " << level;
+      need += row->getInt("Csv_PlayerExp");
+    }
+    EXPECT_GE(2 * normal[i]->getInt("Csv_Exp"), need) << "stage " << normal[i]->getString("Csv_Id");
+  }
+}
+
 TEST_F(DevPackTables, EveryNamedConstantIsThere) {
   std::vector<std::string> coef = {"Shop_BuyStamina",
                                    "Shop_BuyLeadershipAdd1",
