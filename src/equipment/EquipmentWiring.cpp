@@ -1,12 +1,16 @@
 #include "equipment/EquipmentWiring.h"
 
 #include "cards/CardsHooks.h"
+#include "equipment/EquipInfoView.h"
 #include "equipment/EquipmentBoxCtrl.h"
 #include "equipment/EquipmentModel.h"
+#include "equipment/EquipmentTipsView.h"
 #include "equipment/ProtocalEquipmentSystem.h"
+#include "equipment/SingleEquipment.h"
 #include "session/SessionHooks.h"
 #include "session/models/ModenManager.h"
 #include "session/net/SMsgNo.h"
+#include "uikit/tips/TipsManager.h"
 
 namespace game {
 
@@ -19,6 +23,18 @@ void EquipmentWiring::install() {
   cards.userEquipByCard = [](double guid) {
     return ModenManager::getInstance().initEquipmentModel().getUserEquipDataByCardID(guid);
   };
+  cards.singleEquipment = [](const std::shared_ptr<EquipmentInfo>& equip) -> platform::DisplayObjectPtr {
+    return equip ? std::make_shared<SingleEquipment>(equip) : nullptr;
+  };
+  // The card detail opens the popup of a worn item without buttons.
+  cards.equipInfoView = [](const std::shared_ptr<EquipmentInfo>& equip) -> platform::DisplayObjectPtr {
+    return equip ? std::make_shared<EquipInfoView>(equip, 1, false) : nullptr;
+  };
+  TipsManager::getIns().registerView(TipsManager::EQUIP_TIPS, [](const std::any& data) -> platform::DisplayObjectPtr {
+    auto view = std::make_shared<EquipmentTipsView>();
+    view->setData(data);
+    return view;
+  });
   SessionHooks::instance().checkEquipRecast = [](Card& card) {
     EquipmentBoxCtrl::getInstance().checkEquipRecast(&card);
   };

@@ -3,7 +3,8 @@
 namespace game {
 
 // Puts equipment into the features below it: its model and message handler class into the session's slots,
-// and the worn-equipment queries of the card side and the card records.
+// the worn-equipment queries of the card side and the card records, and the icon of a worn item on the card
+// detail.
 struct EquipmentWiring {
   // After GrowthWiring; once a run.
   static void install();
