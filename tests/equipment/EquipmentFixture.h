@@ -86,6 +86,7 @@ class EquipmentFixture : public campaigntest::CampaignFixture {
         {"item", "ItemId,Name,Quality\nkey,nstr,i8\n20802,铁锤,1\n"},
         {"equipment", kEquipmentTable},
         {"equipRushCfg", kRushTable},
+        {"config", "Name,Value\nstr,i32\nJumpEquipmentNpc4,50\n"},
     });
     fill({{11, 101}, {12, 103}});
     player().Player_EquipGridNum = 10;
