@@ -10,7 +10,6 @@
 #include "session/models/ModenManager.h"
 #include "session/records/Card.h"
 #include "session/records/EquipmentInfo.h"
-#include "session/records/PlayerCtrl.h"
 #include "shell/screens/StandInCtrl.h"
 #include "tables/text/KeyWord.h"
 #include "uikit/alert/Alert.h"
@@ -61,13 +60,6 @@ void EquipmentBoxCtrl::openView() { StandInCtrl::of(SCREEN_ID).openView(); }
 EquipmentModel& EquipmentBoxCtrl::getEquipModel() const { return ModenManager::getInstance().initEquipmentModel(); }
 
 void EquipmentBoxCtrl::setselectCard(const std::shared_ptr<Card>& card, int32_t) { getEquipModel().defaultCard = card; }
-
-void EquipmentBoxCtrl::refreshFromPlayer() {
-  const auto& player = PlayerCtrl::getInstance().playerData;
-  auto& model = getEquipModel();
-  model.openBoxNum = player.Player_EquipGridNum;
-  model.totalPower = player.Player_EquipPower;
-}
 
 void EquipmentBoxCtrl::check(StatLists& arr, const EquipmentInfo& data) {
   if (!data.pCsv) return;

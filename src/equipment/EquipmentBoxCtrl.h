@@ -46,8 +46,6 @@ class EquipmentBoxCtrl {
   void openView();
   EquipmentModel& getEquipModel() const;
   void setselectCard(const std::shared_ptr<Card>& card, int32_t index);
-  // The box screen's stat panel reads the model from the player record on open and on every player update.
-  void refreshFromPlayer();
 
   static void check(StatLists& arr, const EquipmentInfo& data);
   static void checkRecast(StatLists& arr, const EquipmentInfo& data);
