@@ -52,16 +52,7 @@ bool CardEvolutionView::simpleLayout(int32_t quality) {
 }
 
 CardEvolutionView::CardEvolutionView() {
-  left_ = std::make_shared<CardUpEvolutionHandlerView>(CardStrengthCtrl::CARD_TYPE_LEFT, "CardEvolution");
-  left_->setPosition(70, 0);
-  addChild(left_);
-  addChild(ComponentsFactory::createCommonInstanceImg("CardStrength.arrow", 320, 110));
-  right_ = std::make_shared<CardUpEvolutionHandlerView>(CardStrengthCtrl::CARD_TYPE_RIGHT, "CardEvolution");
-  right_->setPosition(430, 0);
-  addChild(right_);
-  message_ = std::make_shared<MyLabel>("", 700, 0xFF0000, "center", 30, 20, true);
-  message_->setPosition(10, 296);
-  addChild(message_);
+  growthpanels::buildPair(*this, "CardEvolution", left_, right_, message_);
 
   if (ctrl().selectCardId() <= 0 || !ctrl().getSelectCard()) return;
   card_ = ctrl().getSelectCard();
@@ -260,19 +251,12 @@ void CardEvolutionView::sendEvolve() {
 
 // --- the outcome ---------------------------------------------------------------------------------------------
 
-void CardEvolutionView::play(std::shared_ptr<EffectObject>& fx, const char* sheet) {
-  growthpanels::playOnce(fx, *this, sheet, left_->x(), left_->y());
-}
-
 void CardEvolutionView::playEvolveEff(bool succ) {
-  if (succ) {
-    play(bgEff_, "cardeffbg.png");
-    play(exEff_, "cardex.png");
-    return;
+  if (!succ) {
+    drawLines();
+    drawMaterials();
   }
-  drawLines();
-  drawMaterials();
-  play(failEff_, "cardfail.png");
+  growthpanels::playOutcome(succ, *this, left_->x(), left_->y(), bgEff_, exEff_, failEff_);
 }
 
 void CardEvolutionView::dispose() {

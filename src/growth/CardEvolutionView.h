@@ -78,7 +78,6 @@ class CardEvolutionView : public platform::Sprite {
   void onPlayer(platform::Event&);
   void sendEvolve();
   void listen(bool on);
-  void play(std::shared_ptr<EffectObject>& fx, const char* sheet);
 
   CardPtr card_;
   CsvRowPtr preview_;

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "growth/CardBreakThroughView.h"
+#include "growth/CardCastView.h"
+#include "growth/CardChangeView.h"
 #include "growth/CardEvolutionView.h"
 #include "growth/CardStrengthCtrl.h"
 #include "growth/CardUpSmallHandlerListItemRenderer.h"
@@ -105,7 +108,18 @@ void CardStrengthScreen::clearContent() {
     evolutionView_->dispose();
     evolutionView_.reset();
   }
+  dropPanel(changeView_);
+  dropPanel(castView_);
+  dropPanel(breakView_);
   if (content_) content_->removeChildren(0, -1, true);
+}
+
+template <class Panel>
+void CardStrengthScreen::dropPanel(std::shared_ptr<Panel>& panel) {
+  if (!panel) return;
+  panel->removeFromParent();
+  panel->dispose();
+  panel.reset();
 }
 
 void CardStrengthScreen::disposeCardUpView() {
@@ -132,10 +146,26 @@ void CardStrengthScreen::updateCardEvolutionView() {
   ++built_;
 }
 
-// Change, cast and breakthrough have no panel yet: their tabs show the background only.
-void CardStrengthScreen::updateCardChangeView() {}
-void CardStrengthScreen::updateCardCastView() {}
-void CardStrengthScreen::updateCardBreakThroughView() {}
+void CardStrengthScreen::updateCardChangeView() {
+  dropPanel(changeView_);
+  changeView_ = std::make_shared<CardChangeView>(CardStrengthCtrl::getInstance().getSelectCard());
+  content_->addChild(changeView_);
+  ++built_;
+}
+
+void CardStrengthScreen::updateCardCastView() {
+  dropPanel(castView_);
+  castView_ = std::make_shared<CardCastView>();
+  content_->addChild(castView_);
+  ++built_;
+}
+
+void CardStrengthScreen::updateCardBreakThroughView() {
+  dropPanel(breakView_);
+  breakView_ = std::make_shared<CardBreakThroughView>();
+  content_->addChild(breakView_);
+  ++built_;
+}
 
 void CardStrengthScreen::evolutionSucceeded(int32_t type) {
   const int shown = getTabIndex();
@@ -147,12 +177,15 @@ void CardStrengthScreen::evolutionSucceeded(int32_t type) {
 
 void CardStrengthScreen::playEvolveEff(bool succ) {
   if (evolutionView_ && evolutionView_->stage()) evolutionView_->playEvolveEff(succ);
+  if (castView_ && castView_->stage()) castView_->playEvolveEff(succ);
 }
 
-void CardStrengthScreen::playChangeEff(bool succ) { platform::log::info("card change {} (no change panel)", succ); }
+void CardStrengthScreen::playChangeEff(bool succ) {
+  if (changeView_ && changeView_->stage()) changeView_->playChangeEff(succ);
+}
 
 void CardStrengthScreen::rushSuccess(bool succ) {
-  platform::log::info("breakthrough {} (no breakthrough panel)", succ);
+  if (breakView_ && breakView_->stage()) breakView_->rushSuccess(succ);
 }
 
 void CardStrengthScreen::closeHandel() {

@@ -14,6 +14,9 @@ namespace game {
 
 class CardUpView;
 class CardEvolutionView;
+class CardChangeView;
+class CardCastView;
+class CardBreakThroughView;
 
 // The strengthening screen: the framed panel with a back button, the vertical bar of five tabs and the content
 // area that holds the one panel of the tab shown. Tabs 2 to 4 open at player level 50; a panel is built anew on
@@ -69,6 +72,9 @@ class CardStrengthScreen : public BaseModuleView, public ICardStrengthScreenHook
   const std::shared_ptr<platform::Sprite>& content() const { return content_; }
   const std::shared_ptr<CardUpView>& cardUpView() const { return upView_; }
   const std::shared_ptr<CardEvolutionView>& evolutionView() const { return evolutionView_; }
+  const std::shared_ptr<CardChangeView>& changeView() const { return changeView_; }
+  const std::shared_ptr<CardCastView>& castView() const { return castView_; }
+  const std::shared_ptr<CardBreakThroughView>& breakThroughView() const { return breakView_; }
   // The background the tab shown set ("" before any).
   const std::string& backgroundName() const { return bgName_; }
   int lastSelIndex() const { return _lastSelIndex; }
@@ -84,6 +90,8 @@ class CardStrengthScreen : public BaseModuleView, public ICardStrengthScreenHook
   void tabchangeHandler(platform::Event&);
   void setBackground(int index);
   void clearContent();
+  template <class Panel>
+  void dropPanel(std::shared_ptr<Panel>& panel);
   GuideTarget pair(const platform::DisplayObjectPtr& control);
 
   std::shared_ptr<platform::TabBar> tabs_;
@@ -92,6 +100,9 @@ class CardStrengthScreen : public BaseModuleView, public ICardStrengthScreenHook
   std::string bgName_;
   std::shared_ptr<CardUpView> upView_;
   std::shared_ptr<CardEvolutionView> evolutionView_;
+  std::shared_ptr<CardChangeView> changeView_;
+  std::shared_ptr<CardCastView> castView_;
+  std::shared_ptr<CardBreakThroughView> breakView_;
   int _lastSelIndex = 0;
   int built_ = 0;
   bool configured_ = false;

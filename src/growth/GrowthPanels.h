@@ -4,15 +4,19 @@
 
 #include "cards/CardPartModen.h"
 #include "growth/CardStrengthCtrl.h"
+#include "platform/controls/Button.h"
 #include "platform/display/Sprite.h"
 #include "session/models/ModenManager.h"
-#include "session/records/PlayerCtrl.h"
 #include "session/records/Card.h"
+#include "session/records/PlayerCtrl.h"
 #include "tables/text/KeyWord.h"
 #include "uikit/alert/Alert.h"
 #include "uikit/icons/EffectObject.h"
+#include "uikit/widgets/MyLabel.h"
 
 namespace game {
+
+class CardUpEvolutionHandlerView;
 
 // What the strengthening tabs share.
 namespace growthpanels {
@@ -37,6 +41,15 @@ void confirm(Panel& panel, const std::string& text, const std::string& title, vo
 
 // A one-shot effect sheet over a spot of the panel: made on first use, rewound and played again afterwards.
 void playOnce(std::shared_ptr<EffectObject>& fx, platform::Sprite& panel, const char* sheet, double x, double y);
+// The outcome of a request over a spot: success plays the glow and the burst, failure the failure sheet.
+void playOutcome(bool succ, platform::Sprite& panel, double x, double y, std::shared_ptr<EffectObject>& glow,
+                 std::shared_ptr<EffectObject>& burst, std::shared_ptr<EffectObject>& fail);
+// The question-mark icon whose touch shows a text tip; the panel drops its tip on dispose.
+std::shared_ptr<platform::Button> helpIcon(platform::Sprite& panel, const std::string& text, double tipWidth,
+                                           double tipHeight, double x, double y);
+// The current card panel and the target panel of a mode with the arrow between them, and the red message line.
+void buildPair(platform::Sprite& panel, const std::string& mode, std::shared_ptr<CardUpEvolutionHandlerView>& left,
+               std::shared_ptr<CardUpEvolutionHandlerView>& right, std::shared_ptr<MyLabel>& message);
 // Stops and releases the effects made.
 void disposeEffects(std::initializer_list<std::shared_ptr<EffectObject>*> effects);
 

@@ -6,6 +6,7 @@
 #include "platform/core/Singleton.h"
 #include "session/protocal/ProtocalCommonInfo.h"
 #include "session/records/PlayerCtrl.h"
+#include "tables/info/RankHonourInfo.h"
 #include "tables/utils/Pub.h"
 
 namespace game {
@@ -58,7 +59,11 @@ TownHooks::TownHooks() {
   godOpenLevel = [] { return 40; };
   starOpenLevel = [] { return 42; };
 
-  rankHonourNameByLvCamp = [](int32_t, int32_t) { return std::string(); };
+  rankHonourNameByLvCamp = [](int32_t level, int32_t camp) {
+    auto row = RankHonourInfo::getRecord(level);
+    if (!row || (camp != 1 && camp != 2)) return std::string();
+    return row->getString(camp == 1 ? "Csv_RankName1" : "Csv_RankName2");
+  };
   serverOpenDays = [] {
     const int32_t opened = ProtocalCommonInfo::getInstance().openTime;
     if (opened <= 0) return 0;

@@ -41,7 +41,7 @@ struct TownHooks {
   std::function<int32_t()> starOpenLevel;  // GoddessModel.starOpenLevel
 
   // --- arena and rankings ---------------------------------------------------------------------------------
-  // ArenaModel.rankHonourNameByLvCamp; "" without the rank table's arena side.
+  // ArenaModel.rankHonourNameByLvCamp; until the arena model answers, the rank table's name by camp (1 or 2), "" else.
   std::function<std::string(int32_t level, int32_t camp)> rankHonourNameByLvCamp;
   // RankModel.openTime: whole days since the server opened, from message 90 and the server clock.
   std::function<int32_t()> serverOpenDays;

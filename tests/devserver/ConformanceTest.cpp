@@ -348,5 +348,79 @@ TEST_F(DevServerConformance, EveryRequestOfTheRoadIsAnsweredAsTheClientReadsIt) 
   }
 }
 
+// The strengthening tabs' requests as a veteran sends them on the road, and what answers each.
+TEST_F(DevServerConformance, TheStrengtheningTabsRequestsAreAnswered) {
+  const auto account = accounts.login("vet30", std::string(40, 'a'));
+  ASSERT_TRUE(account);
+  session = std::make_unique<devserver::GameSession>(accounts, pack, log, 3, [] { return 1700000000; });
+  ASSERT_FALSE(send(MsgKey::MsgId_Login_Login, loginBody(account->userId)).empty());
+  ASSERT_FALSE(send(MsgKey::MsgId_Login_CreateActor, createBody("老兵三十")).empty());
+  const auto vet = [&] { return *accounts.role(account->userId); };
+  const auto guidOf = [&](int32_t cardId) {
+    for (const auto& c : vet().cards)
+      if (c.cardId == cardId) return c.guid;
+    ADD_FAILURE() << "no card " << cardId;
+    return 0;
+  };
+  const int32_t U = MsgKey::MsgId_Entity_UpdateEntity, B = MsgKey::MsgId_Item_Update;
+  const int32_t changed = guidOf(2105), cast = guidOf(2121), sCast = guidOf(2124), rush = guidOf(1107);
+  const auto result = [](int32_t want) {
+    return [want](const std::vector<Message>& out) { EXPECT_EQ(i32Of(out.back()), want); };
+  };
+  struct Step {
+    const char* what;
+    int32_t id;
+    Bytes body;
+    std::vector<int32_t> answers;
+    std::function<void(const std::vector<Message>&)> check;
+  };
+  const std::vector<Step> steps = {
+      {"change",
+       MsgKey::MsgId_Card_Change,
+       Body().i32(changed).i32(0).bytes(),
+       {U, U, MsgKey::MsgId_Card_Change},
+       [&](const auto& out) {
+         game::Order o(out.back().payload);
+         EXPECT_EQ(o.readInt(), 1);
+         EXPECT_EQ(o.readInt(), 10104);
+       }},
+      {"cast T",
+       MsgKey::MsgId_Card_Evolve,
+       Body().i32(cast).i32(0).i32(1).i32(0).bytes(),
+       {B, U, U, MsgKey::MsgId_Card_Evolve},
+       result(1)},
+      {"cast S",
+       MsgKey::MsgId_Card_Evolve,
+       Body().i32(sCast).i32(0).i32(2).i32(0).bytes(),
+       {U, U, MsgKey::MsgId_Card_Evolve},
+       result(1)},
+      {"cast S again, no target",
+       MsgKey::MsgId_Card_Evolve,
+       Body().i32(sCast).i32(0).i32(2).i32(0).bytes(),
+       {MsgKey::MsgId_Card_Evolve},
+       result(0)},
+      {"protected breakthrough",
+       MsgKey::MsgId_Rush_Interactive,
+       Body().i32(rush).i32(0).i8(1).bytes(),
+       {B, U, U, MsgKey::MsgId_Rush_Interactive},
+       [](const auto& out) { EXPECT_EQ(i8Of(out.back()), 1); }},
+  };
+  for (const auto& step : steps) {
+    SCOPED_TRACE(std::string(step.what) + " (" + std::to_string(step.id) + ")");
+    const auto out = send(step.id, step.body);
+    ASSERT_EQ(ids(out), step.answers);
+    if (step.check) step.check(out);
+  }
+  const auto held = [&](int32_t guid) {
+    for (const auto& c : vet().cards)
+      if (c.guid == guid) return c;
+    return devserver::OwnedCard{};
+  };
+  EXPECT_EQ(held(changed).cardId, 10104);
+  EXPECT_EQ(held(cast).cardId, 2122);
+  EXPECT_EQ(held(sCast).cardId, 2125);
+  EXPECT_EQ(held(rush).rushLevel, 4);
+}
+
 }  // namespace
 }  // namespace devservertest

@@ -2,6 +2,8 @@
 // client's tabs expect, refusals included.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <random>
 
 #include "DevServerFixture.h"
@@ -48,6 +50,7 @@ class GrowthWorld : public testsupport::AppFixture {
   std::vector<std::string> lines;
   PackData pack;
   Accounts accounts;
+  std::mt19937 roll{7};
 };
 
 TEST_F(GrowthWorld, AVetAccountGetsTheVeteranPreset) {
@@ -71,6 +74,20 @@ TEST_F(GrowthWorld, AVetAccountGetsTheVeteranPreset) {
   const Role plain = roleOf("newbie");
   EXPECT_EQ(plain.level, 1);
   EXPECT_TRUE(plain.items.empty());
+  // The cast, breakthrough and protect materials and the honour.
+  auto held = [&](int32_t id) {
+    for (const auto& [item, n] : vet.items)
+      if (item == id) return n;
+    return 0;
+  };
+  for (int32_t id : {20401, 20402, 20601, 20602}) EXPECT_GT(held(id), 0) << id;
+  EXPECT_GE(vet.honour, 30000);
+  const auto rush = std::find_if(vet.cards.begin(), vet.cards.end(),
+                                 [](const auto& c) { return c.cardId == devserver::growthworld::kVeteranRushCard; });
+  ASSERT_NE(rush, vet.cards.end());
+  EXPECT_EQ(rush->rushLevel, devserver::growthworld::kVeteranRushLevel);
+  for (int32_t id : {2121, 2124, 10114})
+    EXPECT_TRUE(std::any_of(vet.cards.begin(), vet.cards.end(), [id](const auto& c) { return c.cardId == id; })) << id;
 }
 
 // Each request in the client's order through the game session, with its answers' ids; then what the role holds.
@@ -153,6 +170,166 @@ TEST_F(GrowthWorld, AFailedRollTakesThePriceAndAnswersZero) {
   }
   EXPECT_GT(zeros, 0);
   EXPECT_GT(ones, 0);
+}
+
+// 218: another hero card of the same quality at the same level for the quality's diamonds; refusals keep all.
+TEST_F(GrowthWorld, AChangeTurnsAHeroCardIntoAnotherOfItsQuality) {
+  Role vet = roleOf("vet10");
+  vet.cards.push_back({9100, 10112, 30});
+  vet.cards.push_back({9101, 1801, 5});
+  vet.money = 50;
+  std::string problem;
+  auto ask = [&](Role& role, int32_t guid) {
+    return devserver::growthworld::change(role, Body().i32(guid).i32(0).bytes(), pack, problem);
+  };
+  struct Refusal {
+    int32_t guid, money, id;
+  } refusals[] = {{9100, 49, 10112}, {9101, 50, 1801}, {424242, 50, 0}};
+  for (const auto& c : refusals) {
+    Role attempt = vet;
+    attempt.money = c.money;
+    auto answers = ask(attempt, c.guid);
+    ASSERT_EQ(ids(answers), (std::vector<int32_t>{MsgKey::MsgId_Card_Change})) << c.guid;
+    game::Order o(answers.back().payload);
+    EXPECT_EQ(o.readInt(), 0);
+    EXPECT_EQ(o.readInt(), c.id);
+    EXPECT_EQ(attempt.money, c.money);
+  }
+  EXPECT_TRUE(devserver::growthworld::change(vet, Body().i32(9100).bytes(), pack, problem).empty());
+
+  auto answers = ask(vet, 9100);
+  ASSERT_EQ(ids(answers), (std::vector<int32_t>{MsgKey::MsgId_Entity_UpdateEntity, MsgKey::MsgId_Entity_UpdateEntity,
+                                                MsgKey::MsgId_Card_Change}));
+  const auto* card = find(vet, 9100);
+  ASSERT_TRUE(card);
+  EXPECT_EQ(card->cardId, 2113) << "the only other hero card of quality 13";
+  EXPECT_EQ(pack.card(card->cardId) != nullptr, true);
+  EXPECT_EQ(card->level, 30);
+  EXPECT_EQ(vet.money, 0);
+  game::Order o(answers.back().payload);
+  EXPECT_EQ(o.readInt(), 1);
+  EXPECT_EQ(o.readInt(), card->cardId);
+}
+
+// 205 types 1 and 2: 2121 casts to T (2122) for 5000 + 80000 gold, 20401 x2 and 20402 x1, or to S (2123) at
+// rank 3 for two honour units; refusals keep all.
+TEST_F(GrowthWorld, ACastTakesItsPriceAndTurnsTheCardIntoItsTarget) {
+  Role vet = roleOf("vet11");
+  vet.cards.push_back({9200, 2121, 30});
+  vet.cards.push_back({9201, 2122, 30});
+  vet.items = {{20401, 2}, {20402, 1}};
+  vet.gold = 85000;
+  vet.honour = 20000;
+  vet.rank = 3;
+  std::string problem;
+  auto ask = [&](Role& role, int32_t guid, int32_t type, int32_t stones = 0) {
+    return devserver::growthworld::evolve(role, Body().i32(guid).i32(0).i32(type).i32(stones).bytes(), pack, roll,
+                                          problem);
+  };
+  struct Refusal {
+    const char* what;
+    std::function<void(Role&)> spoil;
+    int32_t guid, type, stones;
+  } refusals[] = {{"T without 20402",
+                   [](Role& r) {
+                     r.items = {{20401, 2}};
+                   },
+                   9200, 1, 0},
+                  {"T short of gold", [](Role& r) { r.gold = 84999; }, 9200, 1, 0},
+                  {"T with stones", [](Role&) {}, 9200, 1, 1},
+                  {"S below the rank", [](Role& r) { r.rank = 2; }, 9200, 2, 0},
+                  {"S short of honour", [](Role& r) { r.honour = 19999; }, 9200, 2, 0},
+                  {"no target", [](Role&) {}, 9201, 1, 0},
+                  {"not owned", [](Role&) {}, 424242, 2, 0}};
+  for (const auto& c : refusals) {
+    Role attempt = vet;
+    c.spoil(attempt);
+    const Role before = attempt;
+    auto answers = ask(attempt, c.guid, c.type, c.stones);
+    ASSERT_EQ(ids(answers), (std::vector<int32_t>{MsgKey::MsgId_Card_Evolve})) << c.what;
+    EXPECT_EQ(game::Order(answers[0].payload).readInt(), 0) << c.what;
+    EXPECT_EQ(attempt.gold, before.gold) << c.what;
+    EXPECT_EQ(attempt.items, before.items) << c.what;
+    EXPECT_EQ(attempt.honour, before.honour) << c.what;
+  }
+  const int32_t U = MsgKey::MsgId_Entity_UpdateEntity;
+  Role t = vet;
+  auto answers = ask(t, 9200, 1);
+  ASSERT_EQ(ids(answers), (std::vector<int32_t>{MsgKey::MsgId_Item_Update, U, U, MsgKey::MsgId_Card_Evolve}));
+  EXPECT_EQ(game::Order(answers.back().payload).readInt(), 1);
+  EXPECT_EQ(find(t, 9200)->cardId, 2122);
+  EXPECT_EQ(t.gold, 0);
+  EXPECT_TRUE(t.items.empty());
+
+  Role s = vet;
+  answers = ask(s, 9200, 2);
+  ASSERT_EQ(ids(answers), (std::vector<int32_t>{U, U, MsgKey::MsgId_Card_Evolve}));
+  EXPECT_EQ(find(s, 9200)->cardId, 2123);
+  EXPECT_EQ(s.honour, 0);
+  EXPECT_EQ(s.gold, 0);
+  EXPECT_EQ(s.items, vet.items);
+}
+
+// 881: stones and gold by the rush row of the card's level, protect stones only when flagged and asked for; a
+// protected step always raises the level; refusals keep all; a level without a next row is refused.
+TEST_F(GrowthWorld, ABreakthroughTakesStonesAndRaisesTheRushLevel) {
+  Role vet = roleOf("vet12");
+  vet.cards.push_back({9300, 1107, 60});
+  vet.cards.back().rushLevel = 3;  // 4 stones, 1 protect stone, 40000 gold
+  vet.cards.push_back({9301, 1104, 60});
+  vet.cards.push_back({9302, 10114, 60});
+  vet.cards.back().rushLevel = 10;  // the last row
+  vet.items = {{20601, 4}, {20602, 1}};
+  vet.gold = 40000;
+  std::string problem;
+  auto ask = [&](Role& role, int32_t guid, int8_t flag) {
+    return devserver::growthworld::breakThrough(role, Body().i32(guid).i32(0).i8(flag).bytes(), pack, roll, problem);
+  };
+  struct Refusal {
+    const char* what;
+    std::function<void(Role&)> spoil;
+    int32_t guid;
+    int8_t flag;
+  } refusals[] = {{"short of stones",
+                   [](Role& r) {
+                     r.items = {{20601, 3}, {20602, 1}};
+                   },
+                   9300, 0},
+                  {"short of protect stones",
+                   [](Role& r) {
+                     r.items = {{20601, 4}};
+                   },
+                   9300, 1},
+                  {"short of gold", [](Role& r) { r.gold = 39999; }, 9300, 1},
+                  {"not quality 16", [](Role&) {}, 9301, 0},
+                  {"no next row", [](Role&) {}, 9302, 1},
+                  {"not owned", [](Role&) {}, 424242, 0}};
+  for (const auto& c : refusals) {
+    Role attempt = vet;
+    c.spoil(attempt);
+    const Role before = attempt;
+    auto answers = ask(attempt, c.guid, c.flag);
+    ASSERT_EQ(ids(answers), (std::vector<int32_t>{MsgKey::MsgId_Rush_Interactive})) << c.what;
+    EXPECT_EQ(answers[0].payload, (peer::Bytes{0})) << c.what;
+    EXPECT_EQ(attempt.items, before.items) << c.what;
+    EXPECT_EQ(attempt.gold, before.gold) << c.what;
+  }
+  EXPECT_TRUE(devserver::growthworld::breakThrough(vet, Body().i32(9300).bytes(), pack, roll, problem).empty());
+
+  const int32_t U = MsgKey::MsgId_Entity_UpdateEntity;
+  Role p = vet;
+  auto answers = ask(p, 9300, 1);
+  ASSERT_EQ(ids(answers), (std::vector<int32_t>{MsgKey::MsgId_Item_Update, U, U, MsgKey::MsgId_Rush_Interactive}));
+  EXPECT_EQ(answers.back().payload, (peer::Bytes{1}));
+  EXPECT_EQ(find(p, 9300)->rushLevel, 4);
+  EXPECT_TRUE(p.items.empty());
+  EXPECT_EQ(p.gold, 0);
+
+  // Unflagged, the protect stone stays whatever the roll gives.
+  Role u = vet;
+  answers = ask(u, 9300, 0);
+  EXPECT_EQ(u.items, (std::vector<std::pair<int32_t, int32_t>>{{20602, 1}}));
+  EXPECT_EQ(find(u, 9300)->rushLevel, answers.back().payload == peer::Bytes{1} ? 4 : 3);
 }
 
 }  // namespace

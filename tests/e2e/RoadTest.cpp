@@ -1075,5 +1075,34 @@ TEST_F(Road, ANewPlayerAtLevel20FightsUnattendedLosesBuysStaminaClimbsTwiceAndCo
   EXPECT_GT(colours("l20_lost.png", 550, 150, 280, 120), 40u) << "the loss's word";
 }
 
+// The strengthening tabs with a veteran account: a hero card changed into the next of its quality (the question
+// answered both ways), a T cast with items, a protected breakthrough whose new level the server's 188 brings, and
+// the add button's quick-buy placeholder with the way back to the strengthening screen.
+TEST_F(Road, AVeteranChangesCastsAndBreaksThroughCards) {
+  auto extra = kNoTutorial;
+  extra.push_back("--log");
+  auto servers = startDevServers(false, extra);
+  ASSERT_TRUE(servers);
+  auto r = runClient("strength_tabs.txt");
+  EXPECT_EQ(r.exitCode, 0) << r.out << r.err;
+  for (const char* screen : {"CARD_STRENGTH_SCREEN", "CARDLIST_SCREEN", "SHORTCUTBUY_SCREEN"})
+    EXPECT_TRUE(hasLine(r.out, std::string("screen ") + screen)) << r.out;
+  const std::string log = servers->stop(kServerStartMs).err;
+  auto received = [&](const std::string& id) { return receivedCount(log, id); };
+  EXPECT_EQ(received("218"), 1u) << "the 取消 sent nothing\n" << log;
+  EXPECT_EQ(received("205"), 1u) << log;
+  EXPECT_EQ(received("881"), 1u) << log;
+  EXPECT_EQ(log.find("refused"), std::string::npos) << log;
+  auto colours = [&](const char* file, int x, int y, int w, int h) {
+    return distinctColours(artefacts / file, x, y, w, h);
+  };
+  EXPECT_GT(colours("strength_change.png", 345, 150, 160, 180), 40u) << "the changed card";
+  EXPECT_GT(colours("strength_cast.png", 160, 150, 160, 180), 40u) << "the card to cast";
+  EXPECT_GT(colours("strength_cast.png", 520, 150, 160, 180), 40u) << "the cast card";
+  EXPECT_GT(colours("strength_cast.png", 290, 445, 270, 60), 10u) << "the direction buttons";
+  EXPECT_GT(colours("strength_break.png", 300, 140, 420, 240), 20u) << "the bonus rows";
+  EXPECT_GT(colours("strength_break.png", 80, 455, 690, 120), 30u) << "the stone and protect lines";
+}
+
 }  // namespace
 }  // namespace e2e

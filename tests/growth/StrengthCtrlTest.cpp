@@ -116,7 +116,8 @@ TEST_F(StrengthCtrl, TheLevelGateSetsTheBarBack) {
     s->tabBar()->setSelectedIndex(tab);
     EXPECT_EQ(s->getTabIndex(), tab);
     EXPECT_EQ(s->backgroundName(), CardStrengthScreen::TAB_BACKGROUNDS[static_cast<size_t>(tab)]);
-    EXPECT_EQ(s->content()->numChildren(), 0) << "no panel yet for tab " << tab;
+    EXPECT_LE(s->content()->numChildren(), 1) << "one panel at a time, tab " << tab;
+    EXPECT_EQ(s->changeView() != nullptr, tab == CardStrengthScreen::CHANGE_TAB) << tab;
   }
 }
 

@@ -112,8 +112,12 @@ TEST_F(DevPackTables, RowsNameEachOther) {
     for (const char* e : {"Csv_EvolveCardId", "Csv_TEvolveCardId", "Csv_SEvolveCardId"})
       if (card->getInt(e)) need(m.cardCsv(), card->getInt(e), from);
     for (auto id : ids(*card, "Csv_EvolveNeedCardList", 0, 2)) need(m.cardCsv(), id, from);
-    for (const char* list : {"Csv_EvolveNeedItemList", "Csv_TEvolveNeedItemList", "Csv_SEvolveNeedHonour"})
+    for (const char* list : {"Csv_EvolveNeedItemList", "Csv_TEvolveNeedItemList"})
       for (auto id : ids(*card, list, 0, 2)) need(m.itemCsv(), id, from);
+    // The S cast asks for one military rank and honour units.
+    const auto honour = ids(*card, "Csv_SEvolveNeedHonour", 0, 2);
+    EXPECT_LE(honour.size(), 1u) << from;
+    for (auto rank : honour) need(m.rankHonourCsv(), rank, from);
     for (auto id : ids(*card, "Csv_CardDropInfo")) need(m.cardCsv(), id, from);
     for (auto id : ids(*card, "Csv_ItemDropInfo")) need(m.itemCsv(), id, from);
   }

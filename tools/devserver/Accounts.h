@@ -18,6 +18,7 @@ struct OwnedCard {
   int32_t exp = 0;            // card exp within its level
   int32_t formationPos = -1;  // 0 to 8 in formation 0, -1 outside it
   uint32_t lock = 0;          // lock bits besides the campaign bit, which formationPos gives
+  int32_t rushLevel = 0;      // breakthrough steps taken (Card_RushLevel)
 };
 
 // One piece of equipment of a role, as the equipment sync record carries it.
@@ -52,6 +53,7 @@ struct Role {
   int32_t lastLogin = 0;  // seconds since the epoch, 0 before the first game entry
   std::vector<OwnedCard> cards;
   int32_t rank = 0;                                // military rank (Player_Rank)
+  int32_t honour = 0;                              // Player_Honour
   std::vector<std::pair<int32_t, int32_t>> items;  // the item bag: item id and count, in the bag's order
   // Equipment in its three places, the workshop's five technicians (1 available) and the energy held.
   std::vector<OwnedEquip> equipment;

@@ -104,6 +104,8 @@ std::vector<Message> GameSession::onMessage(int32_t id, const Bytes& body) {
       return tower_.onMessage(*this, id, body, now());
     case MsgKey::MsgId_Card_Devour:
     case MsgKey::MsgId_Card_Evolve:
+    case MsgKey::MsgId_Card_Change:
+    case MsgKey::MsgId_Rush_Interactive:
       return inGame_ ? growthworld::onMessage(*this, id, body) : std::vector<Message>{};
     case MsgKey::MsgId_EquipCreateNew:
     case MsgKey::MsgId_EquipGet:

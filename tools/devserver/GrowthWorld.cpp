@@ -29,6 +29,7 @@ namespace {
 constexpr size_t kCardSlots = 33;
 constexpr uint32_t kEntityCard = 1;
 constexpr int32_t kLuckyBlue = 10050, kLuckyPurple = 10051, kLuckyGold = 10052;
+constexpr int32_t kRushStone = 20601, kProtectStone = 20602;
 
 // The pack's tables, read once per pack folder.
 std::shared_ptr<game::CsvManager> tablesOf(const PackData& pack) {
@@ -117,7 +118,10 @@ int32_t feedExp(game::CsvManager& t, const OwnedCard& c) {
 
 Message cardUpdate(const OwnedCard& c, const CardStats* stats) {
   Block block(kCardSlots);
-  block.u32(Attr::Card_Id, static_cast<uint32_t>(c.cardId)).i32(Attr::Card_Level, c.level).i32(Attr::Card_Exp, c.exp);
+  block.u32(Attr::Card_Id, static_cast<uint32_t>(c.cardId))
+      .i32(Attr::Card_Level, c.level)
+      .i32(Attr::Card_Exp, c.exp)
+      .i32(Attr::Card_RushLevel, c.rushLevel);
   if (stats)
     block.i32(Attr::Card_MaxHP, stats->maxHp)
         .i32(Attr::Card_CurHP, stats->maxHp)
@@ -184,6 +188,13 @@ void veteran(Role& role, const std::function<int32_t()>& nextGuid) {
                                      {2112, 50, 1},
                                      {2113, 50, 2},
                                      {2115, 60, 2}};
+  // Cast and breakthrough: a card casting both ways and one casting only to S; orange two-star cards, one of
+  // them at a step that offers protect stones.
+  struct Ranked {
+    int32_t id, level, rush;
+  };
+  static constexpr Ranked kLater[] = {
+      {2121, 30, 0}, {2124, 30, 0}, {kVeteranRushCard, 60, kVeteranRushLevel}, {10114, 40, 0}};
   for (const auto& o : kCards)
     for (int32_t i = 0; i < o.copies; ++i) {
       OwnedCard c;
@@ -192,6 +203,14 @@ void veteran(Role& role, const std::function<int32_t()>& nextGuid) {
       c.level = o.level;
       role.cards.push_back(c);
     }
+  for (const auto& o : kLater) {
+    OwnedCard c;
+    c.guid = nextGuid();
+    c.cardId = o.id;
+    c.level = o.level;
+    c.rushLevel = o.rush;
+    role.cards.push_back(c);
+  }
   // The target stands in formation 0 beside the starters, so the card list shows it first; the green chain's
   // cards are protected, so select-all does not feed them.
   bool placed = false;
@@ -202,7 +221,9 @@ void veteran(Role& role, const std::function<int32_t()>& nextGuid) {
     }
     if (c.cardId == 2103) c.lock = cardworld::kProtectBit;
   }
-  role.items = {{kLuckyBlue, 10}, {kLuckyPurple, 10}, {kLuckyGold, 5}, {20101, 6}, {20102, 6}};
+  role.items = {{kLuckyBlue, 10}, {kLuckyPurple, 10}, {kLuckyGold, 5},  {20101, 6},         {20102, 6},
+                {20401, 6},       {20402, 3},         {kRushStone, 40}, {kProtectStone, 10}};
+  role.honour = kVeteranHonour;
 }
 
 Message itemBag(const Role& role) {
@@ -305,6 +326,7 @@ std::vector<Message> evolve(Role& role, const Bytes& body, const PackData& pack,
     return std::vector<Message>{evolveAnswer(0)};
   };
   OwnedCard* card = owned(role, guid);
+  if (type == 1 || type == 2) return cast(role, guid, type, stones, pack, problem);
   if (type != 0) return refuse("type " + std::to_string(type) + " is not an evolution");
   if (!card) return refuse("the card is not the role's");
   auto row = cardRow(*tables, card->cardId);
@@ -358,13 +380,169 @@ std::vector<Message> evolve(Role& role, const Bytes& body, const PackData& pack,
   return out;
 }
 
+// --- change ----------------------------------------------------------------------------------------------------
+
+namespace {
+constexpr const char* kChangePrices[] = {"Blue_BlushMoney",       "BlueKin_BlushMoney",    "BlueKin1_BlushMoney",
+                                         "BlueKin2_BlushMoney",   "BlueKin3_BlushMoney",   "Purple_BlushMoney",
+                                         "PurpleKin_BlushMoney",  "PurpleKin1_BlushMoney", "PurpleKin2_BlushMoney",
+                                         "PurpleKin3_BlushMoney", "Orange_BlushMoney",     "OrangeKin_BlushMoney"};
+Message changeAnswer(int32_t result, int32_t id) {
+  return {MsgKey::MsgId_Card_Change, Body().i32(result).i32(id).bytes()};
+}
+}  // namespace
+
+std::vector<Message> change(Role& role, const Bytes& body, const PackData& pack, std::string& problem) {
+  BodyReader r(body);
+  int32_t guid = 0, high = 0;
+  if (!(r.i32(guid) && r.i32(high))) {
+    problem = "message 218 is shorter than its guid";
+    return {};
+  }
+  OwnedCard* card = owned(role, guid);
+  auto refuse = [&](const std::string& why) {
+    problem = "message 218 refused: " + why;
+    return std::vector<Message>{changeAnswer(0, card ? card->cardId : 0)};
+  };
+  if (!card) return refuse("the card is not the role's");
+  const auto tables = tablesOf(pack);
+  auto row = cardRow(*tables, card->cardId);
+  const int32_t quality = row ? row->getInt32("Csv_Quality") : 0;
+  if (!row || row->getInt32("Csv_Flags") != 1 || quality < 5 || quality > 16)
+    return refuse("the card is no hero card of quality 5 to 16");
+  const int32_t price = tables->configCsv().configValueByName(kChangePrices[quality - 5]);
+  if (price > role.money) return refuse("too few diamonds");
+  std::vector<int32_t> others;
+  if (const auto* rows = tables->cardCsv().csvList())
+    rows->forEach([&](const game::CsvRowPtr& other) {
+      const int32_t id = other->getInt32("Csv_Id");
+      if (id != card->cardId && other->getInt32("Csv_Flags") == 1 && other->getInt32("Csv_Quality") == quality)
+        others.push_back(id);
+      return true;
+    });
+  if (others.empty()) return refuse("no other hero card of quality " + std::to_string(quality));
+  role.money -= price;
+  // The next id of the quality after the card's own, round to the first: one answer a road can expect.
+  std::sort(others.begin(), others.end());
+  auto next = std::upper_bound(others.begin(), others.end(), card->cardId);
+  card->cardId = next == others.end() ? others.front() : *next;
+  return {cardUpdate(*card, pack.card(card->cardId)),
+          script::playerUpdate(role, {{Attr::Player_Money, role.money, {}}}), changeAnswer(1, card->cardId)};
+}
+
+// --- cast ------------------------------------------------------------------------------------------------------
+
+namespace {
+constexpr const char* kCastGold[] = {"TS_Money_B0", "TS_Money_B1", "TS_Money_B2", "TS_Money_B3",
+                                     "TS_Money_B4", "TS_Money",    "TS_Money_0",  "TS_Money_1",
+                                     "TS_Money_2",  "TS_Money_3",  "TS_Money_4",  "TS_Money_5"};
+}  // namespace
+
+std::vector<Message> cast(Role& role, int32_t guid, int32_t type, int32_t stones, const PackData& pack,
+                          std::string& problem) {
+  const auto tables = tablesOf(pack);
+  auto refuse = [&](const std::string& why) {
+    problem = "message 205 (cast " + std::string(type == 1 ? "T" : "S") + ") refused: " + why;
+    return std::vector<Message>{evolveAnswer(0)};
+  };
+  OwnedCard* card = owned(role, guid);
+  if (!card) return refuse("the card is not the role's");
+  auto row = cardRow(*tables, card->cardId);
+  const int32_t target = row ? row->getInt32(type == 1 ? "Csv_TEvolveCardId" : "Csv_SEvolveCardId") : 0;
+  if (!row || target == 0 || !cardRow(*tables, target)) return refuse("the card does not cast that way");
+  if (stones != 0) return refuse("a cast takes no stones");
+  const int32_t quality = row->getInt32("Csv_Quality");
+  const int32_t gold =
+      row->getInt32("Csv_EvolveNeedGold") + (quality >= 5 && quality <= 16 ? coef(*tables, kCastGold[quality - 5]) : 0);
+  const auto pairs = pairsOf(row, type == 1 ? "Csv_TEvolveNeedItemList" : "Csv_SEvolveNeedHonour");
+  if (type == 1) {
+    for (const auto& [id, n] : pairs)
+      if (itemCount(role, id) < n) return refuse("item " + std::to_string(id) + " is short");
+  } else {
+    if (pairs.size() != 1) return refuse("the card's honour requirement is not one rank and honour pair");
+    if (role.rank < pairs[0].first) return refuse("the military rank is below " + std::to_string(pairs[0].first));
+    if (int64_t(role.honour) < int64_t(pairs[0].second) * 10000) return refuse("too little honour");
+  }
+  if (gold > role.gold) return refuse("too little gold");
+
+  role.gold -= gold;
+  std::vector<Message> out;
+  if (type == 1) {
+    for (const auto& [id, n] : pairs) takeItem(role, id, n);
+    out.push_back(itemBag(role));
+    out.push_back(goldUpdate(role));
+  } else {
+    role.honour -= pairs[0].second * 10000;
+    out.push_back(
+        script::playerUpdate(role, {{Attr::Player_Gold, role.gold, {}}, {Attr::Player_Honour, role.honour, {}}}));
+  }
+  card->cardId = target;
+  out.push_back(cardUpdate(*card, pack.card(target)));
+  out.push_back(evolveAnswer(1));
+  return out;
+}
+
+// --- breakthrough ----------------------------------------------------------------------------------------------
+
+namespace {
+Message rushAnswer(int8_t result) { return {MsgKey::MsgId_Rush_Interactive, Body().i8(result).bytes()}; }
+}  // namespace
+
+std::vector<Message> breakThrough(Role& role, const Bytes& body, const PackData& pack, std::mt19937& roll,
+                                  std::string& problem) {
+  BodyReader r(body);
+  int32_t guid = 0, high = 0, flag = 0;
+  if (!(r.i32(guid) && r.i32(high) && r.i8(flag))) {
+    problem = "message 881 is shorter than its guid and protect flag";
+    return {};
+  }
+  auto refuse = [&](const std::string& why) {
+    problem = "message 881 refused: " + why;
+    return std::vector<Message>{rushAnswer(0)};
+  };
+  OwnedCard* card = owned(role, guid);
+  if (!card) return refuse("the card is not the role's");
+  const auto tables = tablesOf(pack);
+  auto row = cardRow(*tables, card->cardId);
+  if (!row || row->getInt32("Csv_Quality") != 16) return refuse("the card is not of quality 16");
+  if (!tables->isCsvInit()) return refuse("no rush table");
+  auto step = tables->RushCfgCsv().getRecord(card->rushLevel);
+  if (!step || !tables->RushCfgCsv().getRecord(card->rushLevel + 1))
+    return refuse("rush level " + std::to_string(card->rushLevel) + " has no next step");
+  const int32_t stones = step->getInt32("Csv_RushStoneCount"), gold = step->getInt32("Csv_Money");
+  const int32_t protects = step->getInt32("Csv_PertectStoneCount");
+  const bool protect = flag != 0 && protects > 0;
+  if (itemCount(role, kRushStone) < stones) return refuse("too few breakthrough stones");
+  if (protect && itemCount(role, kProtectStone) < protects) return refuse("too few protect stones");
+  if (gold > role.gold) return refuse("too little gold");
+
+  // A protected step always holds; an unprotected one holds one time in two and keeps the level when not.
+  role.gold -= gold;
+  takeItem(role, kRushStone, stones);
+  if (protect) takeItem(role, kProtectStone, protects);
+  std::vector<Message> out = {itemBag(role), goldUpdate(role)};
+  const bool success = protect || roll() % 2 == 0;
+  if (!success) {
+    problem = "breakthrough of card " + std::to_string(guid) + " failed its roll";
+    out.push_back(rushAnswer(0));
+    return out;
+  }
+  ++card->rushLevel;
+  out.push_back(cardUpdate(*card, pack.card(card->cardId)));
+  out.push_back(rushAnswer(1));
+  return out;
+}
+
 std::vector<Message> onMessage(GameSession& session, int32_t id, const Bytes& body) {
   auto role = session.role();
   if (!role) return {};
   static std::mt19937 roll(std::random_device{}());
   std::string problem;
-  std::vector<Message> out = id == MsgKey::MsgId_Card_Devour ? devour(*role, body, session.pack(), problem)
-                                                             : evolve(*role, body, session.pack(), roll, problem);
+  std::vector<Message> out = id == MsgKey::MsgId_Card_Devour   ? devour(*role, body, session.pack(), problem)
+                             : id == MsgKey::MsgId_Card_Change ? change(*role, body, session.pack(), problem)
+                             : id == MsgKey::MsgId_Rush_Interactive
+                                 ? breakThrough(*role, body, session.pack(), roll, problem)
+                                 : evolve(*role, body, session.pack(), roll, problem);
   if (!problem.empty()) session.note(problem + (out.empty() ? "; dropped" : ""));
   if (!out.empty()) session.storeRole(*role);
   return out;

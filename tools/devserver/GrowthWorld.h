@@ -30,10 +30,15 @@ constexpr int32_t kVeteranMoney = 50000;
 constexpr int32_t kVeteranTarget = 2105;
 constexpr int32_t kVeteranTargetLevel = 9;
 constexpr int32_t kVeteranTargetPos = 1;  // in formation 0
+constexpr int32_t kVeteranHonour = 50000;
+// The orange two-star card the preset has at a breakthrough step that offers protect stones.
+constexpr int32_t kVeteranRushCard = 1107;
+constexpr int32_t kVeteranRushLevel = 3;
 
 bool isVeteran(const std::string& accountName);
-// Level 65, camp 1, military rank 16, ample gold and diamonds, evolvable cards with copies, lucky stones and
-// evolution materials in the bag. nextGuid hands out card guids.
+// Level 65, camp 1, military rank 16, ample gold, diamonds and honour, evolvable cards with copies, cards to
+// cast and to break through, lucky stones, evolution and cast materials, breakthrough and protect stones in
+// the bag. nextGuid hands out card guids.
 void veteran(Role& role, const std::function<int32_t()>& nextGuid);
 
 // 221: the whole item bag (int32 count, then int32 item id and uint32 count each).
@@ -44,17 +49,39 @@ Message itemBag(const Role& role);
 // not owned or locked, the target fed to itself, too little gold) changes nothing and is answered with the
 // player's gold as it stands; a malformed one gets nothing. `problem` says why.
 std::vector<Message> devour(Role& role, const Bytes& body, const PackData& pack, std::string& problem);
-// 205 (guid, int32 type, int32 stones): type 0 only. Takes the gold, the stones and the materials held (up to
-// what the row asks); then rolls at the rate the client shows: success turns the card into the evolved one
-// (188) and answers 1; failure answers 0. A refused request (no such card, no evolution, the level or gold
-// short, stones not held, another type) changes nothing and answers 0.
+// 205 (guid, int32 type, int32 stones): types 1 and 2 are casts (below); type 0 evolves. Takes the gold, the stones and
+// the materials held (up to what the row asks); then rolls at the rate the client shows: success turns the card into
+// the evolved one (188) and answers 1; failure answers 0. A refused request (no such card, no evolution, the level or
+// gold short, stones not held, another type) changes nothing and answers 0.
 std::vector<Message> evolve(Role& role, const Bytes& body, const PackData& pack, std::mt19937& roll,
                             std::string& problem);
+
+// 205 with type 1 or 2: the card becomes its T or S target for its gold plus the quality's "TS_Money*" extra,
+// and for T every item pair of its list, for S its honour units (of 10000) at its military rank or above: the
+// bag (221, T) and the player's values (188), the card (188), then the answer 1. A refused request (no such
+// card or target, stones given, anything short) changes nothing and answers 0.
+std::vector<Message> cast(Role& role, int32_t guid, int32_t type, int32_t stones, const PackData& pack,
+                          std::string& problem);
+
+// 881 (guid, byte protect): a quality-16 card's next breakthrough step by its rush row: stones, gold and, when
+// flagged and the row asks for them, protect stones; the bag (221), the gold (188), on success the card with
+// its raised rush level (188), then the answer byte (1 success, 0 failure). A protected step always holds. A
+// refused request (no such card, another quality, no next row, anything short) changes nothing and answers 0;
+// a malformed one gets nothing.
+std::vector<Message> breakThrough(Role& role, const Bytes& body, const PackData& pack, std::mt19937& roll,
+                                  std::string& problem);
 
 // The rate in tenths of a percent for an evolution with these stones, as the client shows it (1000 = sure).
 int32_t evolveRate(const Role& role, const OwnedCard& card, int32_t stones, const PackData& pack);
 
-// The session's entry for 204 and 205.
+// 218 (guid): a hero card of quality 5 to 16 becomes another hero card of the same quality, at the same level,
+// for the diamonds its quality's config price names: the card's 188, the player's diamonds, then the answer 1
+// with the new id. The new card is the next hero id of the quality after the card's own, round to the first. A refused
+// request (no such card, not eligible, no other hero card, too few diamonds) changes nothing and answers 0 with the
+// card's id as it stands; a malformed one gets nothing.
+std::vector<Message> change(Role& role, const Bytes& body, const PackData& pack, std::string& problem);
+
+// The session's entry for 204, 205, 218 and 881.
 std::vector<Message> onMessage(GameSession& session, int32_t id, const Bytes& body);
 
 }  // namespace growthworld

@@ -63,6 +63,7 @@ const std::map<std::string, std::string>& screens() {
       {"SecretShopCtrl", S::SHOP_SCREEN},
       {"SelectCampCtrl", S::SELECT_CAMP_SCREEN},
       {"SevenDayGiftCtrl", S::SEVENDAYGIF_SCREEN},
+      {"ShortcutBuyCtrl", S::SHORTCUTBUY_SCREEN},
       {"SkillSystemCtrl", S::CARDSKILL_SCREEN},
       {"SystemCtrl", S::SETTING_SCREEN},
       {"TestToolCtrl", S::TEST_TOOL},
