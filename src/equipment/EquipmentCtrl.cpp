@@ -1,6 +1,7 @@
 #include "equipment/EquipmentCtrl.h"
 
 #include "equipment/EquipmentBoxCtrl.h"
+#include "equipment/EquipmentScreen.h"
 #include "equipment/ProtocalEquipmentSystem.h"
 #include "platform/core/Singleton.h"
 #include "session/SessionHooks.h"
@@ -8,6 +9,7 @@
 #include "session/records/EquipmentInfo.h"
 #include "session/records/PlayerCtrl.h"
 #include "shell/config/GameConfig.h"
+#include "shell/screens/ScreenManager.h"
 #include "tables/csv/CsvManager.h"
 #include "tables/text/KeyWord.h"
 #include "uikit/alert/Alert.h"
@@ -35,6 +37,34 @@ bool outputFull() { return static_cast<int64_t>(model().outputEquipData.size()) 
 }  // namespace
 
 EquipmentCtrl& EquipmentCtrl::getInstance() { return platform::Singleton<EquipmentCtrl>::getInstance(); }
+
+EquipmentCtrl::EquipmentCtrl() { m_moduleName = ScreenManager::EQUIPMENT_SCREEN; }
+
+void EquipmentCtrl::openView(std::any data) {
+  loadPrices();
+  AModuleCtrl::openView(std::move(data));
+}
+
+void EquipmentCtrl::moduleViewInitSucceed() { screen_ = std::dynamic_pointer_cast<EquipmentScreen>(m_moduleview); }
+
+void EquipmentCtrl::dispose() {
+  AModuleCtrl::dispose();
+  screen_.reset();
+}
+
+void EquipmentCtrl::openEquipBoxView() { EquipmentBoxCtrl::getInstance().openView(); }
+
+void EquipmentCtrl::addOutputEquip(const EquipPtr& equip) {
+  if (auto s = screen()) s->addEquipmentItem(equip);
+}
+
+void EquipmentCtrl::refreshOutputEquipIndex() {
+  if (auto s = screen()) s->refreshOutputEquipIndex();
+}
+
+void EquipmentCtrl::refreshTechState(int32_t index) {
+  if (auto s = screen()) s->refreshTechState(index);
+}
 
 bool EquipmentCtrl::checkBoxFull() const {
   const int64_t open = static_cast<uint32_t>(PlayerCtrl::getInstance().playerData.Player_EquipGridNum);
@@ -117,7 +147,7 @@ void EquipmentCtrl::oneKeyPickup() {
   }
   if (checkBoxFull()) {
     Alert::show(
-        lan(597), "提示", 0, [] { EquipmentBoxCtrl::getInstance().openView(); }, {}, lan(440), lan(437));
+        lan(597), "提示", 0, [] { EquipmentCtrl::getInstance().openEquipBoxView(); }, {}, lan(440), lan(437));
     return;
   }
   model().indexOut = 0;
@@ -136,7 +166,8 @@ EquipmentCtrl::EquipPtr EquipmentCtrl::getOutEquipData(int32_t guid) const {
   return EquipmentModel::find(model().outputEquipData, guid);
 }
 
-void EquipmentCtrl::removeEquipmentItem(int32_t guid, const std::string&) {
+void EquipmentCtrl::removeEquipmentItem(int32_t guid, const std::string& kind) {
+  if (auto s = screen()) s->removeEquipmentItem(guid, kind);
   auto& m = model();
   if (EquipmentModel::take(m.outputEquipData, guid)) m.forgetGuid(guid);
 }

@@ -4,20 +4,32 @@
 #include <string>
 
 #include "equipment/EquipmentModel.h"
+#include "shell/modulebase/AModuleCtrl.h"
 
 namespace game {
 
 class EquipmentInfo;
+class EquipmentScreen;
 
-// The workshop side of equipment: the output area's records and the checks the equipment requests make.
-// The output list is kept true whether or not the workshop is open; only its cells wait for the screen.
-class EquipmentCtrl {
+// The workshop ("EQUIPMENT_SCREEN") and its side of equipment: the output area's records and the checks the
+// equipment requests make. The output list is kept true whether or not the workshop is open; only its cells
+// wait for the screen.
+class EquipmentCtrl : public AModuleCtrl {
  public:
   static constexpr const char* NAME = "EquipmentCtrl";
   static constexpr const char* SCREEN_ID = "EQUIPMENT_SCREEN";
   using EquipPtr = std::shared_ptr<EquipmentInfo>;
 
   static EquipmentCtrl& getInstance();
+  EquipmentCtrl();
+
+  // Reads the summon price, then shows the workshop.
+  void openView(std::any data = {}) override;
+  void moduleViewInitSucceed() override;
+  void dispose() override;
+  // The workshop while it is shown.
+  std::shared_ptr<EquipmentScreen> screen() const { return screen_.lock(); }
+  void openEquipBoxView();
 
   static constexpr int32_t ONE_KEY_PAY = 500;
 
@@ -43,10 +55,13 @@ class EquipmentCtrl {
   // ("getequip", "sell", "decompose").
   void removeEquipmentItem(int32_t guid, const std::string& kind);
 
-  // The workshop screen's cells: nothing to add, renumber or update until the screen is built.
-  void addOutputEquip(const EquipPtr&) {}
-  void refreshOutputEquipIndex() {}
-  void refreshTechState(int32_t) {}
+  // The workshop's cells: nothing to add, renumber or update while it is not shown. index: 0 to 4.
+  void addOutputEquip(const EquipPtr& equip);
+  void refreshOutputEquipIndex();
+  void refreshTechState(int32_t index);
+
+ private:
+  std::weak_ptr<EquipmentScreen> screen_;
 };
 
 }  // namespace game

@@ -12,6 +12,8 @@ namespace game {
 
 class Card;
 class EquipmentInfo;
+class EquipmentOutPutItem;
+class EquipTechItem;
 
 // The player's equipment as the client knows it: the workshop's output area, the box and what every card
 // wears, the box and workshop settings and the five technicians. Only the equipment answers change the lists;
@@ -72,12 +74,17 @@ class EquipmentModel : public platform::EventDispatcher, public IModenDispose {
   int32_t Npc4 = 0;
   int32_t recastExpendGold = 0;
   int32_t indexOut = 0;
+  // The pending re-index of the output area's cells, 0 for none.
+  uint32_t timeOut = 0;
 
   EquipList outputEquipData;
   EquipList equipmentData;
   EquipList userEquipData;
   std::vector<int32_t> guidArr;
   std::array<Tech, 5> techData;
+  // The workshop's cells while it is shown, in the order of the records they show.
+  std::vector<std::shared_ptr<EquipmentOutPutItem>> outputEquipmentClass;
+  std::vector<std::shared_ptr<EquipTechItem>> techItemClass;
 
   // The worn records of that card, in list order.
   EquipList getUserEquipDataByCardID(double cardGuid) const;

@@ -3,13 +3,17 @@
 #include "cards/CardsHooks.h"
 #include "equipment/EquipInfoView.h"
 #include "equipment/EquipmentBoxCtrl.h"
+#include "equipment/EquipmentCtrl.h"
 #include "equipment/EquipmentModel.h"
+#include "equipment/EquipmentScreen.h"
 #include "equipment/EquipmentTipsView.h"
 #include "equipment/ProtocalEquipmentSystem.h"
 #include "equipment/SingleEquipment.h"
 #include "session/SessionHooks.h"
 #include "session/models/ModenManager.h"
 #include "session/net/SMsgNo.h"
+#include "shell/screens/CtrlRegistry.h"
+#include "shell/screens/ScreenManager.h"
 #include "uikit/tips/TipsManager.h"
 
 namespace game {
@@ -17,6 +21,8 @@ namespace game {
 void EquipmentWiring::install() {
   ModenManager::getInstance().provide<EquipmentModel>([] { return std::make_unique<EquipmentModel>(); });
   SMsgNo::install("ProtocalEquipmentSystem", ProtocalEquipmentSystem::getInstance());
+  CtrlRegistry::add(EquipmentCtrl::NAME, [](const std::any& data) { EquipmentCtrl::getInstance().openView(data); });
+  ScreenManager::registerScreen(ScreenManager::EQUIPMENT_SCREEN, [] { return std::make_shared<EquipmentScreen>(); });
 
   auto& cards = CardsHooks::instance();
   cards.checkCardHasEquip = [](double guid) { return EquipmentBoxCtrl::getInstance().checkCardHasEquip(guid); };

@@ -445,7 +445,7 @@ void ProtocalEquipmentSystem::backTechStatus(Order& body) {
   auto& m = model();
   for (size_t i = 0; i < m.techData.size(); ++i) {
     m.techData[i].state = states[i];
-    workshop().refreshTechState(static_cast<int32_t>(i) + 1);
+    workshop().refreshTechState(static_cast<int32_t>(i));
   }
 }
 
