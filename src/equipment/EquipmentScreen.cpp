@@ -17,6 +17,7 @@
 #include "session/records/PlayerCtrl.h"
 #include "shell/config/GameConfig.h"
 #include "shell/events/GameDispatcher.h"
+#include "shell/resources/Assets.h"
 #include "tables/text/KeyWord.h"
 #include "uikit/controls/ComponentsFactory.h"
 #include "uikit/tips/TipsBag.h"
@@ -26,6 +27,13 @@
 namespace game {
 
 using platform::Listener;
+
+namespace {
+// The layout file's place of a part, when it names one; the part keeps its own size.
+void placeAt(platform::DisplayObject& part, const std::string& item) {
+  if (auto r = Assets::getPosition(EquipmentScreen::LAYOUT, item)) part.setPosition(r->x, r->y);
+}
+}  // namespace
 
 EquipmentScreen::EquipmentScreen() = default;
 EquipmentScreen::~EquipmentScreen() = default;
@@ -74,6 +82,7 @@ void EquipmentScreen::configUI() {
 
   output_ = std::make_shared<platform::Sprite>();
   output_->setPosition(OUTPUT_X, OUTPUT_Y);
+  placeAt(*output_, "workshop_output");
   addChild(output_);
   m.outputEquipmentClass.clear();
   for (const auto& e : m.outputEquipData) addEquipmentItem(e);
@@ -94,6 +103,7 @@ void EquipmentScreen::configUI() {
   box_ = ComponentsFactory::createButton("btn_equip_box1", "btn_equip_box2", "", "",
                                          [](platform::Event&) { EquipmentCtrl::getInstance().openEquipBoxView(); });
   box_->setPosition(KEYS_X, KEYS_Y + 4 * KEYS_ROW + 30);
+  placeAt(*box_, "workshop_box");
   addChild(box_);
   // The close button stays above the ground picture and the cells.
   if (auto close = getCloseBtn()) addChild(close);

@@ -28,6 +28,7 @@ class SingleEquipment;
 class EquipmentScreen : public BaseModuleView {
  public:
   static constexpr const char* BACKGROUND = "EquipGround";
+  static constexpr const char* LAYOUT = "equipment";
   static constexpr const char* HAMMER = "btnHammer1";
   static constexpr const char* DESC = "icon_make_Desc";
   static constexpr int32_t HAMMER_ID = 20802;

@@ -21,6 +21,7 @@ bool writeBattleScreenFiles(const std::filesystem::path& root);  // battle maps,
 bool writeBattleResultFiles(const std::filesystem::path& root);  // the result screen's pictures and effects
 bool writeCampaignFiles(const std::filesystem::path& root);      // campaign map cells, flags, box skins, dungeon maps
 bool writeGrowthFiles(const std::filesystem::path& root);        // strengthening screen, its panels and effect sheets
+bool writeEquipmentFiles(const std::filesystem::path& root);     // workshop, item popup and recast effect sheet
 
 // Effect-clip atlases under "textures/1x/game/skill/" and the skill sounds under "res/sound/skill/".
 bool writeSkillEffectFiles(const std::filesystem::path& root);
