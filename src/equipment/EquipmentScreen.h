@@ -37,7 +37,7 @@ class EquipmentScreen : public BaseModuleView {
   static constexpr double STAGGER_SECONDS = 0.05;
   static constexpr double TECH_X = 30, TECH_Y = 40, TECH_ROW = 100;
   static constexpr double OUTPUT_X = 270, OUTPUT_Y = 110;
-  static constexpr double KEYS_X = 770, KEYS_Y = 140, KEYS_ROW = 70;
+  static constexpr double KEYS_X = 770, KEYS_Y = 170, KEYS_ROW = 70;
 
   EquipmentScreen();
   ~EquipmentScreen() override;

@@ -1104,5 +1104,24 @@ TEST_F(Road, AVeteranChangesCastsAndBreaksThroughCards) {
   EXPECT_GT(colours("strength_break.png", 80, 455, 690, 120), 30u) << "the stone and protect lines";
 }
 
+TEST_F(Road, AVeteranMakesAnItemInTheWorkshopAndPicksTheOutputUp) {
+  auto extra = kNoTutorial;
+  extra.push_back("--log");
+  auto servers = startDevServers(false, extra);
+  ASSERT_TRUE(servers);
+  auto r = runClient("workshop.txt");
+  EXPECT_EQ(r.exitCode, 0) << r.out << r.err;
+  EXPECT_TRUE(hasLine(r.out, "screen EQUIPMENT_SCREEN")) << r.out;
+  const std::string log = servers->stop(kServerStartMs).err;
+  EXPECT_EQ(receivedCount(log, "675"), 1u) << log;
+  EXPECT_EQ(receivedCount(log, "662"), 1u) << log;
+  // The output area (five cells a row from 270, 110): cells before the pick-up, fewer after it.
+  const size_t made = distinctColours(artefacts / "workshop_made.png", 270, 110, 450, 360);
+  const size_t left = distinctColours(artefacts / "workshop_output.png", 270, 110, 450, 360);
+  EXPECT_GT(made, 20u) << "the output cells";
+  EXPECT_GT(left, 5u) << "the items the box does not take";
+  EXPECT_LT(left, made) << "picked-up cells leave the area";
+}
+
 }  // namespace
 }  // namespace e2e

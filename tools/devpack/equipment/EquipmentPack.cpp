@@ -13,7 +13,7 @@ const char* kLayouts = R"(<?xml version="1.0" encoding="UTF-8"?>
 <ScreenList>
   <Screen name="equipment">
     <Item name="workshop_output" x="270" y="110"/>
-    <Item name="workshop_box" x="770" y="450"/>
+    <Item name="workshop_box" x="770" y="480"/>
   </Screen>
 </ScreenList>
 )";
