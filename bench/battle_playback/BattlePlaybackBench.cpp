@@ -3,7 +3,8 @@
 // walk and batch building) and its fill taken, each figure beside its floor from the same run: the worst frame
 // beside the 60 Hz budget, the mean frame beside the render-only frame of the trees met along the replay, the
 // replay speed (fight time over the frames' own time) beside real time, and the pixels filled at the busiest
-// frame beside the stage's area. Prints every figure, floor and ratio.
+// frame beside the stage's area. Prints every figure, floor and ratio. Pictures arrive from the decode worker as
+// they do in the client: the frames do not wait for it.
 #include <unistd.h>
 
 #include <algorithm>
@@ -16,6 +17,7 @@
 #include <numeric>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "../common/FillDetail.h"
@@ -29,9 +31,11 @@
 #include "platform/display/Stage.h"
 #include "platform/io/Files.h"
 #include "platform/media/Audio.h"
+#include "platform/media/DecodeWorker.h"
 #include "platform/render/NullRenderer.h"
 #include "shell/resources/Assets.h"
 #include "shell/resources/GameLoadinMan.h"
+#include "shell/resources/ResAssetManager.h"
 #include "shell/startup/StageManager.h"
 #include "tables/csv/CsvManager.h"
 #include "uikit/TablesWiring.h"
@@ -101,6 +105,8 @@ int main() {
   std::vector<std::pair<std::string, double>> busiestDetail;
   Clock::time_point last{};
   int turn = 0;
+  bool pace = false;
+  auto& worker = platform::media::DecodeWorker::instance();
   const int hook = app.addHook(platform::App::Phase::Input, [&] {
     const auto now = Clock::now();
     if (turn++ > 0) {
@@ -121,16 +127,31 @@ int main() {
       renderOnly.push_back(usSince(t) / kSnapshotRepeats);
       runtime.setSkipUnchanged(true);
     }
-    last = Clock::now();  // the floors' own time stays out of the frames
+    // While the worker decodes, one frame a 16 ms of real time, as the client's vsync paces it, so that the
+    // pictures take as many frames to arrive as in the client (unpaced, thousands of empty frames would pass while
+    // one sheet decodes). Otherwise the frames run back to back, as they did when the turns waited.
+    if (pace && !worker.idle()) std::this_thread::sleep_until(last + std::chrono::milliseconds(kFrameMs));
+    last = Clock::now();  // the floors' own time and the pause stay out of the frames
   });
 
+  // The timed frames run as the client's own loop does: a picture not decoded yet ends the load queue's turn (and
+  // a card head comes later) instead of the turn waiting for the worker, and the queue's budget is real time. The
+  // fight's clock stays the manual one.
+  worker.setWaitForResults(false);
+  game::ResAssetManager::turnClock = [] {
+    return static_cast<int64_t>(
+        std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now().time_since_epoch()).count());
+  };
   game::BattleReplay::Options options;
   options.frameMs = kFrameMs;
   game::BattleReplay replay(game::BattleFile::read(text.str()), options);
+  pace = true;
   const auto started = Clock::now();
   const auto result = replay.run();
   const double wallMs = usSince(started) / 1000;
   app.removeHook(hook);
+  game::ResAssetManager::turnClock = nullptr;
+  worker.setWaitForResults(std::nullopt);
 
   auto mean = [](const std::vector<double>& v) {
     return v.empty() ? 0 : std::accumulate(v.begin(), v.end(), 0.0) / static_cast<double>(v.size());

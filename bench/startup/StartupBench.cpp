@@ -149,10 +149,10 @@ struct Servers {
   pid_t pid = -1;
   int output = -1;  // kept open: a server writing to a closed pipe would die of it
   int policyPort = 0;
-  bool start(const std::string& exe, const fs::path& pack) {
+  bool start(const std::string& exe, const fs::path& pack, int stamina) {
     pid = launch(exe,
                  {"--pack", pack.string(), "--web-port", "0", "--game-port", "0", "--policy-port", "0",
-                  "--guide-progress", "allDone"},
+                  "--guide-progress", "allDone", "--role-stamina", std::to_string(stamina)},
                  output);
     if (pid < 0) return false;
     std::string text;
@@ -190,7 +190,7 @@ std::string fightsScript(int fights) {
       "wait 500\ntap 483 574\nwait-screen MAINUI_SCREEN 15000\nwait 1500\n";
   for (int i = 0; i < fights; ++i) {
     s += "tap 373 262\nwait-screen BARRIER_SCREEN 10000\nwait 1200\ntap 96 300\nwait 1200\ntap 96 300\n"
-         "wait-screen CARDLAYOUT_SCREEN 10000\nwait 800\ntap 785 532\nwait-screen SCREEN_BATTLE_BARRIER 20000\nwait "
+         "wait-screen CARDLAYOUT_SCREEN 10000\nwait 800\ntap 335 532\nwait-screen SCREEN_BATTLE_BARRIER 20000\nwait "
          "2500\n";
     for (int t = 0; t < 22; ++t) s += "tap 480 320\nwait 1500\n";
     s += "wait-screen SCREEN_BATTLE_REPORT 60000\nwait 3000\ntap 705 512\nwait-screen BARRIER_SCREEN 15000\nwait 1500\n"
@@ -325,7 +325,8 @@ int main(int argc, char** argv) {
     Servers servers;
     const fs::path script = root / "fights.txt";
     writeFile(script, fightsScript(fights));
-    if (!ec && servers.start(QUOR_STARTUP_DEVSERVER, served)) {
+    // A stage takes 6 stamina: the role starts with enough for every fight (the level's limit runs out after 8).
+    if (!ec && servers.start(QUOR_STARTUP_DEVSERVER, served, 6 * fights + 10)) {
       const fs::path storage = root / "storage-fights";
       fightRun = spawn(clients[0].exe,
                        {"--video", "offscreen", "--app-dir", served.string(), "--storage-dir", storage.string(),

@@ -1,7 +1,8 @@
 // A page turn of the strengthening screen's feeding list over 400 cards beside the card list's page turn over the
 // same cards, in the same run, on the null backend over the dev pack: a swipe across the stage in two frames (the
 // finger landing and lifting) and the 24 cells refilled. Only the screen measured stands on the stage, so one pager
-// turns. Prints both figures and "ratio <x>" (feeding list / card list).
+// turns. Prints both figures and "ratio <x>" (feeding list / card list); then the skill screen's fodder list over
+// 400 drop heroes and its own "ratio <x>" (skill fodder / card list).
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -24,6 +25,8 @@
 #include "growth/CardStrengthScreen.h"
 #include "growth/CardUpView.h"
 #include "growth/GrowthWiring.h"
+#include "growth/SkillSysUpgradePanel.h"
+#include "growth/SkillSystemCtrl.h"
 #include "platform/codec/Zip.h"
 #include "platform/controls/ListCollection.h"
 #include "platform/core/App.h"
@@ -83,15 +86,17 @@ void loadCardTable() {
   game::CsvManager::Instance().configData(bytes);
 }
 
-// Every card on the first kind tab, so the grid pages over all of them.
-void fillCollection() {
+// Every card on the first kind tab, so the grid pages over all of them. With `dropHeroes` every card is of a
+// drop-hero row (flags 2) and unlocked, so the skill fodder pages over all of them.
+void fillCollection(bool dropHeroes = false) {
   Bytes list;
   putLittleEndian(list, kCards, 4);
   for (int i = 0; i < kCards; ++i) {
     const uint32_t guid = 100000 + static_cast<uint32_t>(i);
-    Bytes rec = cardBlock(guid, {{game::Attr::Card_Id, 1000 + static_cast<uint32_t>(i * 7 % kRows)},
+    const uint32_t row = dropHeroes ? 2 + static_cast<uint32_t>(i * 4 % kRows) : static_cast<uint32_t>(i * 7 % kRows);
+    Bytes rec = cardBlock(guid, {{game::Attr::Card_Id, 1000 + row},
                                  {game::Attr::Card_Guid, guid},
-                                 {game::Attr::Card_Lock, i % 5 == 0 ? 2u : 0u},
+                                 {game::Attr::Card_Lock, i % 5 == 0 && !dropHeroes ? 2u : 0u},
                                  {game::Attr::Card_Level, 1 + static_cast<uint32_t>(i % 90)}});
     list.insert(list.end(), rec.begin(), rec.end());
   }
@@ -106,6 +111,7 @@ struct Bench {
   std::unique_ptr<platform::DisplayRuntime> runtime;
   std::shared_ptr<game::CardListScreen> screen;
   std::shared_ptr<game::CardStrengthScreen> strength;
+  std::shared_ptr<game::SkillSysUpgradePanel> skills;
   int direction = 1;
 
   Bench() {
@@ -146,12 +152,24 @@ struct Bench {
     strength->setupctrl(&ctrl, {});
     app.advance(500, 16);
     strength->removeFromParent();
+    // The skill screen's tab 1 on a card of quality 5 or more, as its card list offers.
+    auto& cards = game::ModenManager::getInstance().initCardPartModel();
+    for (int i = 0; i < kCards && !cards.card; ++i)
+      if (auto c = cards.getCardByGuid(100000 + i); c && c->pCsv && c->pCsv->getInt32("Csv_Quality") >= 5)
+        cards.card = c;
+    skills = std::make_shared<game::SkillSysUpgradePanel>(game::SkillSystemCtrl::getInstance());
+    skills->setPosition(60, 125);
+    runtime->stage()->addChild(skills);
+    skills->seleCardChange();
+    app.advance(500, 16);
+    skills->removeFromParent();
     runtime->render();
   }
   // Puts one of the two screens alone on the stage.
   void show(const std::shared_ptr<platform::DisplayObject>& s) {
     for (auto other : {std::static_pointer_cast<platform::DisplayObject>(screen),
-                       std::static_pointer_cast<platform::DisplayObject>(strength)})
+                       std::static_pointer_cast<platform::DisplayObject>(strength),
+                       std::static_pointer_cast<platform::DisplayObject>(skills)})
       if (other != s) other->removeFromParent();
     if (!s->parent()) runtime->stage()->addChild(s);
     frame();
@@ -191,25 +209,9 @@ Bench& bench() {
   return *b;
 }
 
-void BM_CardListPageTurn(benchmark::State& state) {
-  Bench& b = bench();
-  b.show(b.screen);
-  int64_t turned = 0;
-  for (auto _ : state) {
-    const int before = b.screen->pages()->thisPage();
-    b.pageTurn(b.screen->pages());
-    turned += b.screen->pages()->thisPage() != before;
-    benchmark::DoNotOptimize(b.renderer->stats().quads);
-  }
-  state.counters["turned"] = static_cast<double>(turned) / static_cast<double>(state.iterations());
-  state.counters["cells"] = static_cast<double>(b.screen->pageCards().size());
-}
-BENCHMARK(BM_CardListPageTurn)->Unit(benchmark::kMicrosecond)->Repetitions(5);
-
-void BM_FeedingPageTurn(benchmark::State& state) {
-  Bench& b = bench();
-  b.show(b.strength);
-  auto view = b.strength->cardUpView();
+// Page turns of one view's pager, with the share of swipes that turned and the cells a page shows.
+template <class View>
+void turnPages(benchmark::State& state, Bench& b, const std::shared_ptr<View>& view) {
   int64_t turned = 0;
   for (auto _ : state) {
     const int before = view->pages()->thisPage();
@@ -219,9 +221,37 @@ void BM_FeedingPageTurn(benchmark::State& state) {
   }
   state.counters["turned"] = static_cast<double>(turned) / static_cast<double>(state.iterations());
   state.counters["cells"] = static_cast<double>(view->pageCards().size());
+}
+
+void BM_CardListPageTurn(benchmark::State& state) {
+  Bench& b = bench();
+  b.show(b.screen);
+  turnPages(state, b, b.screen);
+}
+BENCHMARK(BM_CardListPageTurn)->Unit(benchmark::kMicrosecond)->Repetitions(5);
+
+void BM_FeedingPageTurn(benchmark::State& state) {
+  Bench& b = bench();
+  b.show(b.strength);
+  auto view = b.strength->cardUpView();
+  turnPages(state, b, view);
   state.counters["candidates"] = static_cast<double>(view->candidates().size());
 }
 BENCHMARK(BM_FeedingPageTurn)->Unit(benchmark::kMicrosecond)->Repetitions(5);
+
+// Runs last: the collection becomes 400 drop heroes (the chosen card among them is left out of its fodder).
+void BM_SkillFodderPageTurn(benchmark::State& state) {
+  Bench& b = bench();
+  static const bool refilled = [] {
+    fillCollection(true);
+    return true;
+  }();
+  benchmark::DoNotOptimize(refilled);
+  b.show(b.skills);
+  turnPages(state, b, b.skills);
+  state.counters["candidates"] = static_cast<double>(b.skills->fodder().size());
+}
+BENCHMARK(BM_SkillFodderPageTurn)->Unit(benchmark::kMicrosecond)->Repetitions(5);
 
 using benchsupport::Fastest;
 
@@ -247,11 +277,21 @@ int main(int argc, char** argv) {
     std::printf("page turn: feeding list %.1f us, card list %.1f us\n", f, l);
     std::printf("ratio %.2f\n", l > 0 ? f / l : 0);
   }
+  auto skill = reporter.best.find("BM_SkillFodderPageTurn");
+  if (list != reporter.best.end() && skill != reporter.best.end()) {
+    const double l = list->second.GetAdjustedCPUTime(), k = skill->second.GetAdjustedCPUTime();
+    std::printf("\nover %d cards: the skill fodder pages %.0f drop heroes, %.0f cells a page; turns taken %.2f\n",
+                kCards, counter(skill->second, "candidates"), counter(skill->second, "cells"),
+                counter(skill->second, "turned"));
+    std::printf("page turn: skill fodder %.1f us, card list %.1f us\n", k, l);
+    std::printf("ratio %.2f\n", l > 0 ? k / l : 0);
+  }
   benchmark::Shutdown();
   // The screen before the singletons it uses, newest singleton first, as the client ends.
   if (auto& b = benchSlot()) {
     b->screen->dispose();
     b->strength->dispose();
+    b->skills->dispose();
   }
   game::GameLayerMgr::clear();
   game::StageManager::gpuStage.reset();

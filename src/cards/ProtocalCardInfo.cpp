@@ -194,6 +194,8 @@ void ProtocalCardInfo::eatSkillCardList(double targetGuid, const std::vector<dou
 }
 
 void ProtocalCardInfo::eatSkillCardListTest(double targetGuid, const std::vector<double>& eatGuids) {
+  skillTest_ = eatGuids;
+  skillTestPending_ = true;
   sendTargetAndList(MsgKey::MsgId_Skill_DevourTest, targetGuid, eatGuids);
 }
 
@@ -356,13 +358,22 @@ void ProtocalCardInfo::backSkillLevelUp(Order& body) { Utils::readerGuid(body); 
 void ProtocalCardInfo::backSkillMakeBook(Order& body) { body.readInt(); }
 void ProtocalCardInfo::backDevourResponse(Order& body) { body.readByte(); }
 
+// Only the cards that the 784 in flight named leave the collection; an answer nobody asked for does nothing.
 void ProtocalCardInfo::backDevourResponseTest(Order& body) {
-  if (body.readByte() == 0) {
+  const uint8_t result = body.readByte();
+  if (!skillTestPending_) {
+    log::warn("message 786: no feeding test in flight; dropped");
+    return;
+  }
+  skillTestPending_ = false;
+  if (result == 0) {
+    skillTest_.clear();
     toast(lan(209));
     return;
   }
-  for (double g : cards_.getEatSkillList()) cards_.destroyCardByGuid(g);
+  for (double g : skillTest_) cards_.destroyCardByGuid(g);
   CardsHooks::fire(CardsHooks::instance().skillBeginUpAnimation);
+  skillTest_.clear();
 }
 
 void ProtocalCardInfo::backRushInteractive(Order& body) {

@@ -55,6 +55,10 @@ class ProtocalCardInfo : public IProtocal {
   void backRushInteractive(Order& body);     // 881
   void backRushGet(Order& body);             // 882
 
+  // The fed cards of the skill-feeding test in flight (784 sent, 786 not yet come); empty when none is.
+  const std::vector<double>& skillTestGuids() const { return skillTest_; }
+  bool skillTestPending() const { return skillTestPending_; }
+
   static constexpr const char* kNoCaptain = "请选择队长，队伍中必须要有队长存在！";
 
  private:
@@ -65,6 +69,8 @@ class ProtocalCardInfo : public IProtocal {
 
   CardPartModen& cards_;
   CardLayoutModel& layout_;
+  std::vector<double> skillTest_;
+  bool skillTestPending_ = false;
 };
 
 }  // namespace game

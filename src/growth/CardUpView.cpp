@@ -51,22 +51,13 @@ bool isHighQuality(const Card& c) {
          inList(CardPartModen::Quality_Orange_Array, q) || rowInt(c, "Csv_Type") == 3;
 }
 
-std::shared_ptr<MyLabel> label(platform::Sprite& into, double x, double y, double w, uint32_t color, float size = 18) {
-  auto l = std::make_shared<MyLabel>("", w, color, "left", 26, size, true);
-  l->setPosition(x, y);
-  into.addChild(l);
-  return l;
-}
+using growthpanels::statLabel;
 
 std::shared_ptr<platform::Tween> pulse(const platform::DisplayObjectPtr& target) {
   auto t = std::make_shared<platform::Tween>(target, 0.5, platform::Ease::EaseInOut);
   t->fadeTo(0).setReverse(true).setRepeatCount(0);
   platform::Juggler::main().add(t);
   return t;
-}
-
-int pageCount(size_t n) {
-  return n == 0 ? 1 : static_cast<int>((n + CardUpView::PAGE_NUMS - 1) / CardUpView::PAGE_NUMS);
 }
 
 }  // namespace
@@ -82,12 +73,12 @@ CardUpView::CardUpView() {
   stats_->setPosition(10, 240);
   addChild(stats_);
   stats_->addChild(ComponentsFactory::createCommonInstanceImg("gold_icon", 0, 0));
-  gold_ = label(*stats_, 36, 2, 90, 0xFFE040);
-  cost_ = label(*stats_, 110, 2, 100, COST_GREEN);
+  gold_ = statLabel(*stats_, 36, 2, 90, 0xFFE040);
+  cost_ = statLabel(*stats_, 110, 2, 100, COST_GREEN);
   cost_->setVisible(false);
   costFade_ = pulse(cost_);
-  level_ = label(*stats_, 0, 34, 100, 0xFFFFFF);
-  levelGain_ = label(*stats_, 110, 34, 60, COST_GREEN);
+  level_ = statLabel(*stats_, 0, 34, 100, 0xFFFFFF);
+  levelGain_ = statLabel(*stats_, 110, 34, 60, COST_GREEN);
   stats_->addChild(ComponentsFactory::createCommonInstanceImg("CardStrength.expBarBg", 0, 64));
   gainBar_ = ComponentsFactory::createGauge("CardStrength.expBar2");
   if (gainBar_) {
@@ -102,11 +93,11 @@ CardUpView::CardUpView() {
   }
   attackIcon_ = ComponentsFactory::createCommonInstanceImg("card.AttackIcon", 0, 90);
   stats_->addChild(attackIcon_);
-  attack_ = label(*stats_, 36, 92, 70, 0xFFFFFF);
-  attackGain_ = label(*stats_, 110, 92, 80, COST_GREEN);
+  attack_ = statLabel(*stats_, 36, 92, 70, 0xFFFFFF);
+  attackGain_ = statLabel(*stats_, 110, 92, 80, COST_GREEN);
   stats_->addChild(ComponentsFactory::createCommonInstanceImg("card.hp", 0, 122));
-  hp_ = label(*stats_, 36, 124, 70, 0xFFFFFF);
-  hpGain_ = label(*stats_, 110, 124, 80, COST_GREEN);
+  hp_ = statLabel(*stats_, 36, 124, 70, 0xFFFFFF);
+  hpGain_ = statLabel(*stats_, 110, 124, 80, COST_GREEN);
   for (auto& gain : {levelGain_, attackGain_, hpGain_}) gain->setVisible(false);
 
   upBtn_ = ComponentsFactory::createButton("cardBtn_up", "cardBtn_down", "", lan(208),
@@ -122,19 +113,10 @@ CardUpView::CardUpView() {
   allIcon_->setPosition(162, 417);
   addChild(allIcon_);
 
-  list_ = ComponentsFactory::createGridList(
-      std::make_shared<platform::ListCollection>(),
-      [] { return std::make_shared<CardUpSmallHandlerListItemRenderer>(); }, 500, 400, 8, 6,
-      Listener::bind(this, &CardUpView::onListChange), true, true);
-  list_->setSelectionVeto([](int, bool, const platform::ItemRendererPtr& cell) {
-    return CardUpSmallHandlerListItemRenderer::refuses(cell);
-  });
-  list_->setPosition(225, 5);
-  addChild(list_);
-  pages_ = std::make_shared<CustomPages>(1, 1, 0, 500);
-  pages_->setPosition(225, 415);
-  pages_->supportTouchMove(true);
-  addChild(pages_);
+  list_ = growthpanels::feedingGrid(
+      *this, [] { return std::make_shared<CardUpSmallHandlerListItemRenderer>(); },
+      Listener::bind(this, &CardUpView::onListChange));
+  pages_ = growthpanels::feedingPages(*this);
 
   if (target_) showTarget();
   listen(true);
@@ -189,18 +171,7 @@ void CardUpView::rebuild(bool keepScroll) {
   selectAll_->setIsSelected(false);
   list_->setSelectedIndices({});
   ctrl().removeAllEatCard();
-  const int count = pageCount(candidates_.size());
-  const int page = candidates_.empty() ? 1 : std::clamp(pages_->thisPage(), 1, count);
-  pages_->set_maxPage(count);
-  pages_->setThisPage(page);
-  std::vector<platform::DataItem> items;
-  const size_t from = static_cast<size_t>(page - 1) * PAGE_NUMS;
-  for (size_t i = from; i < std::min(candidates_.size(), from + PAGE_NUMS); ++i) items.emplace_back(candidates_[i]);
-  auto data = std::make_shared<platform::ListCollection>(items);
-  if (keepScroll)
-    list_->refill(data);
-  else
-    list_->setDataProvider(data);
+  const auto [page, count] = growthpanels::showFeedingPage(*list_, *pages_, candidates_, keepScroll);
   pageText_ = candidates_.empty() ? lan(268, 0, 1, 1) : lan(268, candidates_.size(), page, count);
   pages_->setText(pageText_);
   if (target_ && _logCheck) selectAll_->setIsSelected(true);

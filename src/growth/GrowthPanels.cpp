@@ -1,6 +1,10 @@
 #include "growth/GrowthPanels.h"
 
+#include <algorithm>
+
 #include "growth/CardUpEvolutionHandlerView.h"
+#include "growth/CardUpSmallHandlerListItemRenderer.h"
+#include "platform/controls/ListCollection.h"
 #include "uikit/controls/ComponentsFactory.h"
 #include "uikit/tips/TipsBag.h"
 #include "uikit/tips/TipsManager.h"
@@ -64,6 +68,50 @@ void disposeEffects(std::initializer_list<std::shared_ptr<EffectObject>*> effect
     (*fx)->dispose();
     fx->reset();
   }
+}
+
+std::shared_ptr<MyLabel> statLabel(platform::Sprite& into, double x, double y, double w, uint32_t color, float size) {
+  auto l = std::make_shared<MyLabel>("", w, color, "left", 26, size, true);
+  l->setPosition(x, y);
+  into.addChild(l);
+  return l;
+}
+
+std::shared_ptr<platform::List> feedingGrid(platform::Sprite& into, platform::List::ItemRendererFactory cells,
+                                            platform::Listener change) {
+  auto list = ComponentsFactory::createGridList(std::make_shared<platform::ListCollection>(), std::move(cells), 500,
+                                                400, 8, 6, std::move(change), true, true);
+  list->setSelectionVeto([](int, bool, const platform::ItemRendererPtr& cell) {
+    return CardUpSmallHandlerListItemRenderer::refuses(cell);
+  });
+  list->setPosition(225, 5);
+  into.addChild(list);
+  return list;
+}
+
+std::shared_ptr<CustomPages> feedingPages(platform::Sprite& into) {
+  auto pages = std::make_shared<CustomPages>(1, 1, 0, 500);
+  pages->setPosition(225, 415);
+  pages->supportTouchMove(true);
+  into.addChild(pages);
+  return pages;
+}
+
+std::pair<int, int> showFeedingPage(platform::List& list, CustomPages& pages,
+                                    const std::vector<std::shared_ptr<Card>>& all, bool keepScroll) {
+  const int count = all.empty() ? 1 : static_cast<int>((all.size() + FEED_PAGE - 1) / FEED_PAGE);
+  const int page = all.empty() ? 1 : std::clamp(pages.thisPage(), 1, count);
+  pages.set_maxPage(count);
+  pages.setThisPage(page);
+  std::vector<platform::DataItem> items;
+  const size_t from = static_cast<size_t>(page - 1) * FEED_PAGE;
+  for (size_t i = from; i < std::min(all.size(), from + FEED_PAGE); ++i) items.emplace_back(all[i]);
+  auto data = std::make_shared<platform::ListCollection>(items);
+  if (keepScroll)
+    list.refill(data);
+  else
+    list.setDataProvider(data);
+  return {page, count};
 }
 
 }  // namespace game::growthpanels

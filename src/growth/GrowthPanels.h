@@ -1,10 +1,13 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "cards/CardPartModen.h"
 #include "growth/CardStrengthCtrl.h"
 #include "platform/controls/Button.h"
+#include "platform/controls/List.h"
 #include "platform/display/Sprite.h"
 #include "session/models/ModenManager.h"
 #include "session/records/Card.h"
@@ -12,6 +15,7 @@
 #include "tables/text/KeyWord.h"
 #include "uikit/alert/Alert.h"
 #include "uikit/icons/EffectObject.h"
+#include "uikit/widgets/CustomPages.h"
 #include "uikit/widgets/MyLabel.h"
 
 namespace game {
@@ -52,6 +56,20 @@ void buildPair(platform::Sprite& panel, const std::string& mode, std::shared_ptr
                std::shared_ptr<CardUpEvolutionHandlerView>& right, std::shared_ptr<MyLabel>& message);
 // Stops and releases the effects made.
 void disposeEffects(std::initializer_list<std::shared_ptr<EffectObject>*> effects);
+
+// --- feeding lists: the level-up tab's and the skill screen's ------------------------------------------------
+constexpr int FEED_PAGE = 24;
+// A bold figure label of the panel.
+std::shared_ptr<MyLabel> statLabel(platform::Sprite& into, double x, double y, double w, uint32_t color,
+                                   float size = 18);
+// The feeding grid right of the target, any number of cells marked; a cell whose tip took the press refuses.
+std::shared_ptr<platform::List> feedingGrid(platform::Sprite& into, platform::List::ItemRendererFactory cells,
+                                            platform::Listener change);
+// The pager under the grid, turned by a swipe too.
+std::shared_ptr<CustomPages> feedingPages(platform::Sprite& into);
+// Shows the page of `all` that the pager holds (within 1 and the page count), none marked; {page, count}.
+std::pair<int, int> showFeedingPage(platform::List& list, CustomPages& pages,
+                                    const std::vector<std::shared_ptr<Card>>& all, bool keepScroll);
 
 }  // namespace growthpanels
 

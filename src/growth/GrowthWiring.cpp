@@ -1,8 +1,12 @@
 #include "growth/GrowthWiring.h"
 
 #include "cards/CardsHooks.h"
+#include "growth/CardSkillModel.h"
 #include "growth/CardStrengthCtrl.h"
 #include "growth/CardStrengthScreen.h"
+#include "growth/SkillSystemCtrl.h"
+#include "growth/SkillSystemScreen.h"
+#include "session/models/ModenManager.h"
 #include "shell/screens/CtrlRegistry.h"
 #include "shell/screens/ScreenManager.h"
 
@@ -17,6 +21,19 @@ class StrengthEntry : public IViewCtrl {
   void preScreen(const std::string& ctrlName) override { CardStrengthCtrl::getInstance().preScreen(ctrlName); }
   void setSelectCardId(int32_t cardId) override { CardStrengthCtrl::getInstance().setSelectCardId(cardId); }
 };
+
+// The registry's face of the skill controller.
+class SkillEntry : public IViewCtrl {
+ public:
+  void openView(std::any data) override { SkillSystemCtrl::getInstance().openView(std::move(data)); }
+};
+
+void installSkills() {
+  CtrlRegistry::add(SkillSystemCtrl::NAME, std::make_shared<SkillEntry>());
+  ScreenManager::registerScreen(ScreenManager::CARDSKILL_SCREEN, [] { return std::make_shared<SkillSystemScreen>(); });
+  ModenManager::getInstance().provide<CardSkillModel>([] { return std::make_unique<CardSkillModel>(); });
+  CardsHooks::instance().skillBeginUpAnimation = [] { SkillSystemCtrl::getInstance().beginUpAnimation(); };
+}
 
 }  // namespace
 
@@ -38,6 +55,8 @@ void GrowthWiring::install() {
   cards.breakThroughCardRushSuccess = [](bool succ) {
     CardStrengthCtrl::getInstance().breakThroughCardRushSuccess(succ);
   };
+
+  installSkills();
 }
 
 }  // namespace game

@@ -202,6 +202,9 @@ TEST_F(CardMessages, GrowthAnswersReachTheirScreensAndToasts) {
   cards().setEatHandlerSkillCard(card(1));
   cards().addEatSkillCardId(card(3));
   deliver(786, Body().i8(1).bytes());
+  EXPECT_NE(cards().getCardByGuid(3), nullptr) << "no test was asked";
+  game::ProtocalCardInfo::getInstance().eatSkillCardListTest(1, cards().getEatSkillList());
+  deliver(786, Body().i8(1).bytes());
   EXPECT_EQ(cards().getCardByGuid(3), nullptr);
   EXPECT_EQ(lists.size(), 1u) << "skill feeding removes without an announcement";
   EXPECT_EQ(calls.back(), "skillBeginUpAnimation");

@@ -339,6 +339,36 @@ TEST_F(DevServerConformance, EveryRequestOfTheRoadIsAnsweredAsTheClientReadsIt) 
       {"floor 1 again, cleared", MsgKey::MsgId_Battle_BattleTower, floor(1), {F}, refused},
       {"a 162 with no fight", MsgKey::MsgId_Battle_BattleTowerFinished, none, {}, {}},
       {"floor 2", MsgKey::MsgId_Battle_BattleTower, floor(2), {R}, {}},
+      // The card skill screen: a captain re-roll and its learning, a feeding test and feeding refused (nothing
+      // fed), a breakthrough without books.
+      {"captain re-roll",
+       MsgKey::MsgId_Card_RefreshSkill,
+       [this] { return Body().i32(0).i32(card(1101).guid).i32(0).bytes(); },
+       {MsgKey::MsgId_Card_RefreshResponse},
+       {}},
+      {"captain learnt",
+       MsgKey::MsgId_Card_Study,
+       [this] { return Body().i32(0).i32(card(1101).guid).i32(0).bytes(); },
+       {U, U},
+       {}},
+      {"feeding test of nothing",
+       MsgKey::MsgId_Skill_DevourTest,
+       [this] { return Body().i32(card(1101).guid).i32(0).i32(0).bytes(); },
+       {MsgKey::MsgId_Skill_DevourResponseTest},
+       [](const auto& out) { EXPECT_EQ(i8Of(out[0]), 0); }},
+      {"feeding the card to itself",
+       MsgKey::MsgId_Skill_Devour,
+       [this] {
+         const int32_t g = card(1101).guid;
+         return Body().i32(g).i32(0).i32(1).i32(g).i32(0).bytes();
+       },
+       {MsgKey::MsgId_Skill_DevourResponse},
+       {}},
+      {"breakthrough without books",
+       MsgKey::MsgId_Skill_LevelUp,
+       [this] { return Body().i32(card(1101).guid).i32(0).bytes(); },
+       {MsgKey::MsgId_Skill_LevelUp},
+       {}},
   };
   for (const auto& step : steps) {
     SCOPED_TRACE(std::string(step.what) + " (" + std::to_string(step.id) + ")");

@@ -334,3 +334,128 @@ TEST_F(GrowthWorld, ABreakthroughTakesStonesAndRaisesTheRushLevel) {
 
 }  // namespace
 }  // namespace devservertest
+
+namespace devservertest {
+namespace {
+
+// The skill screen's requests through the game session: an offer, learning it, the feeding test and the
+// feeding, the breakthrough; refusals answered as the client reads them.
+TEST_F(GrowthWorld, SkillRequestsAreAnsweredAsTheSkillScreenExpects) {
+  Role vet = roleOf("vet9");
+  const int32_t target = vet.cards[3].guid;
+  std::vector<int32_t> heroes;
+  for (int i = 0; i < 4; ++i) {
+    vet.cards.push_back({9100001 + i, i % 2 ? 1702 : 1701});
+    heroes.push_back(9100001 + i);
+  }
+  accounts.update(vet);
+  devserver::GameSession session(accounts, pack, log, 1, [] { return 1700000000; });
+  ASSERT_FALSE(session.onMessage(MsgKey::MsgId_Login_Login, directLoginBody(pack, vet.user)).empty());
+  auto kindGuid = [](int32_t kind, int32_t guid) { return Body().i32(kind).i32(guid).i32(0).bytes(); };
+  auto fed = [](int32_t to, const std::vector<int32_t>& list) {
+    Body b;
+    b.i32(to).i32(0).i32(static_cast<int32_t>(list.size()));
+    for (int32_t g : list) b.i32(g).i32(0);
+    return b.bytes();
+  };
+  const int32_t E = MsgKey::MsgId_Entity_UpdateEntity, D = MsgKey::MsgId_Card_DestroyCards,
+                B = MsgKey::MsgId_Item_Update;
+  const int32_t O = MsgKey::MsgId_Card_RefreshResponse, T = MsgKey::MsgId_Skill_DevourResponseTest,
+                S = MsgKey::MsgId_Skill_DevourResponse, L = MsgKey::MsgId_Skill_LevelUp;
+  struct Row {
+    const char* what;
+    int32_t id;
+    peer::Bytes body;
+    std::vector<int32_t> answers;
+  } rows[] = {
+      {"learning without an offer", MsgKey::MsgId_Card_Study, kindGuid(0, target), {}},
+      {"a captain re-roll: an offer", MsgKey::MsgId_Card_RefreshSkill, kindGuid(0, target), {O}},
+      {"learning it: the card and the free count", MsgKey::MsgId_Card_Study, kindGuid(0, target), {E, E}},
+      {"a buff re-roll: an offer", MsgKey::MsgId_Card_RefreshSkill, kindGuid(1, target), {O}},
+      {"learning the buff: the card only", MsgKey::MsgId_Card_Study, kindGuid(1, target), {E}},
+      {"a re-roll of another's card", MsgKey::MsgId_Card_RefreshSkill, kindGuid(0, 424242), {}},
+      {"a test feeding the card to itself", MsgKey::MsgId_Skill_DevourTest, fed(target, {target}), {T}},
+      {"a test of two heroes", MsgKey::MsgId_Skill_DevourTest, fed(target, {heroes[0], heroes[1]}), {T}},
+      {"feeding them: gone, skill exp added",
+       MsgKey::MsgId_Skill_Devour,
+       fed(target, {heroes[0], heroes[1]}),
+       {D, E, S}},
+      {"a test of a card gone", MsgKey::MsgId_Skill_DevourTest, fed(target, {heroes[0]}), {T}},
+      {"a breakthrough: books, gold and the level",
+       MsgKey::MsgId_Skill_LevelUp,
+       Body().i32(target).i32(0).bytes(),
+       {E, B, E, L}},
+      {"a short breakthrough", MsgKey::MsgId_Skill_LevelUp, Body().i32(target).bytes(), {}},
+  };
+  std::vector<std::vector<Message>> got;
+  for (const auto& r : rows) {
+    lines.clear();
+    got.push_back(session.onMessage(r.id, r.body));
+    EXPECT_EQ(ids(got.back()), r.answers) << r.what;
+    if (r.answers.empty()) {
+      EXPECT_FALSE(lines.empty()) << r.what << ": a line says why";
+    }
+  }
+  EXPECT_EQ(got[6][0].payload, peer::Bytes{0}) << "the card itself is refused";
+  EXPECT_EQ(got[7][0].payload, peer::Bytes{1});
+  EXPECT_EQ(got[9][0].payload, peer::Bytes{0}) << "a fed card is gone";
+  const Role after = *accounts.role(vet.user);
+  EXPECT_FALSE(find(after, heroes[0]));
+  EXPECT_TRUE(find(after, heroes[2]));
+}
+
+}  // namespace
+}  // namespace devservertest
+
+namespace devservertest {
+namespace {
+
+// A "vets…" veteran owns drop heroes of three colours; feeding them adds each colour's skill exp, and the level rises
+// only up to the top of its tier of ten.
+TEST_F(GrowthWorld, FedDropHeroesRaiseTheSkillWithinItsTier) {
+  Role vet = roleOf("vets11");
+  std::vector<int32_t> heroes;
+  for (const auto& c : vet.cards)
+    if (c.cardId == 1204 || c.cardId == 1209 || c.cardId == 1207) heroes.push_back(c.guid);
+  ASSERT_EQ(heroes.size(), std::size(devserver::growthworld::kVeteranDropHeroes));
+  const Role plain = roleOf("vet12");
+  EXPECT_EQ(plain.cards.size() + heroes.size(), vet.cards.size()) << "other veterans own no drop heroes";
+  EXPECT_GE(std::count_if(vet.items.begin(), vet.items.end(), [](const auto& i) { return i.first == 10026; }), 1);
+  devserver::GameSession session(accounts, pack, log, 1, [] { return 1700000000; });
+  ASSERT_FALSE(session.onMessage(MsgKey::MsgId_Login_Login, directLoginBody(pack, vet.user)).empty());
+  const int32_t target = vet.cards[3].guid;  // blue: levels start at 15, 45, 90, 150, 225, 315, 420, 540
+  auto feed = [&](const std::vector<int32_t>& list) {
+    Body b;
+    b.i32(target).i32(0).i32(static_cast<int32_t>(list.size()));
+    for (int32_t g : list) b.i32(g).i32(0);
+    return session.onMessage(MsgKey::MsgId_Skill_Devour, b.bytes());
+  };
+  // The update's last two values: the skill level and exp (slots 5 and 31). The server keeps skill exp for its
+  // whole run, so an earlier test's feeding may have come first.
+  auto levelAndExp = [](const Message& m) {
+    peer::Bytes tail(m.payload.end() - 8, m.payload.end());
+    auto at = [&](int i) { return tail[i] | tail[i + 1] << 8 | tail[i + 2] << 16 | tail[i + 3] << 24; };
+    return std::make_pair(at(0), at(4));
+  };
+  auto blueLevel = [](int32_t exp) {
+    static constexpr int32_t kStarts[] = {0, 15, 45, 90, 150, 225, 315, 420, 540, 675, 825};
+    int32_t level = 1;
+    while (level < 10 && exp >= kStarts[level]) ++level;
+    return level;
+  };
+  auto out = feed({heroes[0], heroes[3], heroes[5]});  // 30 + 80 + 200
+  ASSERT_EQ(out.size(), 3u);
+  ASSERT_EQ(out[1].id, MsgKey::MsgId_Entity_UpdateEntity);
+  const auto [level1, exp1] = levelAndExp(out[1]);
+  EXPECT_GE(exp1, 310);
+  EXPECT_EQ(level1, blueLevel(exp1));
+  out = feed({heroes[1], heroes[2], heroes[4]});  // 30 + 30 + 80
+  ASSERT_EQ(out.size(), 3u);
+  const auto [level2, exp2] = levelAndExp(out[1]);
+  EXPECT_EQ(exp2, exp1 + 140);
+  EXPECT_EQ(level2, blueLevel(exp2));
+  EXPECT_LE(level2, 10) << "the tenth level waits for the breakthrough";
+}
+
+}  // namespace
+}  // namespace devservertest

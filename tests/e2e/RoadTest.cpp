@@ -1125,3 +1125,33 @@ TEST_F(Road, AVeteranMakesAnItemInTheWorkshopAndPicksTheOutputUp) {
 
 }  // namespace
 }  // namespace e2e
+
+namespace e2e {
+namespace {
+
+// The card skill screen with a veteran: a card chosen, a free captain re-roll learnt, drop heroes fed on tab 1
+// and the new skill level shown; every request answered.
+TEST_F(Road, AVeteranReRollsACaptainSkillAndFeedsDropHeroesToItsSkills) {
+  auto extra = kNoTutorial;
+  extra.push_back("--log");
+  auto servers = startDevServers(false, extra);
+  ASSERT_TRUE(servers);
+  auto r = runClient("skills.txt");
+  EXPECT_EQ(r.exitCode, 0) << r.out << r.err;
+  for (const char* screen : {"MAINUI_SCREEN", "CARDSKILL_SCREEN", "CARDLIST_SCREEN"})
+    EXPECT_TRUE(hasLine(r.out, std::string("screen ") + screen)) << r.out;
+  const std::string log = servers->stop(kServerStartMs).err;
+  EXPECT_EQ(log.find("has no answer here"), std::string::npos) << "every request answered\n" << log;
+  EXPECT_EQ(receivedCount(log, "212"), 2u) << "the captain re-roll and the buff re-roll's 确定\n" << log;
+  for (const char* id : {"214", "784", "783"}) EXPECT_EQ(receivedCount(log, id), 1u) << id << "\n" << log;
+  auto colours = [&](const char* file, int x, int y, int w, int h) {
+    return distinctColours(artefacts / file, x, y, w, h);
+  };
+  EXPECT_GT(colours("skills_reroll.png", 80, 145, 200, 170), 40u) << "the chosen card";
+  EXPECT_GT(colours("skills_reroll.png", 430, 130, 330, 100), 10u) << "the captain skill and its offer";
+  EXPECT_GT(colours("skills_upgrade.png", 70, 135, 190, 300), 40u) << "the portrait, skill levels and bars";
+  EXPECT_GT(colours("skills_upgrade.png", 285, 130, 500, 400), 60u) << "the drop heroes";
+}
+
+}  // namespace
+}  // namespace e2e

@@ -58,6 +58,14 @@ TEST_F(AssetsTest, StorageCopyWinsOverThePackagedOne) {
   std::multiset<std::string> names;
   for (const auto& f : listed) names.insert(f.fileName() + (f.root == platform::Files::Root::Storage ? "@s" : "@a"));
   EXPECT_EQ(names, (std::multiset<std::string>{"a.xml@s", "b.xml@a"}));
+
+  // A storage entry that leads out of its folder is refused (the packaged copy is used), dangling or not.
+  put(appDir, "res/xml/d.xml", "<d/>");
+  put(appDir, "res/xml/e.xml", "<e/>");
+  std::filesystem::create_symlink(appDir / "res/xml/d.xml", storageDir / "res/xml/d.xml");
+  std::filesystem::create_symlink(appDir / "res/xml/gone.xml", storageDir / "res/xml/e.xml");
+  EXPECT_EQ(Assets::getResFile("xml/d.xml")->root, platform::Files::Root::App);
+  EXPECT_EQ(Assets::getResFile("xml/e.xml")->root, platform::Files::Root::App);
 }
 
 TEST_F(AssetsTest, QueueRunsLastInFirstOutAndReportsProgress) {

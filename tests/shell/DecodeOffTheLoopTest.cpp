@@ -58,6 +58,17 @@ TEST_F(DecodeOffTheLoop, PicturesBecomeTexturesOnlyOnALoopTurnInOrderOfNeedAndWi
   EXPECT_TRUE(worker().decodedOffTheCallerThread());
 }
 
+TEST_F(DecodeOffTheLoop, APictureFromTheWorkerHidesWhatIsBelowOnlyWhenEveryPixelIsOpaque) {
+  auto items = pictures(
+      {{"solid.png", shelltest::pngBytes(20, 10, 0x112233FF)}, {"glass.png", shelltest::pngBytes(20, 10, 0x112233FE)}});
+  Assets::enqueue({}, {}, {}, true, items);
+  worker().drain();
+  advance(4, 1);
+  ASSERT_TRUE(Assets::getTexture("solid") && Assets::getTexture("glass"));
+  EXPECT_TRUE(Assets::getTexture("solid")->root()->opaque());
+  EXPECT_FALSE(Assets::getTexture("glass")->root()->opaque());
+}
+
 TEST_F(DecodeOffTheLoop, ADamagedPictureLogsItsLineAndTheQueueGoesOn) {
   auto good = shelltest::pngBytes(16, 16);
   auto items = pictures({{"bad.png", good.substr(0, good.size() / 2)}, {"good.png", good}});

@@ -213,6 +213,7 @@ void Accounts::applyVeteranPreset(Role& draft) {
   auto name = nameOfUser_.find(draft.user);
   if (name == nameOfUser_.end() || !growthworld::isVeteran(name->second)) return;
   growthworld::veteran(draft, [this] { return nextCardGuid_++; });
+  if (growthworld::isSkillVeteran(name->second)) growthworld::skillVeteran(draft, [this] { return nextCardGuid_++; });
   equipmentworld::veteran(draft);
 }
 

@@ -106,6 +106,11 @@ std::vector<Message> GameSession::onMessage(int32_t id, const Bytes& body) {
     case MsgKey::MsgId_Card_Evolve:
     case MsgKey::MsgId_Card_Change:
     case MsgKey::MsgId_Rush_Interactive:
+    case MsgKey::MsgId_Card_RefreshSkill:
+    case MsgKey::MsgId_Card_Study:
+    case MsgKey::MsgId_Skill_DevourTest:
+    case MsgKey::MsgId_Skill_Devour:
+    case MsgKey::MsgId_Skill_LevelUp:
       return inGame_ ? growthworld::onMessage(*this, id, body) : std::vector<Message>{};
     case MsgKey::MsgId_EquipCreateNew:
     case MsgKey::MsgId_EquipGet:

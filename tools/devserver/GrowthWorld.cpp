@@ -224,6 +224,21 @@ void veteran(Role& role, const std::function<int32_t()>& nextGuid) {
   role.items = {{kLuckyBlue, 10}, {kLuckyPurple, 10}, {kLuckyGold, 5},  {20101, 6},         {20102, 6},
                 {20401, 6},       {20402, 3},         {kRushStone, 40}, {kProtectStone, 10}};
   role.honour = kVeteranHonour;
+
+  // Card skills: magic stones for buff re-rolls, the skill books of breakthroughs.
+  role.items.emplace_back(10026, 5);
+  for (int32_t book = 20502; book <= 20505; ++book) role.items.emplace_back(book, 20);
+}
+
+bool isSkillVeteran(const std::string& accountName) { return accountName.rfind(kSkillVeteranPrefix, 0) == 0; }
+
+void skillVeteran(Role& role, const std::function<int32_t()>& nextGuid) {
+  for (int32_t id : kVeteranDropHeroes) {
+    OwnedCard c;
+    c.guid = nextGuid();
+    c.cardId = id;
+    role.cards.push_back(c);
+  }
 }
 
 Message itemBag(const Role& role) {
@@ -533,11 +548,215 @@ std::vector<Message> breakThrough(Role& role, const Bytes& body, const PackData&
   return out;
 }
 
+// --- card skills ------------------------------------------------------------------------------------------
+
+namespace {
+
+struct SkillBook {
+  std::map<std::string, int32_t> freeUsed;                      // by role user
+  std::map<std::pair<std::string, int32_t>, SkillState> cards;  // by role user and guid
+  std::map<std::pair<std::string, int32_t>, int32_t> offers[2];
+};
+SkillBook& skillBook() {
+  static SkillBook book;
+  return book;
+}
+std::mutex& skillMutex() {
+  static std::mutex m;
+  return m;
+}
+
+std::vector<int32_t> idsOf(const game::CsvRowPtr& row, const char* column) {
+  std::vector<int32_t> out;
+  if (!row) return out;
+  for (auto v : row->getList(column))
+    if (int32_t n = std::atoi(std::string(v).c_str())) out.push_back(n);
+  return out;
+}
+
+Message skillUpdate(const OwnedCard& c, const SkillState& st) {
+  Block block(kCardSlots);
+  block.u32(Attr::Card_CaptainSkill, static_cast<uint32_t>(st.captain))
+      .u32(Attr::Card_BuffSkill, static_cast<uint32_t>(st.buff))
+      .i32(Attr::Card_SkillLevel, st.level)
+      .i32(Attr::Card_SkillExp, st.exp);
+  Body body;
+  body.u32(kEntityCard).u32(static_cast<uint32_t>(c.guid)).u32(kEntityCard).raw(block.bytes());
+  return {MsgKey::MsgId_Entity_UpdateEntity, body.bytes()};
+}
+
+// The colour group of a card's quality: 2 green, 3 blue, 4 purple, 5 orange, else 0.
+int32_t colourOf(game::CsvManager& t, int32_t cardId) {
+  auto row = cardRow(t, cardId);
+  const int32_t q = row ? row->getInt32("Csv_Quality") : 0;
+  if (q == 3 || q == 4) return 2;
+  if ((q >= 5 && q <= 9) || q == 17 || q == 18) return 3;
+  if (q >= 10 && q <= 14) return 4;
+  if (q == 15 || q == 16) return 5;
+  return 0;
+}
+const char* skillTotalColumn(int32_t group) {
+  static constexpr const char* kColumns[] = {"Csv_GreenSkillTotalExp", "Csv_BlueSkillTotalExp",
+                                             "Csv_PurpleSkillTotalExp", "Csv_OrangeSkillTotalExp"};
+  return group >= 2 && group <= 5 ? kColumns[group - 2] : nullptr;
+}
+// The skill exp a fed card gives by its colour.
+int32_t heroExp(game::CsvManager& t, int32_t cardId) {
+  static constexpr const char* kKeys[] = {"GreenHeroCardExp", "BlueHeroCardExp", "PurpleHeroCardExp",
+                                          "OrangeHeroCardExp"};
+  const int32_t group = colourOf(t, cardId);
+  return group >= 2 ? coef(t, kKeys[group - 2]) : 0;
+}
+
+bool readFed(BodyReader& r, int32_t& target, std::vector<int32_t>& fed) {
+  int32_t high = 0, count = 0;
+  if (!(r.i32(target) && r.i32(high) && r.i32(count)) || count < 0 || static_cast<size_t>(count) > r.remaining() / 8)
+    return false;
+  for (int32_t i = 0; i < count; ++i) {
+    int32_t g = 0;
+    if (!(r.i32(g) && r.i32(high))) return false;
+    fed.push_back(g);
+  }
+  return true;
+}
+
+}  // namespace
+
+bool isSkillMessage(int32_t id) {
+  return id == MsgKey::MsgId_Card_RefreshSkill || id == MsgKey::MsgId_Card_Study ||
+         id == MsgKey::MsgId_Skill_DevourTest || id == MsgKey::MsgId_Skill_Devour || id == MsgKey::MsgId_Skill_LevelUp;
+}
+
+std::vector<Message> skillMessage(Role& role, int32_t id, const Bytes& body, const PackData& pack,
+                                  std::string& problem) {
+  std::lock_guard<std::mutex> lock(skillMutex());
+  auto& book = skillBook();
+  const auto tables = tablesOf(pack);
+  BodyReader r(body);
+  auto stateOf = [&](const OwnedCard& c) -> SkillState& { return book.cards[{role.user, c.guid}]; };
+  if (id == MsgKey::MsgId_Card_RefreshSkill || id == MsgKey::MsgId_Card_Study) {
+    int32_t kind = 0, guid = 0, high = 0;
+    if (!(r.i32(kind) && r.i32(guid) && r.i32(high)) || kind < 0 || kind > 1) {
+      problem = "message " + std::to_string(id) + " has no kind and guid";
+      return {};
+    }
+    OwnedCard* card = owned(role, guid);
+    if (!card) {
+      problem = "message " + std::to_string(id) + " names no card of the role";
+      return {};
+    }
+    auto row = cardRow(*tables, card->cardId);
+    auto& offer = book.offers[kind][{role.user, guid}];
+    if (id == MsgKey::MsgId_Card_RefreshSkill) {
+      auto list = kind == 0 ? std::vector<int32_t>{1, 2, 3, 4, 5} : idsOf(row, "Csv_BuffSkill");
+      if (list.empty()) list.push_back(1);
+      static std::mt19937 roll(7);
+      offer = list[roll() % list.size()];
+      return {{MsgKey::MsgId_Card_RefreshResponse, Body().i32(kind).i32(guid).i32(0).i32(offer).bytes()}};
+    }
+    if (offer == 0) {
+      problem = "message 214 without an offer";
+      return {};
+    }
+    auto& st = stateOf(*card);
+    (kind == 0 ? st.captain : st.buff) = offer;
+    offer = 0;
+    std::vector<Message> out{skillUpdate(*card, st)};
+    if (kind == 0) {
+      auto& used = book.freeUsed[role.user];
+      if (used < kFreeStudyCount)
+        ++used;
+      else
+        role.money = std::max(0, role.money - coef(*tables, "CardStudySkillMoney"));
+      out.push_back(
+          script::playerUpdate(role, {{Attr::Player_FreeStudyCount, used, {}}, {Attr::Player_Money, role.money, {}}}));
+    }
+    return out;
+  }
+  if (id == MsgKey::MsgId_Skill_DevourTest || id == MsgKey::MsgId_Skill_Devour) {
+    int32_t target = 0;
+    std::vector<int32_t> fed;
+    if (!readFed(r, target, fed)) {
+      problem = "message " + std::to_string(id) + " is malformed";
+      return {};
+    }
+    bool fine = owned(role, target) && !fed.empty();
+    int32_t fedExp = 0;
+    for (int32_t g : fed) {
+      const OwnedCard* c = owned(role, g);
+      fine = fine && c && g != target && cardworld::lockOf(*c) == 0;
+      if (c) fedExp += heroExp(*tables, c->cardId);
+    }
+    if (id == MsgKey::MsgId_Skill_DevourTest)
+      return {{MsgKey::MsgId_Skill_DevourResponseTest, Body().i8(fine ? 1 : 0).bytes()}};
+    if (!fine) {
+      problem = "message 783 refused: a fed card cannot be fed";
+      return {{MsgKey::MsgId_Skill_DevourResponse, Body().i8(0).bytes()}};
+    }
+    Body destroyed;
+    for (int32_t g : fed) destroyed.i32(g).i32(0);
+    role.cards.erase(std::remove_if(role.cards.begin(), role.cards.end(),
+                                    [&](const OwnedCard& c) { return std::count(fed.begin(), fed.end(), c.guid) > 0; }),
+                     role.cards.end());
+    OwnedCard* card = owned(role, target);
+    auto& st = stateOf(*card);
+    st.exp += fedExp;
+    // Levels rise within the tier; the tenth level waits for the breakthrough.
+    const char* total = skillTotalColumn(colourOf(*tables, card->cardId));
+    while (total && st.level < kSkillMaxLevel && st.level % 10 != 0 &&
+           st.exp >= expColumn(*tables, st.level + 1, total))
+      ++st.level;
+    return {{MsgKey::MsgId_Card_DestroyCards, destroyed.bytes()},
+            skillUpdate(*card, st),
+            {MsgKey::MsgId_Skill_DevourResponse, Body().i8(1).bytes()}};
+  }
+  // 781: the breakthrough.
+  int32_t guid = 0, high = 0;
+  if (!(r.i32(guid) && r.i32(high))) {
+    problem = "message 781 has no guid";
+    return {};
+  }
+  OwnedCard* card = owned(role, guid);
+  if (!card) {
+    problem = "message 781 names no card of the role";
+    return {};
+  }
+  auto& st = stateOf(*card);
+  auto row = cardRow(*tables, card->cardId);
+  const int32_t quality = row ? row->getInt32("Csv_Quality") : 0;
+  const int32_t grade = quality >= 15 ? 4 : quality >= 10 ? 3 : 2;
+  auto costRow =
+      tables->isCsvInit() ? tables->coefCsv().getRecord("ActiveSkillLevelUp" + std::to_string(grade - 1)) : nullptr;
+  const int32_t bookId = costRow ? costRow->getInt32("Csv_Param1") : 0;
+  const int32_t books =
+      costRow
+          ? static_cast<int32_t>(costRow->getNumber("Csv_Param2") + costRow->getNumber("Csv_Param3") * st.level / 10)
+          : 0;
+  const int32_t gold = costRow ? costRow->getInt32("Csv_Param4") : 0;
+  if (itemCount(role, bookId) < books || role.gold < gold) {
+    problem = "message 781 refused: books or gold short";
+    return {{MsgKey::MsgId_Skill_LevelUp, Body().i32(guid).i32(0).bytes()}};
+  }
+  takeItem(role, bookId, books);
+  role.gold -= gold;
+  ++st.level;
+  return {skillUpdate(*card, st),
+          itemBag(role),
+          goldUpdate(role),
+          {MsgKey::MsgId_Skill_LevelUp, Body().i32(guid).i32(0).bytes()}};
+}
+
 std::vector<Message> onMessage(GameSession& session, int32_t id, const Bytes& body) {
   auto role = session.role();
   if (!role) return {};
   static std::mt19937 roll(std::random_device{}());
   std::string problem;
+  if (isSkillMessage(id)) {
+    auto out = skillMessage(*role, id, body, session.pack(), problem);
+    if (!problem.empty()) session.note(problem + (out.empty() ? "; dropped" : ""));
+    if (!out.empty()) session.storeRole(*role);
+    return out;
+  }
   std::vector<Message> out = id == MsgKey::MsgId_Card_Devour   ? devour(*role, body, session.pack(), problem)
                              : id == MsgKey::MsgId_Card_Change ? change(*role, body, session.pack(), problem)
                              : id == MsgKey::MsgId_Rush_Interactive

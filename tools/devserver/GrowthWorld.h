@@ -84,6 +84,29 @@ std::vector<Message> change(Role& role, const Bytes& body, const PackData& pack,
 // The session's entry for 204, 205, 218 and 881.
 std::vector<Message> onMessage(GameSession& session, int32_t id, const Bytes& body);
 
+// --- card skills ----------------------------------------------------------------------------------------
+// The skill state of the role's cards and its free re-rolls, kept for the server's run.
+struct SkillState {
+  int32_t captain = 0, buff = 0, level = 1, exp = 0;
+};
+constexpr int32_t kFreeStudyCount = 3;
+constexpr int32_t kSkillMaxLevel = 60;
+// Veteran accounts whose name starts with this also own drop heroes of blue, purple and orange, the skill
+// feeding's fodder (kept apart so that the strengthening lists of the other veterans stay as they are).
+constexpr const char* kSkillVeteranPrefix = "vets";
+constexpr int32_t kVeteranDropHeroes[] = {1204, 1204, 1204, 1209, 1209, 1207};
+bool isSkillVeteran(const std::string& accountName);
+void skillVeteran(Role& role, const std::function<int32_t()>& nextGuid);
+// 212 (kind, guid): 213 with an offer from the card's lists (captain: its buff ids; buff: its learnable buff
+// skills). 214 (kind, guid): the offered skill set (188) and, while free re-rolls last, one counted (player
+// update). 784 (guid, count, guids): 786 with 0 when a fed card is gone, equipped or the card itself, else 1.
+// 783: the fed cards removed (208) and their colours' skill exp added, levels rising within the tier (188). 781 (guid):
+// books and gold of the colour's coef row taken, the skill level raised (188, 221). `problem` says why a request was
+// dropped or refused.
+std::vector<Message> skillMessage(Role& role, int32_t id, const Bytes& body, const PackData& pack,
+                                  std::string& problem);
+bool isSkillMessage(int32_t id);
+
 }  // namespace growthworld
 
 }  // namespace devserver

@@ -18,25 +18,28 @@ void setLevel(Level level);
 // Where the trace log goes besides stderr; empty closes the file.
 void setFile(const std::string& path);
 
+// Whether a line of this level is written anywhere; below the level a call formats nothing.
+bool enabled(Level level);
+
 template <class... A>
 void trace(fmt::format_string<A...> f, A&&... a) {
-  write(Level::Trace, fmt::format(f, std::forward<A>(a)...));
+  if (enabled(Level::Trace)) write(Level::Trace, fmt::format(f, std::forward<A>(a)...));
 }
 template <class... A>
 void debug(fmt::format_string<A...> f, A&&... a) {
-  write(Level::Debug, fmt::format(f, std::forward<A>(a)...));
+  if (enabled(Level::Debug)) write(Level::Debug, fmt::format(f, std::forward<A>(a)...));
 }
 template <class... A>
 void info(fmt::format_string<A...> f, A&&... a) {
-  write(Level::Info, fmt::format(f, std::forward<A>(a)...));
+  if (enabled(Level::Info)) write(Level::Info, fmt::format(f, std::forward<A>(a)...));
 }
 template <class... A>
 void warn(fmt::format_string<A...> f, A&&... a) {
-  write(Level::Warn, fmt::format(f, std::forward<A>(a)...));
+  if (enabled(Level::Warn)) write(Level::Warn, fmt::format(f, std::forward<A>(a)...));
 }
 template <class... A>
 void error(fmt::format_string<A...> f, A&&... a) {
-  write(Level::Error, fmt::format(f, std::forward<A>(a)...));
+  if (enabled(Level::Error)) write(Level::Error, fmt::format(f, std::forward<A>(a)...));
 }
 
 }  // namespace platform::log

@@ -9,8 +9,8 @@ namespace platform {
 
 Texture::~Texture() = default;
 
-std::shared_ptr<Texture> Texture::fromImage(media::Image image, std::string name) {
-  return fromData(TextureData::fromImage(std::move(image), std::move(name)));
+std::shared_ptr<Texture> Texture::fromImage(media::Image image, std::string name, std::optional<bool> opaque) {
+  return fromData(TextureData::fromImage(std::move(image), std::move(name), opaque));
 }
 
 std::shared_ptr<Texture> Texture::fromColor(int width, int height, uint32_t rgb, float alpha, std::string name) {

@@ -19,7 +19,8 @@ namespace platform {
 
 class Texture {
  public:
-  static std::shared_ptr<Texture> fromImage(media::Image image, std::string name = {});
+  static std::shared_ptr<Texture> fromImage(media::Image image, std::string name = {},
+                                            std::optional<bool> opaque = std::nullopt);
   // A width x height texture of one colour (0xRRGGBB with alpha 0..1).
   static std::shared_ptr<Texture> fromColor(int width, int height, uint32_t rgb, float alpha = 1.f,
                                             std::string name = {});

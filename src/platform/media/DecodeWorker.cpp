@@ -31,6 +31,7 @@ Decoded decodeFile(const std::filesystem::path& file) {
     return out;
   }
   out.image = decodeImage(*bytes, &out.error);
+  out.opaque = out.image && allOpaque(*out.image);
   return out;
 }
 
@@ -142,6 +143,11 @@ void DecodeWorker::cancel(const DecodeTicket& ticket) {
 void DecodeWorker::drain() {
   std::unique_lock<std::mutex> lock(mutex_);
   done_.wait(lock, [&] { return needs_.empty() && prefetches_.empty() && !running_; });
+}
+
+bool DecodeWorker::idle() const {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return needs_.empty() && prefetches_.empty() && !running_;
 }
 
 bool DecodeWorker::waitForResults() const {

@@ -26,6 +26,8 @@ struct Decoded {
   std::string error;
   // The file could not be read at all (as against read and found damaged).
   bool readFailed = false;
+  // Every pixel of the image is opaque (allOpaque), found on the worker.
+  bool opaque = false;
 };
 
 struct DecodeJob;
@@ -54,6 +56,8 @@ class DecodeWorker {
   void cancel(const DecodeTicket& ticket);
   // Waits until nothing is queued or running, prefetches included.
   void drain();
+  // Nothing is queued or running, prefetches included.
+  bool idle() const;
 
   // Whether a taker should wait for the result it needs instead of coming back next turn: on a manual clock,
   // unless a test says otherwise.

@@ -92,6 +92,20 @@ std::optional<Image> decodeImage(const std::vector<uint8_t>& bytes, std::string*
   return decodeImage(bytes.data(), bytes.size(), error);
 }
 
+bool allOpaque(const Image& img) {
+  const uint8_t* p = img.rgba.data();
+  const size_t n = img.rgba.size() / 4;
+  size_t i = 0;
+  for (; i + 8 <= n; i += 8) {
+    unsigned all = 255;
+    for (size_t k = 0; k < 8; ++k) all &= p[(i + k) * 4 + 3];
+    if (all != 255) return false;
+  }
+  for (; i < n; ++i)
+    if (p[i * 4 + 3] != 255) return false;
+  return true;
+}
+
 std::vector<uint8_t> encodePng(const Image& image) {
   std::vector<uint8_t> out;
   if (image.empty() || image.width > kMaxSide || image.height > kMaxSide ||

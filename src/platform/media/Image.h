@@ -26,4 +26,7 @@ std::optional<Image> decodeImage(const std::vector<uint8_t>& bytes, std::string*
 
 std::vector<uint8_t> encodePng(const Image& image);
 
+// Whether every alpha byte is 255; most pictures stop at their first transparent pixel.
+bool allOpaque(const Image& image);
+
 }  // namespace platform::media

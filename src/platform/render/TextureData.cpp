@@ -26,24 +26,9 @@ bool validImage(const media::Image& img) {
          img.rgba.size() == static_cast<size_t>(img.width) * static_cast<size_t>(img.height) * 4;
 }
 
-// Whether every alpha byte is 255; most sheets stop at their first transparent pixel.
-bool allOpaque(const media::Image& img) {
-  const uint8_t* p = img.rgba.data();
-  const size_t n = img.rgba.size() / 4;
-  size_t i = 0;
-  for (; i + 8 <= n; i += 8) {
-    unsigned all = 255;
-    for (size_t k = 0; k < 8; ++k) all &= p[(i + k) * 4 + 3];
-    if (all != 255) return false;
-  }
-  for (; i < n; ++i)
-    if (p[i * 4 + 3] != 255) return false;
-  return true;
-}
-
 }  // namespace
 
-std::shared_ptr<TextureData> TextureData::fromImage(media::Image image, std::string name) {
+std::shared_ptr<TextureData> TextureData::fromImage(media::Image image, std::string name, std::optional<bool> opaque) {
   std::shared_ptr<TextureData> t(new TextureData());
   auto& reg = registry();
   if (name.empty() && !reg.nextName.empty()) name = std::move(reg.nextName);
@@ -52,7 +37,7 @@ std::shared_ptr<TextureData> TextureData::fromImage(media::Image image, std::str
   if (validImage(image)) {
     t->width_ = image.width;
     t->height_ = image.height;
-    t->opaque_ = allOpaque(image);
+    t->opaque_ = opaque ? *opaque : media::allOpaque(image);
     t->image_ = std::move(image);
   } else if (!image.empty() || !image.rgba.empty()) {
     log::warn("texture '{}': pixel buffer does not match {}x{}; texture left empty", t->name_, image.width,
@@ -89,7 +74,7 @@ void TextureData::setPixels(media::Image image) {
   }
   width_ = image.width;
   height_ = image.height;
-  opaque_ = allOpaque(image);
+  opaque_ = media::allOpaque(image);
   image_ = std::move(image);
   disposed_ = false;
   ++version_;

@@ -24,7 +24,9 @@ class BackendTexture {
 class TextureData {
  public:
   // Pixels are straight (not premultiplied) RGBA, as decoded.
-  static std::shared_ptr<TextureData> fromImage(media::Image image, std::string name = {});
+  // `opaque` is what allOpaque(image) gives, when the caller has it already (found off the loop).
+  static std::shared_ptr<TextureData> fromImage(media::Image image, std::string name = {},
+                                                std::optional<bool> opaque = std::nullopt);
   // A texture whose content is drawn by the renderer (render textures, filter passes). No CPU pixels.
   static std::shared_ptr<TextureData> renderTarget(int width, int height, std::string name = {});
   ~TextureData();

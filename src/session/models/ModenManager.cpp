@@ -13,7 +13,6 @@
 #include "session/models/pending/BankModel.h"
 #include "session/models/pending/BlessTreesModel.h"
 #include "session/models/pending/BurnBossModel.h"
-#include "session/models/pending/CardSkillModel.h"
 #include "session/models/pending/ColorfulModel.h"
 #include "session/models/pending/FirstPayModel.h"
 #include "session/models/pending/FriendModel.h"
@@ -53,7 +52,7 @@ CardLayoutModel& ModenManager::initCardLayoutModel() { return provided<CardLayou
 BattleSceneModel& ModenManager::initBattleSceneModel() { return provided<BattleSceneModel>("BattleSceneModel"); }
 BarrierModel& ModenManager::initBarrierModel() { return provided<BarrierModel>("BarrierModel"); }
 TowerModel& ModenManager::initTowerModel() { return provided<TowerModel>("TowerModel"); }
-CardSkillModel& ModenManager::initCardSkillModel() { return slotOf(cardSkillModel_); }
+CardSkillModel& ModenManager::initCardSkillModel() { return provided<CardSkillModel>("CardSkillModel"); }
 BankModel& ModenManager::initBankModel() { return slotOf(bankModel_); }
 EquipmentModel& ModenManager::initEquipmentModel() { return provided<EquipmentModel>("EquipmentModel"); }
 ItemPartModen& ModenManager::initItemPartModen() { return slotOf(itemPartModen_); }

@@ -91,6 +91,15 @@ std::vector<std::string> sortedIgnoringCase(std::set<std::string> names) {
 std::optional<AssetFile> existing(Files::Root root, const std::string& relative) {
   auto& files = Files::instance();
   if (files.root(root).empty()) return std::nullopt;
+  // Most names are not in the storage folder: a plain name with no entry there is answered by one status of it,
+  // before the resolve that checks each part for symlinks leaving the root (which only a name that is there needs).
+  const bool plain = !relative.empty() && relative.front() != '/' && relative.find('\\') == std::string::npos &&
+                     relative.find('\0') == std::string::npos && relative.find("..") == std::string::npos;
+  if (plain) {
+    std::error_code ec;
+    const auto entry = std::filesystem::symlink_status(files.root(root) / relative, ec);
+    if (!std::filesystem::exists(entry)) return std::nullopt;
+  }
   auto path = files.resolve(root, relative);
   if (!path) return std::nullopt;
   std::error_code ec;

@@ -252,7 +252,7 @@ bool ResAssetManager::loadNext(size_t& pictureBytes) {
       return true;
     }
     if (decoded.image) pictureBytes += decoded.image->rgba.size();
-    addPicture(e.name, e.url, std::move(decoded.image), decoded.error);
+    addPicture(e.name, e.url, std::move(decoded.image), decoded.error, decoded.opaque);
     return true;
   }
   Entry e = std::move(mRawAssets.back());
@@ -313,12 +313,13 @@ void ResAssetManager::decodeBytes(const std::string& name, const std::string& ur
 }
 
 void ResAssetManager::addPicture(const std::string& name, const std::string& url,
-                                 std::optional<platform::media::Image> image, const std::string& error) {
+                                 std::optional<platform::media::Image> image, const std::string& error,
+                                 std::optional<bool> opaque) {
   if (!image) {
     platform::log::warn("[ResAssetManager] picture '{}' cannot be decoded: {}", url, error);
     return;
   }
-  auto texture = platform::Texture::fromImage(std::move(*image), name);
+  auto texture = platform::Texture::fromImage(std::move(*image), name, opaque);
   // Rebuilt from its file after a lost GPU context.
   texture->root()->setRestorer([url]() -> std::optional<platform::media::Image> {
     std::string err;

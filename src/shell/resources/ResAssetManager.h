@@ -75,8 +75,9 @@ class ResAssetManager : public std::enable_shared_from_this<ResAssetManager> {
   void submitPictures();
   void finish();
   void decodeBytes(const std::string& name, const std::string& url, std::vector<uint8_t> bytes);
+  // `opaque`: allOpaque of the image, when the worker found it.
   void addPicture(const std::string& name, const std::string& url, std::optional<platform::media::Image> image,
-                  const std::string& error);
+                  const std::string& error, std::optional<bool> opaque = std::nullopt);
   void decodeXml(const std::string& name, std::string text);
   void buildDeferred();
   void trace(const std::string& message) const;

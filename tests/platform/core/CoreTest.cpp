@@ -208,6 +208,35 @@ TEST_F(CoreTest, SingletonsResetForTests) {
   EXPECT_FALSE(Singleton<Counted>::exists());
 }
 
+namespace {
+// Counts how often a log line formats it.
+struct Formatted {
+  int* count;
+};
+}  // namespace
+
+template <>
+struct fmt::formatter<Formatted> : fmt::formatter<int> {
+  auto format(const Formatted& f, format_context& ctx) const { return fmt::formatter<int>::format(++*f.count, ctx); }
+};
+
+TEST_F(CoreTest, LinesBelowTheLevelAreNeitherFormattedNorSeen) {
+  std::vector<std::string> lines;
+  int id = log::addSink([&](log::Level, const std::string& l) { lines.push_back(l); });
+  int formats = 0;
+  log::setLevel(log::Level::Warn);
+  log::debug("d {}", Formatted{&formats});
+  log::info("i {}", Formatted{&formats});
+  EXPECT_EQ(formats, 0);
+  log::warn("w {}", Formatted{&formats});
+  log::error("e {}", Formatted{&formats});
+  log::setLevel(log::Level::Info);
+  log::info("i {}", Formatted{&formats});
+  log::removeSink(id);
+  EXPECT_EQ(formats, 3);
+  EXPECT_EQ(lines, (std::vector<std::string>{"w 1", "e 2", "i 3"}));
+}
+
 TEST_F(CoreTest, LogSinksReceiveLines) {
   std::vector<std::string> lines;
   int id = log::addSink([&](log::Level, const std::string& l) { lines.push_back(l); });

@@ -657,16 +657,20 @@ void line(Pen& p, const Style& s) {
 }
 
 // One colour over the whole picture (masks stretched over the stage, a white pixel source).
+// "foot": the bottom quarter only, the rest left transparent (a front layer over the scenes below it).
 void flat(Pen& p, const Style& s) {
-  cairo_rectangle(p.cr(), 0, 0, p.w(), p.h());
+  const double top = has(s, "foot") ? p.h() * 0.75 : 0;
+  cairo_rectangle(p.cr(), 0, top, p.w(), p.h() - top);
   p.colour({bodyOf(s).r, bodyOf(s).g, bodyOf(s).b, alphaOf(s)});
   cairo_fill(p.cr());
 }
 
 // Frames that visibly move: "pulse" (a disc that swells and changes colour), "spin" (a bright dot going
 // round a ring), "burst" (rays that grow and fade).
+// "small": drawn in the middle third of the frame, which the frame's trimming then keeps alone.
 void effect(Pen& p, const Style& s) {
-  const double w = p.w(), h = p.h(), cx = w / 2, cy = h / 2, R = std::min(w, h) / 2 - 2;
+  const double w = p.w(), h = p.h(), cx = w / 2, cy = h / 2;
+  const double R = (std::min(w, h) / 2 - 2) / (has(s, "small") ? 3 : 1);
   const double t = s.frames > 1 ? static_cast<double>(s.frame) / s.frames : 0;
   const Colour body = bodyOf(s), accent = of(s.palette.accent);
   if (has(s, "spin")) {

@@ -31,8 +31,8 @@ struct CardLook {
 
 // Everything one picture is drawn from: a row of the style table with its palette and, for heads and
 // portraits, the card. `looks` are the row's modifiers ("down", "disabled", "selected", "ticked", "fill",
-// "left", "right", "pulse", "spin", "burst", "q3" for a quality colour, "#rrggbb" for the body colour,
-// "a153" for an alpha).
+// "left", "right", "pulse", "spin", "burst", "small", "foot", "q3" for a quality colour, "#rrggbb" for the body
+// colour, "a153" for an alpha; "trim" puts the picture on its sheet without its transparent border).
 struct Style {
   std::string name;
   std::string kind;

@@ -302,8 +302,10 @@ bool writeStyledPictures(const fs::path& root, const std::string& part) {
       ok = writePng(root / pic.file, *img) && ok;
     } else {
       if (!atlases.count(pic.file)) order.push_back(pic.file);
-      // Effect frames are mostly transparent around what moves: their sheets keep only the content.
-      atlases[pic.file].push_back({pic.style.name, std::move(*img), pic.style.kind == "effect"});
+      // Effect frames are mostly transparent around what moves, as are pictures with the look "trim": their
+      // sheets keep only the content.
+      const bool trim = pic.style.kind == "effect" || pic.style.looks.count("trim") > 0;
+      atlases[pic.file].push_back({pic.style.name, std::move(*img), trim});
     }
   }
   for (const auto& file : order) {
