@@ -14,6 +14,7 @@
 #include "battle/effects/SkillEffectsWiring.h"
 #include "campaign/CampaignWiring.h"
 #include "cards/CardsWiring.h"
+#include "equipment/EquipmentWiring.h"
 #include "goddess/GoddessWiring.h"
 #include "growth/GrowthWiring.h"
 #include "login/LoginWiring.h"
@@ -318,6 +319,7 @@ int main(int argc, char** argv) {
   game::CampaignWiring::install();
   game::GrowthWiring::install();
   game::GoddessWiring::install();
+  game::EquipmentWiring::install();
   if (args.policyPort > 0) game::Connection::policyPort = args.policyPort;
 
   platform::log::info("quor starting: app dir {}, storage dir {}", args.appDir.string(), args.storageDir.string());

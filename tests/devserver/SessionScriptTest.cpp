@@ -56,9 +56,10 @@ TEST_F(DevServerScript, GameEntryReadsIntoTheClientsRecords) {
 
   std::vector<int32_t> order;
   for (const auto& m : entry) order.push_back(m.id);
-  EXPECT_EQ(order, (std::vector<int32_t>{83, 181, 207, 217, 304, 146, 146, 146, 146, 163, 188, 221, 83}));
+  EXPECT_EQ(order, (std::vector<int32_t>{83, 181, 207, 217, 304, 146, 146, 146, 146, 163, 188, 221, 666, 670, 83}));
   EXPECT_EQ(Order(entry[0].payload).readInt(), MsgKey::State_ConnectStateType_Build);
-  EXPECT_EQ(Order(entry[12].payload).readInt(), MsgKey::State_GameInIt);
+  EXPECT_EQ(Order(entry[14].payload).readInt(), MsgKey::State_GameInIt);
+  EXPECT_EQ(entry[12].payload, peer::Body().u32(0).bytes()) << "no equipment";
   EXPECT_EQ(entry[11].payload, peer::Body().i32(0).bytes()) << "an empty item bag";
 
   game::Player p;

@@ -37,6 +37,7 @@ int main(int argc, char** argv) {
   ok = devpack::writeCampaignFiles(root) && ok;
   ok = devpack::writeGrowthFiles(root) && ok;
   ok = devpack::writeGoddessFiles(root) && ok;
+  ok = devpack::writeEquipmentFiles(root) && ok;
   // Last: its file list records the size and MD5 of everything written above.
   ok = devpack::writeServerFiles(root) && ok;
   const auto ms =

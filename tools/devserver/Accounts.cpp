@@ -4,6 +4,7 @@
 #include <cctype>
 #include <string_view>
 
+#include "devserver/EquipmentWorld.h"
 #include "devserver/GrowthWorld.h"
 
 namespace devserver {
@@ -213,6 +214,7 @@ void Accounts::applyVeteranPreset(Role& draft) {
   if (name == nameOfUser_.end() || !growthworld::isVeteran(name->second)) return;
   growthworld::veteran(draft, [this] { return nextCardGuid_++; });
   if (growthworld::isSkillVeteran(name->second)) growthworld::skillVeteran(draft, [this] { return nextCardGuid_++; });
+  equipmentworld::veteran(draft);
 }
 
 void Accounts::update(const Role& role) {

@@ -29,6 +29,17 @@ struct OwnedGoddess {
   std::array<int32_t, 10> halo{};
   int32_t energy = 0;
   int32_t minutesToFull = 0;
+// One piece of equipment of a role, as the equipment sync record carries it.
+struct OwnedEquip {
+  int32_t equipId = 0;
+  int32_t guid = 0;
+  int32_t cardGuid = 0;  // the wearing card, 0 for none
+  int32_t level = 1;
+  int32_t power = 0;
+  int32_t lock = 0;
+  int32_t pos = 2;  // 1 workshop output, 2 box, 3 worn
+  int32_t index = 0;
+  int32_t rushLevel = 0;
 };
 
 // A role on the game server, keyed by the account id the login message carries.
@@ -52,6 +63,11 @@ struct Role {
   int32_t rank = 0;                                // military rank (Player_Rank)
   int32_t honour = 0;                              // Player_Honour
   std::vector<std::pair<int32_t, int32_t>> items;  // the item bag: item id and count, in the bag's order
+  // Equipment in its three places, the workshop's five technicians (1 available) and the energy held.
+  std::vector<OwnedEquip> equipment;
+  std::array<int32_t, 5> techStates{1, 0, 0, 0, 0};
+  int32_t equipPower = 0;
+  int32_t nextEquipGuid = 1;
 
   // The campaign: per difficulty the Csv_Index of the first stage not passed (Player_Barrier,
   // Player_EliteBarrier, Player_HellBarrier); then one digit per entry of the campaign-info lists: today's

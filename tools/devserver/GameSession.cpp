@@ -5,6 +5,7 @@
 
 #include "devserver/CampaignFight.h"
 #include "devserver/CardWorld.h"
+#include "devserver/EquipmentWorld.h"
 #include "devserver/GoddessWorld.h"
 #include "devserver/GrowthWorld.h"
 #include "platform/codec/Hash.h"
@@ -121,6 +122,12 @@ std::vector<Message> GameSession::onMessage(int32_t id, const Bytes& body) {
     case MsgKey::MsgId_Goddess_Upgrade:
     case MsgKey::MsgId_Goddess_FittleSkill:
       return inGame_ ? goddessworld::onMessage(*this, id, body) : std::vector<Message>{};
+    case MsgKey::MsgId_EquipCreateNew:
+    case MsgKey::MsgId_EquipGet:
+    case MsgKey::MsgId_EquipSell:
+    case MsgKey::MsgId_EquipDecompose:
+    case MsgKey::MsgId_TechStatus:
+      return inGame_ ? equipmentworld::onMessage(*this, id, body) : std::vector<Message>{};
     case MsgKey::MsgId_Gateway_DisconnectReply:
       return {};
     default:

@@ -5,6 +5,7 @@
 
 #include "devserver/CampaignWorld.h"
 #include "devserver/CardWorld.h"
+#include "devserver/EquipmentWorld.h"
 #include "devserver/GrowthWorld.h"
 #include "session/net/MsgKey.h"
 #include "session/records/Attr.h"
@@ -147,6 +148,7 @@ Message createPlayer(const Role& role, const PackData& pack) {
       {Attr::Player_FriendLimit, pack.friendLimit},
       {Attr::Player_LastLogin, role.lastLogin},
       {Attr::Player_EquipGridNum, kEquipGrids},
+      {Attr::Player_EquipPower, role.equipPower},
       {Attr::Player_Barrier, role.barrier},
       {Attr::Player_EliteBarrier, role.eliteBarrier},
       {Attr::Player_HellBarrier, role.hellBarrier},
@@ -209,6 +211,7 @@ std::vector<Message> gameEntry(const Role& role, const PackData& pack, int32_t n
   out.push_back(campaignworld::towerInfo(role));
   out.push_back(playerUpdate(role, {{Attr::Player_LastLogin, now, {}}}));
   out.push_back(growthworld::itemBag(role));
+  for (auto& m : equipmentworld::entry(role)) out.push_back(std::move(m));
   if (worldOpened > 0) out.push_back(serverOpenTime(worldOpened, now));
   out.push_back(switchState(MsgKey::State_GameInIt));
   return out;

@@ -14,7 +14,6 @@
 #include "session/models/pending/BlessTreesModel.h"
 #include "session/models/pending/BurnBossModel.h"
 #include "session/models/pending/ColorfulModel.h"
-#include "session/models/pending/EquipmentModel.h"
 #include "session/models/pending/FirstPayModel.h"
 #include "session/models/pending/FriendModel.h"
 #include "session/models/pending/FullWarModel.h"
@@ -54,7 +53,7 @@ BarrierModel& ModenManager::initBarrierModel() { return provided<BarrierModel>("
 TowerModel& ModenManager::initTowerModel() { return provided<TowerModel>("TowerModel"); }
 CardSkillModel& ModenManager::initCardSkillModel() { return provided<CardSkillModel>("CardSkillModel"); }
 BankModel& ModenManager::initBankModel() { return slotOf(bankModel_); }
-EquipmentModel& ModenManager::initEquipmentModel() { return slotOf(equipmentModel_); }
+EquipmentModel& ModenManager::initEquipmentModel() { return provided<EquipmentModel>("EquipmentModel"); }
 ItemPartModen& ModenManager::initItemPartModen() { return slotOf(itemPartModen_); }
 ArenaModel& ModenManager::initArenaModel() {
   ArenaModel& model = slotOf(arenaModel_);

@@ -22,7 +22,6 @@
 #include "session/protocal/pending/ProtocalBurnBossInfo.h"
 #include "session/protocal/pending/ProtocalCampBattle.h"
 #include "session/protocal/pending/ProtocalChatInfo.h"
-#include "session/protocal/pending/ProtocalEquipmentSystem.h"
 #include "session/protocal/pending/ProtocalFriendInfo.h"
 #include "session/protocal/pending/ProtocalFullWarInfo.h"
 #include "session/protocal/pending/ProtocalGiveCard.h"
@@ -68,6 +67,12 @@ struct PendingCards : PendingProtocal {
                         {205, 206, 207, 208, 210, 213, 217, 218, 304, 781, 782, 785, 786, 881, 882}) {}
 };
 
+// The equipment ids until equipment and items installs its handler class.
+struct PendingEquipment : PendingProtocal {
+  PendingEquipment()
+      : PendingProtocal("ProtocalEquipmentSystem", {662, 663, 664, 665, 666, 667, 668, 670, 671, 672, 673}) {}
+};
+
 }  // namespace
 
 bool SMsgNo::install(std::string_view slot, IProtocal& handler) {
@@ -110,7 +115,7 @@ SMsgNo::SMsgNo() {
   slot("ProtocalBuffInfo", ProtocalBuffInfo::getInstance());
   slot("ProtocalActiviData", ProtocalActiviData::getInstance());
   slot("ProtocalCreateRoleInfo", ProtocalCreateRoleInfo::getInstance());
-  slot("ProtocalEquipmentSystem", ProtocalEquipmentSystem::getInstance());
+  slot("ProtocalEquipmentSystem", platform::Singleton<PendingEquipment>::getInstance());
   slot("ProtocalGoldenEggInfo", ProtocalGoldenEggInfo::getInstance());
   slot("ProtocalBlessTrees", ProtocalBlessTrees::getInstance());
   slot("ProtocalGiveCard", ProtocalGiveCard::getInstance());

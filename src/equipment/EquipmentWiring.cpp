@@ -1,0 +1,49 @@
+#include "equipment/EquipmentWiring.h"
+
+#include "cards/CardsHooks.h"
+#include "equipment/EquipInfoView.h"
+#include "equipment/EquipmentBoxCtrl.h"
+#include "equipment/EquipmentCtrl.h"
+#include "equipment/EquipmentModel.h"
+#include "equipment/EquipmentScreen.h"
+#include "equipment/EquipmentTipsView.h"
+#include "equipment/ProtocalEquipmentSystem.h"
+#include "equipment/SingleEquipment.h"
+#include "session/SessionHooks.h"
+#include "session/models/ModenManager.h"
+#include "session/net/SMsgNo.h"
+#include "shell/screens/CtrlRegistry.h"
+#include "shell/screens/ScreenManager.h"
+#include "uikit/tips/TipsManager.h"
+
+namespace game {
+
+void EquipmentWiring::install() {
+  ModenManager::getInstance().provide<EquipmentModel>([] { return std::make_unique<EquipmentModel>(); });
+  SMsgNo::install("ProtocalEquipmentSystem", ProtocalEquipmentSystem::getInstance());
+  CtrlRegistry::add(EquipmentCtrl::NAME, [](const std::any& data) { EquipmentCtrl::getInstance().openView(data); });
+  ScreenManager::registerScreen(ScreenManager::EQUIPMENT_SCREEN, [] { return std::make_shared<EquipmentScreen>(); });
+
+  auto& cards = CardsHooks::instance();
+  cards.checkCardHasEquip = [](double guid) { return EquipmentBoxCtrl::getInstance().checkCardHasEquip(guid); };
+  cards.userEquipByCard = [](double guid) {
+    return ModenManager::getInstance().initEquipmentModel().getUserEquipDataByCardID(guid);
+  };
+  cards.singleEquipment = [](const std::shared_ptr<EquipmentInfo>& equip) -> platform::DisplayObjectPtr {
+    return equip ? std::make_shared<SingleEquipment>(equip) : nullptr;
+  };
+  // The card detail opens the popup of a worn item without buttons.
+  cards.equipInfoView = [](const std::shared_ptr<EquipmentInfo>& equip) -> platform::DisplayObjectPtr {
+    return equip ? std::make_shared<EquipInfoView>(equip, 1, false) : nullptr;
+  };
+  TipsManager::getIns().registerView(TipsManager::EQUIP_TIPS, [](const std::any& data) -> platform::DisplayObjectPtr {
+    auto view = std::make_shared<EquipmentTipsView>();
+    view->setData(data);
+    return view;
+  });
+  SessionHooks::instance().checkEquipRecast = [](Card& card) {
+    EquipmentBoxCtrl::getInstance().checkEquipRecast(&card);
+  };
+}
+
+}  // namespace game

@@ -1,0 +1,107 @@
+// Equipment on the dev server: the veteran's items in all three places at game entry, and the workshop's
+// requests answered item by item as the client reads them, refusals included.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "DevServerFixture.h"
+#include "devserver/EquipmentWorld.h"
+#include "devserver/GameSession.h"
+#include "devserver/SessionScript.h"
+#include "session/net/MsgKey.h"
+
+namespace devservertest {
+namespace {
+
+using devserver::Message;
+using devserver::OwnedEquip;
+using devserver::Role;
+using game::MsgKey;
+using peer::Body;
+
+class EquipmentWorld : public SessionFixture {
+ protected:
+  void SetUp() override {
+    SessionFixture::SetUp();
+    // The web login names the account, which makes it a veteran.
+    auto web = accounts.login("vetsmith", std::string(40, 'a'));
+    ASSERT_TRUE(web);
+    send(MsgKey::MsgId_Login_Login, loginBody(web->userId));
+    ASSERT_FALSE(send(MsgKey::MsgId_Login_CreateActor, createBody("老铁匠")).empty());
+    ASSERT_TRUE(session->inGame());
+  }
+  Role role() { return *accounts.role(session->role()->user); }
+  size_t at(int32_t pos) {
+    const auto r = role();
+    return static_cast<size_t>(
+        std::count_if(r.equipment.begin(), r.equipment.end(), [pos](const OwnedEquip& e) { return e.pos == pos; }));
+  }
+  int32_t hammers() {
+    for (const auto& [id, n] : role().items)
+      if (id == devserver::equipmentworld::kHammer) return n;
+    return 0;
+  }
+};
+
+TEST_F(EquipmentWorld, TheVeteranHoldsItemsInAllThreePlacesAndGameEntrySendsThem) {
+  const Role vet = role();
+  EXPECT_EQ(at(1), 3u);
+  EXPECT_EQ(at(2), 3u);
+  EXPECT_EQ(at(3), 2u);
+  for (const auto& e : vet.equipment)
+    if (e.pos == 3) {
+      const auto wearer =
+          std::find_if(vet.cards.begin(), vet.cards.end(), [&](const auto& c) { return c.guid == e.cardGuid; });
+      ASSERT_NE(wearer, vet.cards.end());
+      EXPECT_GE(wearer->formationPos, 0);
+    }
+  EXPECT_EQ(hammers(), devserver::equipmentworld::kVeteranHammers);
+  auto entry = devserver::script::gameEntry(vet, pack, 1000);
+  auto sync =
+      std::find_if(entry.begin(), entry.end(), [](const Message& m) { return m.id == MsgKey::MsgId_EquipSync; });
+  ASSERT_NE(sync, entry.end());
+  EXPECT_EQ(sync->payload.size(), 4 + 33 * vet.equipment.size());
+  EXPECT_TRUE(
+      std::any_of(entry.begin(), entry.end(), [](const Message& m) { return m.id == MsgKey::MsgId_TechStatus; }));
+}
+
+TEST_F(EquipmentWorld, WorkshopRequestsAreAnsweredItemByItem) {
+  const int32_t S = MsgKey::MsgId_EquipSync, B = MsgKey::MsgId_Item_Update, T = MsgKey::MsgId_TechStatus,
+                U = MsgKey::MsgId_Entity_UpdateEntity, G = MsgKey::MsgId_EquipGet, L = MsgKey::MsgId_EquipSell,
+                D = MsgKey::MsgId_EquipDecompose, M = MsgKey::MsgId_EquipCreateNew;
+  const int32_t money = role().money;
+  struct Row {
+    const char* what;
+    int32_t id;
+    peer::Bytes body;
+    std::vector<int32_t> answers;
+  } rows[] = {
+      {"technician 1 makes one item from a hammer", M, Body().i32(1).i8(0).bytes(), {S, B}},
+      {"locked technician 4 makes nothing", M, Body().i32(4).i8(0).bytes(), {S, B}},
+      {"technician 4 summoned for its price", T, {}, {U, T}},
+      {"summoned already: the states as they are", T, {}, {T}},
+      {"one-key make: technicians 1 and 4", M, Body().i32(0).i8(1).bytes(), {S, B}},
+      {"one-key sale: the grey item", L, Body().i32(0).i8(1).bytes(), {L, U}},
+      {"one-key sale with nothing grey left: refused", L, Body().i32(0).i8(1).bytes(), {L}},
+      {"one-key decomposition of the output: the white and green items", D, Body().i32(0).i8(2).bytes(), {D, D, D, U}},
+      {"one-key pick-up: the blue and purple items left", G, Body().i32(0).i8(1).bytes(), {G, G}},
+      {"pick-up of an empty output area: refused", G, Body().i32(0).i8(1).bytes(), {G}},
+      {"a short make request: the bag as it stands", M, Body().i32(1).bytes(), {B}},
+  };
+  for (const auto& r : rows) EXPECT_EQ(ids(send(r.id, r.body)), r.answers) << r.what;
+  const Role after = role();
+  EXPECT_EQ(at(1), 0u);
+  EXPECT_EQ(after.techStates[3], 1);
+  EXPECT_EQ(after.money, money - devserver::equipmentworld::kSummonPrice);
+  EXPECT_EQ(hammers(), devserver::equipmentworld::kVeteranHammers - 3);
+  EXPECT_GT(after.equipPower, devserver::equipmentworld::kVeteranPower);
+  // Every box item stands in its own cell.
+  std::vector<int32_t> cells;
+  for (const auto& e : after.equipment)
+    if (e.pos == 2) cells.push_back(e.index);
+  std::sort(cells.begin(), cells.end());
+  EXPECT_EQ(std::adjacent_find(cells.begin(), cells.end()), cells.end());
+}
+
+}  // namespace
+}  // namespace devservertest
