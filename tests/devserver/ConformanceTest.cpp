@@ -470,46 +470,6 @@ TEST_F(DevServerConformance, EveryGoddessRequestIsAnsweredAsTheClientReadsIt) {
   const auto ok = [](const std::vector<Message>& out) { EXPECT_EQ(i8Of(out[0]), 1); };
   const auto no = [](const std::vector<Message>& out) { EXPECT_EQ(i8Of(out[0]), 0); };
   const auto lockOf = [&](size_t i) { return gods()[i].card.lock; };
-// The workshop's requests as a veteran sends them on the road, each answered with what the client reads: new
-// output records at place 1 and the bag, the technicians' five states, and per item a result and its box cell.
-TEST_F(DevServerConformance, TheWorkshopsRequestsAreAnswered) {
-  const auto account = accounts.login("vetsmith", std::string(40, 'a'));
-  ASSERT_TRUE(account);
-  session = std::make_unique<devserver::GameSession>(accounts, pack, log, 3, [] { return 1700000000; });
-  ASSERT_FALSE(send(MsgKey::MsgId_Login_Login, loginBody(account->userId)).empty());
-  ASSERT_FALSE(send(MsgKey::MsgId_Login_CreateActor, createBody("老铁匠")).empty());
-  const int32_t S = MsgKey::MsgId_EquipSync, B = MsgKey::MsgId_Item_Update, T = MsgKey::MsgId_TechStatus,
-                U = MsgKey::MsgId_Entity_UpdateEntity, G = MsgKey::MsgId_EquipGet, L = MsgKey::MsgId_EquipSell,
-                D = MsgKey::MsgId_EquipDecompose, M = MsgKey::MsgId_EquipCreateNew;
-  // A sync list of records all at place 1.
-  const auto made = [](const std::vector<Message>& out) {
-    game::Order o(out.front().payload);
-    const uint32_t n = o.readUnsignedInt();
-    ASSERT_GE(n, 1u);
-    ASSERT_EQ(out.front().payload.size(), 4 + 33 * n);
-    for (uint32_t i = 0; i < n; ++i) EXPECT_EQ(out.front().payload[4 + 33 * i + 22], 1) << "record " << i;
-  };
-  const auto states = [](std::vector<int32_t> want) {
-    return [want](const std::vector<Message>& out) {
-      ASSERT_EQ(out.back().payload.size(), 5u);
-      for (size_t i = 0; i < 5; ++i) EXPECT_EQ(static_cast<int8_t>(out.back().payload[i]), want[i]) << i;
-    };
-  };
-  // Each per-item answer: the item's guid, then result 1 (and for a pick-up a box cell of its own).
-  const auto itemByItem = [](int32_t id) {
-    return [id](const std::vector<Message>& out) {
-      std::set<int32_t> cells;
-      for (const auto& m : out) {
-        if (m.id != id) continue;
-        game::Order o(m.payload);
-        o.readUnsignedInt();
-        EXPECT_EQ(o.readByte(), 1);
-        if (id == MsgKey::MsgId_EquipGet) {
-          EXPECT_TRUE(cells.insert(o.readByte()).second);
-        }
-      }
-    };
-  };
   struct Step {
     const char* what;
     int32_t id;
@@ -602,6 +562,63 @@ TEST_F(DevServerConformance, TheWorkshopsRequestsAreAnswered) {
          EXPECT_EQ(gods()[0].halo, moved);
        }},
       {"a halo of other buffs", MsgKey::MsgId_Goddess_SaveBuff, bad.bytes(), {833}, no},
+  };
+  for (const auto& step : steps) {
+    SCOPED_TRACE(std::string(step.what) + " (" + std::to_string(step.id) + ")");
+    const auto out = send(step.id, step.body);
+    ASSERT_EQ(ids(out), step.answers);
+    if (step.check) step.check(out);
+  }
+}
+
+
+// The workshop's requests as a veteran sends them on the road, each answered with what the client reads: new
+// output records at place 1 and the bag, the technicians' five states, and per item a result and its box cell.
+TEST_F(DevServerConformance, TheWorkshopsRequestsAreAnswered) {
+  const auto account = accounts.login("vetsmith", std::string(40, 'a'));
+  ASSERT_TRUE(account);
+  session = std::make_unique<devserver::GameSession>(accounts, pack, log, 3, [] { return 1700000000; });
+  ASSERT_FALSE(send(MsgKey::MsgId_Login_Login, loginBody(account->userId)).empty());
+  ASSERT_FALSE(send(MsgKey::MsgId_Login_CreateActor, createBody("老铁匠")).empty());
+  const int32_t S = MsgKey::MsgId_EquipSync, B = MsgKey::MsgId_Item_Update, T = MsgKey::MsgId_TechStatus,
+                U = MsgKey::MsgId_Entity_UpdateEntity, G = MsgKey::MsgId_EquipGet, L = MsgKey::MsgId_EquipSell,
+                D = MsgKey::MsgId_EquipDecompose, M = MsgKey::MsgId_EquipCreateNew;
+  // A sync list of records all at place 1.
+  const auto made = [](const std::vector<Message>& out) {
+    game::Order o(out.front().payload);
+    const uint32_t n = o.readUnsignedInt();
+    ASSERT_GE(n, 1u);
+    ASSERT_EQ(out.front().payload.size(), 4 + 33 * n);
+    for (uint32_t i = 0; i < n; ++i) EXPECT_EQ(out.front().payload[4 + 33 * i + 22], 1) << "record " << i;
+  };
+  const auto states = [](std::vector<int32_t> want) {
+    return [want](const std::vector<Message>& out) {
+      ASSERT_EQ(out.back().payload.size(), 5u);
+      for (size_t i = 0; i < 5; ++i) EXPECT_EQ(static_cast<int8_t>(out.back().payload[i]), want[i]) << i;
+    };
+  };
+  // Each per-item answer: the item's guid, then result 1 (and for a pick-up a box cell of its own).
+  const auto itemByItem = [](int32_t id) {
+    return [id](const std::vector<Message>& out) {
+      std::set<int32_t> cells;
+      for (const auto& m : out) {
+        if (m.id != id) continue;
+        game::Order o(m.payload);
+        o.readUnsignedInt();
+        EXPECT_EQ(o.readByte(), 1);
+        if (id == MsgKey::MsgId_EquipGet) {
+          EXPECT_TRUE(cells.insert(o.readByte()).second);
+        }
+      }
+    };
+  };
+  struct Step {
+    const char* what;
+    int32_t id;
+    Bytes body;
+    std::vector<int32_t> answers;
+    std::function<void(const std::vector<Message>&)> check;
+  };
   const std::vector<Step> steps = {
       {"technician 1 makes", M, Body().i32(1).i8(0).bytes(), {S, B}, made},
       {"technician 4 summoned", T, {}, {U, T}, states({1, 0, 0, 1, 0})},
@@ -617,6 +634,5 @@ TEST_F(DevServerConformance, TheWorkshopsRequestsAreAnswered) {
     if (step.check) step.check(out);
   }
 }
-
 }  // namespace
 }  // namespace devservertest

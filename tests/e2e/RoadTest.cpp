@@ -1317,23 +1317,6 @@ TEST_F(Road, ALevel45RoleOpensTheGoddessScreenAndLevelsAGoddessWithSpar) {
   EXPECT_GT(colours("goddess_halo.png", 280, 120, 400, 320), 20u) << "the halo slots";
   EXPECT_GT(colours("goddess_skill.png", 395, 90, 170, 80), 20u) << "the skill cells";
   EXPECT_GT(colours("goddess_skill.png", 270, 455, 80, 80), 10u) << "the current skill";
-TEST_F(Road, AVeteranMakesAnItemInTheWorkshopAndPicksTheOutputUp) {
-  auto extra = kNoTutorial;
-  extra.push_back("--log");
-  auto servers = startDevServers(false, extra);
-  ASSERT_TRUE(servers);
-  auto r = runClient("workshop.txt");
-  EXPECT_EQ(r.exitCode, 0) << r.out << r.err;
-  EXPECT_TRUE(hasLine(r.out, "screen EQUIPMENT_SCREEN")) << r.out;
-  const std::string log = servers->stop(kServerStartMs).err;
-  EXPECT_EQ(receivedCount(log, "675"), 1u) << log;
-  EXPECT_EQ(receivedCount(log, "662"), 1u) << log;
-  // The output area (five cells a row from 270, 110): cells before the pick-up, fewer after it.
-  const size_t made = distinctColours(artefacts / "workshop_made.png", 270, 110, 450, 360);
-  const size_t left = distinctColours(artefacts / "workshop_output.png", 270, 110, 450, 360);
-  EXPECT_GT(made, 20u) << "the output cells";
-  EXPECT_GT(left, 5u) << "the items the box does not take";
-  EXPECT_LT(left, made) << "picked-up cells leave the area";
 }
 
 }  // namespace
@@ -1366,5 +1349,24 @@ TEST_F(Road, AVeteranReRollsACaptainSkillAndFeedsDropHeroesToItsSkills) {
   EXPECT_GT(colours("skills_upgrade.png", 285, 130, 500, 400), 60u) << "the drop heroes";
 }
 
+
+TEST_F(Road, AVeteranMakesAnItemInTheWorkshopAndPicksTheOutputUp) {
+  auto extra = kNoTutorial;
+  extra.push_back("--log");
+  auto servers = startDevServers(false, extra);
+  ASSERT_TRUE(servers);
+  auto r = runClient("workshop.txt");
+  EXPECT_EQ(r.exitCode, 0) << r.out << r.err;
+  EXPECT_TRUE(hasLine(r.out, "screen EQUIPMENT_SCREEN")) << r.out;
+  const std::string log = servers->stop(kServerStartMs).err;
+  EXPECT_EQ(receivedCount(log, "675"), 1u) << log;
+  EXPECT_EQ(receivedCount(log, "662"), 1u) << log;
+  // The output area (five cells a row from 270, 110): cells before the pick-up, fewer after it.
+  const size_t made = distinctColours(artefacts / "workshop_made.png", 270, 110, 450, 360);
+  const size_t left = distinctColours(artefacts / "workshop_output.png", 270, 110, 450, 360);
+  EXPECT_GT(made, 20u) << "the output cells";
+  EXPECT_GT(left, 5u) << "the items the box does not take";
+  EXPECT_LT(left, made) << "picked-up cells leave the area";
+}
 }  // namespace
 }  // namespace e2e
