@@ -12,6 +12,7 @@
 #include "battle/report/BattleReportInfo.h"
 #include "cards/CardLayoutModel.h"
 #include "devserver/CampaignFight.h"
+#include "devserver/GrowthWorld.h"
 #include "devserver/SessionScript.h"
 #include "session/models/ModenManager.h"
 #include "session/net/MsgKey.h"
@@ -517,7 +518,7 @@ TEST_F(DevServerConformance, TheSkillLevelUpRequestsAreAnswered) {
                 B = MsgKey::MsgId_Item_Update, T = MsgKey::MsgId_Skill_DevourResponseTest,
                 L = MsgKey::MsgId_Skill_LevelUp;
   SkillSeen before, after;  // the green card's skill before and after its feeding
-  const int32_t goldBefore = vet().gold, fromBooks = booksHeld(20502);
+  const int32_t goldBefore = vet().gold, fromBooks = booksHeld(20502), fromBlueBooks = booksHeld(20503);
   struct Step {
     const char* what;
     int32_t id;
@@ -592,9 +593,11 @@ TEST_F(DevServerConformance, TheSkillLevelUpRequestsAreAnswered) {
        [&] { return Body().i32(blue).i32(0).bytes(); },
        {U, B, U, L},
        [&](const auto& out) {
-         EXPECT_EQ(skillOf(out[0]).guid, blue);
+         const SkillSeen s = skillOf(out[0]);
+         EXPECT_EQ(s.guid, blue);
+         // "ActiveSkillLevelUp2": books 20503, one and two more per ten levels, and 2000 gold.
+         EXPECT_EQ(booksHeld(20503), fromBlueBooks - static_cast<int32_t>(1 + 2.0 * (s.level - 1) / 10));
          EXPECT_EQ(booksHeld(20502), fromBooks - 1 - after.level / 10) << "the green books kept";
-         EXPECT_LT(booksHeld(20503), 20);
          EXPECT_EQ(vet().gold, goldBefore - 1000 - 2000);
        }},
   };

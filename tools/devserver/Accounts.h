@@ -29,6 +29,8 @@ struct OwnedGoddess {
   std::array<int32_t, 10> halo{};
   int32_t energy = 0;
   int32_t minutesToFull = 0;
+};
+
 // One piece of equipment of a role, as the equipment sync record carries it.
 struct OwnedEquip {
   int32_t equipId = 0;
