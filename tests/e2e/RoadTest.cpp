@@ -1317,6 +1317,8 @@ TEST_F(Road, ALevel45RoleOpensTheGoddessScreenAndLevelsAGoddessWithSpar) {
   EXPECT_GT(colours("goddess_halo.png", 280, 120, 400, 320), 20u) << "the halo slots";
   EXPECT_GT(colours("goddess_skill.png", 395, 90, 170, 80), 20u) << "the skill cells";
   EXPECT_GT(colours("goddess_skill.png", 270, 455, 80, 80), 10u) << "the current skill";
+}
+
 TEST_F(Road, AVeteranMakesAnItemInTheWorkshopAndPicksTheOutputUp) {
   auto extra = kNoTutorial;
   extra.push_back("--log");
