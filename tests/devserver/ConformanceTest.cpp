@@ -12,6 +12,7 @@
 #include "battle/report/BattleReportInfo.h"
 #include "cards/CardLayoutModel.h"
 #include "devserver/CampaignFight.h"
+#include "devserver/GrowthWorld.h"
 #include "devserver/SessionScript.h"
 #include "session/models/ModenManager.h"
 #include "session/net/MsgKey.h"
@@ -630,6 +631,162 @@ TEST_F(DevServerConformance, TheWorkshopsRequestsAreAnswered) {
   for (const auto& step : steps) {
     SCOPED_TRACE(std::string(step.what) + " (" + std::to_string(step.id) + ")");
     const auto out = send(step.id, step.body);
+    ASSERT_EQ(ids(out), step.answers);
+    if (step.check) step.check(out);
+  }
+}
+
+// The skill level-up tab's requests as a skill veteran sends them: its drop heroes wait outside the formation,
+// so a feeding test passes, the feeding takes them and raises the skill, and the breakthrough takes the books and
+// gold of the card's colour.
+TEST_F(DevServerConformance, TheSkillLevelUpRequestsAreAnswered) {
+  const auto account = accounts.login("vets43", std::string(40, 'a'));
+  ASSERT_TRUE(account);
+  session = std::make_unique<devserver::GameSession>(accounts, pack, log, 3, [] { return 1700000000; });
+  ASSERT_FALSE(send(MsgKey::MsgId_Login_Login, loginBody(account->userId)).empty());
+  ASSERT_FALSE(send(MsgKey::MsgId_Login_CreateActor, createBody("老兵技能")).empty());
+  const auto vet = [&] { return *accounts.role(account->userId); };
+  const auto guidOf = [&](int32_t cardId) {
+    for (const auto& c : vet().cards)
+      if (c.cardId == cardId) return c.guid;
+    ADD_FAILURE() << "no card " << cardId;
+    return 0;
+  };
+  const auto held = [&](int32_t guid) {
+    for (const auto& c : vet().cards)
+      if (c.guid == guid) return true;
+    return false;
+  };
+  const auto booksHeld = [&](int32_t book) {
+    for (const auto& [id, n] : vet().items)
+      if (id == book) return n;
+    return 0;
+  };
+  std::vector<int32_t> heroes, fielded;
+  for (const auto& c : vet().cards) {
+    if (c.cardId == 1204 || c.cardId == 1209 || c.cardId == 1207) heroes.push_back(c.guid);
+    if (c.formationPos >= 0) fielded.push_back(c.guid);
+  }
+  ASSERT_EQ(heroes.size(), std::size(devserver::growthworld::kVeteranDropHeroes));
+  ASSERT_FALSE(fielded.empty());
+  const int32_t green = guidOf(2103), blue = guidOf(2105);
+  const auto fed = [](int32_t target, const std::vector<int32_t>& list) {
+    Body b;
+    b.i32(target).i32(0).i32(static_cast<int32_t>(list.size()));
+    for (int32_t g : list) b.i32(g).i32(0);
+    return b.bytes();
+  };
+  // A card's 188 as the client reads it: the card's guid, then its skill level and skill exp, the last two slots.
+  struct SkillSeen {
+    int32_t guid = 0, level = 0, exp = 0;
+  };
+  const auto skillOf = [](const Message& m) {
+    SkillSeen s;
+    EXPECT_EQ(m.id, MsgKey::MsgId_Entity_UpdateEntity);
+    if (m.payload.size() < 16) return s;
+    s.guid = game::Order(Bytes(m.payload.begin() + 4, m.payload.end())).readInt();
+    game::Order tail(Bytes(m.payload.end() - 8, m.payload.end()));
+    s.level = tail.readInt();
+    s.exp = tail.readInt();
+    return s;
+  };
+  // The green skill's level for its exp within the first tier, the tenth level its end.
+  const auto greenLevel = [](int32_t exp) {
+    static constexpr int32_t kStarts[] = {0, 10, 30, 60, 100, 150, 210, 280, 360, 450};
+    int32_t level = 1;
+    while (level < 10 && exp >= kStarts[level]) ++level;
+    return level;
+  };
+  const int32_t U = MsgKey::MsgId_Entity_UpdateEntity, D = MsgKey::MsgId_Card_DestroyCards,
+                B = MsgKey::MsgId_Item_Update, T = MsgKey::MsgId_Skill_DevourResponseTest,
+                L = MsgKey::MsgId_Skill_LevelUp;
+  SkillSeen before, after;  // the green card's skill before and after its feeding
+  const int32_t goldBefore = vet().gold, fromBooks = booksHeld(20502), fromBlueBooks = booksHeld(20503);
+  struct Step {
+    const char* what;
+    int32_t id;
+    std::function<Bytes()> body;
+    std::vector<int32_t> answers;
+    std::function<void(const std::vector<Message>&)> check;
+  };
+  const std::vector<Step> steps = {
+      {"the green card's captain re-roll",
+       MsgKey::MsgId_Card_RefreshSkill,
+       [&] { return Body().i32(0).i32(green).i32(0).bytes(); },
+       {MsgKey::MsgId_Card_RefreshResponse},
+       {}},
+      {"learnt, its skill as it stands",
+       MsgKey::MsgId_Card_Study,
+       [&] { return Body().i32(0).i32(green).i32(0).bytes(); },
+       {U, U},
+       [&](const auto& out) {
+         before = skillOf(out[0]);
+         EXPECT_EQ(before.guid, green);
+       }},
+      {"a test of drop heroes outside the formation",
+       MsgKey::MsgId_Skill_DevourTest,
+       [&] { return fed(green, heroes); },
+       {T},
+       [](const auto& out) { EXPECT_EQ(i8Of(out[0]), 1); }},
+      {"a test of a card in the formation",
+       MsgKey::MsgId_Skill_DevourTest,
+       [&] {
+         return fed(green, {heroes[0], fielded[0]});
+       },
+       {T},
+       [](const auto& out) { EXPECT_EQ(i8Of(out[0]), 0); }},
+      {"the heroes fed",
+       MsgKey::MsgId_Skill_Devour,
+       [&] { return fed(green, heroes); },
+       {D, U, MsgKey::MsgId_Skill_DevourResponse},
+       [&](const auto& out) {
+         Body gone;
+         for (int32_t g : heroes) gone.i32(g).i32(0);
+         EXPECT_EQ(out[0].payload, gone.bytes()) << "exactly the fed guids";
+         for (int32_t g : heroes) EXPECT_FALSE(held(g));
+         after = skillOf(out[1]);
+         EXPECT_EQ(after.guid, green);
+         EXPECT_EQ(after.exp, before.exp + 3 * 30 + 2 * 80 + 200) << "blue, purple and orange heroes' exp";
+         EXPECT_EQ(after.level, greenLevel(after.exp));
+         EXPECT_EQ(i8Of(out[2]), 1);
+       }},
+      {"a test of heroes gone",
+       MsgKey::MsgId_Skill_DevourTest,
+       [&] { return fed(green, {heroes[0]}); },
+       {T},
+       [](const auto& out) { EXPECT_EQ(i8Of(out[0]), 0); }},
+      {"the green card's breakthrough",
+       MsgKey::MsgId_Skill_LevelUp,
+       [&] { return Body().i32(green).i32(0).bytes(); },
+       {U, B, U, L},
+       [&](const auto& out) {
+         const SkillSeen s = skillOf(out[0]);
+         EXPECT_EQ(s.guid, green);
+         EXPECT_EQ(s.level, after.level + 1);
+         EXPECT_EQ(s.exp, after.exp);
+         // "ActiveSkillLevelUp1": books 20502, one and one more per ten levels, and 1000 gold.
+         EXPECT_EQ(booksHeld(20502), fromBooks - 1 - after.level / 10);
+         EXPECT_EQ(vet().gold, goldBefore - 1000);
+         EXPECT_EQ(out[2].payload,
+                   devserver::script::playerUpdate(vet(), {{game::Attr::Player_Gold, vet().gold, {}}}).payload);
+         EXPECT_EQ(game::Order(out[3].payload).readInt(), green);
+       }},
+      {"a blue card's breakthrough, by its own colour's row",
+       MsgKey::MsgId_Skill_LevelUp,
+       [&] { return Body().i32(blue).i32(0).bytes(); },
+       {U, B, U, L},
+       [&](const auto& out) {
+         const SkillSeen s = skillOf(out[0]);
+         EXPECT_EQ(s.guid, blue);
+         // "ActiveSkillLevelUp2": books 20503, one and two more per ten levels, and 2000 gold.
+         EXPECT_EQ(booksHeld(20503), fromBlueBooks - static_cast<int32_t>(1 + 2.0 * (s.level - 1) / 10));
+         EXPECT_EQ(booksHeld(20502), fromBooks - 1 - after.level / 10) << "the green books kept";
+         EXPECT_EQ(vet().gold, goldBefore - 1000 - 2000);
+       }},
+  };
+  for (const auto& step : steps) {
+    SCOPED_TRACE(std::string(step.what) + " (" + std::to_string(step.id) + ")");
+    const auto out = send(step.id, step.body());
     ASSERT_EQ(ids(out), step.answers);
     if (step.check) step.check(out);
   }

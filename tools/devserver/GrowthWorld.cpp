@@ -725,19 +725,20 @@ std::vector<Message> skillMessage(Role& role, int32_t id, const Bytes& body, con
     return {};
   }
   auto& st = stateOf(*card);
-  auto row = cardRow(*tables, card->cardId);
-  const int32_t quality = row ? row->getInt32("Csv_Quality") : 0;
-  const int32_t grade = quality >= 15 ? 4 : quality >= 10 ? 3 : 2;
-  auto costRow =
-      tables->isCsvInit() ? tables->coefCsv().getRecord("ActiveSkillLevelUp" + std::to_string(grade - 1)) : nullptr;
+  // The cost row by the card's colour group, as the client's level-up tab reads it; a colour without one (white)
+  // has no breakthrough.
+  const int32_t group = colourOf(*tables, card->cardId);
+  auto costRow = tables->isCsvInit() && group >= 2
+                     ? tables->coefCsv().getRecord("ActiveSkillLevelUp" + std::to_string(group - 1))
+                     : nullptr;
   const int32_t bookId = costRow ? costRow->getInt32("Csv_Param1") : 0;
   const int32_t books =
       costRow
           ? static_cast<int32_t>(costRow->getNumber("Csv_Param2") + costRow->getNumber("Csv_Param3") * st.level / 10)
           : 0;
   const int32_t gold = costRow ? costRow->getInt32("Csv_Param4") : 0;
-  if (itemCount(role, bookId) < books || role.gold < gold) {
-    problem = "message 781 refused: books or gold short";
+  if (!costRow || itemCount(role, bookId) < books || role.gold < gold) {
+    problem = costRow ? "message 781 refused: books or gold short" : "message 781 refused: no cost for the card";
     return {{MsgKey::MsgId_Skill_LevelUp, Body().i32(guid).i32(0).bytes()}};
   }
   takeItem(role, bookId, books);
