@@ -117,6 +117,45 @@ TEST_F(DevServerCampaignFight, NewRolesStartWithTheSetStaminaAndClearedStages) {
   EXPECT_FALSE(send(MsgKey::MsgId_Battle_BattleBarrier, fight).empty());
 }
 
+// The presets of --role-full-bag and --role-evolvable: a new tutorial role's bag holds as many cards as its level's
+// bag size, and its white captain stands at its evolution's level with the evolution's gold and materials held.
+TEST_F(DevServerCampaignFight, NewRolesStartWithAFullBagAndAnEvolvableWhiteCard) {
+  const int32_t bag = devserver::bagSizeAt(pack, 1);
+  ASSERT_EQ(bag, 40);
+  const auto evolvable = devserver::evolvablePreset(pack);
+  ASSERT_TRUE(evolvable);
+  EXPECT_EQ(evolvable->cardId, 1101);
+  EXPECT_EQ(evolvable->level, 30);
+  EXPECT_EQ(evolvable->gold, 2000);
+  EXPECT_EQ(evolvable->items, (std::vector<std::pair<int32_t, int32_t>>{{20101, 2}}));
+  accounts.setNewRoleFullBag(bag, devserver::PackData::kFodderCards[0]);
+  accounts.setNewRoleEvolvable(evolvable);
+  session = std::make_unique<devserver::GameSession>(accounts, pack, log, 2, [] { return 1700000000; });
+  ASSERT_FALSE(send(MsgKey::MsgId_Login_Login, loginBody("100009")).empty());
+  ASSERT_FALSE(send(MsgKey::MsgId_Login_CreateActor, createBody("成长者")).empty());
+  ASSERT_TRUE(session->inGame());
+  const auto fresh = *accounts.role("100009");
+  EXPECT_EQ(fresh.cards.size(), 40u);
+  const auto captain =
+      std::find_if(fresh.cards.begin(), fresh.cards.end(), [](const auto& c) { return c.cardId == 1101; });
+  ASSERT_NE(captain, fresh.cards.end());
+  EXPECT_EQ(captain->level, 30);
+  EXPECT_EQ(captain->formationPos, 4) << "still the captain";
+  EXPECT_GE(fresh.gold, 2000);
+  EXPECT_EQ(fresh.items, (std::vector<std::pair<int32_t, int32_t>>{{20101, 2}}));
+  EXPECT_EQ(std::count_if(fresh.cards.begin(), fresh.cards.end(), [](const auto& c) { return c.level > 1; }), 1)
+      << "the other cards stay at level 1";
+
+  accounts.setNewRoleFullBag(0, 0);
+  accounts.setNewRoleEvolvable(std::nullopt);
+  session = std::make_unique<devserver::GameSession>(accounts, pack, log, 3, [] { return 1700000000; });
+  ASSERT_FALSE(send(MsgKey::MsgId_Login_Login, loginBody("100010")).empty());
+  ASSERT_FALSE(send(MsgKey::MsgId_Login_CreateActor, createBody("平常者")).empty());
+  const auto plain = *accounts.role("100010");
+  EXPECT_LT(plain.cards.size(), 40u) << "without the presets the bag has room";
+  EXPECT_TRUE(plain.items.empty());
+}
+
 // A won stage's experience fills the role's level bar (the exp table's PlayerExp of its level, 150 at level 1 and
 // 400 at level 2): each filled bar raises the level, the rest stays as experience within the new level, and the
 // table's last level rises no further. The first stage's 300 bring a new role to the second stage's level 3 in two

@@ -1349,7 +1349,6 @@ TEST_F(Road, AVeteranReRollsACaptainSkillAndFeedsDropHeroesToItsSkills) {
   EXPECT_GT(colours("skills_upgrade.png", 285, 130, 500, 400), 60u) << "the drop heroes";
 }
 
-
 TEST_F(Road, AVeteranMakesAnItemInTheWorkshopAndPicksTheOutputUp) {
   auto extra = kNoTutorial;
   extra.push_back("--log");
@@ -1367,6 +1366,34 @@ TEST_F(Road, AVeteranMakesAnItemInTheWorkshopAndPicksTheOutputUp) {
   EXPECT_GT(made, 20u) << "the output cells";
   EXPECT_GT(left, 5u) << "the items the box does not take";
   EXPECT_LT(left, made) << "picked-up cells leave the area";
+}
+// The card-growth guides of a new player whose bag is full and whose white captain can evolve: in the town the
+// evolution guide leads through the menu's strengthening to the evolution tab, the card picked and evolved; then
+// a stage started with the bag full shows the bag-full dialog, whose 强化 the strengthening guide leads into a
+// level-up.
+TEST_F(Road, ANewPlayerIsLedToEvolveAndToStrengthen) {
+  auto servers = startDevServers(false, {"--guide-progress", "1,2,", "--role-full-bag", "--role-evolvable", "--log"});
+  ASSERT_TRUE(servers);
+  auto r = runClient("new_player_growth.txt", {}, kLongRoadLimitMs);
+  EXPECT_EQ(r.exitCode, 0) << r.err;
+  for (const char* screen : {"MAINUI_SCREEN", "CARD_STRENGTH_SCREEN", "CARDLIST_SCREEN", "BARRIER_SCREEN"})
+    EXPECT_TRUE(hasLine(r.out, std::string("screen ") + screen)) << r.out;
+  const std::string log = servers->stop(kServerStartMs).err;
+  for (const char* line : {"stored: \"1,2,13,\"", "stored: \"1,2,13,3,\""})
+    EXPECT_NE(log.find(line), std::string::npos) << line << "\n" << log;
+  EXPECT_EQ(receivedCount(log, "205"), 1u) << "the evolution\n" << log;
+  EXPECT_EQ(receivedCount(log, "204"), 2u) << "the guided level-up and the player's own\n" << log;
+  EXPECT_EQ(receivedCount(log, "141"), 0u) << "the full bag starts no fight\n" << log;
+  EXPECT_EQ(log.find("has no answer here"), std::string::npos) << "every request answered\n" << log;
+  auto town = shot(artefacts / "gr_town.png"), bag = shot(artefacts / "gr_bagfull.png"),
+       after = shot(artefacts / "gr_town_after.png");
+  ASSERT_TRUE(town && bag && after);
+  // The evolution guide's talk in the town, gone once both guides are done; the bag-full dialog's talk at 强化.
+  EXPECT_GT(lightPixels(*town, 460, 330, 270, 60), 300u) << "the evolution guide's talk";
+  EXPECT_LT(lightPixels(*after, 460, 330, 270, 60), lightPixels(*town, 460, 330, 270, 60)) << "no talk after";
+  EXPECT_GT(lightPixels(*bag, 675, 445, 270, 40), 40u) << "the talk beside the dialog";
+  EXPECT_GT(distinctColours(artefacts / "gr_evolve_card.png", 500, 140, 180, 200), 30u) << "the evolution's preview";
+  EXPECT_GT(distinctColours(artefacts / "gr_fodder.png", 290, 130, 490, 400), 30u) << "the fodder to feed";
 }
 }  // namespace
 }  // namespace e2e

@@ -6,6 +6,7 @@
 
 #include "devserver/EquipmentWorld.h"
 #include "devserver/GrowthWorld.h"
+#include "tables/csv/CsvManager.h"
 
 namespace devserver {
 
@@ -173,6 +174,17 @@ int32_t Accounts::newRoleCleared() const {
   return newRoleCleared_;
 }
 
+void Accounts::setNewRoleFullBag(int32_t bagSize, int32_t fodderCardId) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  newRoleBagSize_ = bagSize;
+  newRoleFodder_ = fodderCardId;
+}
+
+void Accounts::setNewRoleEvolvable(std::optional<Evolvable> evolvable) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  newRoleEvolvable_ = std::move(evolvable);
+}
+
 bool Accounts::newRolesMeetTutorial() const {
   std::lock_guard<std::mutex> lock(mutex_);
   return newRoleGuide_ != "allDone";
@@ -203,6 +215,7 @@ Accounts::Created Accounts::createRole(Role draft, const std::vector<int32_t>& s
     c.formationPos = i < std::min(team, std::size(kPositions)) ? kPositions[i] : -1;
     draft.cards.push_back(c);
   }
+  applyGrowthOptions(draft);
   applyVeteranPreset(draft);
   out.role = draft;
   roles_[draft.user] = std::move(draft);
@@ -215,6 +228,32 @@ void Accounts::applyVeteranPreset(Role& draft) {
   growthworld::veteran(draft, [this] { return nextCardGuid_++; });
   if (growthworld::isSkillVeteran(name->second)) growthworld::skillVeteran(draft, [this] { return nextCardGuid_++; });
   equipmentworld::veteran(draft);
+}
+
+void Accounts::applyGrowthOptions(Role& draft) {
+  if (newRoleEvolvable_) {
+    const auto& e = *newRoleEvolvable_;
+    auto card =
+        std::find_if(draft.cards.begin(), draft.cards.end(), [&](const OwnedCard& c) { return c.cardId == e.cardId; });
+    if (card != draft.cards.end()) {
+      card->level = std::max(card->level, e.level);
+      draft.gold = std::max(draft.gold, e.gold);
+      for (const auto& [id, n] : e.items) {
+        auto held = std::find_if(draft.items.begin(), draft.items.end(), [id](const auto& i) { return i.first == id; });
+        if (held == draft.items.end())
+          draft.items.emplace_back(id, n);
+        else
+          held->second = std::max(held->second, n);
+      }
+    }
+  }
+  if (newRoleFodder_ != 0)
+    while (draft.cards.size() < static_cast<size_t>(std::max(newRoleBagSize_, 0))) {
+      OwnedCard c;
+      c.guid = nextCardGuid_++;
+      c.cardId = newRoleFodder_;
+      draft.cards.push_back(c);
+    }
 }
 
 void Accounts::update(const Role& role) {
@@ -231,6 +270,33 @@ size_t Accounts::accountCount() const {
 size_t Accounts::roleCount() const {
   std::lock_guard<std::mutex> lock(mutex_);
   return roles_.size();
+}
+
+int32_t bagSizeAt(const PackData& pack, int32_t level) {
+  auto tables = growthworld::tablesOf(pack);
+  if (!tables || !tables->isCsvInit()) return 0;
+  auto row = tables->expCsv().getRecord(level);
+  return row ? row->getInt32("Csv_BagSize") : 0;
+}
+
+std::optional<Accounts::Evolvable> evolvablePreset(const PackData& pack) {
+  auto tables = growthworld::tablesOf(pack);
+  if (!tables || !tables->isCsvInit()) return std::nullopt;
+  for (const auto& stats : pack.tutorialCards) {
+    auto row = tables->cardCsv().getRecord(stats.id);
+    if (!row || row->getInt32("Csv_Quality") != 2 || row->getInt32("Csv_Type") != 0 ||
+        row->getInt32("Csv_EvolveCardId") == 0)
+      continue;
+    Accounts::Evolvable e;
+    e.cardId = stats.id;
+    e.level = row->getInt32("Csv_Level");
+    e.gold = row->getInt32("Csv_EvolveNeedGold");
+    const auto list = row->getList("Csv_EvolveNeedItemList");
+    for (size_t i = 0; i + 1 < list.size(); i += 2)
+      e.items.emplace_back(std::atoi(std::string(list[i]).c_str()), std::atoi(std::string(list[i + 1]).c_str()));
+    return e;
+  }
+  return std::nullopt;
 }
 
 }  // namespace devserver

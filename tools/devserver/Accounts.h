@@ -146,6 +146,17 @@ class Accounts {
   // How many normal stages, from the first, every new role starts with won perfectly (0 unless set).
   void setNewRoleCleared(int32_t stages);
   int32_t newRoleCleared() const;
+  // New roles' bags filled with this fodder card up to that many cards (0: as their draft brings them), so the
+  // next stage they start shows the bag-full dialog.
+  void setNewRoleFullBag(int32_t bagSize, int32_t fodderCardId);
+  // A card of new roles raised to the level its evolution asks, with the gold and the items the evolution takes.
+  struct Evolvable {
+    int32_t cardId = 0;
+    int32_t level = 1;
+    int32_t gold = 0;
+    std::vector<std::pair<int32_t, int32_t>> items;  // item id and count
+  };
+  void setNewRoleEvolvable(std::optional<Evolvable> evolvable);
   // Stores a changed copy of an existing role.
   void update(const Role& role);
 
@@ -163,6 +174,8 @@ class Accounts {
   std::string randomHex(size_t bytes);
   // The veteran preset for a draft of a "vet..." account; the caller holds the lock.
   void applyVeteranPreset(Role& draft);
+  // The full bag and the evolvable card when set; the caller holds the lock.
+  void applyGrowthOptions(Role& draft);
   Account& newAccount(const std::string& name, const std::string& passwordSha1);
 
   mutable std::mutex mutex_;
@@ -173,10 +186,20 @@ class Accounts {
   int32_t newRoleLevel_ = 1;
   std::optional<int32_t> newRoleStamina_;
   int32_t newRoleCleared_ = 0;
+  int32_t newRoleBagSize_ = 0;
+  int32_t newRoleFodder_ = 0;
+  std::optional<Evolvable> newRoleEvolvable_;
   int32_t nextUserId_ = kFirstUserId;
   int32_t nextActorId_ = kFirstActorId;
   int32_t nextCardGuid_ = kFirstCardGuid;
   std::mt19937_64 random_{std::random_device{}()};
 };
+
+struct PackData;
+// The card bag a role of that level holds by the pack's exp table (0 when the table has no such level).
+int32_t bagSizeAt(const PackData& pack, int32_t level);
+// The first tutorial card that is white (quality 2, type 0) and evolves, at its evolution's level with the
+// evolution's gold and items; nullopt when the pack has none.
+std::optional<Accounts::Evolvable> evolvablePreset(const PackData& pack);
 
 }  // namespace devserver

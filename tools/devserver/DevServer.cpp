@@ -93,6 +93,19 @@ bool DevServer::start(std::string* error) {
   accounts_.setNewRoleLevel(options_.roleLevel);
   accounts_.setNewRoleStamina(options_.roleStamina);
   accounts_.setNewRoleCleared(options_.roleCleared);
+  if (options_.roleFullBag) {
+    const int32_t bag = bagSizeAt(pack_, options_.roleLevel);
+    if (bag == 0 || pack_.fodderCards.empty())
+      log_.line("no bag size for level " + std::to_string(options_.roleLevel) +
+                " or no fodder card; bags stay as they are");
+    else
+      accounts_.setNewRoleFullBag(bag, pack_.fodderCards.front().id);
+  }
+  if (options_.roleEvolvable) {
+    auto evolvable = evolvablePreset(pack_);
+    if (!evolvable) log_.line("no white tutorial card that evolves; new roles get no evolvable card");
+    accounts_.setNewRoleEvolvable(std::move(evolvable));
+  }
   GameServer::Options g;
   g.host = options_.host;
   g.gamePort = options_.gamePort;

@@ -13,6 +13,7 @@ void usage(FILE* to) {
                "usage: quor_devserver --pack DIR [--host 127.0.0.1] [--web-port 7080] [--game-port 7001]\n"
                "                      [--policy-port 7843] [--world-age DAYS] [--guide-progress TEXT]\n"
                "                      [--role-level N] [--role-stamina N] [--role-cleared N]\n"
+               "                      [--role-full-bag] [--role-evolvable]\n"
                "                      [--push EVENT:SECONDS]... [--log]\n"
                "Serves the dev pack over HTTP with the publisher's account and token scripts, and plays the\n"
                "game server's session on the game and policy ports. A port of 0 takes any free one. Once the\n"
@@ -23,7 +24,10 @@ void usage(FILE* to) {
                "(\"allDone\" skips it; empty by default, so a new account gets the whole tutorial). --role-level\n"
                "starts new roles at that level (1 by default). --role-stamina starts them with that stamina (the\n"
                "level-1 limit by default, 50 in the dev pack), --role-cleared with that many normal stages, from\n"
-               "the first, passed and won perfectly, so the boxes of those whole dungeons wait. --push sends\n"
+               "the first, passed and won perfectly, so the boxes of those whole dungeons wait. --role-full-bag\n"
+               "fills new roles' card bags with fodder to their level's size, so the next stage started shows the\n"
+               "bag-full dialog. --role-evolvable raises new roles' first white card to its evolution's level and\n"
+               "gives them the evolution's gold and materials. --push sends\n"
                "the named event to the role that many seconds after each game entry; it may be repeated. Events:\n"
                "resfight (a resource fight sent unasked). --log writes one line per message and request. Stops on\n"
                "SIGINT or SIGTERM.\n");
@@ -91,6 +95,10 @@ int main(int argc, char** argv) {
       options.roleStamina = stamina;
     } else if (arg == "--role-cleared") {
       if (!number(arg, value(), 0, 9999, "a number of stages", options.roleCleared)) return 2;
+    } else if (arg == "--role-full-bag") {
+      options.roleFullBag = true;
+    } else if (arg == "--role-evolvable") {
+      options.roleEvolvable = true;
     } else if (arg == "--guide-progress") {
       options.guideProgress = value();
     } else if (arg == "--push") {
