@@ -80,6 +80,16 @@ class DevServerConformance : public SessionFixture {
     ASSERT_TRUE(session->inGame());
   }
   devserver::Role role() { return *accounts.role("100009"); }
+  // A new session entering the game as a new role of `accountName` (the veteran presets go by the account's name).
+  devserver::Accounts::Session enterAs(const std::string& accountName, const std::string& roleName) {
+    const auto account = accounts.login(accountName, std::string(40, 'a'));
+    EXPECT_TRUE(account);
+    if (!account) return {};
+    session = std::make_unique<devserver::GameSession>(accounts, pack, log, 3, [] { return 1700000000; });
+    EXPECT_FALSE(send(MsgKey::MsgId_Login_Login, loginBody(account->userId)).empty());
+    EXPECT_FALSE(send(MsgKey::MsgId_Login_CreateActor, createBody(roleName)).empty());
+    return *account;
+  }
   devserver::OwnedCard card(int32_t cardId) {
     for (const auto& c : role().cards)
       if (c.cardId == cardId) return c;
@@ -381,11 +391,8 @@ TEST_F(DevServerConformance, EveryRequestOfTheRoadIsAnsweredAsTheClientReadsIt) 
 
 // The strengthening tabs' requests as a veteran sends them on the road, and what answers each.
 TEST_F(DevServerConformance, TheStrengtheningTabsRequestsAreAnswered) {
-  const auto account = accounts.login("vet30", std::string(40, 'a'));
-  ASSERT_TRUE(account);
-  session = std::make_unique<devserver::GameSession>(accounts, pack, log, 3, [] { return 1700000000; });
-  ASSERT_FALSE(send(MsgKey::MsgId_Login_Login, loginBody(account->userId)).empty());
-  ASSERT_FALSE(send(MsgKey::MsgId_Login_CreateActor, createBody("老兵三十")).empty());
+  const auto account = std::make_optional(enterAs("vet30", "老兵三十"));
+  ASSERT_FALSE(HasFailure());
   const auto vet = [&] { return *accounts.role(account->userId); };
   const auto guidOf = [&](int32_t cardId) {
     for (const auto& c : vet().cards)
@@ -572,15 +579,11 @@ TEST_F(DevServerConformance, EveryGoddessRequestIsAnsweredAsTheClientReadsIt) {
   }
 }
 
-
 // The workshop's requests as a veteran sends them on the road, each answered with what the client reads: new
 // output records at place 1 and the bag, the technicians' five states, and per item a result and its box cell.
 TEST_F(DevServerConformance, TheWorkshopsRequestsAreAnswered) {
-  const auto account = accounts.login("vetsmith", std::string(40, 'a'));
-  ASSERT_TRUE(account);
-  session = std::make_unique<devserver::GameSession>(accounts, pack, log, 3, [] { return 1700000000; });
-  ASSERT_FALSE(send(MsgKey::MsgId_Login_Login, loginBody(account->userId)).empty());
-  ASSERT_FALSE(send(MsgKey::MsgId_Login_CreateActor, createBody("老铁匠")).empty());
+  const auto account = std::make_optional(enterAs("vetsmith", "老铁匠"));
+  ASSERT_FALSE(HasFailure());
   const int32_t S = MsgKey::MsgId_EquipSync, B = MsgKey::MsgId_Item_Update, T = MsgKey::MsgId_TechStatus,
                 U = MsgKey::MsgId_Entity_UpdateEntity, G = MsgKey::MsgId_EquipGet, L = MsgKey::MsgId_EquipSell,
                 D = MsgKey::MsgId_EquipDecompose, M = MsgKey::MsgId_EquipCreateNew;
@@ -640,11 +643,8 @@ TEST_F(DevServerConformance, TheWorkshopsRequestsAreAnswered) {
 // so a feeding test passes, the feeding takes them and raises the skill, and the breakthrough takes the books and
 // gold of the card's colour.
 TEST_F(DevServerConformance, TheSkillLevelUpRequestsAreAnswered) {
-  const auto account = accounts.login("vets43", std::string(40, 'a'));
-  ASSERT_TRUE(account);
-  session = std::make_unique<devserver::GameSession>(accounts, pack, log, 3, [] { return 1700000000; });
-  ASSERT_FALSE(send(MsgKey::MsgId_Login_Login, loginBody(account->userId)).empty());
-  ASSERT_FALSE(send(MsgKey::MsgId_Login_CreateActor, createBody("老兵技能")).empty());
+  const auto account = std::make_optional(enterAs("vets43", "老兵技能"));
+  ASSERT_FALSE(HasFailure());
   const auto vet = [&] { return *accounts.role(account->userId); };
   const auto guidOf = [&](int32_t cardId) {
     for (const auto& c : vet().cards)
