@@ -93,8 +93,9 @@ void EquipmentScreen::configUI() {
                                                             {591, &EquipmentCtrl::oneKeyPickup},
                                                             {572, &EquipmentCtrl::oneKeyDecompose}};
   keys_.clear();
-  for (const auto& [text, action] : keys) {
-    auto b = ComponentsFactory::createButton("btn_equip_key1", "btn_equip_key2", "", lan(text),
+  for (const auto& key : keys) {
+    auto action = key.second;
+    auto b = ComponentsFactory::createButton("btn_equip_key1", "btn_equip_key2", "", lan(key.first),
                                              [&ctrl, action](platform::Event&) { (ctrl.*action)(); });
     b->setPosition(KEYS_X, KEYS_Y + static_cast<double>(keys_.size()) * KEYS_ROW);
     addChild(b);
