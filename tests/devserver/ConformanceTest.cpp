@@ -80,6 +80,23 @@ class DevServerConformance : public SessionFixture {
     ASSERT_TRUE(session->inGame());
   }
   devserver::Role role() { return *accounts.role("100009"); }
+  // One request of a walk: what it is, its id and body, the ids of its answers in order and a check of them.
+  struct Step {
+    const char* what;
+    int32_t id;
+    Bytes body;
+    std::vector<int32_t> answers;
+    std::function<void(const std::vector<Message>&)> check;
+  };
+  // Sends each step's request in turn and checks its answers; the first wrong list of ids ends the walk.
+  void walk(const std::vector<Step>& steps) {
+    for (const auto& step : steps) {
+      SCOPED_TRACE(std::string(step.what) + " (" + std::to_string(step.id) + ")");
+      const auto out = send(step.id, step.body);
+      ASSERT_EQ(ids(out), step.answers);
+      if (step.check) step.check(out);
+    }
+  }
   // A new session entering the game as a new role of `accountName` (the veteran presets go by the account's name).
   devserver::Accounts::Session enterAs(const std::string& accountName, const std::string& roleName) {
     const auto account = accounts.login(accountName, std::string(40, 'a'));
@@ -405,13 +422,6 @@ TEST_F(DevServerConformance, TheStrengtheningTabsRequestsAreAnswered) {
   const auto result = [](int32_t want) {
     return [want](const std::vector<Message>& out) { EXPECT_EQ(i32Of(out.back()), want); };
   };
-  struct Step {
-    const char* what;
-    int32_t id;
-    Bytes body;
-    std::vector<int32_t> answers;
-    std::function<void(const std::vector<Message>&)> check;
-  };
   const std::vector<Step> steps = {
       {"change",
        MsgKey::MsgId_Card_Change,
@@ -443,12 +453,7 @@ TEST_F(DevServerConformance, TheStrengtheningTabsRequestsAreAnswered) {
        {B, U, U, MsgKey::MsgId_Rush_Interactive},
        [](const auto& out) { EXPECT_EQ(i8Of(out.back()), 1); }},
   };
-  for (const auto& step : steps) {
-    SCOPED_TRACE(std::string(step.what) + " (" + std::to_string(step.id) + ")");
-    const auto out = send(step.id, step.body);
-    ASSERT_EQ(ids(out), step.answers);
-    if (step.check) step.check(out);
-  }
+  walk(steps);
   const auto held = [&](int32_t guid) {
     for (const auto& c : vet().cards)
       if (c.guid == guid) return c;
@@ -478,13 +483,6 @@ TEST_F(DevServerConformance, EveryGoddessRequestIsAnsweredAsTheClientReadsIt) {
   const auto ok = [](const std::vector<Message>& out) { EXPECT_EQ(i8Of(out[0]), 1); };
   const auto no = [](const std::vector<Message>& out) { EXPECT_EQ(i8Of(out[0]), 0); };
   const auto lockOf = [&](size_t i) { return gods()[i].card.lock; };
-  struct Step {
-    const char* what;
-    int32_t id;
-    Bytes body;
-    std::vector<int32_t> answers;
-    std::function<void(const std::vector<Message>&)> check;
-  };
   const int32_t U = MsgKey::MsgId_Goddess_UpdateAttr;
   std::array<int32_t, 10> moved = gods()[0].halo;
   std::swap(moved[1], moved[5]);
@@ -571,12 +569,7 @@ TEST_F(DevServerConformance, EveryGoddessRequestIsAnsweredAsTheClientReadsIt) {
        }},
       {"a halo of other buffs", MsgKey::MsgId_Goddess_SaveBuff, bad.bytes(), {833}, no},
   };
-  for (const auto& step : steps) {
-    SCOPED_TRACE(std::string(step.what) + " (" + std::to_string(step.id) + ")");
-    const auto out = send(step.id, step.body);
-    ASSERT_EQ(ids(out), step.answers);
-    if (step.check) step.check(out);
-  }
+  walk(steps);
 }
 
 // The workshop's requests as a veteran sends them on the road, each answered with what the client reads: new
@@ -616,13 +609,6 @@ TEST_F(DevServerConformance, TheWorkshopsRequestsAreAnswered) {
       }
     };
   };
-  struct Step {
-    const char* what;
-    int32_t id;
-    Bytes body;
-    std::vector<int32_t> answers;
-    std::function<void(const std::vector<Message>&)> check;
-  };
   const std::vector<Step> steps = {
       {"technician 1 makes", M, Body().i32(1).i8(0).bytes(), {S, B}, made},
       {"technician 4 summoned", T, {}, {U, T}, states({1, 0, 0, 1, 0})},
@@ -631,12 +617,7 @@ TEST_F(DevServerConformance, TheWorkshopsRequestsAreAnswered) {
       {"one-key decomposition", D, Body().i32(0).i8(2).bytes(), {D, D, D, U}, itemByItem(D)},
       {"one-key pick-up", G, Body().i32(0).i8(1).bytes(), {G, G}, itemByItem(G)},
   };
-  for (const auto& step : steps) {
-    SCOPED_TRACE(std::string(step.what) + " (" + std::to_string(step.id) + ")");
-    const auto out = send(step.id, step.body);
-    ASSERT_EQ(ids(out), step.answers);
-    if (step.check) step.check(out);
-  }
+  walk(steps);
 }
 
 // The skill level-up tab's requests as a skill veteran sends them: its drop heroes wait outside the formation,
