@@ -9,6 +9,10 @@
 #include "equipment/EquipmentTipsView.h"
 #include "equipment/ProtocalEquipmentSystem.h"
 #include "equipment/SingleEquipment.h"
+#include "equipment/itembag/BankModel.h"
+#include "equipment/itembag/ItemBagCtrl.h"
+#include "equipment/itembag/ItemBagScreen.h"
+#include "equipment/itembag/ProtocalItemInfo.h"
 #include "session/SessionHooks.h"
 #include "session/models/ModenManager.h"
 #include "session/net/SMsgNo.h"
@@ -44,6 +48,10 @@ void EquipmentWiring::install() {
   SessionHooks::instance().checkEquipRecast = [](Card& card) {
     EquipmentBoxCtrl::getInstance().checkEquipRecast(&card);
   };
+  ModenManager::getInstance().provide<BankModel>([] { return std::make_unique<BankModel>(); });
+  SMsgNo::install("ProtocalItemInfo", ProtocalItemInfo::getInstance());
+  CtrlRegistry::add(ItemBagCtrl::NAME, [](const std::any& data) { ItemBagCtrl::getInstance().openView(data); });
+  ScreenManager::registerScreen(ScreenManager::GOODS_SCREEN, [] { return std::make_shared<ItemBagScreen>(); });
 }
 
 }  // namespace game

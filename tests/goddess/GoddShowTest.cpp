@@ -4,6 +4,7 @@
 
 #include "GoddessScreenFixture.h"
 #include "goddess/GoddShow.h"
+#include "session/models/ModenManager.h"
 #include "tables/text/KeyWord.h"
 #include "uikit/alert/Alert.h"
 
@@ -19,9 +20,7 @@ class GoddShowTest : public GoddessScreenFixture {
     GoddessScreenFixture::TearDown();
   }
   static void bag(int32_t spar) {
-    Body b;
-    b.i32(1).i32(10204).u32(static_cast<uint32_t>(spar));
-    dispatch(221, b.bytes());
+    game::ModenManager::getInstance().initItemPartModen().setItemList({std::make_shared<game::Item>(10204, spar)});
   }
   // The screen opened on one goddess; her panel.
   std::shared_ptr<GoddShow> panelOf(const God& g) {

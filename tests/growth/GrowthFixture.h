@@ -13,6 +13,7 @@
 #include "growth/CardUpView.h"
 #include "growth/GrowthWiring.h"
 #include "session/models/ItemPartModen.h"
+#include "session/models/ModenManager.h"
 #include "uikit/alert/Alert.h"
 
 namespace growthtest {
@@ -50,11 +51,11 @@ class GrowthFixture : public cardstest::FormationFixture {
 
   static game::CardStrengthCtrl& ctrl() { return game::CardStrengthCtrl::getInstance(); }
   static void cardsOf(const std::vector<CardSpec>& list) { dispatch(207, cardstest::cardListBody(list)); }
+  // The bag as a full item list would leave it (its reader belongs to equipment and items).
   static void bag(const std::vector<std::pair<int32_t, int32_t>>& items) {
-    Body b;
-    b.i32(static_cast<int32_t>(items.size()));
-    for (auto [id, n] : items) b.i32(id).u32(static_cast<uint32_t>(n));
-    dispatch(221, b.bytes());
+    game::ItemPartModen::ItemList list;
+    for (auto [id, n] : items) list.push_back(std::make_shared<game::Item>(id, n));
+    game::ModenManager::getInstance().initItemPartModen().setItemList(std::move(list));
   }
   // A card's entity update (188) with a new table id, level and exp.
   static Bytes cardUpdate(int32_t guid, int32_t id, int32_t level, int32_t exp = 0) {

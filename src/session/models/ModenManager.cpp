@@ -10,7 +10,6 @@
 #include "session/models/pending/ActiviModel.h"
 #include "session/models/pending/ActivityModel.h"
 #include "session/models/pending/ArenaModel.h"
-#include "session/models/pending/BankModel.h"
 #include "session/models/pending/BlessTreesModel.h"
 #include "session/models/pending/BurnBossModel.h"
 #include "session/models/pending/ColorfulModel.h"
@@ -52,7 +51,7 @@ BattleSceneModel& ModenManager::initBattleSceneModel() { return provided<BattleS
 BarrierModel& ModenManager::initBarrierModel() { return provided<BarrierModel>("BarrierModel"); }
 TowerModel& ModenManager::initTowerModel() { return provided<TowerModel>("TowerModel"); }
 CardSkillModel& ModenManager::initCardSkillModel() { return provided<CardSkillModel>("CardSkillModel"); }
-BankModel& ModenManager::initBankModel() { return slotOf(bankModel_); }
+BankModel& ModenManager::initBankModel() { return provided<BankModel>("BankModel"); }
 EquipmentModel& ModenManager::initEquipmentModel() { return provided<EquipmentModel>("EquipmentModel"); }
 ItemPartModen& ModenManager::initItemPartModen() { return slotOf(itemPartModen_); }
 ArenaModel& ModenManager::initArenaModel() {

@@ -94,7 +94,6 @@ class ModenManager {
   }
 
   std::map<const void*, Provided> provided_;
-  std::unique_ptr<BankModel> bankModel_;
   std::unique_ptr<ItemPartModen> itemPartModen_;
   std::unique_ptr<ArenaModel> arenaModel_;
   std::unique_ptr<RankModel> rankModel_;

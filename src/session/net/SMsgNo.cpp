@@ -26,7 +26,6 @@
 #include "session/protocal/pending/ProtocalFullWarInfo.h"
 #include "session/protocal/pending/ProtocalGiveCard.h"
 #include "session/protocal/pending/ProtocalGoldenEggInfo.h"
-#include "session/protocal/pending/ProtocalItemInfo.h"
 #include "session/protocal/pending/ProtocalLuckyEggInfo.h"
 #include "session/protocal/pending/ProtocalMailInfo.h"
 #include "session/protocal/pending/ProtocalQualifyInfo.h"
@@ -67,6 +66,11 @@ struct PendingCards : PendingProtocal {
                         {205, 206, 207, 208, 210, 213, 217, 218, 304, 781, 782, 785, 786, 881, 882}) {}
 };
 
+// The item ids until equipment and items installs its handler class.
+struct PendingItem : PendingProtocal {
+  PendingItem() : PendingProtocal("ProtocalItemInfo", {221, 222}) {}
+};
+
 // The equipment ids until equipment and items installs its handler class.
 struct PendingEquipment : PendingProtocal {
   PendingEquipment()
@@ -99,7 +103,7 @@ SMsgNo::SMsgNo() {
   slot("ProtocalRandInfo", ProtocalRandInfo::getInstance());
   slot("ProtocalBattleReport", platform::Singleton<PendingBattle>::getInstance());
   slot("ProtocalCardInfo", platform::Singleton<PendingCards>::getInstance());
-  slot("ProtocalItemInfo", ProtocalItemInfo::getInstance());
+  slot("ProtocalItemInfo", platform::Singleton<PendingItem>::getInstance());
   slot("ProtocalMessageInfo", ProtocalMessageInfo::getInstance());
   slot("ProtocalAchieveInfo", ProtocalAchieveInfo::getInstance());
   slot("ProtocalFriendInfo", ProtocalFriendInfo::getInstance());
