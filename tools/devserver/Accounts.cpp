@@ -6,6 +6,7 @@
 
 #include "devserver/EquipmentWorld.h"
 #include "devserver/GrowthWorld.h"
+#include "devserver/ItemWorld.h"
 #include "tables/csv/CsvManager.h"
 
 namespace devserver {
@@ -228,6 +229,7 @@ void Accounts::applyVeteranPreset(Role& draft) {
   growthworld::veteran(draft, [this] { return nextCardGuid_++; });
   if (growthworld::isSkillVeteran(name->second)) growthworld::skillVeteran(draft, [this] { return nextCardGuid_++; });
   equipmentworld::veteran(draft);
+  itemworld::veteran(draft);
 }
 
 void Accounts::applyGrowthOptions(Role& draft) {

@@ -8,6 +8,7 @@
 #include "devserver/EquipmentWorld.h"
 #include "devserver/GoddessWorld.h"
 #include "devserver/GrowthWorld.h"
+#include "devserver/ItemWorld.h"
 #include "platform/codec/Hash.h"
 #include "session/net/MsgKey.h"
 #include "session/records/Attr.h"
@@ -128,6 +129,11 @@ std::vector<Message> GameSession::onMessage(int32_t id, const Bytes& body) {
     case MsgKey::MsgId_EquipDecompose:
     case MsgKey::MsgId_TechStatus:
       return inGame_ ? equipmentworld::onMessage(*this, id, body) : std::vector<Message>{};
+    case MsgKey::MsgId_Item_ExChange:
+    case MsgKey::MsgId_Item_Combine:
+    case MsgKey::MsgId_Item_Sell:
+    case MsgKey::MsgId_Lottery_BookChg:
+      return inGame_ ? itemworld::onMessage(*this, id, body) : std::vector<Message>{};
     case MsgKey::MsgId_Gateway_DisconnectReply:
       return {};
     default:
