@@ -13,6 +13,7 @@
 #include "cards/CardLayoutModel.h"
 #include "devserver/CampaignFight.h"
 #include "devserver/GrowthWorld.h"
+#include "devserver/ItemWorld.h"
 #include "devserver/SessionScript.h"
 #include "session/models/ModenManager.h"
 #include "session/net/MsgKey.h"
@@ -771,6 +772,64 @@ TEST_F(DevServerConformance, TheSkillLevelUpRequestsAreAnswered) {
     ASSERT_EQ(ids(out), step.answers);
     if (step.check) step.check(out);
   }
+}
+
+// The item bag's requests as a veteran sends them on the road: the complete feast suit exchanged for its gift, a
+// scroll sold and compounded for gold, the orange scrolls re-rolled for diamonds, each followed by the next bag;
+// a refused request gets the bag as it stands.
+TEST_F(DevServerConformance, TheItemBagsRequestsAreAnswered) {
+  const auto account = std::make_optional(enterAs("vetbag", "老背包"));
+  ASSERT_FALSE(HasFailure());
+  const auto vet = [&] { return *accounts.role(account->userId); };
+  const auto held = [&](int32_t id) {
+    for (const auto& [item, n] : vet().items)
+      if (item == id) return n;
+    return 0;
+  };
+  const int32_t B = MsgKey::MsgId_Item_Update, U = MsgKey::MsgId_Entity_UpdateEntity, X = MsgKey::MsgId_Item_ExChange;
+  const int32_t gold = vet().gold, money = vet().money, orange = held(10034);
+  const auto answer = [](int8_t result, int32_t gift) {
+    return [=](const std::vector<Message>& out) { EXPECT_EQ(out[0].payload, Body().i8(result).i32(gift).bytes()); };
+  };
+  const std::vector<Step> steps = {
+      {"the feast suit exchanged",
+       X,
+       Body().i32(1).bytes(),
+       {X, B},
+       [&](const auto& out) {
+         answer(1, devserver::itemworld::kFeastGift)(out);
+         for (int32_t id = 10081; id <= 10084; ++id) EXPECT_EQ(held(id), 0) << id;
+       }},
+      {"an incomplete suit", X, Body().i32(1).bytes(), {X, B}, answer(0, 0)},
+      {"two orange scrolls sold",
+       MsgKey::MsgId_Item_Sell,
+       Body().u32(10034).u32(2).bytes(),
+       {U, B},
+       [&](const auto&) {
+         EXPECT_EQ(held(10034), orange - 2);
+         EXPECT_EQ(vet().gold, gold + 2 * 800);
+       }},
+      {"a letter that does not sell", MsgKey::MsgId_Item_Sell, Body().u32(10081).u32(1).bytes(), {B}, {}},
+      {"one compound of three",
+       MsgKey::MsgId_Item_Combine,
+       Body().u32(10034).u32(1).bytes(),
+       {U, B},
+       [&](const auto&) {
+         EXPECT_EQ(held(10034), orange - 5);
+         EXPECT_EQ(vet().gold, gold + 2 * 800 - 5000);
+       }},
+      {"more compounds than held", MsgKey::MsgId_Item_Combine, Body().u32(10034).u32(9).bytes(), {B}, {}},
+      {"the orange scrolls re-rolled",
+       MsgKey::MsgId_Lottery_BookChg,
+       Body().i8(1).bytes(),
+       {U, B},
+       [&](const auto&) {
+         EXPECT_EQ(held(10035), 0) << "the most-held number (three of 10035) moves to the next";
+         EXPECT_EQ(held(10036), 3);
+         EXPECT_EQ(vet().money, money - 50);
+       }},
+  };
+  walk(steps);
 }
 }  // namespace
 }  // namespace devservertest
