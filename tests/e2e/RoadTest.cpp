@@ -1395,5 +1395,20 @@ TEST_F(Road, ANewPlayerIsLedToEvolveAndToStrengthen) {
   EXPECT_GT(distinctColours(artefacts / "gr_evolve_card.png", 500, 140, 180, 200), 30u) << "the evolution's preview";
   EXPECT_GT(distinctColours(artefacts / "gr_fodder.png", 290, 130, 490, 400), 30u) << "the fodder to feed";
 }
+// The item bag from the side menu as a veteran: an orange scroll sold and compounded, the orange suit re-rolled,
+// back to the town; the server logs each request once, the list and the sale prompt are drawn.
+TEST_F(Road, AVeteranSellsCompoundsAndReRollsInTheItemBag) {
+  auto extra = kNoTutorial;
+  extra.push_back("--log");
+  auto servers = startDevServers(false, extra);
+  ASSERT_TRUE(servers);
+  auto r = runClient("item_bag.txt");
+  EXPECT_EQ(r.exitCode, 0) << r.out << r.err;
+  EXPECT_TRUE(hasLine(r.out, "screen GOODS_SCREEN")) << r.out;
+  const std::string log = servers->stop(kServerStartMs).err;
+  for (const char* id : {"224", "223", "704"}) EXPECT_EQ(receivedCount(log, id), 1u) << id << "\n" << log;
+  EXPECT_GT(distinctColours(artefacts / "item_bag.png", 70, 125, 820, 470), 30u) << "the suit rows";
+  EXPECT_GT(distinctColours(artefacts / "item_bag_sell.png", 250, 165, 460, 330), 20u) << "the sale prompt";
+}
 }  // namespace
 }  // namespace e2e

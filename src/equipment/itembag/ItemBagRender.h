@@ -13,7 +13,7 @@ namespace game {
 // re-roll button on the suits that have one. Rows are recycled: every new suit sets the whole state again.
 class ItemBagRender : public ListItemRenderer {
  public:
-  static constexpr double WIDTH = 820, HEIGHT = 130;
+  static constexpr double WIDTH = 820, HEIGHT = 115;
   static constexpr double CELLS_X = 150, CELL_GAP = 110;
 
   ItemBagRender();
