@@ -27,6 +27,8 @@
 #include "uikit/controls/ComponentsFactory.h"
 #include "uikit/controls/DisplayFilters.h"
 #include "uikit/notify/MessageCtrl.h"
+#include "uikit/tips/TipsBag.h"
+#include "uikit/tips/TipsManager.h"
 
 namespace game {
 
@@ -179,7 +181,12 @@ void GoddShow::build() {
   sparRow_ = std::make_shared<platform::Sprite>();
   sparRow_->setPosition(frame.x, frame.y + 30);
   activated_->addChild(sparRow_);
-  sparRow_->addChild(skin("Energy_Spar1", 0, 0));
+  sparIcon_ = skin("Energy_Spar1", 0, 0);
+  auto sparTip = TipsBag::ensure(sparIcon_.get());
+  sparTip->set(TipsManager::PROP_TYPE, TipsManager::GOODS_TIPS);
+  sparTip->set(TipsManager::PROP_DATA, SPAR_ITEM);
+  TipsManager::getIns().setUpTips(sparIcon_, "right");
+  sparRow_->addChild(sparIcon_);
   sparCount_ = std::make_shared<MyLabel>("", 60, 0xFFFFFF, "left", 26, 16);
   sparCount_->setPosition(40, 8);
   sparRow_->addChild(sparCount_);
@@ -632,6 +639,7 @@ int32_t GoddShow::sparItemId() const { return model().coef2 ? model().coef2->get
 
 void GoddShow::removedata() {
   listen(false);
+  if (sparIcon_) TipsManager::getIns().removeEvent(sparIcon_.get());
   if (!picName_.empty()) CacheMgr::getInstance().cancelAtlas(this, picName_);
   picName_.clear();
   if (guard_) guard_->stop();

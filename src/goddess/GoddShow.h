@@ -35,6 +35,8 @@ class GoddShow : public platform::Sprite, public ISeleGold {
   static constexpr const char* GUARD_TOAST = "操作过于频繁,请稍息1秒后再操作！";
   static constexpr const char* LEVELUP_LABEL = "升级";
   static constexpr const char* FULL_LABEL = "已满阶";
+  // The item whose goods tip the spar icon opens.
+  static constexpr int32_t SPAR_ITEM = 10204;
 
   GoddShow();
   ~GoddShow() override;
@@ -73,6 +75,7 @@ class GoddShow : public platform::Sprite, public ISeleGold {
   const std::shared_ptr<MyLabel>& sparCount() const { return sparCount_; }
   const std::shared_ptr<platform::TextInput>& sparField() const { return field_; }
   const std::shared_ptr<platform::Sprite>& sparRow() const { return sparRow_; }
+  const std::shared_ptr<platform::Image>& sparIcon() const { return sparIcon_; }
   const std::shared_ptr<platform::Button>& levelUpButton() const { return levelUp_; }
   const std::shared_ptr<platform::Button>& refineButton() const { return refine_; }
   const std::shared_ptr<platform::Button>& promoteButton() const { return promote_; }
@@ -127,6 +130,7 @@ class GoddShow : public platform::Sprite, public ISeleGold {
   std::shared_ptr<MyLabel> expLab_;
   std::shared_ptr<MyLabel> previewLab_;
   std::shared_ptr<platform::Sprite> sparRow_;
+  std::shared_ptr<platform::Image> sparIcon_;
   std::shared_ptr<MyLabel> sparCount_;
   std::shared_ptr<platform::TextInput> field_;
   std::shared_ptr<platform::Button> levelUp_;

@@ -1317,6 +1317,7 @@ TEST_F(Road, ALevel45RoleOpensTheGoddessScreenAndLevelsAGoddessWithSpar) {
   EXPECT_GT(colours("goddess_halo.png", 280, 120, 400, 320), 20u) << "the halo slots";
   EXPECT_GT(colours("goddess_skill.png", 395, 90, 170, 80), 20u) << "the skill cells";
   EXPECT_GT(colours("goddess_skill.png", 270, 455, 80, 80), 10u) << "the current skill";
+  EXPECT_GT(colours("goddess_spar_tip.png", 440, 350, 285, 280), 20u) << "the spar's goods tip right of its icon";
 }
 
 }  // namespace

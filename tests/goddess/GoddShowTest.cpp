@@ -4,9 +4,12 @@
 
 #include "GoddessScreenFixture.h"
 #include "goddess/GoddShow.h"
+#include "session/models/ItemPartModen.h"
 #include "session/models/ModenManager.h"
 #include "tables/text/KeyWord.h"
 #include "uikit/alert/Alert.h"
+#include "uikit/tips/GoodsTipsView.h"
+#include "uikit/tips/TipsManager.h"
 
 namespace goddesstest {
 namespace {
@@ -216,6 +219,22 @@ TEST_F(GoddShowTest, TheTopLevelBlocksTheLevelUp) {
   EXPECT_FALSE(p->promoteButton()->visible());
   p->typeSpar("3");
   EXPECT_FALSE(p->previewing());
+}
+
+// The spar icon opens the goods tip of the spar item to its right, with the item's row.
+TEST_F(GoddShowTest, TheSparIconShowsTheSparsGoodsTip) {
+  bag(3);
+  auto p = panelOf({701, 90071, 1, 1});
+  ASSERT_TRUE(p && p->sparIcon());
+  auto& tips = game::TipsManager::getIns();
+  EXPECT_FALSE(tips.isTipOpen());
+  tapOn(*p->sparIcon());
+  ASSERT_TRUE(tips.isTipOpen());
+  EXPECT_EQ(tips.currentSource(), p->sparIcon());
+  EXPECT_EQ(tips.directionOf(p->sparIcon().get()), "right");
+  auto view = std::dynamic_pointer_cast<game::GoodsTipsView>(tips.callout()->content());
+  ASSERT_TRUE(view);
+  EXPECT_EQ(view->nameLabel()->text(), "女神晶石");
 }
 
 }  // namespace
