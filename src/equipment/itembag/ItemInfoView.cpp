@@ -5,7 +5,6 @@
 #include "equipment/itembag/CompoundPrompt.h"
 #include "equipment/itembag/ProtocalItemInfo.h"
 #include "equipment/itembag/SellPrompt.h"
-#include "platform/display/Quad.h"
 #include "session/models/ItemPartModen.h"
 #include "session/models/ModenManager.h"
 #include "session/records/PlayerCtrl.h"
@@ -34,15 +33,7 @@ ItemInfoView::ItemInfoView(const GoodsItem& cell) : itemId_(cell.id()) {
   auto& bag = ModenManager::getInstance().initItemPartModen();
   item_ = bag.getItemById(itemId_);
   row_ = bag.getItemConfigById(itemId_);
-  auto backing = std::make_shared<platform::Quad>(960, 640, 0x000000);
-  backing->setAlpha(0);
-  addChild(backing);
-  initPanel4({}, PANEL_W, PANEL_H, PANEL_X, PANEL_Y, PANEL_X + PANEL_W - 30, PANEL_Y - 20, "panel_bg5");
-  setViewFloorBg(false);
-  setTopView(false);
-  setReturnBtn(false);
-  setCloseBtn(true);
-  defCloseHander = [this] { close(); };
+  buildPanel(PANEL_W, PANEL_H, PANEL_X, PANEL_Y);
 
   auto icon = std::make_shared<GoodsItem>();
   icon->setData(cell.type(), itemId_, -1, 0, false, false);
@@ -130,17 +121,10 @@ void ItemInfoView::closePrompts() {
   compoundPrompt_.reset();
 }
 
-void ItemInfoView::close() {
-  // The prompt that called in here is closed by this, so its own state is not touched afterwards.
-  auto keep = handle();
-  removeFromParent();
-  dispose();
-}
-
 void ItemInfoView::dispose() {
   if (isDisposed()) return;
   closePrompts();
-  BaseModuleView::dispose();
+  ItemPanel::dispose();
 }
 
 }  // namespace game

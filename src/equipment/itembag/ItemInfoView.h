@@ -3,9 +3,9 @@
 #include <memory>
 #include <string>
 
+#include "equipment/itembag/ItemPanel.h"
 #include "platform/controls/Button.h"
 #include "session/records/Item.h"
-#include "shell/modulebase/BaseModuleView.h"
 #include "uikit/widgets/MyLabel.h"
 
 namespace game {
@@ -17,7 +17,7 @@ class CompoundPrompt;
 // The detail popup of a tapped bag item: icon, name, type, use level (green when the player reaches it),
 // description and source, and the sell and compound buttons. It shows what the bag held when it opened and
 // closes after every request.
-class ItemInfoView : public BaseModuleView {
+class ItemInfoView : public ItemPanel {
  public:
   static constexpr double PANEL_W = 600, PANEL_H = 400;
   static constexpr double PANEL_X = (960 - PANEL_W) / 2, PANEL_Y = (640 - PANEL_H) / 2 + 20;
@@ -36,7 +36,6 @@ class ItemInfoView : public BaseModuleView {
 
   void openSell();
   void openCompound();
-  void close();
   void dispose() override;
 
  private:

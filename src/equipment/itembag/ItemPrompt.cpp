@@ -2,7 +2,6 @@
 
 #include <charconv>
 
-#include "platform/display/Quad.h"
 #include "uikit/controls/ComponentsFactory.h"
 #include "uikit/icons/GoodsItem.h"
 #include "uikit/widgets/MyLabel.h"
@@ -14,16 +13,7 @@ using platform::Event;
 ItemPrompt::ItemPrompt() = default;
 
 void ItemPrompt::buildFrame(const std::string& title, double stepperY, const std::string& okLabel) {
-  // Takes every touch outside the panel.
-  auto backing = std::make_shared<platform::Quad>(960, 640, 0x000000);
-  backing->setAlpha(0);
-  addChild(backing);
-  initPanel4({}, PANEL_W, PANEL_H, PANEL_X, PANEL_Y, PANEL_X + PANEL_W - 30, PANEL_Y - 20, "panel_bg5");
-  setViewFloorBg(false);
-  setTopView(false);
-  setReturnBtn(false);
-  setCloseBtn(true);
-  defCloseHander = [this] { close(); };
+  buildPanel(PANEL_W, PANEL_H, PANEL_X, PANEL_Y);
   initPaneltitleBg("titleDi", PANEL_X + (PANEL_W - 221) / 2, PANEL_Y - 32);
   initPanelTextTitle(title, 221, 65, PANEL_X + (PANEL_W - 221) / 2, PANEL_Y - 32);
   const double y = PANEL_Y + stepperY;
@@ -95,11 +85,6 @@ void ItemPrompt::plus() {
 
 void ItemPrompt::toMax() {
   if (quantity_ < bound_) setQuantity(bound_);
-}
-
-void ItemPrompt::close() {
-  removeFromParent();
-  dispose();
 }
 
 }  // namespace game

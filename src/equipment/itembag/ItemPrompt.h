@@ -4,9 +4,9 @@
 #include <memory>
 #include <string>
 
+#include "equipment/itembag/ItemPanel.h"
 #include "platform/controls/Button.h"
 #include "platform/controls/TextInput.h"
-#include "shell/modulebase/BaseModuleView.h"
 #include "uikit/widgets/MyLabel.h"
 
 namespace game {
@@ -14,7 +14,7 @@ namespace game {
 // The frame and quantity stepper the sale and compound prompts share: minus, a digits-only input of nine
 // characters, plus and "最大". The quantity is 1 at first; typing 0 or nothing gives 1, and a value at or
 // above the bound gives the bound.
-class ItemPrompt : public BaseModuleView {
+class ItemPrompt : public ItemPanel {
  public:
   static constexpr double PANEL_W = 460, PANEL_H = 330;
   static constexpr double PANEL_X = (960 - PANEL_W) / 2, PANEL_Y = (640 - PANEL_H) / 2 + 10;
@@ -33,7 +33,6 @@ class ItemPrompt : public BaseModuleView {
   void minus();
   void plus();
   void toMax();
-  void close();
 
  protected:
   ItemPrompt();

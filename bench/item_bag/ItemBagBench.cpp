@@ -1,0 +1,201 @@
+// The item bag over the dev pack's tables on the null backend, every suit listed and every item owned: a frame of
+// the suit list scrolling under a held finger (the finger moving, the rows recycled and refilled, the frame
+// drawn), against a floor that lays out the same rows with empty cells in a twin list and draws it, one frame.
+// Prints both figures and "ratio <x>" (target 1.5 or less).
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "../common/FastestReporter.h"
+#include "DevPack.h"
+#include "equipment/EquipmentWiring.h"
+#include "equipment/itembag/BankModel.h"
+#include "equipment/itembag/ItemBagCtrl.h"
+#include "equipment/itembag/ItemBagRender.h"
+#include "equipment/itembag/ItemBagScreen.h"
+#include "platform/controls/ListCollection.h"
+#include "platform/core/App.h"
+#include "platform/core/Log.h"
+#include "platform/core/Singleton.h"
+#include "platform/display/DisplayRuntime.h"
+#include "platform/io/Files.h"
+#include "platform/media/Audio.h"
+#include "platform/render/NullRenderer.h"
+#include "session/models/ItemPartModen.h"
+#include "session/models/ModenManager.h"
+#include "session/records/PlayerCtrl.h"
+#include "shell/resources/Assets.h"
+#include "shell/root/GameLayerMgr.h"
+#include "shell/startup/StageManager.h"
+#include "tables/csv/CsvManager.h"
+#include "uikit/UiKitWiring.h"
+#include "uikit/controls/ComponentsFactory.h"
+
+// Fontconfig (the dev pack's picture writer) keeps its caches to the end of the process; not a leak of ours.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig\n"; }
+
+namespace {
+
+namespace fs = std::filesystem;
+
+void loadTables(const fs::path& archive) {
+  std::ifstream in(archive, std::ios::binary);
+  std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  platform::ByteArray data(std::move(bytes));
+  game::CsvManager::Instance().configData(data);
+}
+
+// Three of every item every listed suit shows.
+void fillBag() {
+  game::ItemPartModen::ItemList items;
+  for (const auto& suit : *game::ModenManager::getInstance().initBankModel().getSuitList())
+    for (int32_t id : suit->suitItem) items.push_back(std::make_shared<game::Item>(id, 3));
+  game::ModenManager::getInstance().initItemPartModen().setItemList(std::move(items));
+}
+
+struct Bench {
+  fs::path root = fs::temp_directory_path() / ("quor_item_bag." + std::to_string(::getpid()));
+  std::shared_ptr<platform::NullRenderer> renderer = std::make_shared<platform::NullRenderer>();
+  std::unique_ptr<platform::DisplayRuntime> runtime;
+  std::shared_ptr<game::ItemBagScreen> screen;
+  double fingerY = 0;
+  int direction = 1;
+
+  Bench() {
+    auto& app = platform::App::instance();
+    app.useManualClock();
+    platform::media::AudioEngine::setForceSilent(true);
+    fs::create_directories(root / "storage");
+    const fs::path pack = root / "pack";
+    const bool ok = devpack::writeTables(pack) && devpack::writeShellFiles(pack) && devpack::writeUiKitFiles(pack) &&
+                    devpack::writeCardsFiles(pack) && devpack::writeEquipmentFiles(pack);
+    if (!ok) std::fprintf(stderr, "item_bag: the dev pack could not be written\n");
+    platform::Files::instance().setAppDir(pack);
+    platform::Files::instance().setStorageDir(root / "storage");
+    renderer->setRecordCalls(false);
+    runtime = std::make_unique<platform::DisplayRuntime>(renderer);
+    runtime->attach(app);
+    game::StageManager::gpuStage = runtime->stage();
+    game::GameLayerMgr::initLayer();
+    loadTables(pack / "res/csv/csv_config.zip");
+    load({game::Assets::getResFile("ScreensPos.xml")});
+    load({game::Assets::getAllResByDir({"xml"}), game::Assets::getAllResByDir({"textures/1x/ui"})});
+    game::UiKitWiring::install();
+    game::EquipmentWiring::install();
+    game::PlayerCtrl::getInstance().playerData.Player_Level = 99;
+    game::ModenManager::getInstance().initBankModel().updataData();
+    fillBag();
+    screen = std::make_shared<game::ItemBagScreen>();
+    runtime->stage()->addChild(screen);
+    screen->setupctrl(&game::ItemBagCtrl::getInstance(), {});
+    app.advance(500, 16);
+    runtime->render();
+  }
+  ~Bench() {
+    std::error_code ec;
+    fs::remove_all(root, ec);
+  }
+  void load(std::vector<game::AssetItem> items) {
+    bool done = false;
+    game::Assets::enqueue(
+        {}, [&](const std::any&) { done = true; }, {}, false, std::move(items));
+    for (int i = 0; i < 5000 && !done; ++i) platform::App::instance().advance(1, 1);
+  }
+  static void frame(int64_t ms = 16) { platform::App::instance().advance(ms, ms); }
+  // One frame of a finger held on the list and moving up and down its height, so rows leave and enter.
+  void scrollFrame() {
+    if (fingerY + 8 * direction > 300 || fingerY + 8 * direction < 0) direction = -direction;
+    fingerY += 8 * direction;
+    runtime->pointer(1, platform::TouchPhase::Moved, 480, 550 - fingerY);
+    frame();
+  }
+};
+
+std::unique_ptr<Bench>& benchSlot() {
+  static std::unique_ptr<Bench> b;
+  return b;
+}
+
+Bench& bench() {
+  auto& b = benchSlot();
+  if (!b) b = std::make_unique<Bench>();
+  return *b;
+}
+
+void BM_ScrollFrame(benchmark::State& state) {
+  Bench& b = bench();
+  b.runtime->pointer(1, platform::TouchPhase::Began, 480, 550);
+  for (auto _ : state) {
+    b.scrollFrame();
+    benchmark::DoNotOptimize(b.renderer->stats().quads);
+  }
+  b.runtime->pointer(1, platform::TouchPhase::Ended, 480, 550 - b.fingerY);
+  Bench::frame(500);
+  state.counters["rows"] = static_cast<double>(b.screen->list()->dataProvider()->length());
+  state.counters["quads"] = static_cast<double>(b.runtime->lastQuadCount());
+}
+BENCHMARK(BM_ScrollFrame)->Unit(benchmark::kMicrosecond)->Repetitions(5);
+
+// The floor: a twin list of the same rows at the same place, alone on the stage, given empty rows each turn.
+void BM_EmptyRowFloor(benchmark::State& state) {
+  Bench& b = bench();
+  const auto& shown = b.screen->list();
+  auto list = game::ComponentsFactory::createList(
+      std::make_shared<platform::ListCollection>(), [] { return std::make_shared<game::ItemBagRender>(); }, 0, {}, true,
+      false);
+  list->setPosition(shown->x(), shown->y());
+  list->setSize(shown->width(), shown->height());
+  b.screen->setVisible(false);
+  b.runtime->stage()->addChild(list);
+  const std::vector<platform::DataItem> empty(static_cast<size_t>(shown->dataProvider()->length()));
+  for (auto _ : state) {
+    list->setDataProvider(std::make_shared<platform::ListCollection>(empty));
+    Bench::frame();
+    benchmark::DoNotOptimize(b.renderer->stats().quads);
+  }
+  state.counters["quads"] = static_cast<double>(b.runtime->lastQuadCount());
+  list->removeFromParent();
+  list->dispose();
+  b.screen->setVisible(true);
+}
+BENCHMARK(BM_EmptyRowFloor)->Unit(benchmark::kMicrosecond)->Repetitions(5);
+
+using benchsupport::Fastest;
+
+double counter(const benchmark::BenchmarkReporter::Run& run, const char* name) {
+  auto it = run.counters.find(name);
+  return it == run.counters.end() ? 0.0 : it->second.value;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  platform::log::setLevel(platform::log::Level::Error);
+  benchmark::Initialize(&argc, argv);
+  Fastest reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  auto scroll = reporter.best.find("BM_ScrollFrame");
+  auto floor = reporter.best.find("BM_EmptyRowFloor");
+  if (scroll != reporter.best.end() && floor != reporter.best.end()) {
+    const double s = scroll->second.GetAdjustedCPUTime(), f = floor->second.GetAdjustedCPUTime();
+    std::printf("\nitem bag, %.0f suits listed\n", counter(scroll->second, "rows"));
+    std::printf("scroll frame: %.1f us (%.0f quads)\n", s, counter(scroll->second, "quads"));
+    std::printf("floor, the same rows laid out with empty cells: %.1f us (%.0f quads)\n", f,
+                counter(floor->second, "quads"));
+    std::printf("ratio %.2f\n", f > 0 ? s / f : 0);
+  }
+  benchmark::Shutdown();
+  // The screen before the singletons it uses, newest singleton first, as the client ends.
+  if (auto& b = benchSlot()) b->screen->dispose();
+  game::GameLayerMgr::clear();
+  game::StageManager::gpuStage.reset();
+  benchSlot().reset();
+  platform::destroySingletons();
+  return 0;
+}
