@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include "ItemBagFixture.h"
+#include "equipment/itembag/ItemInfoView.h"
 #include "shell/config/GameConfig.h"
 #include "shell/events/GameDispatcher.h"
 #include "uikit/settings/SystemCtrl.h"
+#include "uikit/tips/TipsManager.h"
 
 namespace itembagtest {
 namespace {
@@ -69,6 +71,27 @@ TEST_F(FeastWindow, TheFeastSuitLeavesTheEndOfTheListAfterTheStopTime) {
   player().Player_Level = 30;
   model().updataData();
   EXPECT_EQ(suitNames(), (std::vector<std::string>{"传说进化卷", "活动", "高级"}));
+}
+
+// While the feast runs, its suit ends the list even below the level its row asks; after the exchange stops it does
+// not.
+class FeastStart : public ItemBag {
+ protected:
+  FeastStart() {
+    bank_ = "Id,Name,ItemId,Max,Level\nkey,nstr,i32,i16,i16\n1,传说进化卷,10034,5,1\n2,活动,10081,4,30\n";
+    stop_ = 2000000;
+  }
+};
+
+TEST_F(FeastStart, TheRunningFeastAddsItsSuitAtTheEnd) {
+  player().Player_Level = 29;
+  clock->setWallMs(1000000 * 1000LL);
+  model().updataData();
+  EXPECT_EQ(suitNames(), (std::vector<std::string>{"传说进化卷", "活动"}));
+  EXPECT_EQ(model().getSuitList()->back()->suitItem.size(), 4u);
+  clock->setWallMs(2000001 * 1000LL);
+  model().updataData();
+  EXPECT_EQ(suitNames(), (std::vector<std::string>{"传说进化卷"}));
 }
 
 TEST_F(ItemBag, AFullListReplacesTheBagLeavingOutIdsWithoutARow) {
@@ -145,6 +168,33 @@ TEST_F(ItemBag, RowsShowCountsGreyAndDotsAndTheExchangeNeedsTheWholeSuit) {
   press(feast->exchangeButton());
   ASSERT_TRUE(peer::pumpUntil([&] { return server.count(222) == 1; }));
   EXPECT_EQ(server.received(222).at(0).body, Body().i32(1).bytes());
+}
+
+// A tap on an item opens its detail over the list, a new tap replaces it; a press held 500 ms shows the item's
+// tip and opens nothing.
+TEST_F(ItemBag, ATapOpensTheDetailAndAHeldPressOnlyTheTip) {
+  bag({{10034, 4}});
+  auto s = open();
+  ASSERT_TRUE(s);
+  auto golden = row(*s, 1);
+  ASSERT_TRUE(golden);
+  const auto b = golden->cells()[0]->getBounds(nullptr);
+  const double x = b.x + b.width / 2, y = b.y + b.height / 2;
+  auto touch = [&](platform::TouchPhase phase, int64_t ms) {
+    runtime->touchProcessor().enqueue(1, phase, x, y);
+    advance(ms);
+  };
+  touch(platform::TouchPhase::Began, 16);
+  touch(platform::TouchPhase::Ended, 16);
+  auto first = s->infoView();
+  ASSERT_TRUE(first);
+  EXPECT_EQ(first->itemId(), 10034);
+  first->close();
+  EXPECT_FALSE(game::TipsManager::getIns().isTipOpen());
+  touch(platform::TouchPhase::Began, 600);
+  EXPECT_TRUE(game::TipsManager::getIns().isTipOpen());
+  touch(platform::TouchPhase::Ended, 16);
+  EXPECT_EQ(s->infoView(), first) << "the held press opened no detail";
 }
 
 // Each case: gold-price switch, gold, diamonds, spend prompt three, scroll owned, kind; what follows.

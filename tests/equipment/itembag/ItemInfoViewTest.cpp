@@ -22,9 +22,7 @@ class ItemInfo : public ItemBagFixture {
     runtime->stage()->addChild(v);
     return v;
   }
-  static void type(const std::shared_ptr<game::ItemPrompt>& p, const std::string& text) {
-    p->input()->setText(text);
-  }
+  static void type(const std::shared_ptr<game::ItemPrompt>& p, const std::string& text) { p->input()->setText(text); }
 };
 
 TEST_F(ItemInfo, ButtonsFollowTheBagEntryThePriceAndTheFormula) {
