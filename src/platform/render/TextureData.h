@@ -55,6 +55,7 @@ class TextureData {
   };
   // Writes straight RGBA pixels (rows `pitch` bytes apart) over a w x h region of the kept pixels, so that a
   // backend uploads that region only. False, with nothing changed, outside the texture or without kept pixels.
+  // A restorer, if any, must give back the pixels with the region written.
   bool updatePixels(int x, int y, int w, int h, const uint8_t* rgba, size_t pitch);
   // What changed since the backend's copy was at version dirtySince(): only dirtyRegion() needs uploading. Any
   // other copy (older, of another context, or after a whole change) takes the whole texture.
