@@ -33,6 +33,7 @@
 #include "platform/media/Audio.h"
 #include "platform/media/DecodeWorker.h"
 #include "platform/render/NullRenderer.h"
+#include "shell/audio/SoundManager.h"
 #include "shell/resources/Assets.h"
 #include "shell/resources/GameLoadinMan.h"
 #include "shell/resources/ResAssetManager.h"
@@ -90,6 +91,9 @@ int main() {
   game::TablesWiring::install();
   game::CardsWiring::install();
   game::BattleWiring::install();
+  // The client's start-up opens the settings store and the sound switches once, before any screen: not a fight's
+  // first frame.
+  game::SoundManager::getInstance();
   load({game::Assets::getResFile("ScreensPos.xml"), game::Assets::getAllResByDir({"csv", "xml", "textures/1x/ui"})});
   game::GameLoadinMan::getIns().setupXml(game::Assets::getXml("ResourceConfig"));
   if (auto tables = game::Assets::getByteArray("csv_config")) game::CsvManager::Instance().configData(*tables);

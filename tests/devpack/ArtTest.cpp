@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <set>
 
+#include "art/Atlas.h"
 #include "art/Painter.h"
 #include "art/StyleTable.h"
 #include "support/Paths.h"
@@ -222,3 +224,59 @@ TEST(Art, ABadRowIsNamed) {
 }
 
 }  // namespace
+
+// An atlas sheet is as small as its pictures allow (a texture holds every texel of its sheet), and every picture
+// is where its entry says, whole, beside no other.
+TEST(Art, AnAtlasSheetHoldsItsPicturesTightlyAndWhole) {
+  struct Pic {
+    int w, h, n;
+  };
+  const std::vector<Pic> pics = {{510, 309, 6}, {400, 531, 2}, {150, 64, 12}, {100, 50, 8}, {40, 40, 5}, {960, 20, 1}};
+  std::vector<devpack::Region> regions;
+  size_t area = 0;
+  for (const auto& p : pics)
+    for (int i = 0; i < p.n; ++i) {
+      Image img;
+      img.width = p.w;
+      img.height = p.h;
+      img.rgba.assign(static_cast<size_t>(p.w) * p.h * 4, 0);
+      const auto id = static_cast<uint8_t>(regions.size() + 1);
+      for (size_t k = 0; k < img.rgba.size(); k += 4) img.rgba[k] = id, img.rgba[k + 3] = 255;
+      regions.push_back({"pic" + std::to_string(regions.size()), std::move(img), false});
+      area += static_cast<size_t>(p.w + 2) * (p.h + 2);
+    }
+  testsupport::TempDir dir;
+  ASSERT_TRUE(devpack::writeAtlas(dir.path(), "sheet", regions));
+  std::ifstream png(dir.path() / "sheet.png", std::ios::binary);
+  const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(png)), std::istreambuf_iterator<char>());
+  auto sheet = platform::media::decodeImage(bytes);
+  ASSERT_TRUE(sheet);
+  EXPECT_LE(static_cast<size_t>(sheet->width) * sheet->height, area * 5 / 4);
+  EXPECT_LE(std::max(sheet->width, sheet->height), 4096);
+
+  std::ifstream in(dir.path() / "sheet.xml");
+  const std::string xml((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::vector<int> owner(static_cast<size_t>(sheet->width) * sheet->height, -1);
+  size_t seen = 0;
+  for (size_t at = xml.find("<SubTexture "); at != std::string::npos; at = xml.find("<SubTexture ", at + 1), ++seen) {
+    const std::string line = xml.substr(at, xml.find("/>", at) - at);
+    auto attr = [&](const std::string& key) {
+      const size_t from = line.find(" " + key + "=\"") + key.size() + 3;
+      return line.substr(from, line.find('"', from) - from);
+    };
+    const int id = std::stoi(attr("name").substr(3)), x = std::stoi(attr("x")), y = std::stoi(attr("y"));
+    const int w = std::stoi(attr("width")), h = std::stoi(attr("height"));
+    ASSERT_EQ(w, regions[id].img.width);
+    ASSERT_EQ(h, regions[id].img.height);
+    ASSERT_LE(x + w, sheet->width);
+    ASSERT_LE(y + h, sheet->height);
+    for (int j = y; j < y + h; ++j)
+      for (int i = x; i < x + w; ++i) {
+        const size_t px = static_cast<size_t>(j) * sheet->width + i;
+        ASSERT_EQ(owner[px], -1) << "pic" << id << " overlaps pic" << owner[px];
+        owner[px] = id;
+        ASSERT_EQ(sheet->rgba[px * 4], id + 1) << "pic" << id;
+      }
+  }
+  EXPECT_EQ(seen, regions.size());
+}

@@ -43,6 +43,14 @@ struct SolidMap {
         if (!solid[static_cast<size_t>(by) * cols + bx]) return false;
     return true;
   }
+  // The region's pixels changed: its blocks are no longer known to be opaque.
+  void forget(int x, int y, int w, int h) {
+    if (solid.empty()) return;
+    const int rows = static_cast<int>(solid.size()) / cols;
+    for (int by = y / kBlock; by <= (y + h - 1) / kBlock && by < rows; ++by)
+      for (int bx = x / kBlock; bx <= (x + w - 1) / kBlock && bx < cols; ++bx)
+        solid[static_cast<size_t>(by) * cols + bx] = 0;
+  }
 };
 
 // Which GL objects a texture holds, and for which context generation they were made.
@@ -394,7 +402,9 @@ struct GlRenderer::Impl {
   bool init(std::string* error);
   void destroy();
   GlTexture* ensure(const TextureData* td);
-  void upload(GlTexture* gt, TextureData* td);
+  // False when the texture could not go up whole (too big, no pixels): it then holds one clear texel.
+  bool upload(GlTexture* gt, TextureData* td);
+  void uploadRegion(GlTexture* gt, TextureData* td);
   void applyScissor();
   bool build(int mode, std::string* error);
   bool fromBinary(int mode);
@@ -607,7 +617,7 @@ void GlRenderer::Impl::destroy() {
   current = -1;
 }
 
-void GlRenderer::Impl::upload(GlTexture* gt, TextureData* td) {
+bool GlRenderer::Impl::upload(GlTexture* gt, TextureData* td) {
   glBindTexture(GL_TEXTURE_2D, gt->tex);
   gt->version = td->version();
   gt->solid = SolidMap{};
@@ -619,20 +629,34 @@ void GlRenderer::Impl::upload(GlTexture* gt, TextureData* td) {
     // Nothing to show: one transparent texel, so draws stay harmless.
     const uint8_t zero[4] = {0, 0, 0, 0};
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, zero);
-    return;
+    return false;
   }
   if (td->canDropPixels()) {
     // The CPU pixels go once uploaded (the restorer brings them back): premultiply them where they are.
     media::Image img = td->takePixels();
     premultiply(img, img.rgba.data(), gt->solid);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, img.width, img.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, img.rgba.data());
-    return;
+    return true;
   }
   // The texture keeps its straight pixels; the premultiplied copy lives only for the upload.
   const media::Image& img = td->image();
   std::vector<uint8_t> copy(img.rgba.size());
   premultiply(img, copy.data(), gt->solid);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, img.width, img.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, copy.data());
+  return true;
+}
+
+void GlRenderer::Impl::uploadRegion(GlTexture* gt, TextureData* td) {
+  const TextureData::Region r = td->dirtyRegion();
+  glBindTexture(GL_TEXTURE_2D, gt->tex);
+  gt->version = td->version();
+  gt->solid.forget(r.x, r.y, r.w, r.h);
+  const media::Image& img = td->image();
+  const size_t row = static_cast<size_t>(r.w) * 4;
+  std::vector<uint8_t> block(row * static_cast<size_t>(r.h));
+  for (int y = 0; y < r.h; ++y)
+    premultiply(&img.rgba[(static_cast<size_t>(r.y + y) * img.width + r.x) * 4], &block[row * y], row);
+  glTexSubImage2D(GL_TEXTURE_2D, 0, r.x, r.y, r.w, r.h, GL_RGBA, GL_UNSIGNED_BYTE, block.data());
 }
 
 GlTexture* GlRenderer::Impl::ensure(const TextureData* cdata) {
@@ -654,7 +678,14 @@ GlTexture* GlRenderer::Impl::ensure(const TextureData* cdata) {
       gt->version = td->version();
     }
   }
-  if (!td->isRenderTarget() && gt->version != td->version()) upload(gt, td);
+  if (!td->isRenderTarget() && gt->version != td->version()) {
+    if (gt->version == td->dirtySince() && !td->dirtyRegion().empty() && td->hasPixels()) {
+      uploadRegion(gt, td);
+      td->markUploaded();
+    } else if (upload(gt, td)) {
+      td->markUploaded();
+    }
+  }
   return gt;
 }
 

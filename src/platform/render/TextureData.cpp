@@ -1,5 +1,7 @@
 #include "platform/render/TextureData.h"
 
+#include <algorithm>
+#include <cstring>
 #include <unordered_set>
 
 #include "platform/core/Log.h"
@@ -78,7 +80,39 @@ void TextureData::setPixels(media::Image image) {
   image_ = std::move(image);
   disposed_ = false;
   ++version_;
+  dirtySince_ = kNoCopy;
+  dirty_ = {};
   markContentChanged();
+}
+
+bool TextureData::updatePixels(int x, int y, int w, int h, const uint8_t* rgba, size_t pitch) {
+  if (disposed_ || renderTarget_ || !hasPixels() || !rgba || w <= 0 || h <= 0 || x < 0 || y < 0 || x > width_ - w ||
+      y > height_ - h || pitch < static_cast<size_t>(w) * 4)
+    return false;
+  const size_t stride = static_cast<size_t>(width_) * 4, row = static_cast<size_t>(w) * 4;
+  for (int r = 0; r < h; ++r) {
+    const uint8_t* src = rgba + static_cast<size_t>(r) * pitch;
+    std::memcpy(&image_.rgba[static_cast<size_t>(y + r) * stride + static_cast<size_t>(x) * 4], src, row);
+    if (opaque_)
+      for (size_t i = 3; i < row; i += 4) opaque_ = opaque_ && src[i] == 255;
+  }
+  if (dirty_.empty()) {
+    dirty_ = {x, y, w, h};
+  } else {
+    const int x1 = std::max(dirty_.x + dirty_.w, x + w), y1 = std::max(dirty_.y + dirty_.h, y + h);
+    dirty_.x = std::min(dirty_.x, x);
+    dirty_.y = std::min(dirty_.y, y);
+    dirty_.w = x1 - dirty_.x;
+    dirty_.h = y1 - dirty_.y;
+  }
+  ++version_;
+  markContentChanged();
+  return true;
+}
+
+void TextureData::markUploaded() {
+  dirtySince_ = version_;
+  dirty_ = {};
 }
 
 void TextureData::dropPixels() {
@@ -109,6 +143,8 @@ bool TextureData::restorePixels() {
   height_ = img->height;
   image_ = std::move(*img);
   ++version_;
+  dirtySince_ = kNoCopy;
+  dirty_ = {};
   markContentChanged();
   return true;
 }
@@ -117,6 +153,8 @@ void TextureData::dispose() {
   markContentChanged();
   disposed_ = true;
   image_ = {};
+  dirtySince_ = kNoCopy;
+  dirty_ = {};
   restorer_ = nullptr;
   backend_.reset();
 }

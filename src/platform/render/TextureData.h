@@ -47,6 +47,22 @@ class TextureData {
   void setPixels(media::Image image);
   // Bumped whenever the pixels change; backends compare it with what they uploaded.
   uint64_t version() const { return version_; }
+
+  // A rectangle of the texture's pixels.
+  struct Region {
+    int x = 0, y = 0, w = 0, h = 0;
+    bool empty() const { return w <= 0 || h <= 0; }
+  };
+  // Writes straight RGBA pixels (rows `pitch` bytes apart) over a w x h region of the kept pixels, so that a
+  // backend uploads that region only. False, with nothing changed, outside the texture or without kept pixels.
+  // A restorer, if any, must give back the pixels with the region written.
+  bool updatePixels(int x, int y, int w, int h, const uint8_t* rgba, size_t pitch);
+  // What changed since the backend's copy was at version dirtySince(): only dirtyRegion() needs uploading. Any
+  // other copy (older, of another context, or after a whole change) takes the whole texture.
+  uint64_t dirtySince() const { return dirtySince_; }
+  const Region& dirtyRegion() const { return dirty_; }
+  // The backend's copy now matches version().
+  void markUploaded();
   // Every pixel given (by fromImage or setPixels) is fully opaque: a quad of it hides what is below. Kept when
   // the CPU pixels are dropped after an upload; false for render targets and once disposed.
   bool opaque() const { return opaque_ && !disposed_; }
@@ -90,6 +106,9 @@ class TextureData {
   bool opaque_ = false;
   media::Image image_;
   uint64_t version_ = 1;
+  uint64_t dirtySince_ = kNoCopy;
+  Region dirty_;
+  static constexpr uint64_t kNoCopy = ~uint64_t{0};
   std::function<std::optional<media::Image>()> restorer_;
   std::unique_ptr<BackendTexture> backend_;
 };

@@ -69,20 +69,35 @@ std::shared_ptr<Texture> GlyphAtlas::pageTexture(int page) {
   if (page < 0 || page >= pageCount()) return nullptr;
   Page& p = pages_[page];
   if (p.texture && p.textureVersion == p.version) return p.texture;
-  media::Image img;
-  img.width = img.height = p.size;
-  img.rgba.resize(p.alpha.size() * 4);
-  for (size_t i = 0; i < p.alpha.size(); ++i) {
-    uint8_t* t = &img.rgba[i * 4];
-    t[0] = t[1] = t[2] = 255;
-    t[3] = p.alpha[i];
+  auto white = [](const uint8_t* alpha, size_t n, uint8_t* rgba) {
+    for (size_t i = 0; i < n; ++i) {
+      rgba[i * 4] = rgba[i * 4 + 1] = rgba[i * 4 + 2] = 255;
+      rgba[i * 4 + 3] = alpha[i];
+    }
+  };
+  TextureData* root = p.texture ? p.texture->root() : nullptr;
+  bool done = false;
+  if (root && root->width() == p.size && root->height() == p.size && p.dirtyX1 > p.dirtyX0 && p.dirtyY1 > p.dirtyY0) {
+    // Only the texels added since: the rest of the page is on the GPU already.
+    const int w = p.dirtyX1 - p.dirtyX0, h = p.dirtyY1 - p.dirtyY0;
+    std::vector<uint8_t> block(static_cast<size_t>(w) * h * 4);
+    for (int row = 0; row < h; ++row)
+      white(&p.alpha[static_cast<size_t>(p.dirtyY0 + row) * p.size + p.dirtyX0], static_cast<size_t>(w),
+            &block[static_cast<size_t>(row) * w * 4]);
+    done = root->updatePixels(p.dirtyX0, p.dirtyY0, w, h, block.data(), static_cast<size_t>(w) * 4);
   }
-  if (p.texture && p.texture->root()) {
-    p.texture->root()->setPixels(std::move(img));
-  } else {
-    p.texture = Texture::fromImage(std::move(img), "glyphs" + std::to_string(page));
+  if (!done) {
+    media::Image img;
+    img.width = img.height = p.size;
+    img.rgba.resize(p.alpha.size() * 4);
+    white(p.alpha.data(), p.alpha.size(), img.rgba.data());
+    if (root)
+      root->setPixels(std::move(img));
+    else
+      p.texture = Texture::fromImage(std::move(img), "glyphs" + std::to_string(page));
   }
   p.textureVersion = p.version;
+  p.dirtyX0 = p.dirtyY0 = p.dirtyX1 = p.dirtyY1 = 0;
   return p.texture;
 }
 
@@ -102,6 +117,17 @@ std::optional<AtlasRect> GlyphAtlas::add(int w, int h, const uint8_t* alpha, int
   Page& p = pages_[pi];
   for (int row = 0; row < h; ++row)
     std::memcpy(&p.alpha[static_cast<size_t>(y + row) * p.size + x], alpha + static_cast<size_t>(row) * pitch, w);
+  if (p.dirtyX1 <= p.dirtyX0 || p.dirtyY1 <= p.dirtyY0) {
+    p.dirtyX0 = x;
+    p.dirtyY0 = y;
+    p.dirtyX1 = x + w;
+    p.dirtyY1 = y + h;
+  } else {
+    p.dirtyX0 = std::min(p.dirtyX0, x);
+    p.dirtyY0 = std::min(p.dirtyY0, y);
+    p.dirtyX1 = std::max(p.dirtyX1, x + w);
+    p.dirtyY1 = std::max(p.dirtyY1, y + h);
+  }
   ++p.version;
   return AtlasRect{pi, x, y, w, h};
 }

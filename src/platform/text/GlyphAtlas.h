@@ -51,6 +51,8 @@ class GlyphAtlas {
     uint64_t version = 1;
     std::shared_ptr<Texture> texture;
     uint64_t textureVersion = 0;
+    // Texels changed since the texture last took the page (x0, y0 inclusive, x1, y1 exclusive).
+    int dirtyX0 = 0, dirtyY0 = 0, dirtyX1 = 0, dirtyY1 = 0;
   };
   bool place(Page& p, int w, int h, int& x, int& y);
   void grow(Page& p);

@@ -522,3 +522,31 @@ TEST_F(GlTest, UploadsKeepOrReleaseThePixelsAsTheTextureAllows) {
     gl->onContextLost();
   }
 }
+
+TEST_F(GlTest, ARegionUpdateReplacesOnlyThatRegion) {
+  media::Image px;
+  px.width = px.height = 8;
+  px.rgba.assign(8 * 8 * 4, 0);
+  for (size_t i = 0; i < px.rgba.size(); i += 4) px.rgba[i] = px.rgba[i + 3] = 255;
+  auto image = std::make_shared<Image>(Texture::fromImage(std::move(px), "page"));
+  image->setScale(4);
+  runtime->stage()->addChild(image);
+  TextureData* root = image->texture()->root();
+  EXPECT_TRUE(near(shot(), 24, 16, {255, 0, 0, 255}));
+
+  std::vector<uint8_t> green(4 * 8 * 4, 0);
+  for (size_t i = 0; i < green.size(); i += 4) green[i + 1] = green[i + 3] = 255;
+  const uint64_t uploaded = root->version();
+  ASSERT_EQ(root->dirtySince(), uploaded);
+  ASSERT_TRUE(root->updatePixels(4, 0, 4, 8, green.data(), 4 * 4));
+  EXPECT_EQ(root->dirtyRegion().x, 4);
+  EXPECT_EQ(root->dirtyRegion().w, 4);
+  for (int round = 0; round < 2; ++round) {  // the region alone, then the whole texture after a lost context
+    auto img = shot();
+    EXPECT_TRUE(near(img, 8, 16, {255, 0, 0, 255})) << round;
+    EXPECT_TRUE(near(img, 24, 16, {0, 255, 0, 255})) << round;
+    EXPECT_TRUE(root->dirtyRegion().empty());
+    gl->onContextLost();
+  }
+  EXPECT_FALSE(root->updatePixels(6, 0, 4, 8, green.data(), 4 * 4));  // past the edge: nothing written
+}

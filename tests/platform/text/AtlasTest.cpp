@@ -53,5 +53,38 @@ TEST(GlyphAtlas, PageTextureIsWhiteWithCoverageInAlpha) {
   EXPECT_EQ(atlas.pageAlpha(s.page)[(s.y + 1) * atlas.pageSize(s.page) + s.x + 1], 255);
 }
 
+TEST(GlyphAtlas, ASecondGlyphChangesOnlyItsOwnTexels) {
+  GlyphAtlas atlas(32, 64);
+  const uint8_t a[4] = {11, 12, 13, 14}, b[6] = {21, 22, 23, 24, 25, 26};
+  auto ra = atlas.add(2, 2, a, 2);
+  ASSERT_TRUE(ra);
+  auto tex = atlas.pageTexture(ra->page);
+  TextureData* root = tex->root();
+  root->markUploaded();  // as a backend does once the page is on the GPU
+  const uint64_t uploaded = root->version();
+
+  auto rb = atlas.add(3, 2, b, 3);
+  ASSERT_TRUE(rb);
+  ASSERT_EQ(rb->page, ra->page);
+  EXPECT_EQ(atlas.pageTexture(rb->page), tex);  // the same texture, its pixels changed in place
+  EXPECT_EQ(tex->root(), root);
+  EXPECT_EQ(root->dirtySince(), uploaded);  // what the GPU holds needs only the new glyph's rectangle
+  EXPECT_EQ(root->dirtyRegion().x, rb->x);
+  EXPECT_EQ(root->dirtyRegion().y, rb->y);
+  EXPECT_EQ(root->dirtyRegion().w, 3);
+  EXPECT_EQ(root->dirtyRegion().h, 2);
+  const media::Image& img = root->image();
+  auto alphaAt = [&](int x, int y) { return img.rgba[(static_cast<size_t>(y) * img.width + x) * 4 + 3]; };
+  EXPECT_EQ(alphaAt(ra->x + 1, ra->y + 1), 14);
+  EXPECT_EQ(alphaAt(rb->x + 2, rb->y + 1), 26);
+
+  const std::vector<uint8_t> big(10 * 10, 1);
+  for (int i = 0; i < 40; ++i) atlas.add(10, 10, big.data(), 10);  // the page grows: the whole page goes up again
+  EXPECT_EQ(atlas.pageTexture(ra->page), tex);
+  EXPECT_EQ(tex->root()->width(), atlas.pageSize(ra->page));
+  EXPECT_EQ(root->dirtySince(), ~uint64_t{0});
+  EXPECT_EQ(alphaAt(ra->x + 1, ra->y + 1), 14);
+}
+
 }  // namespace
 }  // namespace platform::text

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstring>
 #include <iostream>
+#include <utility>
 
 #include "PackFiles.h"
 
@@ -44,19 +45,19 @@ Trimmed trimmed(const platform::media::Image& img) {
   return out;
 }
 
-// Shelf packing; returns the sheet height used.
-int place(const std::vector<Region>& regions, int sheetW, std::vector<Placed>& placed) {
+// Shelf packing in the given order; returns the sheet height used.
+int place(const std::vector<const Region*>& order, int sheetW, std::vector<Placed>& placed) {
   placed.clear();
   int x = 0, y = 0, rowH = 0;
-  for (const auto& r : regions) {
-    if (x > 0 && x + r.img.width > sheetW) {
+  for (const Region* r : order) {
+    if (x > 0 && x + r->img.width > sheetW) {
       x = 0;
       y += rowH + 2;
       rowH = 0;
     }
-    placed.push_back({&r, x, y});
-    x += r.img.width + 2;
-    rowH = std::max(rowH, r.img.height);
+    placed.push_back({r, x, y});
+    x += r->img.width + 2;
+    rowH = std::max(rowH, r->img.height);
   }
   return y + rowH;
 }
@@ -115,23 +116,33 @@ bool writeAtlas(const std::filesystem::path& dir, const std::string& sheetName, 
                      "\" frameWidth=\"" + std::to_string(r.img.width) + "\" frameHeight=\"" +
                      std::to_string(r.img.height) + "\"");
   }
+  // Tallest first, so that each shelf wastes little above its shorter pictures.
+  std::vector<const Region*> order;
+  for (const auto& r : regions) order.push_back(&r);
+  std::stable_sort(order.begin(), order.end(),
+                   [](const Region* a, const Region* b) { return a->img.height > b->img.height; });
   std::vector<Placed> placed;
-  int used = 0;
+  int sheetH = 1;
   if (sheetW > 0) {
-    used = place(regions, sheetW, placed);
+    sheetH = std::max(1, place(order, sheetW, placed));
   } else {
+    // The sheet's texture holds every texel of it: the width of least area, as tall as its content.
+    constexpr int kMaxSide = 4096;
     int widest = 1;
     for (const auto& r : regions) widest = std::max(widest, r.img.width);
-    sheetW = 256;
-    while (sheetW < widest) sheetW *= 2;
-    used = place(regions, sheetW, placed);
-    while (used > sheetW && sheetW < 4096) {
-      sheetW *= 2;
-      used = place(regions, sheetW, placed);
+    std::vector<Placed> trial;
+    std::pair<bool, size_t> best{true, ~size_t{0}};  // too tall, area: the least of both wins
+    for (int w = widest; w <= std::max(widest, kMaxSide); w += 16) {
+      const int h = std::max(1, place(order, w, trial));
+      const std::pair<bool, size_t> key{h > kMaxSide, static_cast<size_t>(w) * h};
+      if (key < best) {
+        best = key;
+        sheetW = w;
+        sheetH = h;
+        placed = trial;
+      }
     }
   }
-  int sheetH = 1;
-  while (sheetH < used) sheetH *= 2;
   platform::media::Image sheet;
   sheet.width = sheetW;
   sheet.height = sheetH;

@@ -20,8 +20,9 @@ struct Region {
   bool trim = false;
 };
 
-// Packs the regions in rows, 2 px apart, on a sheet as wide as sheetW (0: the narrowest power of two from
-// 256 up that keeps the sheet no taller than wide), and writes "<sheetName>.png" and its description
+// Packs the regions in rows, tallest first, 2 px apart, on a sheet as wide as sheetW (0: the width of least
+// area, at most 4096 px where the pictures allow) and as tall as its content, and writes "<sheetName>.png" and its
+// description
 // "<sheetName>.xml" side by side in dir. Returns false (after printing why) when a file cannot be written.
 bool writeAtlas(const std::filesystem::path& dir, const std::string& sheetName, const std::vector<Region>& regions,
                 int sheetW = 0);
