@@ -9,6 +9,7 @@
 #include "equipment/EquipmentTipsView.h"
 #include "equipment/ProtocalEquipmentSystem.h"
 #include "equipment/SingleEquipment.h"
+#include "equipment/box/EquipmentBoxScreen.h"
 #include "session/SessionHooks.h"
 #include "session/models/ModenManager.h"
 #include "session/net/SMsgNo.h"
@@ -23,6 +24,8 @@ void EquipmentWiring::install() {
   SMsgNo::install("ProtocalEquipmentSystem", ProtocalEquipmentSystem::getInstance());
   CtrlRegistry::add(EquipmentCtrl::NAME, [](const std::any& data) { EquipmentCtrl::getInstance().openView(data); });
   ScreenManager::registerScreen(ScreenManager::EQUIPMENT_SCREEN, [] { return std::make_shared<EquipmentScreen>(); });
+  ScreenManager::registerScreen(ScreenManager::EQUIPMENT_BOX_SCREEN,
+                                [] { return std::make_shared<EquipmentBoxScreen>(); });
 
   auto& cards = CardsHooks::instance();
   cards.checkCardHasEquip = [](double guid) { return EquipmentBoxCtrl::getInstance().checkCardHasEquip(guid); };

@@ -1,0 +1,42 @@
+#include "equipment/HighlLightBox.h"
+
+#include "platform/display/Scale9Image.h"
+#include "platform/tween/Juggler.h"
+#include "platform/tween/Tween.h"
+#include "uikit/controls/ComponentsFactory.h"
+
+namespace game {
+
+HighlLightBox::HighlLightBox(double width, double height, double x, double y) {
+  frame_ = ComponentsFactory::createCommonInstance9Img(FRAME, width, height);
+  if (frame_) addChild(frame_);
+  setPosition(x, y);
+  setTouchable(false);
+  setVisible(false);
+}
+
+HighlLightBox::~HighlLightBox() { stop(); }
+
+void HighlLightBox::setIshighLight(bool on) {
+  stop();
+  setVisible(on);
+  if (!frame_) return;
+  frame_->setAlpha(1);
+  if (!on) return;
+  tween_ = std::make_shared<platform::Tween>(frame_, PULSE_SECONDS, platform::Ease::EaseInOut);
+  tween_->fadeTo(0).setReverse(true).setRepeatCount(0);
+  platform::Juggler::main().add(tween_);
+}
+
+void HighlLightBox::stop() {
+  if (tween_) platform::Juggler::main().remove(tween_.get());
+  tween_.reset();
+}
+
+void HighlLightBox::dispose() {
+  if (isDisposed()) return;
+  stop();
+  platform::Sprite::dispose();
+}
+
+}  // namespace game
