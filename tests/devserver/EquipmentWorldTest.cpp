@@ -47,14 +47,20 @@ TEST_F(EquipmentWorld, TheVeteranHoldsItemsInAllThreePlacesAndGameEntrySendsThem
   const Role vet = role();
   EXPECT_EQ(at(1), 3u);
   EXPECT_EQ(at(2), 3u);
-  EXPECT_EQ(at(3), 2u);
+  // Two on a card of the formation, a weapon and a helmet on each card the box screen lists.
+  size_t inFormation = 0;
   for (const auto& e : vet.equipment)
     if (e.pos == 3) {
       const auto wearer =
           std::find_if(vet.cards.begin(), vet.cards.end(), [&](const auto& c) { return c.guid == e.cardGuid; });
       ASSERT_NE(wearer, vet.cards.end());
-      EXPECT_GE(wearer->formationPos, 0);
+      const auto& dressed = devserver::equipmentworld::kDressedCards;
+      const bool listed = std::find(std::begin(dressed), std::end(dressed), wearer->cardId) != std::end(dressed);
+      EXPECT_TRUE(wearer->formationPos >= 0 || listed) << wearer->cardId;
+      inFormation += !listed;
     }
+  EXPECT_EQ(inFormation, 2u);
+  EXPECT_GT(at(3), inFormation);
   EXPECT_EQ(hammers(), devserver::equipmentworld::kVeteranHammers);
   auto entry = devserver::script::gameEntry(vet, pack, 1000);
   auto sync =
