@@ -8,8 +8,11 @@
 namespace game {
 
 HighlLightBox::HighlLightBox(double width, double height, double x, double y) {
-  frame_ = ComponentsFactory::createCommonInstance9Img(FRAME, width, height);
-  if (frame_) addChild(frame_);
+  // The pulse runs on a holder, so that it runs also where the pack lacks the picture.
+  auto holder = std::make_shared<platform::Sprite>();
+  if (auto picture = ComponentsFactory::createCommonInstance9Img(FRAME, width, height)) holder->addChild(picture);
+  frame_ = holder;
+  addChild(frame_);
   setPosition(x, y);
   setTouchable(false);
   setVisible(false);
