@@ -1395,5 +1395,25 @@ TEST_F(Road, ANewPlayerIsLedToEvolveAndToStrengthen) {
   EXPECT_GT(distinctColours(artefacts / "gr_evolve_card.png", 500, 140, 180, 200), 30u) << "the evolution's preview";
   EXPECT_GT(distinctColours(artefacts / "gr_fodder.png", 290, 130, 490, 400), 30u) << "the fodder to feed";
 }
+
+// The equipment box of a veteran: the workshop's box button opens it on the strip's first card, a tap on an empty
+// slot wears the box's item of that slot (the icon after the server's 667), charge mode charges a worn item, and
+// the return button leads back to the workshop.
+TEST_F(Road, AVeteranDressesACardAndChargesItsWeaponInTheEquipmentBox) {
+  auto extra = kNoTutorial;
+  extra.push_back("--log");
+  auto servers = startDevServers(false, extra);
+  ASSERT_TRUE(servers);
+  auto r = runClient("equipment_box.txt");
+  EXPECT_EQ(r.exitCode, 0) << r.out << r.err;
+  for (const char* screen : {"EQUIPMENT_SCREEN", "EQUIPMENT_BOX_SCREEN"})
+    EXPECT_TRUE(hasLine(r.out, std::string("screen ") + screen)) << r.out;
+  const std::string log = servers->stop(kServerStartMs).err;
+  EXPECT_EQ(receivedCount(log, "667"), 1u) << "one tap wears one item\n" << log;
+  EXPECT_EQ(receivedCount(log, "668"), 1u) << "the charge\n" << log;
+  EXPECT_EQ(log.find("has no answer here"), std::string::npos) << "every request answered\n" << log;
+  EXPECT_GT(distinctColours(artefacts / "box_grid.png", 560, 112, 350, 370), 20u) << "the grid's items and cells";
+  EXPECT_GT(distinctColours(artefacts / "box_grid.png", 190, 112, 335, 300), 20u) << "the card and its worn slots";
+}
 }  // namespace
 }  // namespace e2e

@@ -50,16 +50,16 @@ void EquipmentBoxScreen::configUI() {
   addChildAt(ground_, 0);
 
   goldIcon_ = ComponentsFactory::skinImage("gold_icon");
-  place(*goldIcon_, LAYOUT, "gold_icon", 600, 40);
+  place(*goldIcon_, LAYOUT, "gold_icon", 600, 8);
   addChild(goldIcon_);
   gold_ = std::make_shared<MyLabel>("", 100, 0xFFE080, "left", 26, 18, true);
-  place(*gold_, LAYOUT, "gold_text", 645, 48);
+  place(*gold_, LAYOUT, "gold_text", 645, 16);
   addChild(gold_);
   stoneIcon_ = ComponentsFactory::skinImage("stone_icon");
-  place(*stoneIcon_, LAYOUT, "stone_icon", 760, 40);
+  place(*stoneIcon_, LAYOUT, "stone_icon", 760, 8);
   addChild(stoneIcon_);
   money_ = std::make_shared<MyLabel>("", 100, 0x80D0FF, "left", 26, 18, true);
-  place(*money_, LAYOUT, "money_text", 805, 48);
+  place(*money_, LAYOUT, "money_text", 805, 16);
   addChild(money_);
   refreshText();
 
@@ -84,6 +84,7 @@ void EquipmentBoxScreen::configUI() {
         std::make_shared<platform::ListCollection>(rows), [] { return std::make_shared<CardAvatarListItem>(); }, 0,
         Listener::bind(this, &EquipmentBoxScreen::onStripChange));
     strip_->setVerticalScrollPolicy(platform::ScrollPolicy::On);
+    strip_->setScrollBarDisplayMode(platform::ScrollBarDisplayMode::None);
     strip_->setSize(CardAvatarListItem::WIDTH, STRIP_H);
     place(*strip_, LAYOUT, "cardAvatarList", STRIP_X, STRIP_Y);
     addChild(strip_);

@@ -137,6 +137,9 @@ void EquipmentBoxView::refreshBox() {
     // Each row scrolls by a cell and its gap, the last one too.
     layout->setPaddings(0, 0, GAP, 0);
   }
+  grid_->setScrollBarDisplayMode(platform::ScrollBarDisplayMode::None);
+  grid_->setHorizontalScrollPolicy(platform::ScrollPolicy::Off);
+  grid_->setVerticalScrollPolicy(platform::ScrollPolicy::On);
   grid_->setPosition(EquipmentBoxScreen::GRID_X, EquipmentBoxScreen::GRID_Y);
   addChild(grid_);
 }
