@@ -49,18 +49,17 @@ void EquipmentBoxScreen::configUI() {
   ground_->setHeight(GameConfig::GAME_HEIGHT);
   addChildAt(ground_, 0);
 
-  goldIcon_ = ComponentsFactory::skinImage("gold_icon");
-  place(*goldIcon_, LAYOUT, "gold_icon", 600, 8);
-  addChild(goldIcon_);
-  gold_ = std::make_shared<MyLabel>("", 100, 0xFFE080, "left", 26, 18, true);
-  place(*gold_, LAYOUT, "gold_text", 645, 16);
-  addChild(gold_);
-  stoneIcon_ = ComponentsFactory::skinImage("stone_icon");
-  place(*stoneIcon_, LAYOUT, "stone_icon", 760, 8);
-  addChild(stoneIcon_);
-  money_ = std::make_shared<MyLabel>("", 100, 0x80D0FF, "left", 26, 18, true);
-  place(*money_, LAYOUT, "money_text", 805, 16);
-  addChild(money_);
+  auto currency = [this](const char* icon, const char* text, double x, uint32_t colour,
+                         std::shared_ptr<platform::Image>& picture, std::shared_ptr<MyLabel>& label) {
+    picture = ComponentsFactory::skinImage(icon);
+    place(*picture, LAYOUT, icon, x, 8);
+    addChild(picture);
+    label = std::make_shared<MyLabel>("", 100, colour, "left", 26, 18, true);
+    place(*label, LAYOUT, text, x + 45, 16);
+    addChild(label);
+  };
+  currency("gold_icon", "gold_text", 600, 0xFFE080, goldIcon_, gold_);
+  currency("stone_icon", "money_text", 760, 0x80D0FF, stoneIcon_, money_);
   refreshText();
 
   auto& ctrl = EquipmentBoxCtrl::getInstance();

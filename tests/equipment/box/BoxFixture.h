@@ -9,37 +9,22 @@
 #include "equipment/SingleEquipment.h"
 #include "equipment/box/EquipmentBoxScreen.h"
 #include "equipment/box/EquipmentBoxView.h"
-#include "peer/GamePeer.h"
-#include "platform/display/DisplayRuntime.h"
-#include "platform/render/NullRenderer.h"
 #include "shell/events/GameDispatcher.h"
-#include "shell/root/GameNavigator.h"
-#include "shell/startup/Global.h"
 
 namespace equiptest {
 
 // The box screen on a headless navigator, with cards 21 (purple, 106) and 22 (orange, 107) that may wear
 // equipment beside the fixture's white and blue ones, at player level 65.
-class BoxFixture : public EquipmentFixture {
+class BoxFixture : public EquipmentStage {
  protected:
   void SetUp() override {
-    EquipmentFixture::SetUp();
-    runtime = std::make_unique<platform::DisplayRuntime>(std::make_shared<platform::NullRenderer>());
-    runtime->attach(app());
-    nav = std::make_shared<game::GameNavigator>();
-    game::Global::navigator = nav;
-    runtime->stage()->addChild(nav);
-    ASSERT_TRUE(cardstest::connectTo(server));
+    EquipmentStage::SetUp();
+    if (HasFatalFailure()) return;
     fill({{11, 101}, {12, 103}, {21, 106}, {22, 107}});
     player().Player_Level = 65;
     player().Player_EquipGridNum = 10;
     player().Player_EquipPower = 50;
     player().Player_Money = 100;
-  }
-  void TearDown() override {
-    game::Global::navigator.reset();
-    EquipmentFixture::TearDown();
-    runtime.reset();
   }
   std::shared_ptr<game::EquipmentBoxScreen> open() {
     box().openView();
@@ -66,10 +51,6 @@ class BoxFixture : public EquipmentFixture {
     if (!peer::pumpUntil([&] { return server.count(670) > marks; })) return false;
     return server.count(id) == n;
   }
-
-  peer::GamePeer server;
-  std::unique_ptr<platform::DisplayRuntime> runtime;
-  std::shared_ptr<game::GameNavigator> nav;
 };
 
 }  // namespace equiptest
