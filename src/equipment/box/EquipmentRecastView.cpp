@@ -53,7 +53,8 @@ EquipmentRecastView::EquipmentRecastView(EquipmentBoxCtrl& ctrl) : ctrl_(ctrl) {
   arrow_ = ComponentsFactory::createCommonInstanceImg("Recast.Arrows", kCandidateX - 50, kColumnY);
   addChild(arrow_);
 
-  saveBtn_ = ComponentsFactory::createButton("btn_equip_def", "btn_equip_down", "", lan(544), [this](Event&) { save(); });
+  saveBtn_ =
+      ComponentsFactory::createButton("btn_equip_def", "btn_equip_down", "", lan(544), [this](Event&) { save(); });
   place(*saveBtn_, "saveBtn", 380, 290);
   addChild(saveBtn_);
   recastBtn_ =
@@ -69,8 +70,7 @@ EquipmentRecastView::EquipmentRecastView(EquipmentBoxCtrl& ctrl) : ctrl_(ctrl) {
   // The price sits on the model, as the workshop's other prices do.
   const int64_t value = CsvManager::Instance().configCsv().configValueByName("WeaponBlushMoney");
   price_ = goldMode() ? value * 10000 : value;
-  ctrl_.getEquipModel().recastExpendGold =
-      static_cast<int32_t>(std::clamp<int64_t>(price_, INT32_MIN, INT32_MAX));
+  ctrl_.getEquipModel().recastExpendGold = static_cast<int32_t>(std::clamp<int64_t>(price_, INT32_MIN, INT32_MAX));
   priceLabel_->setText((goldMode() ? std::string("消耗金币") : lan(543)) + "：" + std::to_string(price_));
 
   auto& bus = GameDispatcher::getInstance();
@@ -101,7 +101,8 @@ void EquipmentRecastView::setRecastEquipdata(const std::shared_ptr<EquipmentInfo
   data_ = item;
   name_->setText(item->pCsv ? item->pCsv->getString("Csv_Name") : std::string());
 
-  const auto* regions = item->pCsv ? RecastInfo::getInstance().getRegionByType(item->pCsv->getInt("Csv_Type")) : nullptr;
+  const auto* regions =
+      item->pCsv ? RecastInfo::getInstance().getRegionByType(item->pCsv->getInt("Csv_Type")) : nullptr;
   for (size_t i = 0; i < ranges_.size(); ++i) {
     if (regions && i < regions->size()) {
       const auto& r = (*regions)[i];

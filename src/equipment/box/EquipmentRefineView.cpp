@@ -66,8 +66,8 @@ EquipmentRefineView::EquipmentRefineView(EquipmentBoxCtrl& ctrl) : ctrl_(ctrl) {
   group_->addChild(protect_);
   protectTip_ = label(*group_, "", 36, 204, 300);
   info_ = label(*group_, "", 0, 236, 340, 0xFFFFFF, 16);
-  refineBtn_ = ComponentsFactory::createButton("btn_equip_def", "btn_equip_down", "", "精炼",
-                                               [this](Event&) { refine(); });
+  refineBtn_ =
+      ComponentsFactory::createButton("btn_equip_def", "btn_equip_down", "", "精炼", [this](Event&) { refine(); });
   refineBtn_->setPosition(120, 272);
   group_->addChild(refineBtn_);
 
@@ -79,9 +79,8 @@ EquipmentRefineView::EquipmentRefineView(EquipmentBoxCtrl& ctrl) : ctrl_(ctrl) {
 
 EquipmentRefineView::~EquipmentRefineView() = default;
 
-std::shared_ptr<MyLabel> EquipmentRefineView::label(platform::Sprite& into, const std::string& text, double x,
-                                                    double y, double w, uint32_t color, float size,
-                                                    const std::string& align) {
+std::shared_ptr<MyLabel> EquipmentRefineView::label(platform::Sprite& into, const std::string& text, double x, double y,
+                                                    double w, uint32_t color, float size, const std::string& align) {
   auto l = std::make_shared<MyLabel>(text, w, color, align, size + 8, size);
   l->setPosition(x, y);
   into.addChild(l);
@@ -180,9 +179,8 @@ void EquipmentRefineView::buildPreview(const EquipmentInfo& item) {
   for (const auto& slot : arr)
     for (const auto& line : slot) {
       auto left = label(*group_, line.name + ":" + std::to_string(withGain(line.value, line._value, now)), 0, y, 150);
-      auto right =
-          label(*group_, line.name + ":" + std::to_string(withGain(line.value, line._value, next)), 200, y, 150,
-                0x00FF00);
+      auto right = label(*group_, line.name + ":" + std::to_string(withGain(line.value, line._value, next)), 200, y,
+                         150, 0x00FF00);
       previewLabels_.emplace_back(left, right);
       y += kRowStep;
     }
