@@ -1,6 +1,8 @@
 #include "equipment/box/EquipmentRefineView.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "equipment/EquipmentBoxCtrl.h"
 #include "equipment/EquipmentModel.h"
@@ -240,7 +242,7 @@ void EquipmentRefineView::refine() {
     return;
   }
   if (player.Player_Money >= price) {
-    if (!SystemCtrl::getInstance().detectionConsumerTips(static_cast<int32_t>(price)))
+    if (!SystemCtrl::getInstance().detectionConsumerTips(static_cast<int32_t>(std::min<double>(price, INT32_MAX))))
       go();
     else
       Alert::show("确定花费" + number(price) + "钻石精炼？", "提示", 0, go, {}, lan(440), lan(437));
