@@ -6,6 +6,7 @@
 #include "equipment/EquipmentModel.h"
 #include "equipment/ProtocalEquipmentSystem.h"
 #include "equipment/SingleEquipment.h"
+#include "equipment/box/BoxTabParts.h"
 #include "growth/GrowthPanels.h"
 #include "session/SessionHooks.h"
 #include "session/records/EquipmentInfo.h"
@@ -23,6 +24,7 @@
 
 namespace game {
 
+using boxtabs::label;
 using platform::Event;
 using platform::Listener;
 
@@ -40,16 +42,16 @@ int64_t balance() {
 }  // namespace
 
 EquipmentRecastView::EquipmentRecastView(EquipmentBoxCtrl& ctrl) : ctrl_(ctrl) {
-  place(*label("重铸规则：", 0, 0, 200, 0xFFFF00, 20), "recastTitleText", 20, 10);
-  place(*label("1、重铸可以得到新的附加属性", 0, 0, 520, 0xFFFFFF, 16), "recastText1", 20, 40);
-  place(*label("2、重铸可以改变装备附加属性种类", 0, 0, 520, 0xFFFFFF, 16), "recastText2", 20, 64);
-  place(*label("3、点击保存替换原有附加属性", 0, 0, 520, 0xFFFFFF, 16), "recastText3", 20, 88);
-  label(lan(541), 20, 122, 400, 0x00FF00, 16);
+  place(*label(*this, "重铸规则：", 0, 0, 200, 0xFFFF00, 20), "recastTitleText", 20, 10);
+  place(*label(*this, "1、重铸可以得到新的附加属性", 0, 0, 520, 0xFFFFFF, 16), "recastText1", 20, 40);
+  place(*label(*this, "2、重铸可以改变装备附加属性种类", 0, 0, 520, 0xFFFFFF, 16), "recastText2", 20, 64);
+  place(*label(*this, "3、点击保存替换原有附加属性", 0, 0, 520, 0xFFFFFF, 16), "recastText3", 20, 88);
+  label(*this, lan(541), 20, 122, 400, 0x00FF00, 16);
 
   icon_ = std::make_shared<SingleEquipment>();
   icon_->setPosition(kIconX, kIconY);
   addChild(icon_);
-  name_ = label("", kIconX - 40, kIconY + SingleEquipment::SIZE + 6, 160, 0xFFFFFF, 16, "center");
+  name_ = label(*this, "", kIconX - 40, kIconY + SingleEquipment::SIZE + 6, 160, 0xFFFFFF, 16, "center");
   arrow_ = ComponentsFactory::createCommonInstanceImg("Recast.Arrows", kCandidateX - 50, kColumnY);
   addChild(arrow_);
 
@@ -61,11 +63,11 @@ EquipmentRecastView::EquipmentRecastView(EquipmentBoxCtrl& ctrl) : ctrl_(ctrl) {
       ComponentsFactory::createButton("btn_equip_def", "btn_equip_down", "", lan(609), [this](Event&) { recast(); });
   place(*recastBtn_, "recastBut", 200, 290);
   addChild(recastBtn_);
-  priceLabel_ = label("", kCurrentX, 250, 340);
+  priceLabel_ = label(*this, "", kCurrentX, 250, 340);
 
-  label("重铸属性范围", 20, 350, 300, 0xFFFF00);
+  label(*this, "重铸属性范围", 20, 350, 300, 0xFFFF00);
   for (size_t i = 0; i < ranges_.size(); ++i)
-    ranges_[i] = label("", 20 + 260 * static_cast<double>(i % 2), 380 + 30 * static_cast<double>(i / 2), 250);
+    ranges_[i] = label(*this, "", 20 + 260 * static_cast<double>(i % 2), 380 + 30 * static_cast<double>(i / 2), 250);
 
   // The price sits on the model, as the workshop's other prices do.
   const int64_t value = CsvManager::Instance().configCsv().configValueByName("WeaponBlushMoney");
@@ -80,14 +82,6 @@ EquipmentRecastView::EquipmentRecastView(EquipmentBoxCtrl& ctrl) : ctrl_(ctrl) {
 }
 
 EquipmentRecastView::~EquipmentRecastView() = default;
-
-std::shared_ptr<MyLabel> EquipmentRecastView::label(const std::string& text, double x, double y, double w,
-                                                    uint32_t color, float size, const std::string& align) {
-  auto l = std::make_shared<MyLabel>(text, w, color, align, size + 8, size);
-  l->setPosition(x, y);
-  addChild(l);
-  return l;
-}
 
 void EquipmentRecastView::place(platform::DisplayObject& obj, const char* key, double x, double y) {
   if (auto r = Assets::getPosition(LAYOUT, key))
@@ -136,7 +130,7 @@ void EquipmentRecastView::column(std::vector<std::shared_ptr<MyLabel>>& labels, 
   labels.clear();
   double y = kColumnY;
   for (const auto& t : texts) {
-    labels.push_back(label(t, x, y, 170, color));
+    labels.push_back(label(*this, t, x, y, 170, color));
     y += kRowStep;
   }
 }
@@ -160,15 +154,10 @@ void EquipmentRecastView::recast() {
     return;
   }
   if (balance() < price_) {
-    Alert::show(
-        lan(94, price_), "提示", 0,
-        [] {
-          if (auto& pay = SessionHooks::instance().payforweb) pay();
-        },
-        {}, lan(440), lan(437));
+    boxtabs::rechargeDialog(lan(94, price_));
     return;
   }
-  if (!SystemCtrl::getInstance().detectionConsumerTips(static_cast<int32_t>(std::min<int64_t>(price_, INT32_MAX))))
+  if (!SystemCtrl::getInstance().detectionConsumerTips(boxtabs::spendAmount(static_cast<double>(price_))))
     roll();
   else
     Alert::show(lan(546, price_), "提示", 0, roll, {}, lan(440), lan(437));
@@ -190,15 +179,14 @@ void EquipmentRecastView::send(int32_t kind) {
 }
 
 void EquipmentRecastView::onClick(Event& e) {
-  const auto* click = std::any_cast<SingleEquipment::Click>(&e.data());
-  // Only the worn icons choose the item: the grid's items raise the same event.
-  if (!click || !click->card || click->pos != EquipmentModel::POS_WORN) return;
-  setRecastEquipdata(click->card);
-  if (click->card->recastEndAttrType == 0) return;
+  auto item = boxtabs::wornItem(e);
+  if (!item) return;
+  setRecastEquipdata(item);
+  if (item->recastEndAttrType == 0) return;
   // The candidate of an earlier roll stays on the record.
   EquipmentInfo scratch;
-  scratch.attrType = click->card->recastEndAttrType;
-  scratch.setRecastVal(click->card->recastEndVal);
+  scratch.attrType = item->recastEndAttrType;
+  scratch.setRecastVal(item->recastEndVal);
   ctrl_.updateEquipmentAttribute(&scratch);
   const std::vector<std::string> texts = ctrl_.equipAttribute_one;
   ctrl_.equipAttribute_one.clear();
@@ -209,8 +197,7 @@ void EquipmentRecastView::onRecast(Event& e) {
   const auto* answer = std::any_cast<EquipmentModel::EquipResult>(&e.data());
   if (!answer || answer->result != 1) return;
   const double x = icon_ ? icon_->x() : kIconX, y = icon_ ? icon_->y() : kIconY;
-  growthpanels::playOnce(success_, *this, SUCCESS_SHEET, x - 5, y - 5);
-  success_->setEffectScale(2);
+  boxtabs::playEffect(success_, *this, SUCCESS_SHEET, x - 5, y - 5, 2);
 }
 
 std::vector<std::string> EquipmentRecastView::ranges() const {

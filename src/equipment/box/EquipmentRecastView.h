@@ -55,8 +55,6 @@ class EquipmentRecastView : public platform::Sprite {
   void dispose() override;
 
  private:
-  std::shared_ptr<MyLabel> label(const std::string& text, double x, double y, double w, uint32_t color = 0xFFFFFF,
-                                 float size = 18, const std::string& align = "left");
   // Places the object at the layout key's position, or at the fallback when the layout lacks it.
   static void place(platform::DisplayObject& obj, const char* key, double x, double y);
   void column(std::vector<std::shared_ptr<MyLabel>>& labels, const std::vector<std::string>& texts, double x,

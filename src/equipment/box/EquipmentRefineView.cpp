@@ -8,6 +8,7 @@
 #include "equipment/EquipmentModel.h"
 #include "equipment/ProtocalEquipmentSystem.h"
 #include "equipment/SingleEquipment.h"
+#include "equipment/box/BoxTabParts.h"
 #include "growth/GrowthPanels.h"
 #include "session/SessionHooks.h"
 #include "session/records/EquipmentInfo.h"
@@ -23,6 +24,7 @@
 
 namespace game {
 
+using boxtabs::label;
 using platform::Event;
 using platform::Listener;
 
@@ -80,14 +82,6 @@ EquipmentRefineView::EquipmentRefineView(EquipmentBoxCtrl& ctrl) : ctrl_(ctrl) {
 }
 
 EquipmentRefineView::~EquipmentRefineView() = default;
-
-std::shared_ptr<MyLabel> EquipmentRefineView::label(platform::Sprite& into, const std::string& text, double x, double y,
-                                                    double w, uint32_t color, float size, const std::string& align) {
-  auto l = std::make_shared<MyLabel>(text, w, color, align, size + 8, size);
-  l->setPosition(x, y);
-  into.addChild(l);
-  return l;
-}
 
 void EquipmentRefineView::refreshView() {
   data_.reset();
@@ -242,18 +236,13 @@ void EquipmentRefineView::refine() {
     return;
   }
   if (player.Player_Money >= price) {
-    if (!SystemCtrl::getInstance().detectionConsumerTips(static_cast<int32_t>(std::min<double>(price, INT32_MAX))))
+    if (!SystemCtrl::getInstance().detectionConsumerTips(boxtabs::spendAmount(price)))
       go();
     else
       Alert::show("确定花费" + number(price) + "钻石精炼？", "提示", 0, go, {}, lan(440), lan(437));
     return;
   }
-  Alert::show(
-      "钻石不足精炼需要消耗" + number(price) + "钻石，请充值！", "提示", 0,
-      [] {
-        if (auto& pay = SessionHooks::instance().payforweb) pay();
-      },
-      {}, lan(440), lan(437));
+  boxtabs::rechargeDialog("钻石不足精炼需要消耗" + number(price) + "钻石，请充值！");
 }
 
 void EquipmentRefineView::send(int32_t flag) {
@@ -263,10 +252,7 @@ void EquipmentRefineView::send(int32_t flag) {
 }
 
 void EquipmentRefineView::onClick(Event& e) {
-  const auto* click = std::any_cast<SingleEquipment::Click>(&e.data());
-  // Only the worn icons choose the item: the grid's items raise the same event.
-  if (!click || !click->card || click->pos != EquipmentModel::POS_WORN) return;
-  setData(click->card);
+  if (auto item = boxtabs::wornItem(e)) setData(item);
 }
 
 void EquipmentRefineView::onRush(Event& e) {
@@ -274,11 +260,9 @@ void EquipmentRefineView::onRush(Event& e) {
   if (!answer) return;
   const double x = icon_ ? icon_->x() : kIconX, y = icon_ ? icon_->y() : kIconY;
   if (answer->result == 1) {
-    growthpanels::playOnce(success_, *this, SUCCESS_SHEET, x - 5, y - 5);
-    success_->setEffectScale(2);
+    boxtabs::playEffect(success_, *this, SUCCESS_SHEET, x - 5, y - 5, 2);
   } else {
-    growthpanels::playOnce(loss_, *this, LOSS_SHEET, x - 10, y - 50);
-    loss_->setEffectScale(1);
+    boxtabs::playEffect(loss_, *this, LOSS_SHEET, x - 10, y - 50, 1);
   }
 }
 

@@ -60,8 +60,6 @@ class EquipmentRefineView : public platform::Sprite {
   void dispose() override;
 
  private:
-  std::shared_ptr<MyLabel> label(platform::Sprite& into, const std::string& text, double x, double y, double w,
-                                 uint32_t color = 0xFFFFFF, float size = 18, const std::string& align = "left");
   void showCapTip(const std::string& text);
   void removeCapTip();
   void clearPreview();
