@@ -84,6 +84,7 @@ EquipmentRefineView::EquipmentRefineView(EquipmentBoxCtrl& ctrl) : ctrl_(ctrl) {
 EquipmentRefineView::~EquipmentRefineView() = default;
 
 void EquipmentRefineView::refreshView() {
+  if (isDisposed()) return;
   data_.reset();
   if (icon_) {
     icon_->removeFromParent();
