@@ -143,7 +143,8 @@ void EquipmentRecastView::checkGold() {
 
 void EquipmentRecastView::recast() {
   if (!data_) return;
-  auto roll = [this] { send(0); };
+  // The dialog may outlive the panel: the roll is of the item asked about.
+  auto roll = [guid = data_->guid] { ProtocalEquipmentSystem::getInstance().equipRecast(guid, 0); };
   if (goldMode()) {
     if (balance() < price_) {
       MessageCtrl::getInstance().showMessage("金币不足");
@@ -169,13 +170,7 @@ void EquipmentRecastView::save() {
     MessageCtrl::getInstance().showMessage("请先重铸");
     return;
   }
-  send(1);
-}
-
-void EquipmentRecastView::send(int32_t kind) {
-  // A confirmation may outlive the panel.
-  if (isDisposed() || !data_) return;
-  ProtocalEquipmentSystem::getInstance().equipRecast(data_->guid, kind);
+  ProtocalEquipmentSystem::getInstance().equipRecast(data_->guid, 1);
 }
 
 void EquipmentRecastView::onClick(Event& e) {

@@ -59,7 +59,6 @@ class EquipmentRecastView : public platform::Sprite {
   static void place(platform::DisplayObject& obj, const char* key, double x, double y);
   void column(std::vector<std::shared_ptr<MyLabel>>& labels, const std::vector<std::string>& texts, double x,
               uint32_t color);
-  void send(int32_t kind);
   void onClick(platform::Event& e);
   void onRecast(platform::Event& e);
 

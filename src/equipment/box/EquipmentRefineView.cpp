@@ -228,7 +228,8 @@ void EquipmentRefineView::refine() {
   const double price = ticked ? nowPay_ + privatePay_ : nowPay_;
   const int32_t flag = ticked ? 1 : 0;
   const auto& player = PlayerCtrl::getInstance().playerData;
-  auto go = [this, flag] { send(flag); };
+  // The dialog may outlive the panel: the answer carries what was asked about.
+  auto go = [guid = data_->guid, flag] { ProtocalEquipmentSystem::getInstance().rushEquip(guid, flag); };
   if (goldMode()) {
     if (player.Player_Gold >= price)
       Alert::show("确定花费" + number(price / 10000) + "万金币精炼？", "提示", 0, go, {}, lan(440), lan(437));
@@ -244,12 +245,6 @@ void EquipmentRefineView::refine() {
     return;
   }
   boxtabs::rechargeDialog("钻石不足精炼需要消耗" + number(price) + "钻石，请充值！");
-}
-
-void EquipmentRefineView::send(int32_t flag) {
-  // The dialog may outlive the item's panel; the guid was chosen when it opened.
-  if (isDisposed() || !data_) return;
-  ProtocalEquipmentSystem::getInstance().rushEquip(data_->guid, flag);
 }
 
 void EquipmentRefineView::onClick(Event& e) {

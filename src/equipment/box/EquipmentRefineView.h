@@ -64,7 +64,6 @@ class EquipmentRefineView : public platform::Sprite {
   void removeCapTip();
   void clearPreview();
   void buildPreview(const EquipmentInfo& item);
-  void send(int32_t flag);
   void onClick(platform::Event& e);
   void onRush(platform::Event& e);
 

@@ -101,6 +101,17 @@ TEST_F(RefineView, DiamondRefinesGoOutAtOnceOrAfterTheSpendRulesQuestion) {
   EXPECT_EQ(dialog(), "钻石不足精炼需要消耗5钻石，请充值！");
   pressCancel();
   EXPECT_EQ(pays, 0);
+
+  // A question still open when its panel is gone sends what it asked about.
+  game::SystemCtrl::getInstance().setPromptOne(false);
+  player().Player_Money = 100;
+  auto lone = std::make_shared<EquipmentRefineView>(box());
+  lone->setData(items[0]);
+  lone->refine();
+  lone->dispose();
+  lone.reset();
+  pressOk();
+  EXPECT_EQ(sent(673), Body().i32(7).i8(0).bytes());
 }
 
 // Base 100 (weapon physical attack, growth 2.5 a level) at level 3 adds 5; the helmet's HP 100 has no growth.
