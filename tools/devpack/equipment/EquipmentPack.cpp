@@ -38,6 +38,7 @@ const char* kLayouts = R"(<?xml version="1.0" encoding="UTF-8"?>
 bool writeEquipmentFiles(const std::filesystem::path& root) {
   bool ok = writeText(root / "res" / "xml" / "EquipmentScreensPos.xml", kLayouts);
   ok = writeStyledPictures(root, "equipment") && ok;
+  ok = writeForgeFiles(root) && ok;
   return ok;
 }
 
