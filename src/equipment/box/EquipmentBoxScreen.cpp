@@ -146,12 +146,14 @@ void EquipmentBoxScreen::buildView(int tab) {
     case TAB_REFINE:
       equipmentRefineView = std::make_shared<EquipmentRefineView>(ctrl);
       equipmentRefineView->setPosition(TAB_VIEW_X, TAB_VIEW_Y);
+      equipmentRefineView->setScale(TAB_VIEW_SCALE);
       addChild(equipmentRefineView);
       equipmentRefineView->refreshView();
       break;
     case TAB_RECAST:
       equipmentRecastView = std::make_shared<EquipmentRecastView>(ctrl);
       equipmentRecastView->setPosition(TAB_VIEW_X, TAB_VIEW_Y);
+      equipmentRecastView->setScale(TAB_VIEW_SCALE);
       addChild(equipmentRecastView);
       break;
     default:

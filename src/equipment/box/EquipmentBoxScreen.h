@@ -28,7 +28,8 @@ class EquipmentBoxScreen : public BaseModuleView {
   static constexpr int TAB_BOX = 0, TAB_REFINE = 1, TAB_RECAST = 2;
   // Where the tab views stand: the grid's corner and the place of the refine and recast views.
   static constexpr double GRID_X = 560, GRID_Y = 112;
-  static constexpr double TAB_VIEW_X = 530, TAB_VIEW_Y = 100;
+  // The refine and recast tabs are laid out for a wider area: they stand beside the worn slots, scaled down.
+  static constexpr double TAB_VIEW_X = 530, TAB_VIEW_Y = 112, TAB_VIEW_SCALE = 0.78;
   static constexpr double STRIP_X = 48, STRIP_Y = 112, STRIP_H = 480;
 
   EquipmentBoxScreen();
