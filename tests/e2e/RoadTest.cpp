@@ -1413,6 +1413,7 @@ TEST_F(Road, AVeteranDressesACardAndLooksAfterItsWeaponInTheEquipmentBox) {
   EXPECT_EQ(receivedCount(log, "668"), 1u) << "the charge\n" << log;
   EXPECT_EQ(receivedCount(log, "673"), 1u) << "the refine\n" << log;
   EXPECT_EQ(receivedCount(log, "671"), 2u) << "the roll and the save\n" << log;
+  EXPECT_EQ(receivedCount(log, "664"), 0u) << "the one-key decomposition cancelled\n" << log;
   EXPECT_EQ(log.find("has no answer here"), std::string::npos) << "every request answered\n" << log;
   EXPECT_GT(distinctColours(artefacts / "box_grid.png", 560, 112, 350, 370), 20u) << "the grid's items and cells";
   EXPECT_GT(distinctColours(artefacts / "box_grid.png", 190, 112, 335, 300), 20u) << "the card and its worn slots";
