@@ -2,15 +2,24 @@
 
 #include <cmath>
 
+#include "cards/CardSort.h"
+#include "equipment/EquipmentPutOnView.h"
 #include "equipment/EquipmentRushInfo.h"
 #include "equipment/ProtocalEquipmentSystem.h"
+#include "equipment/SingleEquipment.h"
+#include "equipment/box/EquipmentBoxScreen.h"
+#include "equipment/box/EquipmentBoxView.h"
+#include "equipment/box/EquipmentRecastView.h"
+#include "equipment/box/EquipmentRefineView.h"
 #include "platform/core/Log.h"
 #include "platform/core/Singleton.h"
 #include "session/SessionHooks.h"
 #include "session/models/ModenManager.h"
 #include "session/records/Card.h"
 #include "session/records/EquipmentInfo.h"
-#include "shell/screens/StandInCtrl.h"
+#include "session/records/PlayerCtrl.h"
+#include "shell/events/GameDispatcher.h"
+#include "shell/screens/ScreenManager.h"
 #include "tables/text/KeyWord.h"
 #include "uikit/alert/Alert.h"
 #include "uikit/notify/MessageCtrl.h"
@@ -55,7 +64,52 @@ const std::array<EquipmentBoxCtrl::Stat, 10> EquipmentBoxCtrl::stats = {{
 
 EquipmentBoxCtrl& EquipmentBoxCtrl::getInstance() { return platform::Singleton<EquipmentBoxCtrl>::getInstance(); }
 
-void EquipmentBoxCtrl::openView() { StandInCtrl::of(SCREEN_ID).openView(); }
+EquipmentBoxCtrl::EquipmentBoxCtrl() { m_moduleName = ScreenManager::EQUIPMENT_BOX_SCREEN; }
+
+void EquipmentBoxCtrl::openView(std::any) { AModuleCtrl::openView(); }
+
+void EquipmentBoxCtrl::moduleViewInitSucceed() {
+  screen_ = std::dynamic_pointer_cast<EquipmentBoxScreen>(m_moduleview);
+  readPlayer();
+}
+
+void EquipmentBoxCtrl::addEvent() {
+  if (listening_) return;
+  listening_ = true;
+  GameDispatcher::getInstance().addEventListener(PlayerCtrl::UPDATE_PLAYERDATA,
+                                                 platform::Listener::bind(this, &EquipmentBoxCtrl::onPlayerData));
+}
+
+void EquipmentBoxCtrl::removeEvent() {
+  if (!listening_) return;
+  listening_ = false;
+  if (!platform::Singleton<GameDispatcher>::exists()) return;
+  GameDispatcher::getInstance().removeEventListener(PlayerCtrl::UPDATE_PLAYERDATA,
+                                                    platform::Listener::bind(this, &EquipmentBoxCtrl::onPlayerData));
+}
+
+void EquipmentBoxCtrl::dispose() {
+  AModuleCtrl::dispose();
+  screen_.reset();
+}
+
+void EquipmentBoxCtrl::onPlayerData(platform::Event&) { readPlayer(); }
+
+void EquipmentBoxCtrl::readPlayer() {
+  auto& model = getEquipModel();
+  const auto& player = PlayerCtrl::getInstance().playerData;
+  model.openBoxNum = player.Player_EquipGridNum;
+  model.totalPower = player.Player_EquipPower;
+  auto s = screen();
+  if (!s) return;
+  s->refreshText();
+  if (s->equipmentBoxView) s->equipmentBoxView->refreshTotalPower();
+}
+
+void EquipmentBoxCtrl::sortByQuality(EquipmentModel::EquipList& list) {
+  std::stable_sort(list.begin(), list.end(),
+                   [](const EquipPtr& a, const EquipPtr& b) { return CardSort::sortEquipment(a.get(), b.get()) < 0; });
+}
 
 EquipmentModel& EquipmentBoxCtrl::getEquipModel() const { return ModenManager::getInstance().initEquipmentModel(); }
 
@@ -172,24 +226,58 @@ EquipmentBoxCtrl::EquipPtr EquipmentBoxCtrl::getUserEquipData(int32_t guid) cons
 void EquipmentBoxCtrl::removeBoxEquipById(int32_t guid) {
   auto& model = getEquipModel();
   if (EquipmentModel::take(model.equipmentData, guid)) model.forgetGuid(guid);
+  auto& cells = model.equipmentClass;
+  auto it = std::find_if(cells.begin(), cells.end(),
+                         [guid](const auto& c) { return c && c->edata() && c->edata()->guid == guid; });
+  if (it == cells.end()) return;
+  auto cell = *it;
+  cells.erase(it);
+  cell->removeFromParent();
+  cell->dispose();
 }
 
 void EquipmentBoxCtrl::removeUserEquipById(int32_t guid) {
   auto& model = getEquipModel();
   if (EquipmentModel::take(model.userEquipData, guid)) model.forgetGuid(guid);
+  addSingleUserEquip();
+}
+
+void EquipmentBoxCtrl::addSingleUserEquip() {
+  if (auto s = screen()) s->_userEquipmentView()->cardEquipUpdate();
+}
+
+void EquipmentBoxCtrl::refreshUserEquipProperty(const EquipPtr& data) {
+  if (!data) return;
+  for (const auto& icon : getEquipModel().userEquipClass)
+    if (icon && icon->edata() && icon->edata()->guid == data->guid) {
+      icon->setData(data);
+      return;
+    }
+}
+
+void EquipmentBoxCtrl::refreshBoxEquipProperty(const EquipPtr&) {
+  if (auto s = screen(); s && s->equipmentBoxView) s->equipmentBoxView->refreshBox();
+}
+
+void EquipmentBoxCtrl::refreshRefineInitData(const EquipPtr& data) {
+  if (auto s = screen(); s && s->equipmentRefineView) s->equipmentRefineView->setData(data);
 }
 
 void EquipmentBoxCtrl::sortEquipment(int32_t guid, int32_t index) {
   if (auto e = getBoxEquipData(guid)) e->index = index;
 }
 
-void EquipmentBoxCtrl::refreshRecastInitData(const EquipPtr& data) { updateEquipmentAttribute(data.get()); }
+void EquipmentBoxCtrl::refreshRecastInitData(const EquipPtr& data) {
+  updateEquipmentAttribute(data.get());
+  if (auto s = screen(); s && s->equipmentRecastView) s->equipmentRecastView->setRecastEquipdata(data);
+}
 
 void EquipmentBoxCtrl::refreshRecastEndData(int32_t attrType, int32_t recastVal) {
   EquipmentInfo scratch;
   scratch.attrType = attrType;
   scratch.setRecastVal(recastVal);
   updateEquipmentAttribute(&scratch);
+  if (auto s = screen(); s && s->equipmentRecastView) s->equipmentRecastView->setEndData(equipAttribute_one);
   equipAttribute_one.clear();
 }
 

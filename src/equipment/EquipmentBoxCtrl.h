@@ -7,16 +7,18 @@
 #include <vector>
 
 #include "equipment/EquipmentModel.h"
+#include "shell/modulebase/AModuleCtrl.h"
 
 namespace game {
 
 class Card;
+class EquipmentBoxScreen;
 class EquipmentInfo;
 
 // The box side of equipment: the sums that worn items add to a card, the stat lines of the popups, the
 // decomposition rule, the price of box cells, the lookups by guid and the refreshes the equipment answers ask
-// of the box screen. The box screen is not built yet: its open shows the id's stand-in.
-class EquipmentBoxCtrl {
+// of the box screen ("EQUIPMENT_BOX_SCREEN"), which all do nothing while it is closed.
+class EquipmentBoxCtrl : public AModuleCtrl {
  public:
   static constexpr const char* SCREEN_ID = "EQUIPMENT_BOX_SCREEN";
   using EquipPtr = std::shared_ptr<EquipmentInfo>;
@@ -42,8 +44,17 @@ class EquipmentBoxCtrl {
   static constexpr std::array<int, 10> lineOrder = {0, 2, 3, 4, 5, 8, 9, 6, 7, 1};
 
   static EquipmentBoxCtrl& getInstance();
+  EquipmentBoxCtrl();
 
-  void openView();
+  void openView(std::any data = {}) override;
+  void moduleViewInitSucceed() override;
+  void addEvent() override;
+  void removeEvent() override;
+  void dispose() override;
+  // The box screen while it is shown.
+  std::shared_ptr<EquipmentBoxScreen> screen() const { return screen_.lock(); }
+  // Sorts in place, the highest equipment quality first.
+  static void sortByQuality(EquipmentModel::EquipList& list);
   EquipmentModel& getEquipModel() const;
   void setselectCard(const std::shared_ptr<Card>& card, int32_t index);
 
@@ -69,15 +80,22 @@ class EquipmentBoxCtrl {
   EquipPtr getUserEquipData(int32_t guid) const;
   void removeBoxEquipById(int32_t guid);
   void removeUserEquipById(int32_t guid);
-  // The box screen's worn slots, worn cells, grid and refine panel: nothing to refresh until it is built.
-  void addSingleUserEquip() {}
-  void refreshUserEquipProperty(const EquipPtr&) {}
-  void refreshBoxEquipProperty(const EquipPtr&) {}
-  void refreshRefineInitData(const EquipPtr&) {}
+  void addSingleUserEquip();
+  void refreshUserEquipProperty(const EquipPtr& data);
+  void refreshBoxEquipProperty(const EquipPtr& data);
+  void refreshRefineInitData(const EquipPtr& data);
   void sortEquipment(int32_t guid, int32_t index);
   void refreshRecastInitData(const EquipPtr& data);
   void refreshRecastEndData(int32_t attrType, int32_t recastVal);
   bool checkCardHasEquip(double cardGuid) const;
+
+ private:
+  void onPlayerData(platform::Event&);
+  // The open count and the energy from the player record, then the screen's labels.
+  void readPlayer();
+
+  std::weak_ptr<EquipmentBoxScreen> screen_;
+  bool listening_ = false;
 };
 
 }  // namespace game

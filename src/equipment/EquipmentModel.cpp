@@ -2,9 +2,16 @@
 
 #include <algorithm>
 
+#include "equipment/EquipTechItem.h"
+#include "equipment/EquipmentOutPutItem.h"
+#include "equipment/SingleEmptyBox.h"
+#include "equipment/SingleEquipment.h"
 #include "session/records/EquipmentInfo.h"
+#include "uikit/widgets/MyLabel.h"
 
 namespace game {
+
+EquipmentModel::~EquipmentModel() = default;
 
 EquipmentModel::EquipmentModel() {
   const char* names[] = {"铁匠学徒", "铁匠", "工匠", "大师", "宗师"};

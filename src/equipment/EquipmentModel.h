@@ -14,6 +14,9 @@ class Card;
 class EquipmentInfo;
 class EquipmentOutPutItem;
 class EquipTechItem;
+class MyLabel;
+class SingleEmptyBox;
+class SingleEquipment;
 
 // The player's equipment as the client knows it: the workshop's output area, the box and what every card
 // wears, the box and workshop settings and the five technicians. Only the equipment answers change the lists;
@@ -63,6 +66,7 @@ class EquipmentModel : public platform::EventDispatcher, public IModenDispose {
   }};
 
   EquipmentModel();
+  ~EquipmentModel() override;
   void dispose() override {}
 
   int32_t itemNum = 20;
@@ -85,6 +89,13 @@ class EquipmentModel : public platform::EventDispatcher, public IModenDispose {
   // The workshop's cells while it is shown, in the order of the records they show.
   std::vector<std::shared_ptr<EquipmentOutPutItem>> outputEquipmentClass;
   std::vector<std::shared_ptr<EquipTechItem>> techItemClass;
+  // The box screen's parts while it is shown: a cell record per grid position, the icon records of the box
+  // items in grid order, the worn icons and the six worn slots of the chosen card, the stat panel's labels.
+  std::vector<std::shared_ptr<SingleEmptyBox>> boxClass;
+  std::vector<std::shared_ptr<SingleEquipment>> equipmentClass;
+  std::vector<std::shared_ptr<SingleEquipment>> userEquipClass;
+  std::vector<std::shared_ptr<SingleEmptyBox>> userEquipBotton;
+  std::vector<std::shared_ptr<MyLabel>> cardInfoClass;
 
   // The worn records of that card, in list order.
   EquipList getUserEquipDataByCardID(double cardGuid) const;

@@ -13,6 +13,7 @@
 #include "equipment/itembag/ItemBagCtrl.h"
 #include "equipment/itembag/ItemBagScreen.h"
 #include "equipment/itembag/ProtocalItemInfo.h"
+#include "equipment/box/EquipmentBoxScreen.h"
 #include "session/SessionHooks.h"
 #include "session/models/ModenManager.h"
 #include "session/net/SMsgNo.h"
@@ -27,6 +28,8 @@ void EquipmentWiring::install() {
   SMsgNo::install("ProtocalEquipmentSystem", ProtocalEquipmentSystem::getInstance());
   CtrlRegistry::add(EquipmentCtrl::NAME, [](const std::any& data) { EquipmentCtrl::getInstance().openView(data); });
   ScreenManager::registerScreen(ScreenManager::EQUIPMENT_SCREEN, [] { return std::make_shared<EquipmentScreen>(); });
+  ScreenManager::registerScreen(ScreenManager::EQUIPMENT_BOX_SCREEN,
+                                [] { return std::make_shared<EquipmentBoxScreen>(); });
 
   auto& cards = CardsHooks::instance();
   cards.checkCardHasEquip = [](double guid) { return EquipmentBoxCtrl::getInstance().checkCardHasEquip(guid); };

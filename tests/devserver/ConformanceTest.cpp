@@ -12,6 +12,7 @@
 #include "battle/report/BattleReportInfo.h"
 #include "cards/CardLayoutModel.h"
 #include "devserver/CampaignFight.h"
+#include "devserver/EquipmentWorld.h"
 #include "devserver/GrowthWorld.h"
 #include "devserver/ItemWorld.h"
 #include "devserver/SessionScript.h"
@@ -831,5 +832,182 @@ TEST_F(DevServerConformance, TheItemBagsRequestsAreAnswered) {
   };
   walk(steps);
 }
+// The box screen's requests as a veteran sends them: wearing (the card's own item of that slot goes to the box
+// first), taking off with the card it left, locks, a charge that reaches the next level, cells opened up to an
+// index for their diamonds, a recast save refused without a roll, a roll then its save, and refining.
+TEST_F(DevServerConformance, TheBoxScreensRequestsAreAnswered) {
+  enterAs("vetdresser", "衣匠");
+  ASSERT_FALSE(HasFailure());
+  const int32_t W = MsgKey::MsgId_EquipDrag, K = MsgKey::MsgId_EquipLock, P = MsgKey::MsgId_EquipPower,
+                U = MsgKey::MsgId_Entity_UpdateEntity, R = MsgKey::MsgId_EquipRecast, F = MsgKey::MsgId_EquipRush,
+                A = MsgKey::MsgId_Equip_AddGrid;
+  const auto vet = [&] { return *accounts.role(session->role()->user); };
+  const auto item = [&](int32_t equipId, int32_t pos) {
+    for (const auto& e : vet().equipment)
+      if (e.equipId == equipId && e.pos == pos) return e;
+    ADD_FAILURE() << "no item " << equipId << " at " << pos;
+    return devserver::OwnedEquip{};
+  };
+  const auto byGuid = [&](int32_t guid) {
+    for (const auto& e : vet().equipment)
+      if (e.guid == guid) return e;
+    return devserver::OwnedEquip{};
+  };
+  const auto first = vet();
+  int32_t dressed = 0;
+  for (const auto& c : first.cards)
+    if (c.cardId == 1107) dressed = c.guid;
+  ASSERT_NE(dressed, 0);
+  const int32_t shoes = item(30406, 2).guid, weapon = item(30101, 2).guid;
+  int32_t oldWeapon = 0, helmet = 0;
+  for (const auto& e : first.equipment)
+    if (e.cardGuid == dressed) (e.equipId == 30301 ? oldWeapon : helmet) = e.guid;
+  ASSERT_NE(oldWeapon, 0);
+  ASSERT_NE(helmet, 0);
+  const auto drag = [](int32_t guid, int32_t card, int32_t pos, int32_t action) {
+    return Body().i32(guid).i32(card).i32(0).i8(pos).i8(0).i8(action).bytes();
+  };
+  // The kind, then the record's guid, card, place; a take-off ends with the card it left.
+  struct Moved {
+    int32_t kind, guid, card, pos, from = 0;
+  };
+  const auto moved = [](const Message& m) {
+    game::Order o(m.payload);
+    Moved v{o.readByte(), 0, 0, 0};
+    o.readUnsignedInt();
+    v.guid = static_cast<int32_t>(o.readUnsignedInt());
+    v.card = o.readInt();
+    o.readInt();
+    o.readByte();
+    o.readUnsignedInt();
+    o.readByte();
+    v.pos = o.readByte();
+    for (int i = 0; i < 2; ++i) o.readByte();
+    o.readUnsignedInt();
+    o.readInt();
+    if (v.kind == 1) v.from = o.readInt();
+    return v;
+  };
+  int32_t rolledType = 0, rolledValue = 0;
+  const int32_t moneyBefore = first.money;
+  const std::vector<Step> steps = {
+      {"wear the shoes",
+       W,
+       drag(shoes, dressed, 3, 0),
+       {W},
+       [&](const auto& out) {
+         const auto m = moved(out[0]);
+         EXPECT_EQ(m.kind, 0);
+         EXPECT_EQ(m.guid, shoes);
+         EXPECT_EQ(m.card, dressed);
+         EXPECT_EQ(m.pos, 3);
+         ASSERT_EQ(out[0].payload.size(), 34u);
+       }},
+      {"wear a weapon over the worn one",
+       W,
+       drag(weapon, dressed, 3, 0),
+       {W, W},
+       [&](const auto& out) {
+         const auto off = moved(out[0]), on = moved(out[1]);
+         EXPECT_EQ(off.kind, 1);
+         EXPECT_EQ(off.guid, oldWeapon);
+         EXPECT_EQ(off.pos, 2);
+         EXPECT_EQ(off.from, dressed);
+         ASSERT_EQ(out[0].payload.size(), 42u);
+         EXPECT_EQ(on.guid, weapon);
+         EXPECT_EQ(byGuid(weapon).cardGuid, dressed);
+       }},
+      {"take the shoes off",
+       W,
+       drag(shoes, dressed, 2, 1),
+       {W},
+       [&](const auto& out) {
+         const auto m = moved(out[0]);
+         EXPECT_EQ(m.kind, 1);
+         EXPECT_EQ(m.pos, 2);
+         EXPECT_EQ(m.from, dressed);
+         EXPECT_EQ(byGuid(shoes).pos, 2);
+       }},
+      {"take off what is not worn: nothing moves",
+       W,
+       drag(shoes, dressed, 2, 1),
+       {W},
+       [&](const auto& out) { EXPECT_EQ(moved(out[0]).kind, 2); }},
+      {"lock",
+       K,
+       Body().i32(shoes).i8(0).bytes(),
+       {K},
+       [&](const auto& out) { EXPECT_EQ(out[0].payload, Body().i32(shoes).i8(1).bytes()); }},
+      {"unlock",
+       K,
+       Body().i32(shoes).i8(1).bytes(),
+       {K},
+       [&](const auto& out) { EXPECT_EQ(out[0].payload, Body().i32(shoes).i8(0).bytes()); }},
+      {"charge the helmet to its next level",
+       P,
+       Body().i32(helmet).bytes(),
+       {P, U},
+       [&](const auto& out) {
+         // Green, level 3: 5 x 2 x (4 x 3 - 3 x 2) = 60 energy to level 4.
+         EXPECT_EQ(out[0].payload, Body().i8(1).i32(helmet).i8(4).u32(0).bytes());
+         EXPECT_EQ(vet().equipPower, first.equipPower - 60);
+       }},
+      {"open cells 20 to 22",
+       A,
+       Body().i32(22).bytes(),
+       {U},
+       [&](const auto&) {
+         EXPECT_EQ(vet().equipGrids, 23);
+         EXPECT_EQ(vet().money, moneyBefore - (22 + 24 + 26));
+       }},
+      {"save without a roll",
+       R,
+       Body().i32(helmet).i8(1).bytes(),
+       {R},
+       [&](const auto& out) { EXPECT_EQ(out[0].payload, Body().i32(helmet).i8(1).i8(0).bytes()); }},
+      {"roll",
+       R,
+       Body().i32(helmet).i8(0).bytes(),
+       {R, U},
+       [&](const auto& out) {
+         game::Order o(out[0].payload);
+         EXPECT_EQ(static_cast<int32_t>(o.readUnsignedInt()), helmet);
+         EXPECT_EQ(o.readByte(), 0);
+         EXPECT_EQ(o.readByte(), 1);
+         rolledType = o.readByte();
+         rolledValue = static_cast<int32_t>(o.readUnsignedInt());
+         EXPECT_GE(rolledType, 1);
+         EXPECT_LE(rolledType, 10);
+         EXPECT_EQ(byGuid(helmet).attrType, 0) << "a roll is not saved";
+         EXPECT_EQ(vet().money, moneyBefore - 72 - devserver::equipmentworld::kRecastPrice);
+       }},
+      {"save the roll",
+       R,
+       Body().i32(helmet).i8(1).bytes(),
+       {R},
+       [&](const auto& out) {
+         EXPECT_EQ(out[0].payload,
+                   Body().i32(helmet).i8(1).i8(1).i8(rolledType).u32(static_cast<uint32_t>(rolledValue)).bytes());
+         EXPECT_EQ(byGuid(helmet).attrType, rolledType);
+         EXPECT_EQ(byGuid(helmet).recastVal, rolledValue);
+       }},
+      {"refine the helmet",
+       F,
+       Body().i32(helmet).i8(0).bytes(),
+       {F, U},
+       [&](const auto& out) {
+         EXPECT_EQ(out[0].payload, Body().i8(1).i32(helmet).i8(1).bytes());
+         // Step 0 of a green item: 10 x 2 diamonds.
+         EXPECT_EQ(vet().money, moneyBefore - 72 - devserver::equipmentworld::kRecastPrice - 20);
+       }},
+      {"protection where the step offers none",
+       F,
+       Body().i32(helmet).i8(1).bytes(),
+       {F},
+       [&](const auto& out) { EXPECT_EQ(out[0].payload, Body().i8(0).i32(helmet).i8(1).bytes()); }},
+  };
+  walk(steps);
+}
+
 }  // namespace
 }  // namespace devservertest

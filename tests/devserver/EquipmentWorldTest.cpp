@@ -47,14 +47,20 @@ TEST_F(EquipmentWorld, TheVeteranHoldsItemsInAllThreePlacesAndGameEntrySendsThem
   const Role vet = role();
   EXPECT_EQ(at(1), 3u);
   EXPECT_EQ(at(2), 3u);
-  EXPECT_EQ(at(3), 2u);
+  // Two on a card of the formation, a weapon and a helmet on each card the box screen lists.
+  size_t inFormation = 0;
   for (const auto& e : vet.equipment)
     if (e.pos == 3) {
       const auto wearer =
           std::find_if(vet.cards.begin(), vet.cards.end(), [&](const auto& c) { return c.guid == e.cardGuid; });
       ASSERT_NE(wearer, vet.cards.end());
-      EXPECT_GE(wearer->formationPos, 0);
+      const auto& dressed = devserver::equipmentworld::kDressedCards;
+      const bool listed = std::find(std::begin(dressed), std::end(dressed), wearer->cardId) != std::end(dressed);
+      EXPECT_TRUE(wearer->formationPos >= 0 || listed) << wearer->cardId;
+      inFormation += !listed;
     }
+  EXPECT_EQ(inFormation, 2u);
+  EXPECT_GT(at(3), inFormation);
   EXPECT_EQ(hammers(), devserver::equipmentworld::kVeteranHammers);
   auto entry = devserver::script::gameEntry(vet, pack, 1000);
   auto sync =
@@ -101,6 +107,30 @@ TEST_F(EquipmentWorld, WorkshopRequestsAreAnsweredItemByItem) {
     if (e.pos == 2) cells.push_back(e.index);
   std::sort(cells.begin(), cells.end());
   EXPECT_EQ(std::adjacent_find(cells.begin(), cells.end()), cells.end());
+}
+
+// From step 3 on one attempt in three fails: unprotected it loses a level, protected it keeps it; every attempt
+// takes the step's diamonds (and the protection's), answered with the level the item has now.
+TEST_F(EquipmentWorld, RefiningFailsOneTimeInThreeFromStepThreeAndProtectionKeepsTheLevel) {
+  int32_t guid = 0;
+  for (const auto& e : role().equipment)
+    if (e.equipId == 30601) guid = e.guid;
+  ASSERT_NE(guid, 0);
+  const int32_t money = role().money;
+  struct Try {
+    int32_t protect, result, level, price;
+  } tries[] = {
+      {1, 1, 4, 240 + 90},  // red (quality 6) at step 3: 10 x 6 x 4, protection 5 x 3 x 6
+      {0, 1, 5, 300},      {1, 0, 5, 360 + 150}, {0, 1, 6, 360}, {0, 1, 7, 420}, {0, 0, 6, 480},
+  };
+  int32_t spent = 0;
+  for (const auto& t : tries) {
+    const auto out = send(MsgKey::MsgId_EquipRush, Body().i32(guid).i8(t.protect).bytes());
+    ASSERT_EQ(ids(out), (std::vector<int32_t>{MsgKey::MsgId_EquipRush, MsgKey::MsgId_Entity_UpdateEntity}));
+    EXPECT_EQ(out[0].payload, Body().i8(t.result).i32(guid).i8(t.level).bytes());
+    spent += t.price;
+    EXPECT_EQ(role().money, money - spent);
+  }
 }
 
 }  // namespace

@@ -1411,5 +1411,30 @@ TEST_F(Road, AVeteranSellsCompoundsAndReRollsInTheItemBag) {
   EXPECT_GT(distinctColours(artefacts / "item_bag.png", 70, 125, 820, 470), 30u) << "the suit rows";
   EXPECT_GT(distinctColours(artefacts / "item_bag_sell.png", 250, 165, 460, 330), 20u) << "the sale prompt";
 }
+
+// The equipment box of a veteran: the workshop's box button opens it on the strip's first card, a tap on an empty
+// slot wears the box's item of that slot (the icon after the server's 667), charge mode charges a worn item, the
+// refine tab refines it, the recast tab rolls and saves, and the return button leads back to the workshop.
+TEST_F(Road, AVeteranDressesACardAndLooksAfterItsWeaponInTheEquipmentBox) {
+  auto extra = kNoTutorial;
+  extra.push_back("--log");
+  auto servers = startDevServers(false, extra);
+  ASSERT_TRUE(servers);
+  auto r = runClient("equipment_box.txt");
+  EXPECT_EQ(r.exitCode, 0) << r.out << r.err;
+  for (const char* screen : {"EQUIPMENT_SCREEN", "EQUIPMENT_BOX_SCREEN"})
+    EXPECT_TRUE(hasLine(r.out, std::string("screen ") + screen)) << r.out;
+  const std::string log = servers->stop(kServerStartMs).err;
+  EXPECT_EQ(receivedCount(log, "667"), 1u) << "one tap wears one item\n" << log;
+  EXPECT_EQ(receivedCount(log, "668"), 1u) << "the charge\n" << log;
+  EXPECT_EQ(receivedCount(log, "673"), 1u) << "the refine\n" << log;
+  EXPECT_EQ(receivedCount(log, "671"), 2u) << "the roll and the save\n" << log;
+  EXPECT_EQ(receivedCount(log, "664"), 0u) << "the one-key decomposition cancelled\n" << log;
+  EXPECT_EQ(log.find("has no answer here"), std::string::npos) << "every request answered\n" << log;
+  EXPECT_GT(distinctColours(artefacts / "box_grid.png", 560, 112, 350, 370), 20u) << "the grid's items and cells";
+  EXPECT_GT(distinctColours(artefacts / "box_grid.png", 190, 112, 335, 300), 20u) << "the card and its worn slots";
+  EXPECT_GT(distinctColours(artefacts / "box_refine.png", 530, 112, 400, 360), 20u) << "the refine tab";
+  EXPECT_GT(distinctColours(artefacts / "box_recast.png", 530, 112, 400, 360), 20u) << "the recast tab";
+}
 }  // namespace
 }  // namespace e2e

@@ -12,10 +12,15 @@
 #include "equipment/EquipmentModel.h"
 #include "equipment/EquipmentWiring.h"
 #include "equipment/ProtocalEquipmentSystem.h"
+#include "peer/GamePeer.h"
+#include "platform/display/DisplayRuntime.h"
+#include "platform/render/NullRenderer.h"
 #include "session/models/ItemPartModen.h"
 #include "session/records/Card.h"
 #include "session/records/EquipmentInfo.h"
 #include "session/records/PlayerCtrl.h"
+#include "shell/root/GameNavigator.h"
+#include "shell/startup/Global.h"
 
 namespace equiptest {
 
@@ -115,6 +120,29 @@ class EquipmentFixture : public campaigntest::CampaignFixture {
     if (!c || !c->Card_Equipment_Array || c->Card_Equipment_Array->size() <= type) return nullptr;
     return (*c->Card_Equipment_Array)[type];
   }
+};
+
+// The fixture's features on a headless navigator, connected to a scripted server.
+class EquipmentStage : public EquipmentFixture {
+ protected:
+  void SetUp() override {
+    EquipmentFixture::SetUp();
+    runtime = std::make_unique<platform::DisplayRuntime>(std::make_shared<platform::NullRenderer>());
+    runtime->attach(app());
+    nav = std::make_shared<game::GameNavigator>();
+    game::Global::navigator = nav;
+    runtime->stage()->addChild(nav);
+    ASSERT_TRUE(cardstest::connectTo(server));
+  }
+  void TearDown() override {
+    game::Global::navigator.reset();
+    EquipmentFixture::TearDown();
+    runtime.reset();
+  }
+
+  peer::GamePeer server;
+  std::unique_ptr<platform::DisplayRuntime> runtime;
+  std::shared_ptr<game::GameNavigator> nav;
 };
 
 }  // namespace equiptest

@@ -21,22 +21,11 @@ namespace {
 
 using game::EquipmentScreen;
 
-class WorkshopScreen : public EquipmentFixture {
+class WorkshopScreen : public EquipmentStage {
  protected:
   void SetUp() override {
-    EquipmentFixture::SetUp();
-    runtime = std::make_unique<platform::DisplayRuntime>(std::make_shared<platform::NullRenderer>());
-    runtime->attach(app());
-    nav = std::make_shared<game::GameNavigator>();
-    game::Global::navigator = nav;
-    runtime->stage()->addChild(nav);
-    ASSERT_TRUE(cardstest::connectTo(server));
+    EquipmentStage::SetUp();
     bag({{20802, 3}});
-  }
-  void TearDown() override {
-    game::Global::navigator.reset();
-    EquipmentFixture::TearDown();
-    runtime.reset();
   }
   std::shared_ptr<EquipmentScreen> open() {
     game::CtrlRegistry::open(game::EquipmentCtrl::NAME);
@@ -61,10 +50,6 @@ class WorkshopScreen : public EquipmentFixture {
     for (const auto& c : model().outputEquipmentClass) out.push_back(c->data()->guid);
     return out;
   }
-
-  peer::GamePeer server;
-  std::unique_ptr<platform::DisplayRuntime> runtime;
-  std::shared_ptr<game::GameNavigator> nav;
 };
 
 TEST_F(WorkshopScreen, TechniciansTakeTouchesOnlyInStateOneAndTechnicianFourOffersItsSummonInStateZero) {

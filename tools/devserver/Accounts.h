@@ -42,6 +42,10 @@ struct OwnedEquip {
   int32_t pos = 2;  // 1 workshop output, 2 box, 3 worn
   int32_t index = 0;
   int32_t rushLevel = 0;
+  int32_t attrType = 0;  // the saved recast attribute (1 to 10, 0 none) and its value
+  int32_t recastVal = 0;
+  int32_t rolledType = 0;  // the last roll not saved yet
+  int32_t rolledVal = 0;
 };
 
 // A role on the game server, keyed by the account id the login message carries.
@@ -70,6 +74,9 @@ struct Role {
   std::array<int32_t, 5> techStates{1, 0, 0, 0, 0};
   int32_t equipPower = 0;
   int32_t nextEquipGuid = 1;
+  int32_t equipGrids = 50;  // open box cells (Player_EquipGridNum)
+  int32_t equipRolls = 0;   // recast rolls and refine attempts so far, which pick their outcomes
+  int32_t equipRushes = 0;
 
   // The campaign: per difficulty the Csv_Index of the first stage not passed (Player_Barrier,
   // Player_EliteBarrier, Player_HellBarrier); then one digit per entry of the campaign-info lists: today's

@@ -37,9 +37,9 @@ size_t countAt(const Role& role, int32_t pos) {
       std::count_if(role.equipment.begin(), role.equipment.end(), [pos](const OwnedEquip& e) { return e.pos == pos; }));
 }
 
-// The first box cell no item holds, or -1.
+// The first open box cell no item holds, or -1.
 int32_t freeCell(const Role& role) {
-  for (int32_t cell = 0; cell < kBoxCells; ++cell)
+  for (int32_t cell = 0; cell < std::min(role.equipGrids, kBoxCells); ++cell)
     if (std::none_of(role.equipment.begin(), role.equipment.end(),
                      [cell](const OwnedEquip& e) { return e.pos == 2 && e.index == cell; }))
       return cell;
@@ -159,7 +159,187 @@ std::vector<Message> onSummon(Role& role, GameSession& session) {
   return {script::playerUpdate(role, {{Attr::Player_Money, role.money, {}}}), techStatus(role)};
 }
 
+OwnedEquip* findEquip(Role& role, int32_t guid) {
+  auto it =
+      std::find_if(role.equipment.begin(), role.equipment.end(), [guid](const auto& e) { return e.guid == guid; });
+  return it == role.equipment.end() ? nullptr : &*it;
+}
+
+void record(Body& b, const OwnedEquip& e) {
+  b.u32(static_cast<uint32_t>(e.equipId)).u32(static_cast<uint32_t>(e.guid)).i32(e.cardGuid).i32(0);
+  b.i8(e.level).u32(static_cast<uint32_t>(e.power)).i8(e.lock).i8(e.pos).i8(e.index).i8(e.attrType);
+  b.u32(static_cast<uint32_t>(e.recastVal)).i32(e.rushLevel);
+}
+
+Message dragAnswer(int32_t kind, const OwnedEquip& e, int32_t fromCard = 0) {
+  Body b;
+  b.i8(kind);
+  record(b, e);
+  if (kind == 1) b.i32(fromCard).i32(0);
+  return {MsgKey::MsgId_EquipDrag, b.bytes()};
+}
+
+// Off the card into the first free cell; false when the box is full.
+bool takeOff(Role& role, OwnedEquip& e, std::vector<Message>& out) {
+  const int32_t cell = freeCell(role);
+  if (cell < 0) return false;
+  const int32_t from = e.cardGuid;
+  e.pos = 2;
+  e.index = cell;
+  e.cardGuid = 0;
+  out.push_back(dragAnswer(1, e, from));
+  return true;
+}
+
+std::vector<Message> onDrag(Role& role, const Bytes& body, GameSession& session) {
+  BodyReader r(body);
+  int32_t guid = 0, card = 0, high = 0, pos = 0, index = 0, action = 0;
+  if (!r.i32(guid) || !r.i32(card) || !r.i32(high) || !r.i8(pos) || !r.i8(index) || !r.i8(action)) {
+    session.note("message 667 shorter than its fields; answered with an empty move");
+    return {dragAnswer(2, OwnedEquip{})};
+  }
+  auto* e = findEquip(role, guid);
+  const bool owned =
+      std::any_of(role.cards.begin(), role.cards.end(), [card](const auto& c) { return c.guid == card; });
+  std::vector<Message> out;
+  if (e && action == 0 && e->pos == 2 && owned) {
+    // The item takes its own slot; what the card wore there goes to the box first.
+    auto worn = std::find_if(role.equipment.begin(), role.equipment.end(), [&](const OwnedEquip& w) {
+      return w.pos == 3 && w.cardGuid == card && slotOf(w.equipId) == slotOf(e->equipId);
+    });
+    const int32_t cell = e->index;
+    if (worn != role.equipment.end()) {
+      const int32_t from = worn->cardGuid;
+      worn->pos = 2;
+      worn->index = cell;
+      worn->cardGuid = 0;
+      out.push_back(dragAnswer(1, *worn, from));
+    }
+    e->pos = 3;
+    e->index = 0;
+    e->cardGuid = card;
+    out.push_back(dragAnswer(0, *e));
+    return out;
+  }
+  if (e && action == 1 && e->pos == 3 && takeOff(role, *e, out)) return out;
+  // Refused (no such item or card, a full box): the item as it stands, as a move that changes nothing.
+  session.note("message 667 refused for item " + std::to_string(guid));
+  return {dragAnswer(2, e ? *e : OwnedEquip{})};
+}
+
+std::vector<Message> onLock(Role& role, const Bytes& body) {
+  BodyReader r(body);
+  int32_t guid = 0, unlock = 0;
+  if (!r.i32(guid) || !r.i8(unlock)) return {{MsgKey::MsgId_EquipLock, Body().i32(0).i8(0).bytes()}};
+  auto* e = findEquip(role, guid);
+  if (e) e->lock = unlock == 0 ? 1 : 0;
+  return {{MsgKey::MsgId_EquipLock, Body().i32(guid).i8(e ? e->lock : 0).bytes()}};
+}
+
+std::vector<Message> onPower(Role& role, const Bytes& body) {
+  BodyReader r(body);
+  int32_t guid = 0;
+  const Message refused{MsgKey::MsgId_EquipPower, Body().i8(0).bytes()};
+  if (!r.i32(guid)) return {refused};
+  auto* e = findEquip(role, guid);
+  if (!e || role.equipPower <= 0) return {refused};
+  const int32_t q = qualityOf(e->equipId);
+  if (q < 1 || e->level >= maxLevelOf(q)) return {refused};
+  const int32_t step = totalPowerAt(e->level + 1, q) - totalPowerAt(e->level, q);
+  const int32_t given = std::min(role.equipPower, std::max(step - e->power, 0));
+  role.equipPower -= given;
+  e->power += given;
+  if (e->power >= step) {
+    ++e->level;
+    e->power = 0;
+  }
+  return {
+      {MsgKey::MsgId_EquipPower, Body().i8(1).i32(e->guid).i8(e->level).u32(static_cast<uint32_t>(e->power)).bytes()},
+      script::playerUpdate(role, {{Attr::Player_EquipPower, role.equipPower, {}}})};
+}
+
+std::vector<Message> onAddGrid(Role& role, const Bytes& body, GameSession& session) {
+  BodyReader r(body);
+  int32_t index = -1;
+  if (!r.i32(index)) session.note("message 669 shorter than its cell index");
+  if (index >= role.equipGrids && index < kBoxCells) {
+    const int32_t price = gridPrice(role.equipGrids, index);
+    if (price <= role.money) {
+      role.money -= price;
+      role.equipGrids = index + 1;
+    } else {
+      session.note("message 669: too few diamonds for cells up to " + std::to_string(index));
+    }
+  }
+  return {script::playerUpdate(
+      role, {{Attr::Player_EquipGridNum, role.equipGrids, {}}, {Attr::Player_Money, role.money, {}}})};
+}
+
+std::vector<Message> onRecast(Role& role, const Bytes& body) {
+  BodyReader r(body);
+  int32_t guid = 0, type = 0;
+  auto refuse = [&] { return Message{MsgKey::MsgId_EquipRecast, Body().i32(guid).i8(type).i8(0).bytes()}; };
+  if (!r.i32(guid) || !r.i8(type)) return {refuse()};
+  auto* e = findEquip(role, guid);
+  if (!e || e->pos != 3) return {refuse()};
+  if (type == 0) {
+    if (role.money < kRecastPrice) return {refuse()};
+    role.money -= kRecastPrice;
+    const auto [attr, value] = rollRecast(slotOf(e->equipId), role.equipRolls++);
+    e->rolledType = attr;
+    e->rolledVal = value;
+    return {
+        {MsgKey::MsgId_EquipRecast, Body().i32(guid).i8(0).i8(1).i8(attr).u32(static_cast<uint32_t>(value)).bytes()},
+        script::playerUpdate(role, {{Attr::Player_Money, role.money, {}}})};
+  }
+  if (e->rolledType == 0) return {refuse()};
+  e->attrType = e->rolledType;
+  e->recastVal = e->rolledVal;
+  e->rolledType = e->rolledVal = 0;
+  return {{MsgKey::MsgId_EquipRecast,
+           Body().i32(guid).i8(1).i8(1).i8(e->attrType).u32(static_cast<uint32_t>(e->recastVal)).bytes()}};
+}
+
+std::vector<Message> onRush(Role& role, const Bytes& body) {
+  BodyReader r(body);
+  int32_t guid = 0, protect = 0;
+  if (!r.i32(guid) || !r.i8(protect)) return {{MsgKey::MsgId_EquipRush, Body().i8(0).i32(0).i8(0).bytes()}};
+  auto* e = findEquip(role, guid);
+  if (!e) return {{MsgKey::MsgId_EquipRush, Body().i8(0).i32(guid).i8(0).bytes()}};
+  const int32_t q = qualityOf(e->equipId);
+  const int32_t step = e->rushLevel;
+  const int32_t price = rushPrice(step, q) + (protect == 1 ? protectPrice(step, q) : 0);
+  const bool protectable = protectPrice(step, q) > 0;
+  if (q < 1 || step >= kRushSteps || role.level < rushLevelAsked(step) || role.money < price ||
+      (protect == 1 && !protectable))
+    return {{MsgKey::MsgId_EquipRush, Body().i8(0).i32(guid).i8(step).bytes()}};
+  role.money -= price;
+  const bool success = rushSucceeds(step, role.equipRushes++);
+  if (success)
+    ++e->rushLevel;
+  else if (protect != 1 && e->rushLevel > 0)
+    --e->rushLevel;
+  return {{MsgKey::MsgId_EquipRush, Body().i8(success ? 1 : 0).i32(guid).i8(e->rushLevel).bytes()},
+          script::playerUpdate(role, {{Attr::Player_Money, role.money, {}}})};
+}
+
 }  // namespace
+
+int32_t maxLevelOf(int32_t quality) { return quality <= 0 ? 1 : 10 * (quality + 1); }
+int32_t totalPowerAt(int32_t level, int32_t quality) { return 5 * quality * level * (level - 1); }
+int32_t gridPrice(int32_t open, int32_t index) {
+  int32_t total = 0;
+  for (int32_t i = std::max(open, 0); i <= index; ++i) total += i < 10 ? 0 : (i - 10 + 1) * 2;
+  return total;
+}
+int32_t rushPrice(int32_t step, int32_t quality) { return 10 * quality * (step + 1); }
+int32_t protectPrice(int32_t step, int32_t quality) { return step >= 3 ? 5 * step * quality : 0; }
+int32_t rushLevelAsked(int32_t step) { return 20 + 5 * step; }
+bool rushSucceeds(int32_t step, int32_t attempt) { return step < 3 || attempt % 3 != 2; }
+std::pair<int32_t, int32_t> rollRecast(int32_t slot, int32_t roll) {
+  const int32_t row = ((roll % 5) + 5) % 5;
+  return {(slot + row) % 10 + 1, 20 + 15 * row};
+}
 
 int32_t qualityOf(int32_t equipId) { return (equipId - 30000) / 100; }
 int32_t slotOf(int32_t equipId) { return (equipId - 30001) % 100; }
@@ -189,17 +369,29 @@ void veteran(Role& role) {
     if (p.pos == 3) e.cardGuid = wearer->guid;
     role.equipment.push_back(e);
   }
+  // Every card the box screen lists (quality 10 to 16) wears a weapon and a helmet; the other slots are empty.
+  for (const auto& c : role.cards) {
+    if (std::find(std::begin(kDressedCards), std::end(kDressedCards), c.cardId) == std::end(kDressedCards)) continue;
+    for (const auto& p : {Piece{30301, 3, 2, 1}, Piece{30202, 3, 3, 0}}) {
+      OwnedEquip e;
+      e.equipId = p.id;
+      e.guid = role.nextEquipGuid++;
+      e.pos = 3;
+      e.level = p.level;
+      e.rushLevel = p.rush;
+      e.cardGuid = c.guid;
+      role.equipment.push_back(e);
+    }
+  }
   role.items.emplace_back(kHammer, kVeteranHammers);
   role.equipPower = kVeteranPower;
+  role.equipGrids = kVeteranGrids;
 }
 
 Message sync(const std::vector<OwnedEquip>& items) {
   Body b;
   b.u32(static_cast<uint32_t>(items.size()));
-  for (const auto& e : items) {
-    b.u32(static_cast<uint32_t>(e.equipId)).u32(static_cast<uint32_t>(e.guid)).i32(e.cardGuid).i32(0);
-    b.i8(e.level).u32(static_cast<uint32_t>(e.power)).i8(e.lock).i8(e.pos).i8(e.index).i8(0).u32(0).i32(e.rushLevel);
-  }
+  for (const auto& e : items) record(b, e);
   return {MsgKey::MsgId_EquipSync, b.bytes()};
 }
 
@@ -230,6 +422,24 @@ std::vector<Message> onMessage(GameSession& session, int32_t id, const Bytes& bo
       break;
     case MsgKey::MsgId_TechStatus:
       out = onSummon(*role, session);
+      break;
+    case MsgKey::MsgId_EquipDrag:
+      out = onDrag(*role, body, session);
+      break;
+    case MsgKey::MsgId_EquipLock:
+      out = onLock(*role, body);
+      break;
+    case MsgKey::MsgId_EquipPower:
+      out = onPower(*role, body);
+      break;
+    case MsgKey::MsgId_Equip_AddGrid:
+      out = onAddGrid(*role, body, session);
+      break;
+    case MsgKey::MsgId_EquipRecast:
+      out = onRecast(*role, body);
+      break;
+    case MsgKey::MsgId_EquipRush:
+      out = onRush(*role, body);
       break;
     default:
       return {};

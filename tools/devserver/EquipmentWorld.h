@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "devserver/Accounts.h"
@@ -9,10 +10,11 @@ namespace devserver {
 
 class GameSession;
 
-// Equipment as the game server plays it: the veteran's items in the workshop output, the box and a card's
-// slots; making from hammers (675), picking up (662), selling (663) and decomposing (664) item by item, and
-// the summon of technician 4 (670). An item's quality is read from its id in the pack's numbering
-// (30000 + 100 x quality + slot + 1).
+// Equipment as the game server plays it: the veteran's items in the workshop output, the box and cards'
+// slots; making from hammers (675), picking up (662), selling (663) and decomposing (664) item by item, the
+// summon of technician 4 (670), wearing and taking off (667), locks (665), charging (668), opening cells (669),
+// recast rolls and saves (671) and refining (673), prices taken through player updates. An item's quality is read from
+// its id in the pack's numbering (30000 + 100 x quality + slot + 1).
 namespace equipmentworld {
 
 constexpr int32_t kHammer = 20802;
@@ -22,9 +24,27 @@ constexpr int32_t kSummonPrice = 50;
 constexpr int32_t kSellGold = 100;
 constexpr int32_t kVeteranHammers = 20;
 constexpr int32_t kVeteranPower = 300;
+constexpr int32_t kVeteranGrids = 20;
+constexpr int32_t kRecastPrice = 10;  // "WeaponBlushMoney" of the pack's config table, in diamonds
+constexpr int32_t kRushSteps = 10;    // the refine table's rows 0 to 9
+// The veteran's cards of quality 10 to 16, which the box screen lists.
+constexpr int32_t kDressedCards[] = {2110, 2111, 2112, 2113, 2115, 2116, 2121, 2122, 2123, 1107, 10114};
 
 int32_t qualityOf(int32_t equipId);
 int32_t slotOf(int32_t equipId);
+// The pack's equipment tables as rules: the top level by quality, the energy that reaches a level
+// ("equipmentexp"), the diamonds that open cells open to index, the refine step's diamonds, protection (none
+// below step 3), the player level it asks ("equipRushCfg"), and which attempts succeed (every one below step 3,
+// then two in three). A roll takes the n-th of the slot type's five "equipRandAttr" rows: its attribute type
+// and value.
+int32_t maxLevelOf(int32_t quality);
+int32_t totalPowerAt(int32_t level, int32_t quality);
+int32_t gridPrice(int32_t open, int32_t index);
+int32_t rushPrice(int32_t step, int32_t quality);
+int32_t protectPrice(int32_t step, int32_t quality);
+int32_t rushLevelAsked(int32_t step);
+bool rushSucceeds(int32_t step, int32_t attempt);
+std::pair<int32_t, int32_t> rollRecast(int32_t slot, int32_t roll);
 
 // Items in all three places (two worn by the first card of formation 0 besides the strengthening target),
 // hammers in the bag and equipment energy.

@@ -128,6 +128,12 @@ std::vector<Message> GameSession::onMessage(int32_t id, const Bytes& body) {
     case MsgKey::MsgId_EquipSell:
     case MsgKey::MsgId_EquipDecompose:
     case MsgKey::MsgId_TechStatus:
+    case MsgKey::MsgId_EquipDrag:
+    case MsgKey::MsgId_EquipLock:
+    case MsgKey::MsgId_EquipPower:
+    case MsgKey::MsgId_Equip_AddGrid:
+    case MsgKey::MsgId_EquipRecast:
+    case MsgKey::MsgId_EquipRush:
       return inGame_ ? equipmentworld::onMessage(*this, id, body) : std::vector<Message>{};
     case MsgKey::MsgId_Item_ExChange:
     case MsgKey::MsgId_Item_Combine:

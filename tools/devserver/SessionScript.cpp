@@ -23,7 +23,6 @@ constexpr size_t kPlayerSlots = 65;  // id 0, then ids 33 to 96
 constexpr size_t kCardSlots = 33;    // ids 0 to 32
 constexpr int32_t kLeadership = 20;
 constexpr int32_t kBagPlacesBought = 0;  // no role here has bought card-bag places
-constexpr int32_t kEquipGrids = 50;
 constexpr int32_t kEntityCard = 1;
 constexpr int32_t kEntityPlayer = 2;
 
@@ -147,7 +146,7 @@ Message createPlayer(const Role& role, const PackData& pack) {
       {Attr::Player_BagSize, kBagPlacesBought},  // the level's places come from the level table
       {Attr::Player_FriendLimit, pack.friendLimit},
       {Attr::Player_LastLogin, role.lastLogin},
-      {Attr::Player_EquipGridNum, kEquipGrids},
+      {Attr::Player_EquipGridNum, role.equipGrids},
       {Attr::Player_EquipPower, role.equipPower},
       {Attr::Player_Barrier, role.barrier},
       {Attr::Player_EliteBarrier, role.eliteBarrier},
