@@ -22,9 +22,9 @@ std::vector<std::string> split(const std::string& s, char sep) {
 
 TEST(KeyWordTable, HoldsOneTextUnderEveryIdOfItsTwoRanges) {
   auto all = KeyWord::entries();
-  EXPECT_EQ(all.size(), 1724u);
-  for (int32_t id = -1; id <= 1800; ++id) {
-    bool expected = (id >= 0 && id <= 1716) || (id >= 1791 && id <= 1797);
+  EXPECT_EQ(all.size(), 1729u);
+  for (int32_t id = -1; id <= 1810; ++id) {
+    bool expected = (id >= 0 && id <= 1716) || (id >= 1791 && id <= 1797) || (id >= 1800 && id <= 1804);
     auto text = KeyWord::word(id);
     ASSERT_EQ(text.has_value(), expected) << id;
     if (text) {

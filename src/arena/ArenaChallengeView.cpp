@@ -1,0 +1,94 @@
+#include "arena/ArenaChallengeView.h"
+
+#include "arena/AreanSelfInfo.h"
+#include "arena/ArenaBattleRankScreen.h"
+#include "arena/ArenaBattleRewardScreen.h"
+#include "arena/ArenaModel.h"
+#include "arena/ChallengeListView.h"
+#include "platform/core/Singleton.h"
+#include "session/models/ModenManager.h"
+#include "session/records/PlayerCtrl.h"
+#include "shell/resources/Assets.h"
+#include "tables/utils/Utils.h"
+#include "uikit/controls/ComponentsFactory.h"
+
+namespace game {
+
+using platform::Listener;
+
+namespace {
+constexpr const char* LAYOUT = "ArenaChallengeView";
+constexpr uint32_t INFO_COLOUR = 0xFFE9B5;
+
+std::shared_ptr<MyLabel> label(platform::Sprite& parent, double x, double y, double w = 220) {
+  auto l = std::make_shared<MyLabel>("", w, INFO_COLOUR, "left", 26, 18);
+  l->setPosition(x, y);
+  parent.addChild(l);
+  return l;
+}
+}  // namespace
+
+ArenaChallengeView::ArenaChallengeView() {
+  auto& m = ModenManager::getInstance().initArenaModel();
+  m.type = 0;
+  auto panel = ComponentsFactory::createCommonInstance9Img("arena_infoBg", 230, 300);
+  panel->setPosition(60, 130);
+  if (auto r = Assets::getPosition(LAYOUT, "info_panel")) panel->setPosition(r->x, r->y);
+  addChild(panel);
+  auto title = label(*this, 120, 140);
+  title->setText("我的信息");
+  level_ = label(*this, 75, 180);
+  order_ = label(*this, 75, 210);
+  streak_ = label(*this, 75, 240);
+  auto caption = label(*this, 75, 275);
+  caption->setText("排名奖励:");
+  gold_ = label(*this, 75, 305);
+  honour_ = label(*this, 75, 335);
+  rankBtn_ = ComponentsFactory::createButton("btn_arena1", "btn_arena2", "", "查看英雄榜",
+                                             [this](platform::Event&) { openRankList(); });
+  rankBtn_->setPosition(70, 450);
+  addChild(rankBtn_);
+  recordBtn_ = ComponentsFactory::createButton("btn_arena1", "btn_arena2", "", "查看战报",
+                                               [this](platform::Event&) { openRecords(); });
+  recordBtn_->setPosition(70, 520);
+  addChild(recordBtn_);
+  list_ = std::make_shared<ChallengeListView>();
+  list_->setPosition(300, 130);
+  addChild(list_);
+  refreshSelfInfo();
+  m.addEventListener(ArenaModel::UPDATA_SELFINFO, Listener::bind(this, &ArenaChallengeView::onSelfInfo));
+  listening_ = true;
+}
+
+ArenaChallengeView::~ArenaChallengeView() = default;
+
+void ArenaChallengeView::dispose() {
+  if (isDisposed()) return;
+  if (listening_) {
+    listening_ = false;
+    ModenManager::getInstance().initArenaModel().removeEventListener(
+        ArenaModel::UPDATA_SELFINFO, Listener::bind(this, &ArenaChallengeView::onSelfInfo));
+  }
+  platform::Sprite::dispose();
+}
+
+void ArenaChallengeView::onSelfInfo(platform::Event&) { refreshSelfInfo(); }
+
+void ArenaChallengeView::refreshSelfInfo() {
+  const auto& self = AreanSelfInfo::Instance();
+  level_->setText("等  级：" + std::to_string(PlayerCtrl::getInstance().playerData.Player_Level));
+  order_->setText("排  名：" + std::to_string(self.order));
+  streak_->setText("连胜次数：" + std::to_string(self.cw));
+  gold_->setText("金币" + Utils::getValueFormat(ArenaModel::getGoldByRank(self.order)));
+  honour_->setText("荣誉" + Utils::getValueFormat(ArenaModel::getHorourByRank(self.order)));
+}
+
+void ArenaChallengeView::showOverlay(const std::shared_ptr<platform::DisplayObject>& view) {
+  addChild(view);
+  overlay_ = view;
+}
+
+void ArenaChallengeView::openRankList() { showOverlay(std::make_shared<ArenaBattleRankScreen>()); }
+void ArenaChallengeView::openRecords() { showOverlay(std::make_shared<ArenaBattleRewardScreen>()); }
+
+}  // namespace game
