@@ -16,7 +16,8 @@ ArenaModel& model() { return ModenManager::getInstance().initArenaModel(); }
 }  // namespace
 
 ArenaBattleRankScreen::ArenaBattleRankScreen()
-    : ArenaOverlay("英雄榜", [] { return std::make_shared<ArenaRankItemRenderer>(); }, GAP) {
+    : ArenaOverlay(
+          "英雄榜", [] { return std::make_shared<ArenaRankItemRenderer>(); }, GAP) {
   showList();
   model().addEventListener(ArenaModel::UPDATA_HEROESLIST, Listener::bind(this, &ArenaBattleRankScreen::onHeroes));
   listening_ = true;

@@ -10,7 +10,8 @@
 namespace game {
 
 ArenaBattleRewardScreen::ArenaBattleRewardScreen()
-    : ArenaOverlay("战报", [] { return std::make_shared<RecordItemRender>(); }, GAP) {
+    : ArenaOverlay(
+          "战报", [] { return std::make_shared<RecordItemRender>(); }, GAP) {
   std::vector<platform::DataItem> items;
   if (auto& records = ModenManager::getInstance().initArenaModel().mutableRecordList()) {
     std::stable_sort(records->begin(), records->end(),

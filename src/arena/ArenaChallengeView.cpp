@@ -31,10 +31,11 @@ std::shared_ptr<MyLabel> label(platform::Sprite& parent, double x, double y, dou
 ArenaChallengeView::ArenaChallengeView() {
   auto& m = ModenManager::getInstance().initArenaModel();
   m.type = 0;
-  auto panel = ComponentsFactory::createCommonInstance9Img("arena_infoBg", 230, 300);
-  panel->setPosition(60, 130);
-  if (auto r = Assets::getPosition(LAYOUT, "info_panel")) panel->setPosition(r->x, r->y);
-  addChild(panel);
+  if (auto panel = ComponentsFactory::createCommonInstance9Img("arena_infoBg", 875, 100)) {
+    panel->setPosition(40, 115);
+    if (auto r = Assets::getPosition(LAYOUT, "info_panel")) panel->setPosition(r->x, r->y);
+    addChild(panel);
+  }
   auto title = label(*this, 120, 140);
   title->setText("我的信息");
   level_ = label(*this, 75, 180);

@@ -101,10 +101,14 @@ std::string ArenaModel::getDomainRoom(int32_t roomId) const {
 
 std::string ArenaModel::getRoomDifficult(int32_t difficult) {
   switch (difficult) {
-    case ROOM_SIMPLE: return lan(1276);
-    case ROOM_NORMAL: return lan(1260);
-    case ROOM_HARD: return lan(1234);
-    default: return "";
+    case ROOM_SIMPLE:
+      return lan(1276);
+    case ROOM_NORMAL:
+      return lan(1260);
+    case ROOM_HARD:
+      return lan(1234);
+    default:
+      return "";
   }
 }
 
@@ -151,7 +155,7 @@ HeroesInfoPtr ArenaModel::getSelfInfo() {
   const auto& p = player();
   info->actorId = static_cast<int32_t>(p.Player_ActorId);
   info->level = static_cast<int32_t>(p.Player_Level);
-  info->actorName = p.Player_Name;
+  info->actorName = p.Player_Name.value_or("");
   info->order = AreanSelfInfo::Instance().order;
   auto lead = ModenManager::getInstance().initCardLayoutModel().getLeadCardTeamByType(0);
   if (lead && lead->card) info->cardId = static_cast<int32_t>(lead->card->Card_Id);

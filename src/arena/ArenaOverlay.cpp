@@ -11,14 +11,14 @@ ArenaOverlay::ArenaOverlay(const std::string& title, platform::List::ItemRendere
   shield_ = std::make_shared<platform::Quad>(GameConfig::GAME_WIDTH, GameConfig::GAME_HEIGHT, 0x000000);
   shield_->setAlpha(0.01);
   addChild(shield_);
-  auto panel = ComponentsFactory::createCommonInstance9Img("panel_bg4", PANEL_W, PANEL_H);
-  panel->setPosition(PANEL_X, PANEL_Y);
-  addChild(panel);
+  if (auto panel = ComponentsFactory::createCommonInstance9Img("panel_bg4", PANEL_W, PANEL_H)) {
+    panel->setPosition(PANEL_X, PANEL_Y);
+    addChild(panel);
+  }
   auto caption = std::make_shared<MyLabel>(title, PANEL_W, 0xFFE9B5, "center", 30, 22, true);
   caption->setPosition(PANEL_X, PANEL_Y + 14);
   addChild(caption);
-  list_ = ComponentsFactory::createList(std::make_shared<platform::ListCollection>(), std::move(cell), gap, {},
-                                        false);
+  list_ = ComponentsFactory::createList(std::make_shared<platform::ListCollection>(), std::move(cell), gap, {}, false);
   list_->setScrollBarDisplayMode(platform::ScrollBarDisplayMode::None);
   list_->setPosition(PANEL_X + 17, PANEL_Y + 55);
   list_->setSize(PANEL_W - 34, PANEL_H - 75);

@@ -55,9 +55,9 @@ ChallengeListView::ChallengeListView() {
   right->setPosition(VISIBLE_CELLS * ChallengeItem::WIDTH + 5, 120);
   right->setTouchable(false);
   addChild(right);
-  list_ = ComponentsFactory::createList(std::make_shared<platform::ListCollection>(),
-                                        [] { return std::make_shared<ChallengeItem>(); }, 0,
-                                        Listener::bind(this, &ChallengeListView::onSelection), true, false, false);
+  list_ = ComponentsFactory::createList(
+      std::make_shared<platform::ListCollection>(), [] { return std::make_shared<ChallengeItem>(); }, 0,
+      Listener::bind(this, &ChallengeListView::onSelection), true, false, false);
   list_->setSize(VISIBLE_CELLS * ChallengeItem::WIDTH, ChallengeItem::HEIGHT);
   list_->setScrollBarDisplayMode(platform::ScrollBarDisplayMode::None);
   addChild(list_);

@@ -208,8 +208,8 @@ void ProtocalArenaInfo::RankGainHonour(Order& body) {
 }
 
 void ProtocalArenaInfo::UpdateWorldHeroes(Order& body) {
-  auto rows = readRows<HeroesInfoPtr>(K::MsgId_Race_UpdateWorldHeroes, body,
-                                      [](Order& b) { return readTarget(b, true); });
+  auto rows =
+      readRows<HeroesInfoPtr>(K::MsgId_Race_UpdateWorldHeroes, body, [](Order& b) { return readTarget(b, true); });
   if (rows) model().setHeroesList(std::move(*rows));
 }
 
@@ -228,8 +228,8 @@ void ProtocalArenaInfo::UpdateRaceInfo(Order& body) {
 }
 
 void ProtocalArenaInfo::UpdateRaceTargets(Order& body) {
-  auto rows = readRows<HeroesInfoPtr>(K::MsgId_Race_UpdateRaceTargets, body,
-                                      [](Order& b) { return readTarget(b, false); });
+  auto rows =
+      readRows<HeroesInfoPtr>(K::MsgId_Race_UpdateRaceTargets, body, [](Order& b) { return readTarget(b, false); });
   if (rows) model().setChallengeList(std::move(*rows));
 }
 

@@ -7,8 +7,8 @@ namespace game {
 
 // One ladder fight of the player (547).
 struct RecordInfo {
-  int32_t actorId = 0;  // the opponent
-  int32_t time = 0;     // seconds since the fight
+  int32_t actorId = 0;   // the opponent
+  int32_t time = 0;      // seconds since the fight
   int32_t isAttack = 0;  // 1: the player attacked
   int32_t myOrder = 0;
   int32_t destOrder = 0;

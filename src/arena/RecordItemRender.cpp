@@ -69,9 +69,8 @@ void RecordItemRender::initialize() {
   line_->setWordWrap(true);
   line_->setLeading(15);
   addChild(line_);
-  replay_ = ComponentsFactory::createButton("btn_arena1", "btn_arena2", "", "查看", [this](platform::Event&) {
-    onReplay();
-  });
+  replay_ =
+      ComponentsFactory::createButton("btn_arena1", "btn_arena2", "", "查看", [this](platform::Event&) { onReplay(); });
   replay_->setScale(0.8);
   replay_->setPosition(440, 28);
   addChild(replay_);
