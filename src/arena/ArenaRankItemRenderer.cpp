@@ -43,13 +43,13 @@ void ArenaRankItemRenderer::initialize() {
   reward_ = std::make_shared<MyLabel>(lan(1239), 60, TEXT_COLOUR, "left", 26, 18);
   reward_->setPosition(230, 60);
   addChild(reward_);
-  auto goldIcon = ComponentsFactory::skinImage("icon_gold");
+  auto goldIcon = ComponentsFactory::skinImage("arena_goldIcon");
   goldIcon->setPosition(285, 58);
   addChild(goldIcon);
   gold_ = std::make_shared<MyLabel>("", 90, TEXT_COLOUR, "left", 26, 18);
   gold_->setPosition(320, 60);
   addChild(gold_);
-  auto honourIcon = ComponentsFactory::skinImage("icon_honour");
+  auto honourIcon = ComponentsFactory::skinImage("arena_honourIcon");
   honourIcon->setPosition(410, 58);
   addChild(honourIcon);
   honour_ = std::make_shared<MyLabel>("", 90, TEXT_COLOUR, "left", 26, 18);

@@ -85,7 +85,7 @@ TEST(Lan, FillsPlaceholdersInTurn) {
       {"unknown id", lan(1750), "1750"},
       {"unknown id with arguments", lan(1750, "x", 2), "1750"},
       {"negative id", lan(-1), "-1"},
-      {"above the table", lan(1800, 1), "1800"},
+      {"above the table", lan(1810, 1), "1810"},
       {"missing argument stays", lan(1312, 5), "需耗时5分钟（{p1}分钟/次）"},
       {"order in the text is free", lan(1196, "A", 3, "B"), "你挑战A(B)，你获胜，加3分。"},
       {"argument holding a later placeholder", lan(268, "{p1}", 2, 3), "总数2(共2-3页)"},

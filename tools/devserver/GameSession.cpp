@@ -4,6 +4,7 @@
 #include <ctime>
 
 #include "devserver/CampaignFight.h"
+#include "devserver/ArenaWorld.h"
 #include "devserver/CardWorld.h"
 #include "devserver/EquipmentWorld.h"
 #include "devserver/GoddessWorld.h"
@@ -128,6 +129,14 @@ std::vector<Message> GameSession::onMessage(int32_t id, const Bytes& body) {
     case MsgKey::MsgId_EquipDecompose:
     case MsgKey::MsgId_TechStatus:
       return inGame_ ? equipmentworld::onMessage(*this, id, body) : std::vector<Message>{};
+    case MsgKey::MsgId_Arena_Update:
+    case MsgKey::MsgId_Race_UpdateWorldHeroes:
+    case MsgKey::MsgId_Race_Enter:
+    case MsgKey::MsgId_Race_Battle:
+    case MsgKey::MsgId_Race_BuyTimes:
+    case MsgKey::MsgId_Race_Buy_CD:
+    case MsgKey::MsgId_Race_Report:
+      return inGame_ ? arenaworld::onMessage(*this, id, body, now()) : std::vector<Message>{};
     case MsgKey::MsgId_Gateway_DisconnectReply:
       return {};
     default:
