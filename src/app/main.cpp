@@ -10,6 +10,7 @@
 #include "app/script/DevLogs.h"
 #include "app/script/Script.h"
 #include "app/script/ScriptRunner.h"
+#include "arena/ArenaWiring.h"
 #include "battle/BattleWiring.h"
 #include "battle/effects/SkillEffectsWiring.h"
 #include "campaign/CampaignWiring.h"
@@ -320,6 +321,7 @@ int main(int argc, char** argv) {
   game::GrowthWiring::install();
   game::GoddessWiring::install();
   game::EquipmentWiring::install();
+  game::ArenaWiring::install();
   if (args.policyPort > 0) game::Connection::policyPort = args.policyPort;
 
   platform::log::info("quor starting: app dir {}, storage dir {}", args.appDir.string(), args.storageDir.string());

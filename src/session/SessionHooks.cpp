@@ -2,6 +2,8 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/Singleton.h"
+#include "session/net/Connection.h"
+#include "session/net/MsgKey.h"
 #include "session/protocal/ProtocalLoginState.h"
 #include "session/records/Card.h"
 #include "session/records/PlayerCtrl.h"
@@ -62,6 +64,10 @@ SessionHooks::SessionHooks() {
     log::debug("card update for uid {}/{} left unread (no card collection)", uid.low, uid.high);
   };
   skillInfoById = [](int32_t id) { return CsvManager::Instance().skillCsv().getRecord(id); };
+  sendArena = [] {
+    Order body;
+    Connection::getInstance().sendOrder(MsgKey::MsgId_Arena_Update, body);
+  };
 }
 
 void SessionHooks::installShellHooks() {

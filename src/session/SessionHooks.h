@@ -134,6 +134,9 @@ struct SessionHooks {
   // Battle: SkillManager.getSkillInfoById; the default reads the skill table.
   std::function<CsvRowPtr(int32_t skillId)> skillInfoById;
 
+  // Arena: ProtocalArenaInfo.sendArena, asking for the arena state again; the default sends the empty 501.
+  std::function<void()> sendArena;
+
   // Fills the shell's hooks of the session (closing the connection, the player's role id).
   static void installShellHooks();
 };

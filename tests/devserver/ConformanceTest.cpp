@@ -1009,5 +1009,124 @@ TEST_F(DevServerConformance, TheBoxScreensRequestsAreAnswered) {
   walk(steps);
 }
 
+
+// The arena ladder's requests as a veteran sends them: no room held, the ladder entered at rank 15 with five
+// targets and two records (one past 48 hours), the top ten, a won fight that takes the target's rank, a lost one
+// against the quality-16 leader that starts the cooldown, its purchase, a bought challenge and a replay.
+TEST_F(DevServerConformance, TheArenaLaddersRequestsAreAnswered) {
+  const auto account = enterAs("vetarena", "老斗士");
+  ASSERT_FALSE(HasFailure());
+  const auto money = [&] { return accounts.role(account.userId)->money; };
+  const int32_t R = MsgKey::MsgId_Arena_Update, D = MsgKey::MsgId_Rank_Update, I = MsgKey::MsgId_Race_UpdateRaceInfo,
+                T = MsgKey::MsgId_Race_UpdateRaceTargets, C = MsgKey::MsgId_Race_UpdateRaceRecords,
+                H = MsgKey::MsgId_Race_UpdateWorldHeroes, F = MsgKey::MsgId_Battle_BattleReport,
+                L = MsgKey::MsgId_Battle_UpdateLootInfo, X = MsgKey::MsgId_Battle_BattleFinished,
+                U = MsgKey::MsgId_Entity_UpdateEntity, B = MsgKey::MsgId_Race_Buy_CD, N = MsgKey::MsgId_Race_BuyTimes,
+                P = MsgKey::MsgId_Race_Report, A = MsgKey::MsgId_Race_Battle, E = MsgKey::MsgId_Race_Enter,
+                Q = MsgKey::MsgId_Battle_BattleFailed;
+  // 545's eight fields.
+  const auto info = [](const Message& m) {
+    game::Order o(m.payload);
+    std::vector<int32_t> v;
+    while (o.bytesAvailable() >= 4) v.push_back(o.readInt());
+    return v;
+  };
+  // The ranks of a 546 or 541 body (541 rows carry the previous rank too).
+  const auto ranks = [](const Message& m, bool prev) {
+    game::Order o(m.payload);
+    std::vector<int32_t> out;
+    while (o.bytesAvailable() > 0) {
+      o.readInt();
+      o.readInt();
+      out.push_back(o.readInt());
+      if (prev) o.readInt();
+      o.readUTF();
+      o.readInt();
+      o.readByte();
+      o.readInt();
+    }
+    return out;
+  };
+  const int32_t moneyBefore = money();
+  const std::vector<Step> steps = {
+      {"the room state",
+       R,
+       {},
+       {R, D},
+       [&](const auto& out) {
+         EXPECT_EQ(i32Of(out[0]), 3) << "the hall: no room held";
+         EXPECT_EQ(out[1].payload, Body().i32(0).i32(0).i32(5).bytes());
+       }},
+      {"entering the arena",
+       E,
+       {},
+       {I, T, C},
+       [&](const auto& out) {
+         EXPECT_EQ(info(out[0]), std::vector<int32_t>({15, 15, 0, 0, 0, 0, 0, 0}));
+         EXPECT_EQ(ranks(out[1], false), std::vector<int32_t>({14, 13, 12, 11, 10}));
+         game::Order o(out[2].payload);
+         o.readInt();
+         EXPECT_EQ(o.readInt(), 50 * 3600) << "a record past 48 hours, which the client drops";
+       }},
+      {"the top list",
+       H,
+       {},
+       {H},
+       [&](const auto& out) {
+         EXPECT_EQ(ranks(out[0], true), std::vector<int32_t>({1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
+       }},
+      {"a fight against rank 14",
+       A,
+       Body().i32(0).bytes(),
+       {F},
+       [&](const auto& out) {
+         const Seen s = seen(out[0]);
+         EXPECT_TRUE(s.won);
+         EXPECT_EQ(s.barrierId, 9999);
+       }},
+      {"its playback ends", X, {}, {L}, {}},
+      {"the ladder after the win",
+       E,
+       {},
+       {I, T, C},
+       [&](const auto& out) {
+         EXPECT_EQ(info(out[0])[0], 14);
+         EXPECT_EQ(info(out[0])[4], 1) << "one challenge used";
+         EXPECT_EQ(ranks(out[1], false), std::vector<int32_t>({13, 12, 11, 10, 9}));
+       }},
+      {"a fight against the quality-16 leader",
+       A,
+       Body().i32(1).bytes(),
+       {F},
+       [&](const auto& out) { EXPECT_FALSE(seen(out[0]).won); }},
+      {"its playback ends", X, {}, {L}, {}},
+      {"no fight while the cooldown runs", A, Body().i32(0).bytes(), {Q}, {}},
+      {"the cooldown bought",
+       B,
+       {},
+       {B, U, I},
+       [&](const auto& out) {
+         EXPECT_EQ(i8Of(out[0]), 1);
+         EXPECT_EQ(info(out[2])[7], 0);
+       }},
+      {"no cooldown left to buy", B, {}, {B, I}, [&](const auto& out) { EXPECT_EQ(i8Of(out[0]), 2); }},
+      {"a challenge bought",
+       N,
+       Body().i32(1).bytes(),
+       {U, I},
+       [&](const auto& out) {
+         EXPECT_EQ(info(out[1])[6], 1);
+         EXPECT_EQ(money(), moneyBefore - 10 - 20);
+       }},
+      {"a replay of the first fight",
+       P,
+       Body().i32(3).bytes(),
+       {F},
+       [&](const auto& out) { EXPECT_EQ(seen(out[0]).barrierId, 8888); }},
+      {"its playback ends", X, {}, {L}, {}},
+      {"a replay of no record", P, Body().i32(99).bytes(), {Q}, {}},
+  };
+  walk(steps);
+}
 }  // namespace
 }  // namespace devservertest

@@ -8,7 +8,6 @@
 #include "session/net/MsgKey.h"
 #include "session/net/SMsgNo.h"
 #include "session/protocal/ProtocalLoginState.h"
-#include "session/protocal/pending/ProtocalArenaInfo.h"
 #include "session/protocal/pending/ProtocalBlessTrees.h"
 #include "session/protocal/pending/ProtocalLuckyEggInfo.h"
 
@@ -53,7 +52,6 @@ TEST_F(Dispatch, FirstMessageBuildsTheTableOfEveryHandlerClass) {
   GameController::getInstance().dispatchMessageData(o);
   EXPECT_TRUE(SMsgNo::built());
   EXPECT_EQ(SMsgNo::size(), 215u);
-  EXPECT_TRUE(platform::Singleton<ProtocalArenaInfo>::exists());
   EXPECT_TRUE(platform::Singleton<ProtocalLuckyEggInfo>::exists());
   EXPECT_TRUE(platform::Singleton<ProtocalLoginState>::exists());
   // Every handled id is a named id.

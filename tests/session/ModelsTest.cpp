@@ -4,7 +4,6 @@
 #include "peer/PeerFrames.h"
 #include "session/models/ItemPartModen.h"
 #include "session/models/ModenManager.h"
-#include "session/models/pending/ArenaModel.h"
 #include "session/models/pending/RankModel.h"
 #include "session/net/GameController.h"
 #include "session/net/MsgKey.h"
@@ -32,8 +31,6 @@ TEST_F(Models, EveryGetterGivesOneObjectForTheRun) {
   EXPECT_EQ(&models().initRankModel(), &models().initRankModel());
   EXPECT_EQ(models().initRankModel().openTime, 12);
   EXPECT_EQ(&models().initItemPartModen(), &bag());
-  models().initArenaModel();
-  EXPECT_EQ(models().initArenaModel().initCalls(), 2) << "the arena model is asked to fill itself at every request";
 }
 
 TEST_F(Models, ItemLookupsWalkTheBagFromTheFront) {

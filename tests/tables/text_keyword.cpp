@@ -22,9 +22,9 @@ std::vector<std::string> split(const std::string& s, char sep) {
 
 TEST(KeyWordTable, HoldsOneTextUnderEveryIdOfItsTwoRanges) {
   auto all = KeyWord::entries();
-  EXPECT_EQ(all.size(), 1724u);
-  for (int32_t id = -1; id <= 1800; ++id) {
-    bool expected = (id >= 0 && id <= 1716) || (id >= 1791 && id <= 1797);
+  EXPECT_EQ(all.size(), 1729u);
+  for (int32_t id = -1; id <= 1810; ++id) {
+    bool expected = (id >= 0 && id <= 1716) || (id >= 1791 && id <= 1797) || (id >= 1800 && id <= 1804);
     auto text = KeyWord::word(id);
     ASSERT_EQ(text.has_value(), expected) << id;
     if (text) {
@@ -85,7 +85,7 @@ TEST(Lan, FillsPlaceholdersInTurn) {
       {"unknown id", lan(1750), "1750"},
       {"unknown id with arguments", lan(1750, "x", 2), "1750"},
       {"negative id", lan(-1), "-1"},
-      {"above the table", lan(1800, 1), "1800"},
+      {"above the table", lan(1810, 1), "1810"},
       {"missing argument stays", lan(1312, 5), "需耗时5分钟（{p1}分钟/次）"},
       {"order in the text is free", lan(1196, "A", 3, "B"), "你挑战A(B)，你获胜，加3分。"},
       {"argument holding a later placeholder", lan(268, "{p1}", 2, 3), "总数2(共2-3页)"},

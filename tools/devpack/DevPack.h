@@ -25,6 +25,7 @@ bool writeGoddessFiles(const std::filesystem::path& root);       // goddess scre
 bool writeEquipmentFiles(const std::filesystem::path& root);     // workshop, item popup and recast effect sheet
 bool writeItemBagFiles(const std::filesystem::path& root);       // item bag: its pictures and the list's place
 bool writeForgeFiles(const std::filesystem::path& root);  // the box's refine and recast layout keys
+bool writeArenaFiles(const std::filesystem::path& root);         // arena ladder: its module atlas and layout
 
 // Effect-clip atlases under "textures/1x/game/skill/" and the skill sounds under "res/sound/skill/".
 bool writeSkillEffectFiles(const std::filesystem::path& root);

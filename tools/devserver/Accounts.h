@@ -103,6 +103,22 @@ struct Role {
   std::vector<OwnedGoddess> goddesses;
   bool goddessesGiven = false;
   int32_t goddessStarId = 0;  // the last lit constellation star (Player_GoddessStarId); below 1000 none
+  // The arena ladder as this role sees it (arenaworld): who stands at each rank (0 the role itself; empty before
+  // the first visit), today's challenges, the cooldown's end (epoch seconds) and the role's fight records.
+  struct ArenaRecord {
+    int32_t opponent = 0;  // the ladder player's id
+    int32_t at = 0;        // epoch seconds of the fight
+    int32_t attack = 0;
+    int32_t myOrder = 0;
+    int32_t destOrder = 0;
+    int32_t result = 0;
+    int32_t reportId = 0;
+  };
+  std::vector<int32_t> arenaLadder;
+  int32_t arenaTimes = 0, arenaBuyTimes = 0, arenaBuyUseTimes = 0, arenaStreak = 0, arenaBestStreak = 0;
+  int32_t arenaBestOrder = 0;
+  int32_t arenaCdUntil = 0;
+  std::vector<ArenaRecord> arenaRecords;
 };
 
 // The in-memory accounts of the publisher's web scripts and the roles of the game server, shared by the

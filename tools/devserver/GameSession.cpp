@@ -3,6 +3,7 @@
 #include <charconv>
 #include <ctime>
 
+#include "devserver/ArenaWorld.h"
 #include "devserver/CampaignFight.h"
 #include "devserver/CardWorld.h"
 #include "devserver/EquipmentWorld.h"
@@ -140,6 +141,14 @@ std::vector<Message> GameSession::onMessage(int32_t id, const Bytes& body) {
     case MsgKey::MsgId_Item_Sell:
     case MsgKey::MsgId_Lottery_BookChg:
       return inGame_ ? itemworld::onMessage(*this, id, body) : std::vector<Message>{};
+    case MsgKey::MsgId_Arena_Update:
+    case MsgKey::MsgId_Race_UpdateWorldHeroes:
+    case MsgKey::MsgId_Race_Enter:
+    case MsgKey::MsgId_Race_Battle:
+    case MsgKey::MsgId_Race_BuyTimes:
+    case MsgKey::MsgId_Race_Buy_CD:
+    case MsgKey::MsgId_Race_Report:
+      return inGame_ ? arenaworld::onMessage(*this, id, body, now()) : std::vector<Message>{};
     case MsgKey::MsgId_Gateway_DisconnectReply:
       return {};
     default:

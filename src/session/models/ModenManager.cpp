@@ -9,7 +9,6 @@
 #include "session/models/pending/AchieveModel.h"
 #include "session/models/pending/ActiviModel.h"
 #include "session/models/pending/ActivityModel.h"
-#include "session/models/pending/ArenaModel.h"
 #include "session/models/pending/BlessTreesModel.h"
 #include "session/models/pending/BurnBossModel.h"
 #include "session/models/pending/ColorfulModel.h"
@@ -42,6 +41,7 @@ void* ModenManager::providedModel(const void* key, const char* name) {
     throw std::logic_error(std::string("no provider of ") + name);
   }
   if (!it->second.object) it->second.object = it->second.factory();
+  if (it->second.everyRequest) it->second.everyRequest(it->second.object.get());
   return it->second.object.get();
 }
 
@@ -54,11 +54,7 @@ CardSkillModel& ModenManager::initCardSkillModel() { return provided<CardSkillMo
 BankModel& ModenManager::initBankModel() { return provided<BankModel>("BankModel"); }
 EquipmentModel& ModenManager::initEquipmentModel() { return provided<EquipmentModel>("EquipmentModel"); }
 ItemPartModen& ModenManager::initItemPartModen() { return slotOf(itemPartModen_); }
-ArenaModel& ModenManager::initArenaModel() {
-  ArenaModel& model = slotOf(arenaModel_);
-  model.init();
-  return model;
-}
+ArenaModel& ModenManager::initArenaModel() { return provided<ArenaModel>("ArenaModel"); }
 
 RankModel& ModenManager::initRankModel() { return slotOf(rankModel_); }
 BurnBossModel& ModenManager::initBurnBossModel() { return slotOf(burnBossModel_); }

@@ -40,13 +40,15 @@ class ModenManager {
 
   // Makes initX() of a model whose stand-in left the session answer with the feature's model: the factory runs
   // on the first request and that object serves the rest of the run. Wiring provides before the first request.
+  // everyRequest, when given, runs on the model at each request (the arena model fills itself that way).
   template <class Model>
-  void provide(std::function<std::unique_ptr<Model>()> factory) {
+  void provide(std::function<std::unique_ptr<Model>()> factory, std::function<void(Model&)> everyRequest = {}) {
     Provided& slot = provided_[keyOf<Model>()];
     if (slot.object) return;  // the run's object is made already and stays
     slot.factory = [factory = std::move(factory)]() -> std::shared_ptr<void> {
       return std::shared_ptr<Model>(factory());
     };
+    if (everyRequest) slot.everyRequest = [f = std::move(everyRequest)](void* m) { f(*static_cast<Model*>(m)); };
   }
 
   CardPartModen& initCardPartModel();
@@ -77,6 +79,7 @@ class ModenManager {
  private:
   struct Provided {
     std::function<std::shared_ptr<void>()> factory;
+    std::function<void(void*)> everyRequest;
     std::shared_ptr<void> object;
   };
   // One key per model type; works for types the session only declares.
@@ -95,7 +98,6 @@ class ModenManager {
 
   std::map<const void*, Provided> provided_;
   std::unique_ptr<ItemPartModen> itemPartModen_;
-  std::unique_ptr<ArenaModel> arenaModel_;
   std::unique_ptr<RankModel> rankModel_;
   std::unique_ptr<BurnBossModel> burnBossModel_;
   std::unique_ptr<FullWarModel> fullWarModel_;

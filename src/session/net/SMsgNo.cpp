@@ -16,7 +16,6 @@
 #include "session/protocal/pending/PendingProtocal.h"
 #include "session/protocal/pending/ProtocalAchieveInfo.h"
 #include "session/protocal/pending/ProtocalActiviData.h"
-#include "session/protocal/pending/ProtocalArenaInfo.h"
 #include "session/protocal/pending/ProtocalBlackMarket.h"
 #include "session/protocal/pending/ProtocalBlessTrees.h"
 #include "session/protocal/pending/ProtocalBurnBossInfo.h"
@@ -57,6 +56,13 @@ struct PendingGoddess : PendingProtocal {
   PendingGoddess()
       : PendingProtocal("ProtocalGoddessSystem", {821, 822, 823, 824, 825, 826, 827, 828, 829, 830,
                                                   831, 832, 833, 834, 835, 836, 837, 838, 839, 1001}) {}
+};
+
+// The arena's ids until arena and rankings installs its handler class.
+struct PendingArena : PendingProtocal {
+  PendingArena()
+      : PendingProtocal("ProtocalArenaInfo",
+                        {501, 502, 503, 504, 505, 506, 508, 509, 510, 511, 541, 545, 546, 547, 548, 549, 550}) {}
 };
 
 // The card collection's ids until its feature installs its handler class.
@@ -109,7 +115,7 @@ SMsgNo::SMsgNo() {
   slot("ProtocalFriendInfo", ProtocalFriendInfo::getInstance());
   slot("ProtocalShopInfo", ProtocalShopInfo::getInstance());
   slot("ProtocalRankInfo", ProtocalRankInfo::getInstance());
-  slot("ProtocalArenaInfo", ProtocalArenaInfo::getInstance());
+  slot("ProtocalArenaInfo", platform::Singleton<PendingArena>::getInstance());
   slot("ProtocalFullWarInfo", ProtocalFullWarInfo::getInstance());
   slot("ProtocalMailInfo", ProtocalMailInfo::getInstance());
   slot("ProtocalTowerInfo", platform::Singleton<PendingTower>::getInstance());

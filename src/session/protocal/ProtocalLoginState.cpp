@@ -6,7 +6,6 @@
 #include "session/SessionHooks.h"
 #include "session/net/Connection.h"
 #include "session/net/MsgKey.h"
-#include "session/protocal/pending/ProtocalArenaInfo.h"
 #include "session/protocal/pending/ProtocalBurnBossInfo.h"
 #include "session/protocal/pending/ProtocalCampBattle.h"
 #include "session/protocal/pending/ProtocalQualifyInfo.h"
@@ -140,7 +139,7 @@ void ProtocalLoginState::backNotifyDisconnect(Order& body) {
   Connection::getInstance().sendOrder(MsgKey::MsgId_Gateway_DisconnectReply, reply);
 }
 
-void ProtocalLoginState::backReset(Order&) { ProtocalArenaInfo::getInstance().sendArena(); }
+void ProtocalLoginState::backReset(Order&) { SessionHooks::fire(SessionHooks::instance().sendArena); }
 
 void ProtocalLoginState::backRandomlyConsume(Order& body) { GameConfig::ISNEEDCHANGE = body.readByte() != 1; }
 

@@ -18,7 +18,7 @@ class KeyWord {
   };
 
   static KeyWord& getInstance();
-  // The text under id, or nullopt for an id without one (negative, 1717 to 1790, above 1797).
+  // The text under id, or nullopt for an id without one (negative, 1717 to 1790, 1798, 1799, above 1804).
   static std::optional<std::string_view> word(int32_t id);
   // Every entry in id order.
   static std::span<const Entry> entries();
@@ -1748,6 +1748,8 @@ class KeyWord {
   static constexpr int32_t StrId_luckyegg_Str5 = 1795;
   static constexpr int32_t StrId_luckyegg_Str6 = 1796;
   static constexpr int32_t StrId_luckyegg_Str7 = 1797;
+  // The arena's domain tier titles, tier 1 first.
+  static constexpr int32_t StrId_Arena_Tier1 = 1800;
   // clang-format on
 
  private:

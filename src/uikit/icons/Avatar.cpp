@@ -86,6 +86,12 @@ std::shared_ptr<platform::Image> Avatar::partImage(const std::string& textureNam
   return std::make_shared<platform::Image>(texture(textureName, atlas));
 }
 
+void Avatar::updateData(const CsvRowPtr& row, int rushLevel) {
+  _rowRush = rushLevel;
+  updateData(std::any(row));
+  _rowRush = 0;
+}
+
 void Avatar::updateData(const std::any& card) {
   if (_showTips) {
     auto bag = TipsBag::ensure(this);
@@ -104,6 +110,7 @@ void Avatar::updateData(const std::any& card) {
     }
   } else if (const auto* r = std::any_cast<CsvRowPtr>(&card)) {
     row = *r;
+    rush = _rowRush;
   }
   if (!row) return;
   clearAvatar();

@@ -44,6 +44,8 @@ class Avatar : public platform::Sprite {
   void updateData(const std::any& card);
   void updateData(const std::shared_ptr<Card>& card) { updateData(std::any(card)); }
   void updateData(const CsvRowPtr& row) { updateData(std::any(row)); }
+  // Another player's card by its row, with the rush label of the level given (none for 0); the row is unchanged.
+  void updateData(const CsvRowPtr& row, int rushLevel);
   void clearAvatar();
   void setDefAvatar();
   // Stars of a quality: the big form (colour star with its count) or a row of five slots.
@@ -88,6 +90,7 @@ class Avatar : public platform::Sprite {
   std::string _size;
   std::string _screenName;
   bool _showTips;
+  int _rowRush = 0;  // the rush label of the row being drawn
   std::shared_ptr<platform::Image> _avatarFrame;
   std::shared_ptr<platform::Image> _avatarDragon;
   std::shared_ptr<platform::Image> _avatarHead;

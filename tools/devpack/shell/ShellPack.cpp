@@ -56,6 +56,7 @@ const char* kResourceConfig = R"(<?xml version="1.0" encoding="UTF-8"?>
     <item name="equip_tech_bg" skinurl="textures/1x/game/equipments/equip_tech_bg.png" xmlurl=""/>
     <item name="battlescreen_spritesheet" skinurl="textures/1x/game/battle/battlescreen_spritesheet.png" xmlurl="textures/1x/game/battle/battlescreen_spritesheet.xml"/>
     <item name="battlereward_spritesheet" skinurl="textures/1x/game/battle/battlereward_spritesheet.png" xmlurl="textures/1x/game/battle/battlereward_spritesheet.xml"/>
+    <item name="arena_spritesheet" skinurl="textures/1x/game/arena/arena_spritesheet.png" xmlurl="textures/1x/game/arena/arena_spritesheet.xml"/>
   </moduleItems>
   <modules>
     <module id="MAINUI_SCREEN">
@@ -72,6 +73,9 @@ const char* kResourceConfig = R"(<?xml version="1.0" encoding="UTF-8"?>
     </module>
     <module id="SCREEN_BATTLE_REPORT">
       <item name="battlereward_spritesheet"/>
+    </module>
+    <module id="AREAN_SCREEN">
+      <item name="arena_spritesheet"/>
     </module>
   </modules>
 </quorGametexture>
