@@ -6,10 +6,13 @@
 #include "battle/BattleHooks.h"
 #include "campwar/worldboss/ProtocalWorldBossInfo.h"
 #include "campwar/worldboss/WorldBossCtrl.h"
+#include "campwar/worldboss/WorldBossEntranceScreen.h"
 #include "campwar/worldboss/WorldBossModel.h"
+#include "campwar/worldboss/WorldBossView.h"
 #include "session/SessionHooks.h"
 #include "session/net/SMsgNo.h"
 #include "shell/screens/CtrlRegistry.h"
+#include "shell/screens/ScreenManager.h"
 
 namespace game {
 
@@ -23,6 +26,9 @@ void CampWarWiring::install() {
   CtrlRegistry::add(WorldBossCtrl::NAME, [](const std::any& data) { WorldBossCtrl::getInstance().openView(data); });
   CtrlRegistry::add(WorldBossEntranceCtrl::NAME,
                     [](const std::any& data) { WorldBossEntranceCtrl::getInstance().openView(data); });
+  ScreenManager::registerScreen(ScreenManager::WORLDBOSS, [] { return std::make_shared<WorldBossView>(); });
+  ScreenManager::registerScreen(ScreenManager::WORLDBOSS_ENTRANCE,
+                                [] { return std::make_shared<WorldBossEntranceScreen>(); });
 }
 
 }  // namespace game
