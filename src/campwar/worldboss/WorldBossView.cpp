@@ -124,7 +124,7 @@ void WorldBossView::configUI() {
   for (const auto& l : {leftLabel_, campLeft_, campRight_}) layer_->addChild(l);
   gold_ = std::make_shared<WorldBossSkillItem>(0, [] { WorldBossCtrl::getInstance().inspire(0, 1); });
   gold_->setPosition(560, 540);
-  diamond_ = std::make_shared<WorldBossSkillItem>(1, [this] { diamondInspire(); });
+  diamond_ = std::make_shared<WorldBossSkillItem>(1, [this] { buyWithDiamonds(); });
   diamond_->setPosition(640, 540);
   inspireText_ = label(430, 580, 240, 0x00FF00, 16);
   inspireText_->setWordWrap(true);
@@ -279,7 +279,7 @@ void WorldBossView::onInspires(platform::Event&) {
   inspireText_->setText("鼓舞次数:" + std::to_string(n) + "/5\n鼓舞效果：攻击力+" + std::to_string(n * 10) + "%");
 }
 
-void WorldBossView::diamondInspire() {
+void WorldBossView::buyWithDiamonds() {
   if (!SystemCtrl::getInstance().detectionConsumerTips(DIAMOND_INSPIRE)) {
     WorldBossCtrl::getInstance().inspire(0, 0);
     return;

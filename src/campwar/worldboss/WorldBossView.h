@@ -86,7 +86,7 @@ class WorldBossView : public BaseModuleView {
   void stopRelive();
   void setGrey(bool on);
   void replaceFigure(int32_t bossId);
-  void diamondInspire();
+  void buyWithDiamonds();
   void listen(bool on);
 
   std::shared_ptr<platform::Sprite> layer_, top_;
