@@ -8,6 +8,7 @@
 #include "devserver/EquipmentWorld.h"
 #include "devserver/GoddessWorld.h"
 #include "devserver/GrowthWorld.h"
+#include "devserver/WorldBossWorld.h"
 #include "platform/codec/Hash.h"
 #include "session/net/MsgKey.h"
 #include "session/records/Attr.h"
@@ -128,6 +129,13 @@ std::vector<Message> GameSession::onMessage(int32_t id, const Bytes& body) {
     case MsgKey::MsgId_EquipDecompose:
     case MsgKey::MsgId_TechStatus:
       return inGame_ ? equipmentworld::onMessage(*this, id, body) : std::vector<Message>{};
+    case MsgKey::MsgId_WorldBoss_Enter:
+    case MsgKey::MsgId_WorldBoss_Leave:
+    case MsgKey::MsgId_WorldBoss_MeetBoss:
+    case MsgKey::MsgId_WorldBoss_UpdatePlayerInspire:
+    case MsgKey::MsgId_WorldBoss_CleanCD:
+    case MsgKey::MsgId_WorldBoss_PkPlayer:
+      return inGame_ ? worldbossworld::onMessage(*this, id, body) : std::vector<Message>{};
     case MsgKey::MsgId_Gateway_DisconnectReply:
       return {};
     default:
