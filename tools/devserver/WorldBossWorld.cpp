@@ -135,6 +135,8 @@ std::vector<Message> fight(GameSession& session, const Role& role, int32_t kind,
   request.waves = {{enemy}};
   request.enemyName = name;
   request.loot.exp = 50;
+  // The result closes by itself and the player is back on the battlefield.
+  request.loot.countDown = 3;
   request.loot.gold = 500;
   std::string problem;
   auto built = FightBuilder::build(role, session.pack(), request, problem);
