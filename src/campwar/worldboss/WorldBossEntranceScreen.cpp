@@ -41,14 +41,14 @@ void WorldBossEntranceScreen::configUI() {
   setViewBg("fullwarBg", GameConfig::GAME_WIDTH, GameConfig::GAME_HEIGHT);
 
   addChild(ComponentsFactory::createCommonInstanceImg("bossEntranceIcon", 60, 150));
-  if (auto box = ComponentsFactory::createCommonInstance9Img("bossEntranceIcon1", 480, 420, 420, 130)) addChild(box);
-  addChild(text("开始时间：周五20:00开启，持续30分钟。", 440, 150, 440, 0xFFFFFF, 18));
-  addChild(text("活动奖励：", 440, 190, 440, 0xFFCC00, 20));
-  addChild(text("前10名和最后一击玩家将获得额外奖励。", 440, 222, 440, 0xFFFFFF, 18));
-  addChild(text("活动规则：", 440, 262, 440, 0xFFCC00, 20));
+  if (auto box = ComponentsFactory::createCommonInstance9Img("bossEntranceIcon1", 480, 400, 420, 150)) addChild(box);
+  addChild(text("开始时间：周五20:00开启，持续30分钟。", 440, 170, 440, 0xFFFFFF, 18));
+  addChild(text("活动奖励：", 440, 206, 440, 0xFFCC00, 20));
+  addChild(text("前10名和最后一击玩家将获得额外奖励。", 440, 238, 440, 0xFFFFFF, 18));
+  addChild(text("活动规则：", 440, 274, 440, 0xFFCC00, 20));
   rules_ = std::make_shared<MyLabel>("", 440, 0xFFFFFF, "left", 220, 16);
   rules_->setWordWrap(true);
-  rules_->setPosition(440, 294);
+  rules_->setPosition(440, 306);
   rules_->setHtmltext(RULES);
   addChild(rules_);
   start_ = ComponentsFactory::createButton("bossEntranceBtn", "bossEntranceBtn1", "", START,

@@ -62,10 +62,10 @@ WorldBossRankView::WorldBossRankView() {
     if (auto p = ComponentsFactory::createCommonInstance9Img(name, w, h, x, y)) addChild(p);
   };
   add9("panel_bg5", 900, 560, 30, 50);
-  add9("scale9BgBox6", 860, 330, 50, 130);
+  add9("scale9BgBox6", 860, 310, 50, 130);
   addChild(ComponentsFactory::createCommonInstanceImg("worldbossBg2", 50, 470, 860, 40));
   addChild(ComponentsFactory::createCommonInstanceImg("worldbossBg2", 50, 520, 860, 40));
-  for (double x : {130.0, 280.0, 450.0}) addChild(ComponentsFactory::createCommonInstanceImg("worldbossLine", x, 135));
+  for (double x : {130.0, 280.0, 450.0}) addChild(ComponentsFactory::createCommonInstanceImg("worldbossLine", x, 135, 2, 300));
   addChild(ComponentsFactory::createCommonInstanceImg("titleDi", 370, 28));
   auto title = std::make_shared<MyLabel>("boss战绩榜", 221, 0xFFFFFF, "center", 40, 26, true);
   title->setPosition(370, 40);
@@ -79,7 +79,7 @@ WorldBossRankView::WorldBossRankView() {
   addChild(self);
   list_ = ComponentsFactory::createList(
       std::make_shared<platform::ListCollection>(), [] { return std::make_shared<WorldBossRankList>(); }, 0, {}, false);
-  list_->setSize(840, 300);
+  list_->setSize(840, 290);
   list_->setPosition(60, 140);
   addChild(list_);
   lastHit_ = std::make_shared<MyLabel>("", 400, 0xFFFFFF, "left", 30, 20);

@@ -20,16 +20,20 @@ TimerDriver::TimerFn tickOf(WorldBossSmallHeadView* head, void (WorldBossSmallHe
 }  // namespace
 
 WorldBossSmallHeadView::WorldBossSmallHeadView() {
+  // The small portrait and its masks are drawn 99 x 100: fitted into the head's 70 x 70.
+  auto face = std::make_shared<platform::Sprite>();
+  face->setScale(SIZE / 100);
+  addChild(face);
   avatar_ = std::make_shared<Avatar>("small", false);
-  addChild(avatar_);
+  face->addChild(avatar_);
   fightMask_ = ComponentsFactory::skinImage("boss.fightMask");
   reliveMask_ = ComponentsFactory::skinImage("boss.reliveMask");
   for (const auto& m : {fightMask_, reliveMask_}) {
     m->setVisible(false);
-    addChild(m);
+    face->addChild(m);
   }
-  name_ = std::make_shared<MyLabel>("", SIZE + 20, 0xFFFFFF, "center", 20, 14);
-  name_->setPosition(-10, SIZE);
+  name_ = std::make_shared<MyLabel>("", SIZE + 16, 0xFFFFFF, "center", 20, 14);
+  name_->setPosition(-8, SIZE);
   state_ = std::make_shared<MyLabel>("", SIZE, 0xFFFF00, "center", 20, 14);
   state_->setY(SIZE / 2 - 20);
   time_ = std::make_shared<MyLabel>("", SIZE, 0xFFFFFF, "center", 20, 14);
@@ -115,7 +119,7 @@ WorldBossPlayerView::WorldBossPlayerView() {
   for (size_t i = 0; i < HEADS; ++i) {
     auto head = std::make_shared<WorldBossSmallHeadView>();
     head->setScale(0.8);
-    head->setPosition(static_cast<double>(i % 6) * 72, static_cast<double>(i / 6) * 80);
+    head->setPosition(static_cast<double>(i % 6) * 76, static_cast<double>(i / 6) * 78);
     head->setVisible(false);
     addChild(head);
     heads_.push_back(head);

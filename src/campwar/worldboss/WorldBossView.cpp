@@ -123,7 +123,7 @@ void WorldBossView::configUI() {
   campRight_ = label(200, 20, 200);
   for (const auto& l : {leftLabel_, campLeft_, campRight_}) layer_->addChild(l);
   gold_ = std::make_shared<WorldBossSkillItem>(0, [] { WorldBossCtrl::getInstance().inspire(0, 1); });
-  gold_->setPosition(560, 540);
+  gold_->setPosition(470, 540);
   diamond_ = std::make_shared<WorldBossSkillItem>(1, [this] { buyWithDiamonds(); });
   diamond_->setPosition(640, 540);
   inspireText_ = label(430, 580, 240, 0x00FF00, 16);
@@ -234,6 +234,8 @@ void WorldBossView::replaceFigure(int32_t bossId) {
   figure_->play();
   platform::Juggler::main().add(figure_);
   layer_->setChildIndex(hpGauge_.get(), layer_->numChildren() - 1);
+  // The start count stays readable over the figure.
+  layer_->setChildIndex(startLabel_.get(), layer_->numChildren() - 1);
 }
 
 void WorldBossView::onFigureTouch(platform::Event& e) {
