@@ -20,6 +20,7 @@
 #include "cards/CardsWiring.h"
 #include "platform/core/App.h"
 #include "platform/core/Log.h"
+#include "platform/core/Singleton.h"
 #include "platform/display/DisplayRuntime.h"
 #include "platform/io/Files.h"
 #include "platform/media/Audio.h"
@@ -200,11 +201,18 @@ int main(int argc, char** argv) {
   auto tick = reporter.best.find("BM_TickFrame");
   auto burst = reporter.best.find("BM_BurstFrame");
   if (tick != reporter.best.end() && burst != reporter.best.end()) {
-    const double t = tick->second.GetAdjustedCPUTime();
-    const double b = burst->second.GetAdjustedCPUTime();
+    // Both in the runs' unit (ns), shown in microseconds.
+    const double t = tick->second.GetAdjustedCPUTime() / 1000;
+    const double b = burst->second.GetAdjustedCPUTime() / 1000;
     std::printf("\nworld boss battlefield, twelve heads: burst frame %.1f us, tick frame %.1f us (floor)\n", b, t);
     std::printf("ratio %.2f (target <= 2)\n", t > 0 ? b / t : 0.0);
   }
+  benchmark::Shutdown();
+  // The screen before the singletons it uses, newest singleton first, as the client ends.
+  if (auto& f = fieldSlot()) f->screen->dispose();
+  game::GameLayerMgr::clear();
+  game::StageManager::gpuStage.reset();
   fieldSlot().reset();
+  platform::destroySingletons();
   return 0;
 }

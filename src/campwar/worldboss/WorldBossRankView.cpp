@@ -65,7 +65,8 @@ WorldBossRankView::WorldBossRankView() {
   add9("scale9BgBox6", 860, 310, 50, 130);
   addChild(ComponentsFactory::createCommonInstanceImg("worldbossBg2", 50, 470, 860, 40));
   addChild(ComponentsFactory::createCommonInstanceImg("worldbossBg2", 50, 520, 860, 40));
-  for (double x : {130.0, 280.0, 450.0}) addChild(ComponentsFactory::createCommonInstanceImg("worldbossLine", x, 135, 2, 300));
+  for (double x : {130.0, 280.0, 450.0})
+    addChild(ComponentsFactory::createCommonInstanceImg("worldbossLine", x, 135, 2, 300));
   addChild(ComponentsFactory::createCommonInstanceImg("titleDi", 370, 28));
   auto title = std::make_shared<MyLabel>("boss战绩榜", 221, 0xFFFFFF, "center", 40, 26, true);
   title->setPosition(370, 40);

@@ -53,11 +53,15 @@ std::string WorldBossSmallHeadView::cutName(const std::string& name) {
 void WorldBossSmallHeadView::setDate(const WorldBossHeadRow& row) {
   actorId_ = row.actorId;
   name_->setText(cutName(row.name));
-  avatar_->setFilter(nullptr);
-  if (auto record = Card::getRecord(row.cardId))
-    avatar_->updateData(record);
-  else
-    avatar_->setDefAvatar();
+  // The portrait depends on the head card alone: redrawn only when that changes.
+  if (!drawn_ || row.cardId != cardId_) {
+    drawn_ = true;
+    cardId_ = row.cardId;
+    if (auto record = Card::getRecord(row.cardId))
+      avatar_->updateData(record);
+    else
+      avatar_->setDefAvatar();
+  }
   maskHead(row.state, row.seconds);
 }
 
@@ -73,8 +77,8 @@ void WorldBossSmallHeadView::maskHead(int32_t state, int32_t seconds) {
   if (state == 2) reliveMask_->setVisible(true);
   if (state == 3) {
     state_->setText(lan(1149));
-    avatar_->setFilter(DisplayFilters::gray());
-  } else {
+    if (!avatar_->filter()) avatar_->setFilter(DisplayFilters::gray());
+  } else if (avatar_->filter()) {
     avatar_->setFilter(nullptr);
   }
   if (seconds != 0) {

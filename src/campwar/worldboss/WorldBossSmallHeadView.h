@@ -49,6 +49,8 @@ class WorldBossSmallHeadView : public platform::Sprite {
   std::shared_ptr<platform::Image> fightMask_, reliveMask_;
   int32_t actorId_ = 0;
   int32_t seconds_ = 0;
+  int32_t cardId_ = 0;
+  bool drawn_ = false;
 };
 
 // The enemy-head panel: twelve heads in two rows of six, hidden until a row is theirs.
