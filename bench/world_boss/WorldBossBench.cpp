@@ -113,16 +113,17 @@ struct Field {
     read(&game::ProtocalWorldBossInfo::BackCleanCDInfo, [](Order& o) { o.writeInt(100000000); });
     heads(100000000);
   }
+  // The same twelve players, their states moving on with each burst.
   void heads(int32_t ms) {
     read(&game::ProtocalWorldBossInfo::BackPkListInfo, [ms, this](Order& o) {
       o.writeByte(12);
       for (int i = 0; i < 12; ++i) {
         o.writeByte(i + 1);
         o.writeInt(900000 + i);
-        writeText(o, "敌方玩家" + std::to_string(i + burst % 7));
+        writeText(o, "敌方玩家" + std::to_string(i));
         o.writeInt(30001 + i % 4);
-        o.writeByte(i % 4);
-        o.writeInt(ms);
+        o.writeByte((i + burst) % 4);
+        o.writeInt(ms - burst * 1000);
       }
     });
   }

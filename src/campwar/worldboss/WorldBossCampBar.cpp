@@ -1,6 +1,7 @@
 #include "campwar/worldboss/WorldBossCampBar.h"
 
 #include "campwar/worldboss/WorldBossHpBar.h"
+#include "campwar/worldboss/WorldBossLabel.h"
 #include "campwar/worldboss/WorldBossModel.h"
 #include "tables/text/KeyWord.h"
 #include "uikit/controls/ComponentsFactory.h"
@@ -55,8 +56,8 @@ void WorldBossCampBar::update() {
   const int64_t pA = WorldBossHpBar::percent(a, model().thisBossHp);
   const int64_t pB = WorldBossHpBar::percent(b, model().thisBossHp);
   const bool tribe = camp_ == 2;
-  left_->setText(tribe ? lan(1142, pB) : lan(1131, pA));
-  right_->setText(tribe ? lan(1131, pA) : lan(1142, pB));
+  WorldBossLabel::set(*left_, tribe ? lan(1142, pB) : lan(1131, pA));
+  WorldBossLabel::set(*right_, tribe ? lan(1131, pA) : lan(1142, pB));
   const double ratio = shareOf(tribe ? pB : pA, pA, pB);
   if (share_) share_->setRatio(ratio);
   marker_->setPosition(ICON_W + BAR_W * std::clamp(ratio, 0.0, 1.0) - MARKER_BACK, -4);

@@ -1,5 +1,6 @@
 #include "campwar/worldboss/WorldBossHpBar.h"
 
+#include "campwar/worldboss/WorldBossLabel.h"
 #include "campwar/worldboss/WorldBossModel.h"
 #include "tables/text/KeyWord.h"
 #include "uikit/controls/ComponentsFactory.h"
@@ -36,7 +37,7 @@ void WorldBossHpBar::update(int32_t allianceHp, int32_t tribeHp) {
   const int32_t hp[2] = {allianceHp, tribeHp};
   for (int i = 0; i < 2; ++i) {
     if (gauges_[i]) gauges_[i]->setRatio(full > 0 ? static_cast<double>(hp[i]) / full : 0);
-    percents_[i]->setText(std::to_string(percent(hp[i], full)) + "%");
+    WorldBossLabel::set(*percents_[i], std::to_string(percent(hp[i], full)) + "%");
   }
 }
 

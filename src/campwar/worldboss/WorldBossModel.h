@@ -14,6 +14,7 @@ struct WorldBossInspireRow {
   std::string name;
   int32_t value = 0;
   int32_t camp = 0;
+  bool operator==(const WorldBossInspireRow&) const = default;
 };
 
 // One row of the damage ranking (592).
@@ -22,6 +23,7 @@ struct WorldBossHertRow {
   int32_t camp = 0;  // 1 alliance, 2 tribe
   std::string name;
   int32_t damage = 0;
+  bool operator==(const WorldBossHertRow&) const = default;
 };
 
 // One enemy head (598); `seconds` is the time left of its state.
@@ -32,6 +34,7 @@ struct WorldBossHeadRow {
   int32_t cardId = 0;
   int32_t state = 0;  // 0 present, 1 in a fight, 2 waiting to relive, 3 leaving
   int32_t seconds = 0;
+  bool operator==(const WorldBossHeadRow&) const = default;
 };
 
 // One kill notice (599).
@@ -40,6 +43,7 @@ struct WorldBossNoticeRow {
   std::string killer;
   std::string victim;
   int32_t streak = 0;
+  bool operator==(const WorldBossNoticeRow&) const = default;
 };
 
 // One row of the result board (595).
@@ -49,6 +53,7 @@ struct WorldBossRankRow {
   int32_t damage = 0;
   int32_t exp = 0;
   std::array<int32_t, 5> cards{};
+  bool operator==(const WorldBossRankRow&) const = default;
 };
 
 // The head of the result board (595).

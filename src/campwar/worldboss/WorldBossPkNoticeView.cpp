@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "campwar/worldboss/WorldBossLabel.h"
 #include "platform/controls/ListCollection.h"
 #include "tables/text/KeyWord.h"
 #include "uikit/controls/ComponentsFactory.h"
@@ -43,10 +44,10 @@ void WorldBossPkNoticeList::initialize() {
 }
 
 void WorldBossPkNoticeList::commitData() {
-  const auto row = data().object<WorldBossNoticeRow>();
+  const auto* row = data().as<WorldBossNoticeRow>();
   if (!row || !text_) return;
-  number_->setText(std::to_string(index() + 1) + ".");
-  text_->setText(noticeText(*row));
+  WorldBossLabel::set(*number_, std::to_string(index() + 1) + ".");
+  WorldBossLabel::set(*text_, noticeText(*row));
   setXlHeight(std::max(24.0, text_->textHeight()));
 }
 
@@ -64,7 +65,7 @@ void WorldBossPkNoticeView::onNotices(platform::Event&) {
   if (rows.empty()) return;
   if (rows.size() > MAX_ROWS) rows.resize(MAX_ROWS);
   std::vector<platform::DataItem> items;
-  for (const auto& r : rows) items.emplace_back(std::make_shared<WorldBossNoticeRow>(r));
+  for (const auto& r : rows) items.emplace_back(r);
   if (!list_) {
     list_ = ComponentsFactory::createList(
         std::make_shared<platform::ListCollection>(), [] { return std::make_shared<WorldBossPkNoticeList>(); }, 5, {},
@@ -72,7 +73,8 @@ void WorldBossPkNoticeView::onNotices(platform::Event&) {
     list_->setSize(WorldBossPkNoticeList::WIDTH, 200);
     addChild(list_);
   }
-  list_->setDataProvider(std::make_shared<platform::ListCollection>(std::move(items)));
+  // In place: cells whose notice is unchanged are not drawn again.
+  list_->dataProvider()->setItems(std::move(items));
 }
 
 void WorldBossPkNoticeView::dispose() {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "campwar/worldboss/WorldBossLabel.h"
 #include "platform/controls/ListCollection.h"
 #include "uikit/controls/ComponentsFactory.h"
 
@@ -42,12 +43,13 @@ void WorldBossRecordList::initialize() {
 }
 
 void WorldBossRecordList::commitData() {
-  const auto row = data().object<WorldBossHertRow>();
-  if (!row || !rank_) return;
-  rank_->setText(std::to_string(row->rank));
-  name_->setText(row->name);
-  damage_->setText(damageText(row->damage, model().thisBossHp, true));
-  const uint32_t colour = colourOf(row->camp, model().sceneId);
+  const auto* item = data().as<WorldBossRecordItem>();
+  if (!item || !rank_) return;
+  const auto& row = item->row;
+  WorldBossLabel::set(*rank_, std::to_string(row.rank));
+  WorldBossLabel::set(*name_, row.name);
+  WorldBossLabel::set(*damage_, damageText(row.damage, item->fullHp, true));
+  const uint32_t colour = colourOf(row.camp, item->sceneId);
   for (const auto& l : {rank_, name_, damage_}) l->setColor(colour);
 }
 
@@ -79,17 +81,18 @@ void WorldBossRecordView::onList(platform::Event&) {
   const auto& rows = model().hertList();
   if (!rows || rows->empty()) return;
   std::vector<platform::DataItem> items;
-  for (const auto& r : *rows) items.emplace_back(std::make_shared<WorldBossHertRow>(r));
-  list_->setDataProvider(std::make_shared<platform::ListCollection>(std::move(items)));
+  for (const auto& r : *rows) items.emplace_back(WorldBossRecordItem{r, model().sceneId, model().thisBossHp});
+  // In place: lines whose row is unchanged are not drawn again.
+  list_->dataProvider()->setItems(std::move(items));
 }
 
 void WorldBossRecordView::onSelf(platform::Event&) {
   const auto& self = model().selfMessage();
   if (self.size() < 2) {
-    own_->setText("");
+    WorldBossLabel::set(*own_, "");
     return;
   }
-  own_->setText("我的排名:" + std::to_string(self[1]) + "   我的伤害:" + std::to_string(self[0]));
+  WorldBossLabel::set(*own_, "我的排名:" + std::to_string(self[1]) + "   我的伤害:" + std::to_string(self[0]));
 }
 
 void WorldBossRecordView::dispose() {

@@ -11,6 +11,14 @@
 
 namespace game {
 
+// What a ranking line draws: its row, and the scene and full HP that colour it and give its share.
+struct WorldBossRecordItem {
+  WorldBossHertRow row;
+  int32_t sceneId = 0;
+  int32_t fullHp = 0;
+  bool operator==(const WorldBossRecordItem&) const = default;
+};
+
 // One ranking line, 24 high: rank, name and damage with its share of the boss.
 class WorldBossRecordList : public ListItemRenderer {
  public:

@@ -1,6 +1,7 @@
 #include "campwar/worldboss/WorldBossSmallHeadView.h"
 
 #include "campwar/worldboss/WorldBossCtrl.h"
+#include "campwar/worldboss/WorldBossLabel.h"
 #include "platform/display/TouchEvent.h"
 #include "session/records/Card.h"
 #include "shell/timer/TimerManager.h"
@@ -52,7 +53,7 @@ std::string WorldBossSmallHeadView::cutName(const std::string& name) {
 
 void WorldBossSmallHeadView::setDate(const WorldBossHeadRow& row) {
   actorId_ = row.actorId;
-  name_->setText(cutName(row.name));
+  WorldBossLabel::set(*name_, cutName(row.name));
   // The portrait depends on the head card alone: redrawn only when that changes.
   if (!drawn_ || row.cardId != cardId_) {
     drawn_ = true;
@@ -72,11 +73,11 @@ void WorldBossSmallHeadView::hideMasks() {
 
 void WorldBossSmallHeadView::maskHead(int32_t state, int32_t seconds) {
   hideMasks();
-  state_->setText("");
+  WorldBossLabel::set(*state_, "");
   if (state == 1) fightMask_->setVisible(true);
   if (state == 2) reliveMask_->setVisible(true);
   if (state == 3) {
-    state_->setText(lan(1149));
+    WorldBossLabel::set(*state_, lan(1149));
     if (!avatar_->filter()) avatar_->setFilter(DisplayFilters::gray());
   } else if (avatar_->filter()) {
     avatar_->setFilter(nullptr);
@@ -98,12 +99,12 @@ void WorldBossSmallHeadView::tick() {
   --seconds_;
   if (seconds_ <= 0) {
     TimerManager::getInstance().remove(tickOf(this, &WorldBossSmallHeadView::tick));
-    time_->setText("");
-    state_->setText("");
+    WorldBossLabel::set(*time_, "");
+    WorldBossLabel::set(*state_, "");
     hideMasks();
     return;
   }
-  time_->setText(std::to_string(seconds_) + lan(1150));
+  WorldBossLabel::set(*time_, std::to_string(seconds_) + lan(1150));
 }
 
 void WorldBossSmallHeadView::onTouch(platform::Event& e) {

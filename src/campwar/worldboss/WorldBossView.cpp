@@ -8,6 +8,7 @@
 #include "campwar/worldboss/WorldBossCampBar.h"
 #include "campwar/worldboss/WorldBossCtrl.h"
 #include "campwar/worldboss/WorldBossHpBar.h"
+#include "campwar/worldboss/WorldBossLabel.h"
 #include "campwar/worldboss/WorldBossModel.h"
 #include "campwar/worldboss/WorldBossPkNoticeView.h"
 #include "campwar/worldboss/WorldBossPlayerSelectView.h"
@@ -251,7 +252,7 @@ void WorldBossView::onSelfBoss(platform::Event&) {
   const bool drawn = (id == 30003 && scene_ == 2) || (id == 30004 && scene_ == 3) ||
                      (camp_ == 1 && id == 30001 && scene_ == 0) || (camp_ == 2 && id == 30002 && scene_ == 1);
   if (!drawn) return;
-  hpText_->setText(std::to_string(b[1]) + "/" + std::to_string(b[2]));
+  WorldBossLabel::set(*hpText_, std::to_string(b[1]) + "/" + std::to_string(b[2]));
   hpGauge_->setProgress(b[2] > 0 ? static_cast<double>(b[1]) / b[2] : 0);
 }
 
@@ -267,18 +268,19 @@ void WorldBossView::onCampCount(platform::Event&) {
   if (c.size() < 2) return;
   const std::string alliance = lan(1163, c[0]);
   const std::string tribe = lan(1162, c[1]);
-  campLeft_->setText(camp_ == 2 ? tribe : alliance);
-  campRight_->setText(camp_ == 2 ? alliance : tribe);
+  WorldBossLabel::set(*campLeft_, camp_ == 2 ? tribe : alliance);
+  WorldBossLabel::set(*campRight_, camp_ == 2 ? alliance : tribe);
 }
 
 void WorldBossView::onInspires(platform::Event&) {
   const auto& v = model().selfInspireInfo();
   const int32_t n = (v.size() > 2 ? v[2] : 0) + (v.size() > 3 ? v[3] : 0);
   if (n == 0) {
-    inspireText_->setText("");
+    WorldBossLabel::set(*inspireText_, "");
     return;
   }
-  inspireText_->setText("鼓舞次数:" + std::to_string(n) + "/5\n鼓舞效果：攻击力+" + std::to_string(n * 10) + "%");
+  WorldBossLabel::set(*inspireText_,
+                      "鼓舞次数:" + std::to_string(n) + "/5\n鼓舞效果：攻击力+" + std::to_string(n * 10) + "%");
 }
 
 void WorldBossView::buyWithDiamonds() {
@@ -298,7 +300,7 @@ void WorldBossView::onTimes(platform::Event&) {
     timers.remove(TimerDriver::TimerFn::bind(this, &WorldBossView::startTick));
     timers.add(TICK_MS, TimerDriver::TimerFn::bind(this, &WorldBossView::startTick), 0);
   }
-  startLabel_->setText("");
+  WorldBossLabel::set(*startLabel_, "");
   timers.remove(TimerDriver::TimerFn::bind(this, &WorldBossView::leftTick));
   timers.add(TICK_MS, TimerDriver::TimerFn::bind(this, &WorldBossView::leftTick), 0);
   startCounter_ = EVENT_SECONDS - s;
@@ -311,13 +313,13 @@ void WorldBossView::startTick() {
   // The count ends at the first tick a second before the minute, also when a later 584 put it past there.
   if (since >= START_WINDOW - 1) {
     TimerManager::getInstance().remove(TimerDriver::TimerFn::bind(this, &WorldBossView::startTick));
-    startLabel_->setText("");
+    WorldBossLabel::set(*startLabel_, "");
     model().setStartTime(0);
     MessageCtrl::getInstance().showMessage(lan(1155), 1);
     if (model().autoFight) WorldBossCtrl::getInstance().fightBoss();
     return;
   }
-  startLabel_->setText(lan(1156, std::abs(START_WINDOW - since) - 1));
+  WorldBossLabel::set(*startLabel_, lan(1156, std::abs(START_WINDOW - since) - 1));
 }
 
 void WorldBossView::leftTick() {
@@ -326,7 +328,7 @@ void WorldBossView::leftTick() {
     secondsLeft_ = 0;
     TimerManager::getInstance().remove(TimerDriver::TimerFn::bind(this, &WorldBossView::leftTick));
   }
-  leftLabel_->setText(lan(1157, twoDigits(secondsLeft_ / 60), twoDigits(secondsLeft_ % 60)));
+  WorldBossLabel::set(*leftLabel_, lan(1157, twoDigits(secondsLeft_ / 60), twoDigits(secondsLeft_ % 60)));
 }
 
 bool WorldBossView::startCounting() const {
@@ -346,7 +348,7 @@ bool WorldBossView::reliveCounting() const {
 
 void WorldBossView::stopRelive() {
   relive_->setVisible(false);
-  reliveLabel_->setText("");
+  WorldBossLabel::set(*reliveLabel_, "");
   TimerManager::getInstance().remove(TimerDriver::TimerFn::bind(this, &WorldBossView::reliveTick));
   setGrey(false);
 }
@@ -360,7 +362,7 @@ void WorldBossView::updateReliveTime(platform::Event&) {
   }
   reliveLeft_ = t;
   relive_->setVisible(true);
-  reliveLabel_->setText(std::to_string(t) + lan(1161));
+  WorldBossLabel::set(*reliveLabel_, std::to_string(t) + lan(1161));
   if (!reliveCounting())
     TimerManager::getInstance().add(TICK_MS, TimerDriver::TimerFn::bind(this, &WorldBossView::reliveTick), 0);
 }
@@ -372,7 +374,7 @@ void WorldBossView::reliveTick() {
     if (model().isEnter && model().autoFight) WorldBossCtrl::getInstance().fightBoss();
     return;
   }
-  reliveLabel_->setText(std::to_string(reliveLeft_) + lan(1161));
+  WorldBossLabel::set(*reliveLabel_, std::to_string(reliveLeft_) + lan(1161));
 }
 
 // --- disposal -------------------------------------------------------------------------------------------
