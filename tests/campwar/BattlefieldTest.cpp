@@ -5,6 +5,7 @@
 #include "BattlefieldFixture.h"
 #include "battle/figures/CardHp.h"
 #include "campwar/worldboss/WorldBossCampBar.h"
+#include "campwar/worldboss/WorldBossEntranceScreen.h"
 #include "campwar/worldboss/WorldBossHpBar.h"
 #include "campwar/worldboss/WorldBossPkNoticeView.h"
 #include "campwar/worldboss/WorldBossPlayerSelectView.h"
@@ -338,6 +339,23 @@ TEST_F(Battlefield, TheBoardShowsOnceItsRewardsAndCountsDownTenSeconds) {
   EXPECT_EQ(empty.countDown(), 0);
   EXPECT_EQ(empty.lines()[0], "");
   empty.dispose();
+}
+
+TEST_F(Battlefield, TheEntranceStartsTheBattlefieldFromLevelFifteenWhetherOrNotAnEventRuns) {
+  player().Player_Level = 14;
+  leave();
+  auto entrance = screen<game::WorldBossEntranceScreen>();
+  ASSERT_TRUE(entrance);
+  ASSERT_TRUE(entrance->startButton());
+  EXPECT_EQ(entrance->startButton()->label(), "开始");
+  press(entrance->startButton());
+  advance(600);
+  EXPECT_TRUE(toasted("等级还未到15级，无法参加该活动"));
+  EXPECT_EQ(active(), game::ScreenManager::WORLDBOSS_ENTRANCE);
+  player().Player_Level = 15;
+  press(entrance->startButton());
+  waitFor(game::ScreenManager::WORLDBOSS);
+  EXPECT_TRUE(sent(581).empty());
 }
 
 }  // namespace
