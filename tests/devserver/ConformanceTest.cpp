@@ -844,11 +844,11 @@ TEST_F(DevServerConformance, TheWorldBossRequestsAreAnswered) {
        {},
        {L, C, S, H},
        [&](const std::vector<Message>& out) {
-         relive(3000)(out);
+         relive(devserver::worldbossworld::kReliveMs)(out);
          scene(0)(out);
        }},
       {"a player fight", 597, Body().i32(devserver::worldbossworld::kEnemies[0].actorId).bytes(), {B}, fightOf(9999)},
-      {"its end", 142, {}, {L, C}, relive(3000)},
+      {"its end", 142, {}, {L, C}, relive(devserver::worldbossworld::kReliveMs)},
       {"no such player", 597, Body().i32(4242).bytes(), {MsgKey::MsgId_Battle_BattleFailed}, {}},
       {"the entry after the fall", 581, {}, common, scene(0)},
       {"the camp boss fight brings the rewards",

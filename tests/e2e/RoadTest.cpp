@@ -1412,6 +1412,8 @@ TEST_F(Road, AnInvitedVeteranFightsTheWorldBossAndSeesTheResultBoard) {
   const std::string log = servers->stop(kServerStartMs).err;
   EXPECT_EQ(receivedCount(log, "583"), 2u) << log;
   EXPECT_EQ(receivedCount(log, "581"), 3u) << "581 at every build" << log;
+  EXPECT_EQ(receivedCount(log, "590"), 1u) << "the relive dialog's OK alone" << log;
+  EXPECT_EQ(receivedCount(log, "588"), 1u) << "the inspire dialog's OK alone" << log;
   for (const char* id : {"581", "583", "588", "590", "597"})
     EXPECT_EQ(log.find(std::string("message ") + id + " MsgId_WorldBoss"), std::string::npos) << id << " answered";
   EXPECT_GT(distinctColours(artefacts / "boss_entrance.png", 60, 150, 320, 400), 20u) << "the entrance's picture";

@@ -21,7 +21,8 @@ constexpr int32_t kBossHp = 100000;
 constexpr int32_t kDamage = 12345;
 // The attack that fells the shared boss; the one after it closes the event.
 constexpr int32_t kFellingAttack = 1;
-constexpr int32_t kReliveMs = 3000;
+// Long enough to outlast the result screen, so that the next battlefield shows the relive button.
+constexpr int32_t kReliveMs = 10000;
 constexpr int32_t kEventMs = 1800000;
 constexpr int32_t kReliveCost = 50;
 constexpr int32_t kInspireCost = 30;
