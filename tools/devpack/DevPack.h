@@ -23,7 +23,9 @@ bool writeCampaignFiles(const std::filesystem::path& root);      // campaign map
 bool writeGrowthFiles(const std::filesystem::path& root);        // strengthening screen, its panels and effect sheets
 bool writeGoddessFiles(const std::filesystem::path& root);       // goddess screen, its cells, effects and large pictures
 bool writeEquipmentFiles(const std::filesystem::path& root);     // workshop, item popup and recast effect sheet
-bool writeCampWarFiles(const std::filesystem::path& root);  // world boss entrance, battlefield, board, boss clips
+
+// The world boss's entrance, battlefield and result board pictures, its boss clips and layout entries.
+bool writeCampWarFiles(const std::filesystem::path& root);
 
 // Effect-clip atlases under "textures/1x/game/skill/" and the skill sounds under "res/sound/skill/".
 bool writeSkillEffectFiles(const std::filesystem::path& root);
