@@ -825,7 +825,7 @@ TEST_F(DevServerConformance, TheWorldBossRequestsAreAnswered) {
          startsInTheFirstMinute(out);
          scene(2)(out);
        }},
-      {"a gold inspire", 588, Body().i8(0).i32(1).bytes(), {I}, {}},
+      {"a gold inspire", 588, Body().i8(0).i32(1).bytes(), {I, U}, {}},
       {"a diamond inspire",
        588,
        Body().i8(0).i32(0).bytes(),

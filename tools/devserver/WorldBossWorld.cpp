@@ -229,13 +229,14 @@ std::vector<Message> onMessage(GameSession& session, int32_t id, const Bytes& bo
       if (own.gold + own.diamonds >= 5) return {inspireState(own)};
       if (type == 1) {
         ++own.gold;
-      } else {
-        ++own.diamonds;
-        role->money = std::max(0, role->money - kInspireCost);
+        role->gold = std::max(0, role->gold - kGoldInspireCost);
         session.storeRole(*role);
-        return {inspireState(own), script::playerUpdate(*role, {{Attr::Player_Money, role->money, {}}})};
+        return {inspireState(own), script::playerUpdate(*role, {{Attr::Player_Gold, role->gold, {}}})};
       }
-      return {inspireState(own)};
+      ++own.diamonds;
+      role->money = std::max(0, role->money - kInspireCost);
+      session.storeRole(*role);
+      return {inspireState(own), script::playerUpdate(*role, {{Attr::Player_Money, role->money, {}}})};
     }
     case MsgKey::MsgId_WorldBoss_CleanCD: {
       int32_t num = 0;

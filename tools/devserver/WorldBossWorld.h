@@ -26,6 +26,7 @@ constexpr int32_t kReliveMs = 10000;
 constexpr int32_t kEventMs = 1800000;
 constexpr int32_t kReliveCost = 50;
 constexpr int32_t kInspireCost = 30;
+constexpr int32_t kGoldInspireCost = 10000;
 // Enemy players shown as heads: actor id, name, head card.
 struct Enemy {
   int32_t actorId;
