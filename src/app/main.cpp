@@ -14,6 +14,7 @@
 #include "battle/BattleWiring.h"
 #include "battle/effects/SkillEffectsWiring.h"
 #include "campaign/CampaignWiring.h"
+#include "campwar/CampWarWiring.h"
 #include "cards/CardsWiring.h"
 #include "equipment/EquipmentWiring.h"
 #include "goddess/GoddessWiring.h"
@@ -322,6 +323,7 @@ int main(int argc, char** argv) {
   game::GoddessWiring::install();
   game::EquipmentWiring::install();
   game::ArenaWiring::install();
+  game::CampWarWiring::install();
   if (args.policyPort > 0) game::Connection::policyPort = args.policyPort;
 
   platform::log::info("quor starting: app dir {}, storage dir {}", args.appDir.string(), args.storageDir.string());

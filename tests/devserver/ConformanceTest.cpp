@@ -16,6 +16,7 @@
 #include "devserver/GrowthWorld.h"
 #include "devserver/ItemWorld.h"
 #include "devserver/SessionScript.h"
+#include "devserver/WorldBossWorld.h"
 #include "session/models/ModenManager.h"
 #include "session/net/MsgKey.h"
 #include "session/net/Order.h"
@@ -1125,6 +1126,100 @@ TEST_F(DevServerConformance, TheArenaLaddersRequestsAreAnswered) {
        [&](const auto& out) { EXPECT_EQ(seen(out[0]).barrierId, 8888); }},
       {"its playback ends", X, {}, {L}, {}},
       {"a replay of no record", P, Body().i32(99).bytes(), {Q}, {}},
+  };
+  walk(steps);
+}
+
+// The world boss as a veteran meets it: the event opens, the battlefield's entry gets every state message, the
+// inspires and the relive clear are answered, the first fight fells the shared boss, a player fight is played as
+// the ladder's, and the fight after the fall brings the rewards; the next entry closes the event.
+TEST_F(DevServerConformance, TheWorldBossRequestsAreAnswered) {
+  devserver::worldbossworld::reset();
+  const auto account = std::make_optional(enterAs("vetboss", "老兵打怪"));
+  ASSERT_FALSE(HasFailure());
+  const int32_t B = MsgKey::MsgId_Battle_BattleReport, L = MsgKey::MsgId_Battle_UpdateLootInfo,
+                C = MsgKey::MsgId_WorldBoss_CleanCD, I = MsgKey::MsgId_WorldBoss_UpdatePlayerInspire,
+                U = MsgKey::MsgId_Entity_UpdateEntity, S = MsgKey::MsgId_WorldBoss_ChangeScence,
+                H = MsgKey::MsgId_WorldBoss_UpdateBossInfo, A = MsgKey::MsgId_Common_UpdateActivityState;
+  const std::vector<int32_t> common = {584, 585, 594, 586, 587, 588, 589, 590, 591, 592, 593};
+  auto withHeads = common;
+  withHeads.insert(withHeads.end(), {598, 599});
+  auto closing = common;
+  closing.push_back(A);
+  const auto opened = devserver::worldbossworld::open(*session);
+  ASSERT_EQ(opened.size(), 1u);
+  EXPECT_EQ(opened[0].payload, Body().i32(1).i32(1).bytes()) << "118 type 1 state 1";
+  const auto scene = [](int32_t want) {
+    return [want](const std::vector<Message>& out) {
+      for (const auto& m : out)
+        if (m.id == MsgKey::MsgId_WorldBoss_ChangeScence) {
+          EXPECT_EQ(i8Of(m), want);
+        }
+    };
+  };
+  const auto startsInTheFirstMinute = [](const std::vector<Message>& out) {
+    const int32_t start = i32Of(out.front());
+    EXPECT_GE(start, 1000);
+    EXPECT_LT(start, 60000);
+  };
+  const auto fightOf = [](int32_t barrierId) {
+    return [barrierId](const std::vector<Message>& out) { EXPECT_EQ(seen(out.front()).barrierId, barrierId); };
+  };
+  const auto relive = [](int32_t ms) {
+    return [ms](const std::vector<Message>& out) {
+      for (const auto& m : out)
+        if (m.id == MsgKey::MsgId_WorldBoss_CleanCD) {
+          EXPECT_EQ(i32Of(m), ms);
+        }
+    };
+  };
+  const std::vector<Step> steps = {
+      {"the battlefield's entry",
+       581,
+       {},
+       withHeads,
+       [&](const std::vector<Message>& out) {
+         startsInTheFirstMinute(out);
+         scene(2)(out);
+       }},
+      {"a gold inspire", 588, Body().i8(0).i32(1).bytes(), {I, U}, {}},
+      {"a diamond inspire",
+       588,
+       Body().i8(0).i32(0).bytes(),
+       {I, U},
+       [](const std::vector<Message>& out) {
+         game::Order o(out.front().payload);
+         o.readByte();
+         o.readInt();
+         EXPECT_EQ(o.readInt(), 1);
+         EXPECT_EQ(o.readInt(), 1);
+       }},
+      {"the relive clear", 590, Body().i8(1).bytes(), {C, U}, relive(0)},
+      {"the boss fight", 583, {}, {B}, fightOf(9995)},
+      {"its end fells the shared boss",
+       142,
+       {},
+       {L, C, S, H},
+       [&](const std::vector<Message>& out) {
+         relive(devserver::worldbossworld::kReliveMs)(out);
+         scene(0)(out);
+       }},
+      {"a player fight", 597, Body().i32(devserver::worldbossworld::kEnemies[0].actorId).bytes(), {B}, fightOf(9999)},
+      {"its end", 142, {}, {L, C}, relive(devserver::worldbossworld::kReliveMs)},
+      {"no such player", 597, Body().i32(4242).bytes(), {MsgKey::MsgId_Battle_BattleFailed}, {}},
+      {"the entry after the fall", 581, {}, common, scene(0)},
+      {"the camp boss fight brings the rewards",
+       583,
+       {},
+       {B, 595, 596},
+       [](const std::vector<Message>& out) { EXPECT_EQ(out[1].payload.size() > 60, true); }},
+      {"its end", 142, {}, {L, C}, {}},
+      {"the entry with the board closes the event",
+       581,
+       {},
+       closing,
+       [](const std::vector<Message>& out) { EXPECT_EQ(out.back().payload, Body().i32(1).i32(0).bytes()); }},
+      {"leaving", 582, {}, {}, {}},
   };
   walk(steps);
 }

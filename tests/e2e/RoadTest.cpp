@@ -1458,5 +1458,32 @@ TEST_F(Road, AVeteranChallengesALadderTargetAndComesBackWithItsRank) {
   EXPECT_GT(distinctColours(artefacts / "arena_toplist.png", 207, 125, 545, 460), 20u) << "the top list rows";
   EXPECT_GT(distinctColours(artefacts / "arena_ladder.png", 22, 225, 915, 275), 20u) << "the target cells";
 }
+
+// The world boss event from its invitation to its result board: the pushed opening's dialog leads to the entrance,
+// its start button to the battlefield, whose boss is fought twice (the second fight brings the rewards); the board
+// shows on the battlefield and the event's close leads back to the town.
+TEST_F(Road, AnInvitedVeteranFightsTheWorldBossAndSeesTheResultBoard) {
+  auto extra = kNoTutorial;
+  extra.insert(extra.end(), {"--push", "worldboss:3", "--log"});
+  auto servers = startDevServers(false, extra);
+  ASSERT_TRUE(servers);
+  auto r = runClient("world_boss.txt", {}, kLongRoadLimitMs);
+  ASSERT_EQ(r.exitCode, 0) << r.out << r.err;
+  const auto field = r.out.find("screen WORLDBOSS\n");
+  ASSERT_NE(field, std::string::npos) << r.out;
+  const auto board = r.out.rfind("screen WORLDBOSS\n");
+  EXPECT_NE(r.out.find("screen MAINUI_SCREEN", board), std::string::npos) << "back to the town: " << r.out;
+  const std::string log = servers->stop(kServerStartMs).err;
+  EXPECT_EQ(receivedCount(log, "583"), 2u) << log;
+  EXPECT_EQ(receivedCount(log, "581"), 3u) << "581 at every build" << log;
+  EXPECT_EQ(receivedCount(log, "590"), 1u) << "the relive dialog's OK alone" << log;
+  EXPECT_EQ(receivedCount(log, "588"), 1u) << "the inspire dialog's OK alone" << log;
+  for (const char* id : {"581", "583", "588", "590", "597"})
+    EXPECT_EQ(log.find(std::string("message ") + id + " MsgId_WorldBoss"), std::string::npos) << id << " answered";
+  EXPECT_GT(distinctColours(artefacts / "boss_entrance.png", 60, 150, 320, 400), 20u) << "the entrance's picture";
+  EXPECT_GT(distinctColours(artefacts / "boss_field.png", 330, 180, 320, 320), 20u) << "the boss figure";
+  EXPECT_GT(distinctColours(artefacts / "boss_field.png", 20, 470, 300, 80), 10u) << "the enemy heads";
+  EXPECT_GT(distinctColours(artefacts / "boss_board.png", 50, 130, 860, 330), 20u) << "the board's rows";
+}
 }  // namespace
 }  // namespace e2e

@@ -27,6 +27,9 @@ bool writeItemBagFiles(const std::filesystem::path& root);       // item bag: it
 bool writeForgeFiles(const std::filesystem::path& root);  // the box's refine and recast layout keys
 bool writeArenaFiles(const std::filesystem::path& root);         // arena ladder: its module atlas and layout
 
+// The world boss's entrance, battlefield and result board pictures, its boss clips and layout entries.
+bool writeCampWarFiles(const std::filesystem::path& root);
+
 // Effect-clip atlases under "textures/1x/game/skill/" and the skill sounds under "res/sound/skill/".
 bool writeSkillEffectFiles(const std::filesystem::path& root);
 

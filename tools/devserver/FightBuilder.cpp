@@ -167,7 +167,9 @@ int32_t fightPower(const std::vector<Fighter>& side) {
 
 std::optional<FightBuilder::Texts> FightBuilder::texts(const Role& role, const PackData& pack, const Request& r,
                                                        std::string& problem) {
-  if (r.kind < 0 || r.kind >= static_cast<int32_t>(std::size(kKindIds)) || (r.kind != 0 && kKindIds[r.kind] == 0)) {
+  const bool atBoss = r.kind == kPlayerAtBossKind;
+  if (r.kind < 0 || r.kind >= static_cast<int32_t>(std::size(kKindIds)) ||
+      (r.kind != 0 && !atBoss && kKindIds[r.kind] == 0)) {
     problem = "a fight of kind " + n(r.kind) + ", which no report names";
     return std::nullopt;
   }
@@ -207,7 +209,7 @@ std::optional<FightBuilder::Texts> FightBuilder::texts(const Role& role, const P
   std::sort(left.begin(), left.end(), [](const Fighter& a, const Fighter& b) { return a.pos < b.pos; });
 
   Texts out;
-  const int32_t barrierId = r.kind == 0 ? r.stageId : kKindIds[r.kind];
+  const int32_t barrierId = r.kind == 0 ? r.stageId : kKindIds[atBoss ? 1 : r.kind];
   for (size_t w = 0; w < r.waves.size(); ++w) {
     const auto& ids = r.waves[w];
     if (ids.empty() || ids.size() > static_cast<size_t>(kMaxEnemies)) {

@@ -19,6 +19,8 @@ class FightBuilder {
   // The report's fixed stage ids of the kinds that have one (kind 0 carries the stage's own id).
   static constexpr int32_t kKindIds[] = {0, 9999, 9998, 9995, 9994, 9993, 8888, 8887, 0, 0, 9992, 9991};
   static constexpr int32_t kMaxVersion = 7;
+  // A fight against a player at the world boss has no id of its own: it is played as the ladder's player fight.
+  static constexpr int32_t kPlayerAtBossKind = 9;
 
   struct LootLine {
     int32_t type = 0;  // 0 card, 1 item, 2 equipment
@@ -33,7 +35,7 @@ class FightBuilder {
     std::vector<LootLine> lines;
   };
   struct Request {
-    int32_t kind = 0;     // 0 to 11 but 8 and 9, which no report names
+    int32_t kind = 0;     // 0 to 11 but 8, which no report names; 9 is written with the arena ladder's id
     int32_t stageId = 0;  // kind 0: the campaign stage
     int32_t version = kMaxVersion;
     // The enemies of each wave as card-table ids, at most nine a wave; one report per wave. The player's

@@ -10,6 +10,7 @@
 #include "devserver/GoddessWorld.h"
 #include "devserver/GrowthWorld.h"
 #include "devserver/ItemWorld.h"
+#include "devserver/WorldBossWorld.h"
 #include "platform/codec/Hash.h"
 #include "session/net/MsgKey.h"
 #include "session/records/Attr.h"
@@ -149,6 +150,13 @@ std::vector<Message> GameSession::onMessage(int32_t id, const Bytes& body) {
     case MsgKey::MsgId_Race_Buy_CD:
     case MsgKey::MsgId_Race_Report:
       return inGame_ ? arenaworld::onMessage(*this, id, body, now()) : std::vector<Message>{};
+    case MsgKey::MsgId_WorldBoss_Enter:
+    case MsgKey::MsgId_WorldBoss_Leave:
+    case MsgKey::MsgId_WorldBoss_MeetBoss:
+    case MsgKey::MsgId_WorldBoss_UpdatePlayerInspire:
+    case MsgKey::MsgId_WorldBoss_CleanCD:
+    case MsgKey::MsgId_WorldBoss_PkPlayer:
+      return inGame_ ? worldbossworld::onMessage(*this, id, body) : std::vector<Message>{};
     case MsgKey::MsgId_Gateway_DisconnectReply:
       return {};
     default:

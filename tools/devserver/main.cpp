@@ -29,7 +29,8 @@ void usage(FILE* to) {
                "bag-full dialog. --role-evolvable raises new roles' first white card to its evolution's level and\n"
                "gives them the evolution's gold and materials. --push sends\n"
                "the named event to the role that many seconds after each game entry; it may be repeated. Events:\n"
-               "resfight (a resource fight sent unasked). --log writes one line per message and request. Stops on\n"
+               "resfight (a resource fight sent unasked), worldboss (the world boss event opens). --log writes\n"
+               "one line per message and request. Stops on\n"
                "SIGINT or SIGTERM.\n");
 }
 

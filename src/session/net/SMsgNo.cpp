@@ -30,7 +30,6 @@
 #include "session/protocal/pending/ProtocalQualifyInfo.h"
 #include "session/protocal/pending/ProtocalRankInfo.h"
 #include "session/protocal/pending/ProtocalShopInfo.h"
-#include "session/protocal/pending/ProtocalWorldBossInfo.h"
 
 namespace game {
 
@@ -83,6 +82,13 @@ struct PendingEquipment : PendingProtocal {
       : PendingProtocal("ProtocalEquipmentSystem", {662, 663, 664, 665, 666, 667, 668, 670, 671, 672, 673}) {}
 };
 
+// The world boss ids until camp war and world bosses installs its handler class.
+struct PendingWorldBoss : PendingProtocal {
+  PendingWorldBoss()
+      : PendingProtocal("ProtocalWorldBossInfo",
+                        {584, 585, 586, 587, 588, 589, 590, 591, 592, 593, 594, 595, 596, 598, 599}) {}
+};
+
 }  // namespace
 
 bool SMsgNo::install(std::string_view slot, IProtocal& handler) {
@@ -120,7 +126,7 @@ SMsgNo::SMsgNo() {
   slot("ProtocalMailInfo", ProtocalMailInfo::getInstance());
   slot("ProtocalTowerInfo", platform::Singleton<PendingTower>::getInstance());
   slot("ProtocalAdultInfoBox", ProtocalAdultInfoBox::getInstance());
-  slot("ProtocalWorldBossInfo", ProtocalWorldBossInfo::getInstance());
+  slot("ProtocalWorldBossInfo", platform::Singleton<PendingWorldBoss>::getInstance());
   slot("ProtocalCampBattle", ProtocalCampBattle::getInstance());
   slot("ProtocalBuffInfo", ProtocalBuffInfo::getInstance());
   slot("ProtocalActiviData", ProtocalActiviData::getInstance());

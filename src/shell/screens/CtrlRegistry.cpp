@@ -70,6 +70,7 @@ const std::map<std::string, std::string>& screens() {
       {"TowerMoveCtrl", S::TOWER_MOVE},
       {"WeekGiftCtrl", S::WEEK_GIFT_SCREEN},
       {"WorldBossCtrl", S::WORLDBOSS},
+      {"WorldBossEntranceCtrl", S::WORLDBOSS_ENTRANCE},
   };
   return ids;
 }

@@ -1,0 +1,219 @@
+// The world boss battlefield on the null backend over the dev pack, twelve enemy heads on it: a frame that
+// carries a burst of the server's messages (ten kill notices, a ranking of ten, the own line and twelve heads)
+// beside the same screen's plain 1000 ms tick frame, in which every countdown label changes (start, time left,
+// relive and the heads' own). Prints the burst frame over the tick frame as `ratio`; the target is 2 or less.
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "../common/FastestReporter.h"
+#include "DevPack.h"
+#include "battle/BattleWiring.h"
+#include "campwar/CampWarWiring.h"
+#include "campwar/worldboss/ProtocalWorldBossInfo.h"
+#include "campwar/worldboss/WorldBossModel.h"
+#include "campwar/worldboss/WorldBossView.h"
+#include "cards/CardsWiring.h"
+#include "platform/core/App.h"
+#include "platform/core/Log.h"
+#include "platform/core/Singleton.h"
+#include "platform/display/DisplayRuntime.h"
+#include "platform/io/Files.h"
+#include "platform/media/Audio.h"
+#include "platform/render/NullRenderer.h"
+#include "session/net/Order.h"
+#include "session/records/PlayerCtrl.h"
+#include "shell/resources/Assets.h"
+#include "shell/root/GameLayerMgr.h"
+#include "shell/startup/StageManager.h"
+#include "uikit/UiKitWiring.h"
+
+// Fontconfig (the dev pack's picture writer) keeps its caches to the end of the process; not a leak of ours.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig\n"; }
+
+namespace {
+
+namespace fs = std::filesystem;
+using game::Order;
+
+constexpr int kRefreshEvery = 40;
+
+struct Field {
+  fs::path root = fs::temp_directory_path() / ("quor_world_boss." + std::to_string(::getpid()));
+  std::shared_ptr<platform::NullRenderer> renderer = std::make_shared<platform::NullRenderer>();
+  std::unique_ptr<platform::DisplayRuntime> runtime;
+  std::shared_ptr<game::WorldBossView> screen;
+  int burst = 0;
+
+  Field() {
+    auto& app = platform::App::instance();
+    app.useManualClock();
+    platform::media::AudioEngine::setForceSilent(true);
+    fs::create_directories(root / "storage");
+    const bool ok = devpack::writeShellFiles(root / "pack") && devpack::writeUiKitFiles(root / "pack") &&
+                    devpack::writeCampWarFiles(root / "pack");
+    if (!ok) std::fprintf(stderr, "world_boss: the dev pack could not be written\n");
+    platform::Files::instance().setAppDir(root / "pack");
+    platform::Files::instance().setStorageDir(root / "storage");
+    renderer->setRecordCalls(false);
+    runtime = std::make_unique<platform::DisplayRuntime>(renderer);
+    runtime->attach(app);
+    game::StageManager::gpuStage = runtime->stage();
+    game::GameLayerMgr::initLayer();
+    load({game::Assets::getResFile("ScreensPos.xml"), game::Assets::getResFile("textures/1x/game/loading")});
+    load({game::Assets::getAllResByDir({"xml"}), game::Assets::getAllResByDir({"textures/1x/ui"})});
+    game::UiKitWiring::install();
+    game::CardsWiring::install();
+    game::BattleWiring::install();
+    game::CampWarWiring::install();
+    game::PlayerCtrl::getInstance().playerData.Player_Level = 40;
+    game::PlayerCtrl::getInstance().playerData.Player_Camp = 1;
+    read(&game::ProtocalWorldBossInfo::BackChangeScenceInfo, [](Order& o) {
+      o.writeByte(2);
+      o.writeInt(30003);
+    });
+    read(&game::ProtocalWorldBossInfo::BackUpdateBossInfo, [](Order& o) {
+      for (int32_t v : {30003, 60000, 100000}) o.writeInt(v);
+    });
+    screen = std::make_shared<game::WorldBossView>();
+    runtime->stage()->addChild(screen);
+    screen->configUI();
+    refresh();
+    sendBurst();
+    app.advance(500, 16);  // the sheets load and the first frames play
+  }
+  ~Field() {
+    std::error_code ec;
+    fs::remove_all(root, ec);
+  }
+  void load(std::vector<game::AssetItem> items) {
+    bool done = false;
+    game::Assets::enqueue(
+        {}, [&](const std::any&) { done = true; }, {}, false, std::move(items));
+    for (int i = 0; i < 5000 && !done; ++i) platform::App::instance().advance(1, 1);
+  }
+  template <class F>
+  static void read(void (game::ProtocalWorldBossInfo::*reader)(Order&), F&& fill) {
+    Order o;
+    fill(o);
+    o.setPosition(0);
+    (game::ProtocalWorldBossInfo::getInstance().*reader)(o);
+  }
+  static void writeText(Order& o, const std::string& s) { o.writeUTF(s); }
+  // The countdowns start again: the start count inside its first minute, a long relive and long head states.
+  void refresh() {
+    read(&game::ProtocalWorldBossInfo::BackStartTimeInfo, [](Order& o) {
+      o.writeInt(1000);
+      o.writeInt(1700000);
+    });
+    read(&game::ProtocalWorldBossInfo::BackCleanCDInfo, [](Order& o) { o.writeInt(100000000); });
+    heads(100000000);
+  }
+  // The same twelve players, their states moving on with each burst.
+  void heads(int32_t ms) {
+    read(&game::ProtocalWorldBossInfo::BackPkListInfo, [ms, this](Order& o) {
+      o.writeByte(12);
+      for (int i = 0; i < 12; ++i) {
+        o.writeByte(i + 1);
+        o.writeInt(900000 + i);
+        writeText(o, "敌方玩家" + std::to_string(i));
+        o.writeInt(30001 + i % 4);
+        o.writeByte((i + burst) % 4);
+        o.writeInt(ms - burst * 1000);
+      }
+    });
+  }
+  // What a busy second of the server brings.
+  void sendBurst() {
+    ++burst;
+    read(&game::ProtocalWorldBossInfo::BackPkNoticeInfo, [this](Order& o) {
+      o.writeInt(10);
+      for (int i = 0; i < 10; ++i) {
+        o.writeByte(1 + i % 2);
+        writeText(o, "击杀者" + std::to_string(i + burst % 5));
+        writeText(o, "阵亡者" + std::to_string(i));
+        o.writeInt(1 + (i + burst) % 7);
+      }
+    });
+    read(&game::ProtocalWorldBossInfo::BackUpdateDamageOrderInfo, [this](Order& o) {
+      for (int i = 0; i < 10; ++i) {
+        o.writeInt(i + 1);
+        o.writeByte(1 + i % 2);
+        writeText(o, "玩家" + std::to_string(i));
+        o.writeInt(100000 - i * 7000 + burst);
+      }
+    });
+    read(&game::ProtocalWorldBossInfo::BackUpdatePlayerInfo, [this](Order& o) {
+      o.writeInt(3);
+      o.writeInt(50000 + burst);
+    });
+    heads(100000000);
+  }
+};
+
+std::unique_ptr<Field>& fieldSlot() {
+  static std::unique_ptr<Field> f;
+  return f;
+}
+
+Field& field() {
+  auto& f = fieldSlot();
+  if (!f) f = std::make_unique<Field>();
+  return *f;
+}
+
+void BM_TickFrame(benchmark::State& state) {
+  Field& f = field();
+  int n = 0;
+  for (auto _ : state) {
+    if (++n % kRefreshEvery == 0) {
+      state.PauseTiming();
+      f.refresh();
+      state.ResumeTiming();
+    }
+    platform::App::instance().advance(1000, 1000);
+    f.runtime->render();
+  }
+}
+
+void BM_BurstFrame(benchmark::State& state) {
+  Field& f = field();
+  for (auto _ : state) {
+    f.sendBurst();
+    platform::App::instance().advance(16, 16);
+    f.runtime->render();
+  }
+}
+
+BENCHMARK(BM_TickFrame);
+BENCHMARK(BM_BurstFrame);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  platform::log::setLevel(platform::log::Level::Error);
+  benchmark::Initialize(&argc, argv);
+  benchsupport::Fastest reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  auto tick = reporter.best.find("BM_TickFrame");
+  auto burst = reporter.best.find("BM_BurstFrame");
+  if (tick != reporter.best.end() && burst != reporter.best.end()) {
+    // Both in the runs' unit (ns), shown in microseconds.
+    const double t = tick->second.GetAdjustedCPUTime() / 1000;
+    const double b = burst->second.GetAdjustedCPUTime() / 1000;
+    std::printf("\nworld boss battlefield, twelve heads: burst frame %.1f us, tick frame %.1f us (floor)\n", b, t);
+    std::printf("ratio %.2f (target <= 2)\n", t > 0 ? b / t : 0.0);
+  }
+  benchmark::Shutdown();
+  // The screen before the singletons it uses, newest singleton first, as the client ends.
+  if (auto& f = fieldSlot()) f->screen->dispose();
+  game::GameLayerMgr::clear();
+  game::StageManager::gpuStage.reset();
+  fieldSlot().reset();
+  platform::destroySingletons();
+  return 0;
+}
