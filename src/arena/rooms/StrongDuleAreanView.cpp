@@ -49,8 +49,10 @@ StrongDuleAreanView::StrongDuleAreanView() {
   const int32_t start = m.strongType >= 0 && m.strongType < TIERS ? m.strongType : 0;
   tabs_ = ComponentsFactory::createTabBar(std::make_shared<platform::ListCollection>(std::move(labels)),
                                           "horizontal_tab_default_skin", "horizontal_tab_select_skin", "",
-                                          "horizontal_tab_select_skin",
-                                          Listener::bind(this, &StrongDuleAreanView::onTab), 5, start);
+                                          "horizontal_tab_select_skin", {}, 5, start);
+  // The first layout reports the selection; the tier is shown once, below.
+  tabs_->validate();
+  tabs_->addEventListener(platform::TabBar::CHANGE, Listener::bind(this, &StrongDuleAreanView::onTab));
   tabs_->setDirection(platform::Direction::Horizontal);
   tabs_->setPosition(TIER_X, 80);
   addChild(tabs_);

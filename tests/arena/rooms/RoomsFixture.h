@@ -80,6 +80,13 @@ class RoomsFixture : public ArenaFixture {
     }));
   }
 
+  // A bag of 30 cards: the table gives 30 places.
+  void exp30Full() {
+    std::vector<cardstest::CardSpec> cards;
+    for (int i = 1; i <= 30; ++i) cards.push_back({i, 101});
+    fill(cards);
+  }
+
   std::unique_ptr<platform::DisplayRuntime> runtime;
   peer::GamePeer server;
 };
