@@ -24,6 +24,7 @@ bool writeGrowthFiles(const std::filesystem::path& root);        // strengthenin
 bool writeGoddessFiles(const std::filesystem::path& root);       // goddess screen, its cells, effects and large pictures
 bool writeEquipmentFiles(const std::filesystem::path& root);     // workshop, item popup and recast effect sheet
 bool writeArenaFiles(const std::filesystem::path& root);         // arena ladder: its module atlas and layout
+bool writeRoomsFiles(const std::filesystem::path& root);         // arena rooms and military rank: their layout
 
 // Effect-clip atlases under "textures/1x/game/skill/" and the skill sounds under "res/sound/skill/".
 bool writeSkillEffectFiles(const std::filesystem::path& root);

@@ -112,7 +112,7 @@ void HonorView::buildInfo() {
   gold->setPosition(20, 412);
   info_->addChild(gold);
   salary_ = label(*info_, 64, 416);
-  salaryBtn_ = ComponentsFactory::createButton("btn_arena1", "btn_arena2", "btn_arena3", SALARY_TEXT,
+  salaryBtn_ = ComponentsFactory::createButton("honor_btn1", "honor_btn2", "honor_btn3", SALARY_TEXT,
                                                [this](platform::Event&) { onSalary(); });
   salaryBtn_->setPosition(320, 400);
   info_->addChild(salaryBtn_);
