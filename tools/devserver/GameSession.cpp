@@ -4,6 +4,7 @@
 #include <ctime>
 
 #include "devserver/CampaignFight.h"
+#include "devserver/ArenaRooms.h"
 #include "devserver/ArenaWorld.h"
 #include "devserver/CardWorld.h"
 #include "devserver/EquipmentWorld.h"
@@ -137,6 +138,14 @@ std::vector<Message> GameSession::onMessage(int32_t id, const Bytes& body) {
     case MsgKey::MsgId_Race_Buy_CD:
     case MsgKey::MsgId_Race_Report:
       return inGame_ ? arenaworld::onMessage(*this, id, body, now()) : std::vector<Message>{};
+    case MsgKey::MsgId_Arena_UpdateArenaNodes:
+    case MsgKey::MsgId_Arena_Battle:
+    case MsgKey::MsgId_Arena_GainRank:
+    case MsgKey::MsgId_Arena_GainHonour:
+    case MsgKey::MsgId_Arena_UpgradeRank:
+    case MsgKey::MsgId_Arena_Out_Room:
+    case MsgKey::MsgId_Rank_GainHonour:
+      return inGame_ ? arenarooms::onMessage(*this, id, body, now()) : std::vector<Message>{};
     case MsgKey::MsgId_Gateway_DisconnectReply:
       return {};
     default:
