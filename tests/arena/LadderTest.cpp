@@ -384,5 +384,27 @@ TEST_F(Ladder, CellsShowTheOwnEntryAndAnotherPlayersRushLabel) {
   for (const auto& c : {rushed, plain, lowQuality}) c->dispose();
 }
 
+TEST_F(Ladder, AChangeOfFormationZeroRedrawsTheOwnEntrysLeadCard) {
+  dispatch(545, selfInfo(12, 0, 0, 0, 0));
+  targets({{1, 11}});
+  makeView();
+  auto ownCard = [&] {
+    for (const auto& e : view->entries())
+      if (e->actorId == 500) return e->cardId;
+    return -1;
+  };
+  EXPECT_EQ(ownCard(), 0) << "formation 0 empty";
+  auto lead = [](int32_t cardId) {
+    auto team = std::make_shared<game::CardTeam>();
+    team->card = std::make_shared<game::Card>();
+    team->card->Card_Id = cardId;
+    return game::CardLayoutModel::TeamList{team};
+  };
+  layout().setCardTeamList(1, lead(102));
+  EXPECT_EQ(ownCard(), 0) << "other formations are ignored";
+  layout().setCardTeamList(0, lead(103));
+  EXPECT_EQ(ownCard(), 103);
+}
+
 }  // namespace
 }  // namespace arenatest

@@ -3,9 +3,9 @@
 #include <charconv>
 #include <ctime>
 
-#include "devserver/CampaignFight.h"
 #include "devserver/ArenaRooms.h"
 #include "devserver/ArenaWorld.h"
+#include "devserver/CampaignFight.h"
 #include "devserver/CardWorld.h"
 #include "devserver/EquipmentWorld.h"
 #include "devserver/GoddessWorld.h"
