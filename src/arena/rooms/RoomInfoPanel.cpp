@@ -12,7 +12,7 @@ namespace {
 constexpr uint32_t TEXT_COLOUR = 0xFFE9B5;
 
 std::shared_ptr<MyLabel> line(platform::Sprite& parent, double h = 26) {
-  auto l = std::make_shared<MyLabel>("", 250, TEXT_COLOUR, "left", h, 18);
+  auto l = std::make_shared<MyLabel>("", 225, TEXT_COLOUR, "left", h, 18);
   parent.addChild(l);
   return l;
 }
@@ -51,7 +51,7 @@ void RoomInfoPanel::arrange(bool wide) {
     claim_->setPosition(640, 80);
   } else {
     if (bg_) {
-      bg_->setWidth(250);
+      bg_->setWidth(235);
       bg_->setHeight(430);
     }
     for (size_t i = 0; i < 5; ++i) left[i]->setPosition(14, 12 + static_cast<double>(i) * 40);

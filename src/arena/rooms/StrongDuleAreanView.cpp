@@ -26,7 +26,7 @@ using platform::Listener;
 
 namespace {
 constexpr const char* RANK_HONOUR_EVENT = "Player_RankHonour";
-constexpr double TIER_X = 60, TIER_Y = 150;
+constexpr double TIER_X = 50, TIER_Y = 105;
 
 ArenaModel& model() { return ModenManager::getInstance().initArenaModel(); }
 }  // namespace
@@ -41,7 +41,7 @@ StrongDuleAreanView::StrongDuleAreanView() {
   info_ = std::make_shared<RoomInfoPanel>([this] { claim(); });
   addChild(info_);
   counter_ = std::make_shared<MyLabel>("", 200, 0xFFE9B5, "left", 28, 20);
-  counter_->setPosition(TIER_X, 120);
+  counter_->setPosition(TIER_X, 76);
   addChild(counter_);
   std::vector<platform::DataItem> labels;
   for (int32_t i = 0; i < TIERS; ++i)
@@ -54,7 +54,7 @@ StrongDuleAreanView::StrongDuleAreanView() {
   tabs_->validate();
   tabs_->addEventListener(platform::TabBar::CHANGE, Listener::bind(this, &StrongDuleAreanView::onTab));
   tabs_->setDirection(platform::Direction::Horizontal);
-  tabs_->setPosition(TIER_X, 80);
+  tabs_->setPosition(110, 18);
   addChild(tabs_);
 
   m.type = 2;
@@ -123,7 +123,7 @@ void StrongDuleAreanView::tabChangeHandler(int32_t index) {
   if (wide)
     info_->setPosition(TIER_X, 380);
   else
-    info_->setPosition(TIER_X + 670, TIER_Y);
+    info_->setPosition(TIER_X + 665, TIER_Y);
   refreshInfo();
 }
 
