@@ -2,10 +2,10 @@
 // effect, the list's selection, the salary button through its answers, and the top bar's salary query.
 #include <gtest/gtest.h>
 
-#include "arena/rooms/RoomsFixture.h"
 #include "arena/honor/HonorCtrl.h"
 #include "arena/honor/HonorRankItem.h"
 #include "arena/honor/HonorView.h"
+#include "arena/rooms/RoomsFixture.h"
 #include "platform/display/Texture.h"
 #include "shell/ShellHooks.h"
 #include "shell/resources/Assets.h"
@@ -82,7 +82,7 @@ TEST_F(Honor, PromotionSendsItsRequestsOrToastsAndASeveralRankRisePlaysTheEffect
   view->onPromote();
   flush();
   ASSERT_EQ(server.count(507), 1u);
-  EXPECT_GE(server.count(501), 1u) << "the room state follows the promotion";
+  EXPECT_TRUE(peer::pumpUntil([&] { return server.count(501) >= 1; })) << "the room state follows the promotion";
   EXPECT_FALSE(view->effect());
 
   update(6, 0);

@@ -128,7 +128,7 @@ TEST_F(Mixed, TheClaimIsGuardedByTheHonourOfTheLastRefresh) {
   view->claim();
   flush();
   EXPECT_EQ(server.count(506), 1u);
-  EXPECT_EQ(server.count(501), before + 1) << "the room state follows the claim";
+  EXPECT_TRUE(peer::pumpUntil([&] { return server.count(501) == before + 1; })) << "the room state follows the claim";
 }
 
 class Domain : public RoomsFixture {
