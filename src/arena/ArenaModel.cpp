@@ -172,6 +172,7 @@ void ArenaModel::raise(const char* type, std::any data) { dispatchEventWith(type
 
 void ArenaModel::setDuelInfo(const DuelInfo& info) {
   duelInfo_ = info;
+  hasDuelInfo_ = true;
   duelInfo_.isOccupationRoom = info.nRoomType == ROOMTYPE_DOMAIN || info.nRoomType == ROOMTYPE_MIXED;
   raise(INIT_ARENA_INFO);
 }

@@ -42,6 +42,8 @@ class ArenaModel : public platform::EventDispatcher, public IModenDispose {
   static constexpr const char* UPDATE_HONOUR = "update_honour";
   static constexpr const char* ROLL_NOTICE = "roll_notice";
   static constexpr const char* FIELD_CLICK = "fieldClick";
+  // The answer of 505 (bool), raised after it is applied.
+  static constexpr const char* GAIN_RANK_RESULT = "gain_rank_result";
 
   // The room state of 501.
   struct DuelInfo {
@@ -92,6 +94,8 @@ class ArenaModel : public platform::EventDispatcher, public IModenDispose {
   const DuelInfo& duelInfo() const { return duelInfo_; }
   DuelInfo& mutableDuelInfo() { return duelInfo_; }
   void setDuelInfo(const DuelInfo& info);
+  // True once a 501 has arrived.
+  bool hasDuelInfo() const { return hasDuelInfo_; }
   const std::optional<DomainInfo>& domainInfo() const { return domainInfo_; }
   void setDomainInfo(const DomainInfo& info);
   void setDomainHonour(int32_t honour);
@@ -135,6 +139,7 @@ class ArenaModel : public platform::EventDispatcher, public IModenDispose {
   std::vector<CsvRowPtr> rankList_;
   std::vector<CsvRowPtr> roomRows_;
   DuelInfo duelInfo_;
+  bool hasDuelInfo_ = false;
   std::optional<DomainInfo> domainInfo_;
   std::vector<WarNodePtr> roomList_;
   std::optional<HeroesList> challengeList_;

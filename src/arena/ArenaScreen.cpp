@@ -4,6 +4,8 @@
 
 #include "arena/ArenaChallengeView.h"
 #include "arena/ArenaModel.h"
+#include "arena/rooms/DuelAreanView.h"
+#include "arena/rooms/StrongDuleAreanView.h"
 #include "session/models/ModenManager.h"
 #include "session/records/PlayerCtrl.h"
 #include "tables/text/KeyWord.h"
@@ -30,6 +32,8 @@ void ArenaScreen::configUI() {
   if (tab_ == 1) {
     m.curRoomType = ArenaModel::ROOMTYPE_MIXED;
     m.curRoomId = ArenaModel::getCurDuelRoomId();
+    mode_ = std::make_shared<DuelAreanView>();
+    addChild(mode_);
     setCloseBtn(true);
     setReturnBtn(false);
     setTopView(false);
@@ -39,6 +43,8 @@ void ArenaScreen::configUI() {
     if (static_cast<int32_t>(p.Player_Rank) >= DOMAIN_RANK) {
       m.curRoomType = ArenaModel::ROOMTYPE_DOMAIN;
       m.curRoomId = m.domainInfo() ? m.domainInfo()->nRoomId : 0;
+      mode_ = std::make_shared<StrongDuleAreanView>();
+      addChild(mode_);
     } else {
       MessageCtrl::getInstance().showMessage(
           lan(DOMAIN_GATE_TEXT, m.rankHonourNameByLvCamp(DOMAIN_RANK, static_cast<int32_t>(p.Player_Camp))),

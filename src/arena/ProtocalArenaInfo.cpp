@@ -171,7 +171,9 @@ void ProtocalArenaInfo::endBattle(Order& body) {
 }
 
 void ProtocalArenaInfo::updateGainRank(Order& body) {
-  if (body.readBoolean()) model().mutableDuelInfo().isGainRank = 1;
+  const bool ok = body.readBoolean();
+  if (ok) model().mutableDuelInfo().isGainRank = 1;
+  model().dispatchEventWith(ArenaModel::GAIN_RANK_RESULT, false, ok);
 }
 
 void ProtocalArenaInfo::receiveHonourResult(Order& body) {

@@ -1223,5 +1223,147 @@ TEST_F(DevServerConformance, TheWorldBossRequestsAreAnswered) {
   };
   walk(steps);
 }
+
+// The rooms and the military rank as a veteran (camp 1, rank 16, the honour to promote once) meets them: the
+// salary once a day, one promotion, a mixed difficulty of its band won and held while honour gathers by the
+// minute, its claim and exit, the domain rooms held by others and empty, an empty one taken, a fight lost to
+// the quality-16 leader, and the domain honour claimed.
+TEST_F(DevServerConformance, TheRoomsAndMilitaryRankRequestsAreAnswered) {
+  const auto account = accounts.login("vetrooms", std::string(40, 'a'));
+  ASSERT_TRUE(account);
+  int32_t now = 1700000000;
+  session = std::make_unique<devserver::GameSession>(accounts, pack, log, 3, [&now] { return now; });
+  ASSERT_FALSE(send(MsgKey::MsgId_Login_Login, loginBody(account->userId)).empty());
+  ASSERT_FALSE(send(MsgKey::MsgId_Login_CreateActor, createBody("房主")).empty());
+  const auto vet = [&] { return *accounts.role(account->userId); };
+  const int32_t R = MsgKey::MsgId_Arena_Update, D = MsgKey::MsgId_Rank_Update, U = MsgKey::MsgId_Entity_UpdateEntity,
+                G = MsgKey::MsgId_Arena_GainRank, P = MsgKey::MsgId_Arena_UpgradeRank, W = MsgKey::MsgId_Arena_Battle,
+                N = MsgKey::MsgId_Arena_UpdateArenaNodes, H = MsgKey::MsgId_Arena_GainHonour,
+                O = MsgKey::MsgId_Arena_Out_Room, K = MsgKey::MsgId_Rank_GainHonour,
+                F = MsgKey::MsgId_Battle_BattleReport, L = MsgKey::MsgId_Battle_UpdateLootInfo,
+                X = MsgKey::MsgId_Battle_BattleFinished, Q = MsgKey::MsgId_Battle_BattleFailed;
+  const auto ints = [](const Message& m) {
+    game::Order o(m.payload);
+    std::vector<int32_t> v;
+    while (o.bytesAvailable() >= 4) v.push_back(o.readInt());
+    return v;
+  };
+  // A 502 body as room id, state and (held) occupant and card.
+  struct RoomSeen {
+    int32_t id, state, actor, card;
+  };
+  const auto rooms = [](const Message& m) {
+    game::Order o(m.payload);
+    std::vector<RoomSeen> out;
+    const int32_t n = o.readInt();
+    for (int32_t i = 0; i < n; ++i) {
+      RoomSeen r{o.readInt(), o.readInt(), 0, 0};
+      if (r.state != 0) {
+        o.readInt();  // a player
+        r.actor = o.readInt();
+        o.readUTF();
+        for (int f = 0; f < 5; ++f) o.readInt();  // level, gender, camp, rank, honour
+        r.card = o.readInt();
+        for (int f = 0; f < 3; ++f) o.readInt();  // power, attacks, defences
+      }
+      out.push_back(r);
+    }
+    return out;
+  };
+  const int32_t goldBefore = vet().gold;
+  const std::vector<Step> steps = {
+      {"the room state, none held",
+       R,
+       {},
+       {R, D},
+       [&](const auto& out) {
+         EXPECT_EQ(ints(out[0]), (std::vector<int32_t>{3, 0, 0, 0, 5, 0, 0}));
+         EXPECT_EQ(ints(out[1]), (std::vector<int32_t>{0, 0, 5}));
+       }},
+      {"the salary",
+       G,
+       {},
+       {U, G},
+       [&](const auto& out) {
+         EXPECT_EQ(i8Of(out[1]), 1);
+         EXPECT_EQ(vet().gold, goldBefore + 170);
+       }},
+      {"the salary again the same day", G, {}, {G}, [&](const auto& out) { EXPECT_EQ(i8Of(out[0]), 0); }},
+      {"the room state, salary taken", R, {}, {R, D}, [&](const auto& out) { EXPECT_EQ(ints(out[0])[5], 1); }},
+      {"a promotion", P, {}, {U}, [&](const auto&) { EXPECT_EQ(vet().rank, 17); }},
+      {"no second promotion without the honour", P, {}, {U}, [&](const auto&) { EXPECT_EQ(vet().rank, 17); }},
+      {"a mixed room of another band", W, Body().i32(2).i32(7).i32(1).bytes(), {Q}, {}},
+      {"difficulty 1 of the band's mixed room",
+       W,
+       Body().i32(2).i32(9).i32(1).bytes(),
+       {F, W, U, R, D},
+       [&](const auto& out) {
+         EXPECT_TRUE(seen(out[0]).won);
+         EXPECT_EQ(seen(out[0]).barrierId, 9999);
+         EXPECT_EQ(ints(out[1])[0], 2) << "not 0: the client asks for 501";
+         EXPECT_EQ(ints(out[3]), (std::vector<int32_t>{2, 9, 1, 0, 4, 1, 7200}));
+         now += 180;
+       }},
+      {"its playback ends", X, {}, {L}, {}},
+      {"three minutes later", R, {}, {U, R, D}, [&](const auto& out) { EXPECT_EQ(ints(out[1])[3], 120); }},
+      {"the mixed honour claimed",
+       H,
+       {},
+       {U, H},
+       [&](const auto& out) {
+         EXPECT_EQ(i32Of(out[1]), 120);
+         EXPECT_EQ(vet().arenaHonour, 0);
+         EXPECT_EQ(vet().honour, 160000 + 120);
+       }},
+      {"the room left", O, Body().i32(2).bytes(), {O}, [&](const auto& out) { EXPECT_EQ(i8Of(out[0]), 1); }},
+      {"no room left to leave", O, Body().i32(2).bytes(), {O}, [&](const auto& out) { EXPECT_EQ(i8Of(out[0]), 0); }},
+      {"tier 4's rooms",
+       N,
+       Body().i32(11).i32(30).bytes(),
+       {N},
+       [&](const auto& out) {
+         const auto r = rooms(out[0]);
+         ASSERT_EQ(r.size(), 20u);
+         EXPECT_EQ(r[0].id, 11);
+         EXPECT_NE(r[0].actor, 0) << "room 11 held by a ladder player";
+         EXPECT_EQ(r[1].state, 0) << "room 12 empty";
+       }},
+      {"tier 5's rooms",
+       N,
+       Body().i32(31).i32(80).bytes(),
+       {N},
+       [&](const auto& out) {
+         const auto r = rooms(out[0]);
+         ASSERT_EQ(r.size(), 50u);
+         EXPECT_EQ(r[1].card, 1107) << "room 32: the quality-16 leader";
+       }},
+      {"the empty room 12 taken",
+       W,
+       Body().i32(0).i32(12).i32(-1).bytes(),
+       {W, U, R, D},
+       [&](const auto& out) {
+         EXPECT_EQ(ints(out[0])[0], 0) << "0: the client asks for the range again";
+         EXPECT_EQ(ints(out[2])[0], 0);
+         EXPECT_EQ(ints(out[3])[0], 12);
+       }},
+      {"room 12 is the role's",
+       N,
+       Body().i32(11).i32(30).bytes(),
+       {N},
+       [&](const auto& out) { EXPECT_EQ(rooms(out[0])[1].actor, vet().actorId); }},
+      {"room 32 lost to its leader",
+       W,
+       Body().i32(0).i32(32).i32(-1).bytes(),
+       {F, W, U, R, D},
+       [&](const auto& out) {
+         EXPECT_FALSE(seen(out[0]).won);
+         EXPECT_EQ(ints(out[4])[0], 12) << "room 12 still held";
+         now += 120;
+       }},
+      {"its playback ends", X, {}, {L}, {}},
+      {"the domain honour claimed", K, {}, {U, K}, [&](const auto& out) { EXPECT_EQ(i32Of(out[1]), 40); }},
+  };
+  walk(steps);
+}
 }  // namespace
 }  // namespace devservertest

@@ -1485,5 +1485,31 @@ TEST_F(Road, AnInvitedVeteranFightsTheWorldBossAndSeesTheResultBoard) {
   EXPECT_GT(distinctColours(artefacts / "boss_field.png", 20, 470, 300, 80), 10u) << "the enemy heads";
   EXPECT_GT(distinctColours(artefacts / "boss_board.png", 50, 130, 860, 330), 20u) << "the board's rows";
 }
+
+// The military rank screen and the rooms of a veteran: the top bar's honour button opens the rank screen, the
+// promotion plays its effect, a mixed difficulty is fought for and left again, and the domain rooms reopen on
+// the tier shown last.
+TEST_F(Road, AVeteranPromotesHoldsAMixedRoomAndReopensTheDomainTierItLeft) {
+  auto extra = kNoTutorial;
+  extra.push_back("--log");
+  auto servers = startDevServers(false, extra);
+  ASSERT_TRUE(servers);
+  auto r = runClient("arena_rooms.txt");
+  EXPECT_EQ(r.exitCode, 0) << r.out << r.err;
+  for (const char* screen : {"HONOR_SCREEN", "AREAN_SCREEN", "SCREEN_BATTLE_PVP", "SCREEN_BATTLE_REPORT"})
+    EXPECT_TRUE(hasLine(r.out, std::string("screen ") + screen)) << r.out;
+  const std::string log = servers->stop(kServerStartMs).err;
+  EXPECT_EQ(receivedCount(log, "507"), 1u) << log;
+  EXPECT_EQ(receivedCount(log, "504"), 1u) << log;
+  EXPECT_EQ(receivedCount(log, "508"), 1u) << log;
+  EXPECT_EQ(log.find("has no answer here"), std::string::npos) << "every request answered\n" << log;
+  // The rank list, the promotion effect over the information part, the difficulty buttons and the room grid.
+  EXPECT_GT(distinctColours(artefacts / "honor.png", 87, 124, 250, 470), 20u) << "the rank list";
+  EXPECT_GT(distinctColours(artefacts / "honor.png", 462, 224, 300, 200),
+            distinctColours(artefacts / "honor_after.png", 462, 224, 300, 200))
+      << "the effect over the information part";
+  EXPECT_GT(distinctColours(artefacts / "arena_mixed.png", 40, 120, 660, 320), 20u) << "the difficulty buttons";
+  EXPECT_GT(distinctColours(artefacts / "arena_domain.png", 50, 105, 656, 523), 20u) << "the tier 4 grid";
+}
 }  // namespace
 }  // namespace e2e

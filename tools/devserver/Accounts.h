@@ -119,6 +119,13 @@ struct Role {
   int32_t arenaBestOrder = 0;
   int32_t arenaCdUntil = 0;
   std::vector<ArenaRecord> arenaRecords;
+  // The arena room held (arenarooms): kind 0 domain, 2 mixed, 3 none; its id and difficulty, when it was taken
+  // and the last minute its honour was counted; the honour gathered and not claimed; the day (epoch days) of
+  // the last salary; today's room challenges of each kind.
+  int32_t roomType = 3, roomId = 0, roomLv = 0, roomTakenAt = 0, roomCountedAt = 0;
+  int32_t arenaHonour = 0, rankHonour = 0;
+  int32_t salaryDay = -1;
+  int32_t mixedTimes = 0, domainTimes = 0;
 };
 
 // The in-memory accounts of the publisher's web scripts and the roles of the game server, shared by the

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "devserver/ArenaRooms.h"
 #include "devserver/FightBuilder.h"
 #include "devserver/GameSession.h"
 #include "session/net/MsgKey.h"
@@ -211,9 +212,7 @@ std::vector<Message> onMessage(GameSession& session, int32_t id, const Bytes& bo
   std::vector<Message> out;
   switch (id) {
     case MsgKey::MsgId_Arena_Update:
-      out = {{MsgKey::MsgId_Arena_Update,
-              Body().i32(kHallRoom).i32(0).i32(0).i32(0).i32(kFreeRoomChallenges).i32(0).i32(0).bytes()},
-             {MsgKey::MsgId_Rank_Update, Body().i32(0).i32(0).i32(kFreeRoomChallenges).bytes()}};
+      out = arenarooms::roomState(*role, now);
       break;
     case MsgKey::MsgId_Race_Enter:
       out = {raceInfo(*role, now), raceTargets(*role), raceRecords(*role, now)};

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <ctime>
 
+#include "devserver/ArenaRooms.h"
 #include "devserver/ArenaWorld.h"
 #include "devserver/CampaignFight.h"
 #include "devserver/CardWorld.h"
@@ -157,6 +158,14 @@ std::vector<Message> GameSession::onMessage(int32_t id, const Bytes& body) {
     case MsgKey::MsgId_WorldBoss_CleanCD:
     case MsgKey::MsgId_WorldBoss_PkPlayer:
       return inGame_ ? worldbossworld::onMessage(*this, id, body) : std::vector<Message>{};
+    case MsgKey::MsgId_Arena_UpdateArenaNodes:
+    case MsgKey::MsgId_Arena_Battle:
+    case MsgKey::MsgId_Arena_GainRank:
+    case MsgKey::MsgId_Arena_GainHonour:
+    case MsgKey::MsgId_Arena_UpgradeRank:
+    case MsgKey::MsgId_Arena_Out_Room:
+    case MsgKey::MsgId_Rank_GainHonour:
+      return inGame_ ? arenarooms::onMessage(*this, id, body, now()) : std::vector<Message>{};
     case MsgKey::MsgId_Gateway_DisconnectReply:
       return {};
     default:

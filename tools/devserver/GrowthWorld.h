@@ -35,7 +35,7 @@ constexpr int32_t kVeteranMoney = 50000;
 constexpr int32_t kVeteranTarget = 2105;
 constexpr int32_t kVeteranTargetLevel = 9;
 constexpr int32_t kVeteranTargetPos = 1;  // in formation 0
-constexpr int32_t kVeteranHonour = 50000;
+constexpr int32_t kVeteranHonour = 160000;
 // The orange two-star card the preset has at a breakthrough step that offers protect stones.
 constexpr int32_t kVeteranRushCard = 1107;
 constexpr int32_t kVeteranRushLevel = 3;

@@ -22,6 +22,7 @@ const char* kLayouts = R"(<?xml version="1.0" encoding="UTF-8"?>
 bool writeArenaFiles(const std::filesystem::path& root) {
   bool ok = writeText(root / "res" / "xml" / "ArenaScreensPos.xml", kLayouts);
   ok = writeStyledPictures(root, "arena") && ok;
+  ok = writeRoomsFiles(root) && ok;
   return ok;
 }
 

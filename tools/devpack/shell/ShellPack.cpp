@@ -57,6 +57,7 @@ const char* kResourceConfig = R"(<?xml version="1.0" encoding="UTF-8"?>
     <item name="battlescreen_spritesheet" skinurl="textures/1x/game/battle/battlescreen_spritesheet.png" xmlurl="textures/1x/game/battle/battlescreen_spritesheet.xml"/>
     <item name="battlereward_spritesheet" skinurl="textures/1x/game/battle/battlereward_spritesheet.png" xmlurl="textures/1x/game/battle/battlereward_spritesheet.xml"/>
     <item name="arena_spritesheet" skinurl="textures/1x/game/arena/arena_spritesheet.png" xmlurl="textures/1x/game/arena/arena_spritesheet.xml"/>
+    <item name="honor_spritesheet" skinurl="textures/1x/game/honor/honor_spritesheet.png" xmlurl="textures/1x/game/honor/honor_spritesheet.xml"/>
   </moduleItems>
   <modules>
     <module id="MAINUI_SCREEN">
@@ -76,6 +77,9 @@ const char* kResourceConfig = R"(<?xml version="1.0" encoding="UTF-8"?>
     </module>
     <module id="AREAN_SCREEN">
       <item name="arena_spritesheet"/>
+    </module>
+    <module id="HONOR_SCREEN">
+      <item name="honor_spritesheet"/>
     </module>
   </modules>
 </quorGametexture>
