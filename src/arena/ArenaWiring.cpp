@@ -7,6 +7,7 @@
 #include "arena/ArenaScreen.h"
 #include "arena/DailyTaskModel.h"
 #include "arena/ProtocalArenaInfo.h"
+#include "arena/rankings/RankingsWiring.h"
 #include "battle/BattleHooks.h"
 #include "campaign/CampaignHooks.h"
 #include "growth/GrowthHooks.h"
@@ -48,6 +49,7 @@ void ArenaWiring::install() {
   growth.setSelected = [](int32_t tab) { model().selected = tab; };
   CampaignHooks::instance().updateDailyCount = [] { DailyTaskModel::getInstance().updateCount(); };
   SessionHooks::instance().sendArena = [] { ProtocalArenaInfo::getInstance().sendArena(); };
+  RankingsWiring::install();
 }
 
 }  // namespace game

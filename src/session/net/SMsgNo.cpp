@@ -28,8 +28,6 @@
 #include "session/protocal/pending/ProtocalItemInfo.h"
 #include "session/protocal/pending/ProtocalLuckyEggInfo.h"
 #include "session/protocal/pending/ProtocalMailInfo.h"
-#include "session/protocal/pending/ProtocalQualifyInfo.h"
-#include "session/protocal/pending/ProtocalRankInfo.h"
 #include "session/protocal/pending/ProtocalShopInfo.h"
 #include "session/protocal/pending/ProtocalWorldBossInfo.h"
 
@@ -79,6 +77,16 @@ struct PendingEquipment : PendingProtocal {
       : PendingProtocal("ProtocalEquipmentSystem", {662, 663, 664, 665, 666, 667, 668, 670, 671, 672, 673}) {}
 };
 
+// The leaderboards' ids until arena and rankings installs its handler class.
+struct PendingRank : PendingProtocal {
+  PendingRank() : PendingProtocal("ProtocalRankInfo", {461, 462, 463, 464, 465, 466, 467, 468, 474}) {}
+};
+
+// The qualifying ladder's ids until arena and rankings installs its handler class.
+struct PendingQualify : PendingProtocal {
+  PendingQualify() : PendingProtocal("ProtocalQualifyInfo", {862, 863, 864, 866, 867, 868, 870}) {}
+};
+
 }  // namespace
 
 bool SMsgNo::install(std::string_view slot, IProtocal& handler) {
@@ -110,7 +118,7 @@ SMsgNo::SMsgNo() {
   slot("ProtocalAchieveInfo", ProtocalAchieveInfo::getInstance());
   slot("ProtocalFriendInfo", ProtocalFriendInfo::getInstance());
   slot("ProtocalShopInfo", ProtocalShopInfo::getInstance());
-  slot("ProtocalRankInfo", ProtocalRankInfo::getInstance());
+  slot("ProtocalRankInfo", platform::Singleton<PendingRank>::getInstance());
   slot("ProtocalArenaInfo", platform::Singleton<PendingArena>::getInstance());
   slot("ProtocalFullWarInfo", ProtocalFullWarInfo::getInstance());
   slot("ProtocalMailInfo", ProtocalMailInfo::getInstance());
@@ -127,7 +135,7 @@ SMsgNo::SMsgNo() {
   slot("ProtocalGiveCard", ProtocalGiveCard::getInstance());
   slot("ProtocalGoddessSystem", platform::Singleton<PendingGoddess>::getInstance());
   slot("ProtocalBlackMarket", ProtocalBlackMarket::getInstance());
-  slot("ProtocalQualifyInfo", ProtocalQualifyInfo::getInstance());
+  slot("ProtocalQualifyInfo", platform::Singleton<PendingQualify>::getInstance());
   slot("ProtocalChatInfo", ProtocalChatInfo::getInstance());
   slot("ProtocalBurnBossInfo", ProtocalBurnBossInfo::getInstance());
   slot("ProtocalLuckyEggInfo", ProtocalLuckyEggInfo::getInstance());
