@@ -11,6 +11,7 @@
 #include "session/SessionHooks.h"
 #include "session/models/ModenManager.h"
 #include "session/net/Connection.h"
+#include "session/net/ConnectionEvent.h"
 #include "session/net/MsgKey.h"
 #include "session/records/PlayerCtrl.h"
 #include "tables/text/KeyWord.h"
@@ -59,7 +60,21 @@ ProtocalCardInfo& ProtocalCardInfo::getInstance() { return platform::Singleton<P
 
 ProtocalCardInfo::ProtocalCardInfo()
     : cards_(ModenManager::getInstance().initCardPartModel()),
-      layout_(ModenManager::getInstance().initCardLayoutModel()) {}
+      layout_(ModenManager::getInstance().initCardLayoutModel()) {
+  Connection::getInstance().addEventListener(ConnectionEvent::CONN_SUCCESS,
+                                             platform::Listener::bind(this, &ProtocalCardInfo::onConnected));
+}
+
+ProtocalCardInfo::~ProtocalCardInfo() {
+  Connection::getInstance().removeEventListener(ConnectionEvent::CONN_SUCCESS,
+                                                platform::Listener::bind(this, &ProtocalCardInfo::onConnected));
+}
+
+void ProtocalCardInfo::onConnected(platform::Event&) {
+  if (skillTestPending_) log::info("feeding test dropped: the connection was made anew");
+  skillTestPending_ = false;
+  skillTest_.clear();
+}
 
 void ProtocalCardInfo::init(MsgMap& map) {
   auto bind = [this](void (ProtocalCardInfo::*handler)(Order&)) {

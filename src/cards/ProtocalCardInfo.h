@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/core/EventDispatcher.h"
 #include "session/net/IProtocal.h"
 #include "session/records/Card.h"
 
@@ -18,6 +19,7 @@ class ProtocalCardInfo : public IProtocal {
  public:
   static ProtocalCardInfo& getInstance();
   ProtocalCardInfo();
+  ~ProtocalCardInfo() override;
   void init(MsgMap& map) override;
 
   // --- senders ----------------------------------------------------------------------------------------------
@@ -66,6 +68,8 @@ class ProtocalCardInfo : public IProtocal {
   std::vector<std::shared_ptr<Card>> readCards(Order& body);
   void sendGuidList(int32_t id, const std::vector<double>& guids);
   void sendTargetAndList(int32_t id, double target, const std::vector<double>& guids);
+  // A new connection never answers what the old one was asked.
+  void onConnected(platform::Event&);
 
   CardPartModen& cards_;
   CardLayoutModel& layout_;

@@ -214,6 +214,21 @@ TEST_F(CardMessages, GrowthAnswersReachTheirScreensAndToasts) {
   EXPECT_EQ(cards().getCardNum(), 2);
 }
 
+// A feeding test asked on a connection that is gone is never answered: a new connection forgets it, so the
+// next test may be sent and a late answer removes nothing.
+TEST_F(CardMessages, ANewConnectionForgetsTheFeedingTestInFlight) {
+  deliver(207, cardListBody({{1, 101}, {3, 110}}));
+  auto& proto = ProtocalCardInfo::getInstance();
+  proto.eatSkillCardListTest(1, {3});
+  sent(784);
+  ASSERT_TRUE(proto.skillTestPending());
+  ASSERT_TRUE(connectTo(server));
+  EXPECT_FALSE(proto.skillTestPending());
+  EXPECT_TRUE(proto.skillTestGuids().empty());
+  deliver(786, Body().i8(1).bytes());
+  EXPECT_NE(cards().getCardByGuid(3), nullptr);
+}
+
 TEST_F(CardMessages, ShortAnswersChangeNothing) {
   deliver(207, cardListBody({{1, 101}, {2, 110}}));
   cards().setEatHandlerCard(card(1));
