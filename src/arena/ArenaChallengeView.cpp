@@ -36,25 +36,25 @@ ArenaChallengeView::ArenaChallengeView() {
     if (auto r = Assets::getPosition(LAYOUT, "info_panel")) panel->setPosition(r->x, r->y);
     addChild(panel);
   }
-  auto title = label(*this, 120, 140);
+  auto title = label(*this, 60, 120);
   title->setText("我的信息");
-  level_ = label(*this, 75, 180);
-  order_ = label(*this, 75, 210);
-  streak_ = label(*this, 75, 240);
-  auto caption = label(*this, 75, 275);
+  level_ = label(*this, 60, 150, 160);
+  order_ = label(*this, 230, 150, 160);
+  streak_ = label(*this, 400, 150, 160);
+  auto caption = label(*this, 60, 180, 100);
   caption->setText("排名奖励:");
-  gold_ = label(*this, 75, 305);
-  honour_ = label(*this, 75, 335);
+  gold_ = label(*this, 170, 180, 150);
+  honour_ = label(*this, 330, 180, 150);
   rankBtn_ = ComponentsFactory::createButton("btn_arena1", "btn_arena2", "", "查看英雄榜",
                                              [this](platform::Event&) { openRankList(); });
-  rankBtn_->setPosition(70, 450);
+  rankBtn_->setPosition(600, 135);
   addChild(rankBtn_);
   recordBtn_ = ComponentsFactory::createButton("btn_arena1", "btn_arena2", "", "查看战报",
                                                [this](platform::Event&) { openRecords(); });
-  recordBtn_->setPosition(70, 520);
+  recordBtn_->setPosition(760, 135);
   addChild(recordBtn_);
   list_ = std::make_shared<ChallengeListView>();
-  list_->setPosition(300, 130);
+  list_->setPosition(22, 225);
   addChild(list_);
   refreshSelfInfo();
   m.addEventListener(ArenaModel::UPDATA_SELFINFO, Listener::bind(this, &ArenaChallengeView::onSelfInfo));

@@ -43,18 +43,18 @@ void ArenaRankItemRenderer::initialize() {
   reward_ = std::make_shared<MyLabel>(lan(1239), 60, TEXT_COLOUR, "left", 26, 18);
   reward_->setPosition(230, 60);
   addChild(reward_);
-  auto goldIcon = ComponentsFactory::skinImage("arena_goldIcon");
-  goldIcon->setPosition(285, 58);
-  addChild(goldIcon);
-  gold_ = std::make_shared<MyLabel>("", 90, TEXT_COLOUR, "left", 26, 18);
-  gold_->setPosition(320, 60);
-  addChild(gold_);
-  auto honourIcon = ComponentsFactory::skinImage("arena_honourIcon");
-  honourIcon->setPosition(410, 58);
-  addChild(honourIcon);
-  honour_ = std::make_shared<MyLabel>("", 90, TEXT_COLOUR, "left", 26, 18);
-  honour_->setPosition(445, 60);
-  addChild(honour_);
+  // An amount beside its icon.
+  auto amount = [this](const char* icon, double x) {
+    auto picture = ComponentsFactory::skinImage(icon);
+    picture->setPosition(x, 58);
+    addChild(picture);
+    auto label = std::make_shared<MyLabel>("", 90, TEXT_COLOUR, "left", 26, 18);
+    label->setPosition(x + 35, 60);
+    addChild(label);
+    return label;
+  };
+  gold_ = amount("arena_goldIcon", 285);
+  honour_ = amount("arena_honourIcon", 410);
 }
 
 void ArenaRankItemRenderer::commitData() {

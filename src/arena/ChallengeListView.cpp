@@ -48,11 +48,11 @@ TimerDriver::TimerFn tickFn(ChallengeListView* v) { return TimerDriver::TimerFn:
 
 ChallengeListView::ChallengeListView() {
   auto left = ComponentsFactory::skinImage("arena_arrowLeft");
-  left->setPosition(-30, 120);
+  left->setPosition(-14, 108);
   left->setTouchable(false);
   addChild(left);
   auto right = ComponentsFactory::skinImage("arena_arrowRight");
-  right->setPosition(VISIBLE_CELLS * ChallengeItem::WIDTH + 5, 120);
+  right->setPosition(VISIBLE_CELLS * ChallengeItem::WIDTH - 11, 108);
   right->setTouchable(false);
   addChild(right);
   list_ = ComponentsFactory::createList(
@@ -62,10 +62,10 @@ ChallengeListView::ChallengeListView() {
   list_->setScrollBarDisplayMode(platform::ScrollBarDisplayMode::None);
   addChild(list_);
   count_ = std::make_shared<MyLabel>("", 300, 0xFFE9B5, "left", 28, 20);
-  count_->setPosition(10, ChallengeItem::HEIGHT + 15);
+  count_->setPosition(40, ChallengeItem::HEIGHT + 12);
   addChild(count_);
   cool_ = std::make_shared<MyLabel>(lan(COOL_TEXT) + " 00:00", 260, 0xFFE9B5, "left", 28, 20);
-  cool_->setPosition(560, ChallengeItem::HEIGHT + 15);
+  cool_->setPosition(620, ChallengeItem::HEIGHT + 12);
   addChild(cool_);
   refreshCount();
   rebuildList();

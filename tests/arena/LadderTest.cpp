@@ -5,8 +5,10 @@
 #include "ArenaFixture.h"
 #include "arena/ArenaBattleRankScreen.h"
 #include "arena/ArenaBattleRewardScreen.h"
+#include "arena/ArenaChallengeView.h"
 #include "arena/ArenaCtrl.h"
 #include "arena/ArenaRankItemRenderer.h"
+#include "arena/ArenaScreen.h"
 #include "arena/ChallengeItem.h"
 #include "arena/ChallengeListView.h"
 #include "arena/RecordItemRender.h"
@@ -310,6 +312,98 @@ TEST_F(Ladder, RecordsListNewestFirstAndAReplayIsAskedAsKindSix) {
   EXPECT_EQ(server.received(551)[0].body, Body().i32(2).bytes());
   EXPECT_TRUE(model().isLook);
   records->dispose();
+}
+
+TEST_F(Ladder, EachTabSetsUpItsFrameAndTheDomainWantsRankFifteen) {
+  player().Player_Camp = 2;
+  player().Player_Rank = 14;
+  player().Player_Level = 50;
+  auto open = [&](int32_t tab) {
+    auto screen = std::make_shared<game::ArenaScreen>();
+    screen->setupData(tab);
+    stage().addChild(screen);
+    screen->configUI();
+    return screen;
+  };
+  auto domain = open(2);
+  EXPECT_FALSE(domain->modeView());
+  EXPECT_TRUE(toasted("军衔等级达到B15时才能进入"));
+  EXPECT_EQ(model().curRoomType, -1) << "below the rank nothing is chosen";
+  domain->dispose();
+  auto mixed = open(1);
+  EXPECT_EQ(model().curRoomType, 2);
+  EXPECT_EQ(model().curRoomId, 8) << "the mixed room of level 50";
+  mixed->dispose();
+  model().type = 2;
+  auto ladder = open(0);
+  ASSERT_TRUE(std::dynamic_pointer_cast<game::ArenaChallengeView>(ladder->modeView()));
+  EXPECT_EQ(model().type, 0) << "a fight from here returns to the ladder";
+  ladder->dispose();
+}
+
+TEST_F(Ladder, CellsShowTheOwnEntryAndAnotherPlayersRushLabel) {
+  auto own = std::make_shared<game::ChallengeItem>();
+  stage().addChild(own);
+  auto self = ArenaModel::getSelfInfo();
+  own->setData(platform::DataItem(self));
+  auto other = std::make_shared<game::ChallengeItem>();
+  stage().addChild(other);
+  auto target = std::make_shared<game::HeroesInfo>();
+  target->actorId = 9;
+  target->cardId = 101;
+  other->setData(platform::DataItem(target));
+  advance(16);
+  EXPECT_EQ(own->captionName(), "bitText_My");
+  EXPECT_FALSE(own->challengeLabel()->visible());
+  EXPECT_FALSE(own->blinking());
+  EXPECT_EQ(other->captionName(), "bitText_Other");
+  EXPECT_TRUE(other->blinking());
+
+  // The top list: a quality-16 card carries its owner's stored rush level, a stored 0 none.
+  cards().setActorRushLevel(9, 3);
+  cards().setActorRushLevel(10, 0);
+  auto row = [&](int32_t actor, int32_t card) {
+    auto h = std::make_shared<game::HeroesInfo>();
+    h->actorId = actor;
+    h->cardId = card;
+    h->order = 12;
+    auto cell = std::make_shared<game::ArenaRankItemRenderer>();
+    stage().addChild(cell);
+    cell->setData(platform::DataItem(h));
+    advance(16);
+    return cell;
+  };
+  auto rushed = row(9, 107), plain = row(10, 107), lowQuality = row(9, 101);
+  ASSERT_TRUE(rushed->avatar()->_qualityNum);
+  EXPECT_EQ(rushed->avatar()->_qualityNum->text(), "+3");
+  EXPECT_FALSE(plain->avatar()->_qualityNum);
+  EXPECT_FALSE(lowQuality->avatar()->_qualityNum) << "only quality 16 shows the label";
+  EXPECT_EQ(rushed->shownRank(), std::vector<std::string>({"rank_1", "rank_2"}));
+  EXPECT_EQ(rushed->goldLabel()->text(), std::to_string(12000 + 10 * 10));
+  for (const auto& c : {own, other}) c->dispose();
+  for (const auto& c : {rushed, plain, lowQuality}) c->dispose();
+}
+
+TEST_F(Ladder, AChangeOfFormationZeroRedrawsTheOwnEntrysLeadCard) {
+  dispatch(545, selfInfo(12, 0, 0, 0, 0));
+  targets({{1, 11}});
+  makeView();
+  auto ownCard = [&] {
+    for (const auto& e : view->entries())
+      if (e->actorId == 500) return e->cardId;
+    return -1;
+  };
+  EXPECT_EQ(ownCard(), 0) << "formation 0 empty";
+  auto lead = [](int32_t cardId) {
+    auto team = std::make_shared<game::CardTeam>();
+    team->card = std::make_shared<game::Card>();
+    team->card->Card_Id = cardId;
+    return game::CardLayoutModel::TeamList{team};
+  };
+  layout().setCardTeamList(1, lead(102));
+  EXPECT_EQ(ownCard(), 0) << "other formations are ignored";
+  layout().setCardTeamList(0, lead(103));
+  EXPECT_EQ(ownCard(), 103);
 }
 
 }  // namespace

@@ -1395,5 +1395,26 @@ TEST_F(Road, ANewPlayerIsLedToEvolveAndToStrengthen) {
   EXPECT_GT(distinctColours(artefacts / "gr_evolve_card.png", 500, 140, 180, 200), 30u) << "the evolution's preview";
   EXPECT_GT(distinctColours(artefacts / "gr_fodder.png", 290, 130, 490, 400), 30u) << "the fodder to feed";
 }
+// The arena ladder of a veteran: the arena building's menu opens the ladder with its challenges left, the top
+// list lies over it and closes, a target is fought on the player-versus-player screen, and the result's OK comes
+// back to the ladder with the rank taken.
+TEST_F(Road, AVeteranChallengesALadderTargetAndComesBackWithItsRank) {
+  auto extra = kNoTutorial;
+  extra.push_back("--log");
+  auto servers = startDevServers(false, extra);
+  ASSERT_TRUE(servers);
+  auto r = runClient("arena_ladder.txt");
+  EXPECT_EQ(r.exitCode, 0) << r.out << r.err;
+  for (const char* screen : {"AREAN_SCREEN", "SCREEN_BATTLE_PVP", "SCREEN_BATTLE_REPORT"})
+    EXPECT_TRUE(hasLine(r.out, std::string("screen ") + screen)) << r.out;
+  const std::string log = servers->stop(kServerStartMs).err;
+  EXPECT_EQ(receivedCount(log, "541"), 1u) << log;
+  EXPECT_EQ(receivedCount(log, "543"), 1u) << log;
+  EXPECT_EQ(receivedCount(log, "542"), 2u) << "at the opening and again after the fight\n" << log;
+  EXPECT_EQ(log.find("has no answer here"), std::string::npos) << "every request answered\n" << log;
+  // The top list's rows and the ladder's five target cells with the player's own.
+  EXPECT_GT(distinctColours(artefacts / "arena_toplist.png", 207, 125, 545, 460), 20u) << "the top list rows";
+  EXPECT_GT(distinctColours(artefacts / "arena_ladder.png", 22, 225, 915, 275), 20u) << "the target cells";
+}
 }  // namespace
 }  // namespace e2e

@@ -3,8 +3,8 @@
 #include <charconv>
 #include <ctime>
 
-#include "devserver/CampaignFight.h"
 #include "devserver/ArenaWorld.h"
+#include "devserver/CampaignFight.h"
 #include "devserver/CardWorld.h"
 #include "devserver/EquipmentWorld.h"
 #include "devserver/GoddessWorld.h"

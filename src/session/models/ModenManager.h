@@ -48,8 +48,7 @@ class ModenManager {
     slot.factory = [factory = std::move(factory)]() -> std::shared_ptr<void> {
       return std::shared_ptr<Model>(factory());
     };
-    if (everyRequest)
-      slot.everyRequest = [f = std::move(everyRequest)](void* m) { f(*static_cast<Model*>(m)); };
+    if (everyRequest) slot.everyRequest = [f = std::move(everyRequest)](void* m) { f(*static_cast<Model*>(m)); };
   }
 
   CardPartModen& initCardPartModel();
