@@ -114,5 +114,17 @@ TEST_F(ArenaLookups, TheModelAnswersTheHooksBelowIt) {
   EXPECT_TRUE(raised);
 }
 
+TEST_F(ArenaLookups, TheRankListsFillAtTheFirstRequestAfterTheTablesAndOnlyThen) {
+  platform::resetSingletonsForTests();
+  game::ArenaWiring::install();
+  EXPECT_FALSE(model().inited()) << "no tables yet";
+  EXPECT_EQ(model().rankHonourNameByLvCamp(5), "");
+  loadTables({{"rankHonour", rankTable()}});
+  EXPECT_TRUE(model().inited());
+  EXPECT_EQ(model().rankHonourNameByLvCamp(5), "A5");
+  loadTables({{"rankHonour", "Id,RankName1,RankName2\nkey,nstr,nstr\n5,X,Y\n"}});
+  EXPECT_EQ(model().rankHonourNameByLvCamp(5), "A5") << "filled once for the run";
+}
+
 }  // namespace
 }  // namespace arenatest
