@@ -213,7 +213,8 @@ void ProtocalQualifyInfo::hold(Pending& pending, QualifyTargetList list, bool ev
   pending.list = std::move(list);
   // An earlier timeout stays set: whichever fires first publishes the newest list, once.
   pending.lastTimeout = platform::App::instance().timers().setTimeout(
-      [this, &pending, evaluate] {
+      [this, &pending, evaluate, alive = std::weak_ptr<bool>(alive_)] {
+        if (alive.expired()) return;
         platform::App::instance().timers().clear(pending.lastTimeout);
         pending.lastTimeout = 0;
         if (!pending.list) return;

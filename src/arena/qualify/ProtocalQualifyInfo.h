@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <optional>
 
 #include "arena/qualify/QualifyData.h"
@@ -42,6 +43,8 @@ class ProtocalQualifyInfo : public IProtocal {
   void hold(Pending& pending, QualifyTargetList list, bool evaluate);
   Pending targets_;
   Pending evaluates_;
+  // Timeouts set before the last one stay pending; they check this before touching the handler.
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 }  // namespace game
