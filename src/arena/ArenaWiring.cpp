@@ -8,6 +8,7 @@
 #include "arena/DailyTaskModel.h"
 #include "arena/ProtocalArenaInfo.h"
 #include "arena/honor/HonorWiring.h"
+#include "arena/rankings/RankingsWiring.h"
 #include "battle/BattleHooks.h"
 #include "campaign/CampaignHooks.h"
 #include "growth/GrowthHooks.h"
@@ -50,6 +51,7 @@ void ArenaWiring::install() {
   CampaignHooks::instance().updateDailyCount = [] { DailyTaskModel::getInstance().updateCount(); };
   SessionHooks::instance().sendArena = [] { ProtocalArenaInfo::getInstance().sendArena(); };
   HonorWiring::install();
+  RankingsWiring::install();
 }
 
 }  // namespace game

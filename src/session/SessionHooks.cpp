@@ -68,12 +68,18 @@ SessionHooks::SessionHooks() {
     Order body;
     Connection::getInstance().sendOrder(MsgKey::MsgId_Arena_Update, body);
   };
+  qualifyInOut = [](int32_t type) {
+    Order body;
+    body.writeInt(type);
+    Connection::getInstance().sendOrder(MsgKey::MsgId_Qualitying_InOut, body);
+  };
 }
 
 void SessionHooks::installShellHooks() {
   auto& shell = ShellHooks::instance();
   shell.closeConnection = [] { StateManager::Instance().CloseCon(); };
   shell.playerActorId = []() -> std::optional<int32_t> { return PlayerCtrl::getInstance().playerData.Player_ActorId; };
+  shell.fromWorldId = [] { return ProtocalLoginState::getInstance().fromWorldId(); };
 }
 
 }  // namespace game

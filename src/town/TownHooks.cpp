@@ -1,13 +1,10 @@
 #include "town/TownHooks.h"
 
-#include <cmath>
-
 #include "platform/core/Log.h"
 #include "platform/core/Singleton.h"
 #include "session/protocal/ProtocalCommonInfo.h"
 #include "session/records/PlayerCtrl.h"
 #include "tables/info/RankHonourInfo.h"
-#include "tables/utils/Pub.h"
 
 namespace game {
 
@@ -64,11 +61,7 @@ TownHooks::TownHooks() {
     if (!row || (camp != 1 && camp != 2)) return std::string();
     return row->getString(camp == 1 ? "Csv_RankName1" : "Csv_RankName2");
   };
-  serverOpenDays = [] {
-    const int32_t opened = ProtocalCommonInfo::getInstance().openTime;
-    if (opened <= 0) return 0;
-    return static_cast<int32_t>(std::trunc((std::floor(Pub::getServerTime()) - opened) / 86400.0));
-  };
+  serverOpenDays = [] { return ProtocalCommonInfo::getInstance().serverOpenDays(); };
 
   mailFinsh = [] { return 0; };
   chatInitData = [] { platform::log::info("recent chat asked for (no chat feature)"); };

@@ -1367,3 +1367,52 @@ TEST_F(DevServerConformance, TheRoomsAndMilitaryRankRequestsAreAnswered) {
 }
 }  // namespace
 }  // namespace devservertest
+
+namespace devservertest {
+namespace {
+
+// The leaderboards as a veteran sees them: one call-board update of each kind after game entry, and every
+// board of twelve players of both camps (the gender byte on the first four boards only) with the role at place 5.
+TEST_F(DevServerConformance, TheLeaderboardsRequestsAreAnswered) {
+  accounts.setNewRoleLevel(45);
+  session = std::make_unique<devserver::GameSession>(accounts, pack, log, 3, [] { return 1700000000; });
+  send(MsgKey::MsgId_Login_Login, loginBody("100046"));
+  const auto entry = send(MsgKey::MsgId_Login_CreateActor, createBody("榜上有名"));
+  std::vector<int32_t> boardTypes;
+  for (const auto& m : entry)
+    if (m.id == MsgKey::MsgId_CallBoard_Update) boardTypes.push_back(static_cast<int8_t>(m.payload.at(0)));
+  EXPECT_EQ(boardTypes, std::vector<int32_t>({0, 14, 20, 26, 27}));
+  const auto me = *accounts.role("100046");
+  std::vector<Step> steps;
+  for (int32_t id = MsgKey::MsgId_Ranking_Level; id <= MsgKey::MsgId_Ranking_TowerPos; ++id) {
+    const int32_t sub = id == MsgKey::MsgId_Ranking_CardQuanlity ? 2 : 0;
+    steps.push_back({"a board", id, Body().i8(sub).bytes(), {id}, [id, me](const auto& out) {
+                       game::Order o(out[0].payload);
+                       EXPECT_EQ(o.readByte(), 5) << "the role's own place";
+                       o.readByte();
+                       const int32_t n = o.readInt();
+                       ASSERT_EQ(n, 12);
+                       std::set<int32_t> camps;
+                       const size_t values = id == MsgKey::MsgId_Ranking_Honour ? 2 : 1;
+                       for (int32_t i = 0; i < n; ++i) {
+                         EXPECT_EQ(o.readByte(), i + 1);
+                         const int32_t actor = o.readInt();
+                         const std::string name = o.readUTF();
+                         if (i == 4) {
+                           EXPECT_EQ(actor, me.actorId);
+                           EXPECT_EQ(name, me.name);
+                         }
+                         if (id <= MsgKey::MsgId_Ranking_EliteBarrier) o.readByte();
+                         camps.insert(o.readByte());
+                         for (size_t v = 0; v < values; ++v) o.readInt();
+                         o.readByte();
+                       }
+                       EXPECT_EQ(o.bytesAvailable(), 0u) << "the row form the client reads";
+                       EXPECT_TRUE(camps.count(1) && camps.count(2));
+                     }});
+  }
+  walk(steps);
+}
+
+}  // namespace
+}  // namespace devservertest

@@ -5,7 +5,6 @@
 #include "session/models/ModenManager.h"
 #include "session/models/pending/ActivityModel.h"
 #include "session/models/pending/BurnBossModel.h"
-#include "session/models/pending/RankModel.h"
 #include "session/net/GameController.h"
 #include "session/net/MsgKey.h"
 #include "session/protocal/ProtocalCommonInfo.h"
@@ -134,13 +133,18 @@ TEST_F(SessionMessages, ActivityStatesGoToTheirModels) {
 }
 
 TEST_F(SessionMessages, OpeningAndCombineTimes) {
-  dispatch(90, Body().i32(1000).i32(1000 + 86399));
-  EXPECT_EQ(ModenManager::getInstance().initRankModel().openTime, 0);
-  dispatch(90, Body().i32(1000).i32(1000 + 86400));
-  EXPECT_EQ(ModenManager::getInstance().initRankModel().openTime, 1);
-  EXPECT_EQ(ProtocalCommonInfo::getInstance().openTime, 1000);
+  auto& common = ProtocalCommonInfo::getInstance();
+  EXPECT_EQ(common.serverOpenDays(), 0) << "nothing before 90";
+  const int32_t now = static_cast<int32_t>(clock->wallMs() / 1000);
+  dispatch(90, Body().i32(now - 86399).i32(0));
+  EXPECT_EQ(common.serverOpenDays(), 0) << "days follow the server clock, not the body's own time";
+  dispatch(90, Body().i32(now - 86400).i32(now));
+  EXPECT_EQ(common.serverOpenDays(), 1);
+  EXPECT_EQ(common.openTime, now - 86400);
+  clock->advance(7 * 86400 * 1000LL);
+  EXPECT_EQ(common.serverOpenDays(), 8);
   dispatch(90, Body().i32(-2147483647).i32(2147483647));
-  EXPECT_EQ(ModenManager::getInstance().initRankModel().openTime, 49710);
+  EXPECT_EQ(common.serverOpenDays(), 0) << "an opening time before the epoch counts as none";
   dispatch(635, Body().i32(77));
   EXPECT_EQ(ProtocalCommonInfo::getInstance().combineTime, 77);
 }

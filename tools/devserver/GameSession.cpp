@@ -12,6 +12,7 @@
 #include "devserver/GrowthWorld.h"
 #include "devserver/ItemWorld.h"
 #include "devserver/WorldBossWorld.h"
+#include "devserver/RankWorld.h"
 #include "platform/codec/Hash.h"
 #include "session/net/MsgKey.h"
 #include "session/records/Attr.h"
@@ -166,6 +167,15 @@ std::vector<Message> GameSession::onMessage(int32_t id, const Bytes& body) {
     case MsgKey::MsgId_Arena_Out_Room:
     case MsgKey::MsgId_Rank_GainHonour:
       return inGame_ ? arenarooms::onMessage(*this, id, body, now()) : std::vector<Message>{};
+    case MsgKey::MsgId_Ranking_Level:
+    case MsgKey::MsgId_Ranking_Honour:
+    case MsgKey::MsgId_Ranking_FightPower:
+    case MsgKey::MsgId_Ranking_EliteBarrier:
+    case MsgKey::MsgId_Ranking_CardQuanlity:
+    case MsgKey::MsgId_Ranking_Equipment:
+    case MsgKey::MsgId_Ranking_Lottery:
+    case MsgKey::MsgId_Ranking_TowerPos:
+      return inGame_ ? rankworld::onMessage(*this, id, body) : std::vector<Message>{};
     case MsgKey::MsgId_Gateway_DisconnectReply:
       return {};
     default:
@@ -371,6 +381,7 @@ std::vector<Message> GameSession::enter(Role role) {
   int32_t t = now();
   goddessworld::grant(role, pack_);
   auto out = script::gameEntry(role, pack_, t, worldOpened_ > 0 ? worldOpened_ : t);
+  for (auto& m : rankworld::entry(role)) out.push_back(std::move(m));
   for (auto& m : goddessworld::entry(role, pack_)) out.push_back(std::move(m));
   role.lastLogin = t;
   accounts_.update(role);

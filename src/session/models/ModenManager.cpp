@@ -18,7 +18,6 @@
 #include "session/models/pending/GoldenEggModel.h"
 #include "session/models/pending/LimitationModel.h"
 #include "session/models/pending/MailModel.h"
-#include "session/models/pending/RankModel.h"
 
 namespace game {
 
@@ -56,7 +55,7 @@ EquipmentModel& ModenManager::initEquipmentModel() { return provided<EquipmentMo
 ItemPartModen& ModenManager::initItemPartModen() { return slotOf(itemPartModen_); }
 ArenaModel& ModenManager::initArenaModel() { return provided<ArenaModel>("ArenaModel"); }
 
-RankModel& ModenManager::initRankModel() { return slotOf(rankModel_); }
+RankModel& ModenManager::initRankModel() { return provided<RankModel>("RankModel"); }
 BurnBossModel& ModenManager::initBurnBossModel() { return slotOf(burnBossModel_); }
 FullWarModel& ModenManager::initFullWarModel() { return slotOf(fullWarModel_); }
 FriendModel& ModenManager::initFriendModel() { return slotOf(friendModel_); }

@@ -27,8 +27,6 @@
 #include "session/protocal/pending/ProtocalGoldenEggInfo.h"
 #include "session/protocal/pending/ProtocalLuckyEggInfo.h"
 #include "session/protocal/pending/ProtocalMailInfo.h"
-#include "session/protocal/pending/ProtocalQualifyInfo.h"
-#include "session/protocal/pending/ProtocalRankInfo.h"
 #include "session/protocal/pending/ProtocalShopInfo.h"
 
 namespace game {
@@ -89,6 +87,16 @@ struct PendingWorldBoss : PendingProtocal {
                         {584, 585, 586, 587, 588, 589, 590, 591, 592, 593, 594, 595, 596, 598, 599}) {}
 };
 
+// The leaderboards' ids until arena and rankings installs its handler class.
+struct PendingRank : PendingProtocal {
+  PendingRank() : PendingProtocal("ProtocalRankInfo", {461, 462, 463, 464, 465, 466, 467, 468, 474}) {}
+};
+
+// The qualifying ladder's ids until arena and rankings installs its handler class.
+struct PendingQualify : PendingProtocal {
+  PendingQualify() : PendingProtocal("ProtocalQualifyInfo", {862, 863, 864, 866, 867, 868, 870}) {}
+};
+
 }  // namespace
 
 bool SMsgNo::install(std::string_view slot, IProtocal& handler) {
@@ -120,7 +128,7 @@ SMsgNo::SMsgNo() {
   slot("ProtocalAchieveInfo", ProtocalAchieveInfo::getInstance());
   slot("ProtocalFriendInfo", ProtocalFriendInfo::getInstance());
   slot("ProtocalShopInfo", ProtocalShopInfo::getInstance());
-  slot("ProtocalRankInfo", ProtocalRankInfo::getInstance());
+  slot("ProtocalRankInfo", platform::Singleton<PendingRank>::getInstance());
   slot("ProtocalArenaInfo", platform::Singleton<PendingArena>::getInstance());
   slot("ProtocalFullWarInfo", ProtocalFullWarInfo::getInstance());
   slot("ProtocalMailInfo", ProtocalMailInfo::getInstance());
@@ -137,7 +145,7 @@ SMsgNo::SMsgNo() {
   slot("ProtocalGiveCard", ProtocalGiveCard::getInstance());
   slot("ProtocalGoddessSystem", platform::Singleton<PendingGoddess>::getInstance());
   slot("ProtocalBlackMarket", ProtocalBlackMarket::getInstance());
-  slot("ProtocalQualifyInfo", ProtocalQualifyInfo::getInstance());
+  slot("ProtocalQualifyInfo", platform::Singleton<PendingQualify>::getInstance());
   slot("ProtocalChatInfo", ProtocalChatInfo::getInstance());
   slot("ProtocalBurnBossInfo", ProtocalBurnBossInfo::getInstance());
   slot("ProtocalLuckyEggInfo", ProtocalLuckyEggInfo::getInstance());

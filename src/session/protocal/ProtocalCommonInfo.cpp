@@ -1,12 +1,14 @@
 #include "session/protocal/ProtocalCommonInfo.h"
 
+#include <cmath>
+
 #include "platform/core/Singleton.h"
 #include "session/SessionHooks.h"
 #include "session/models/ModenManager.h"
 #include "session/models/pending/ActivityModel.h"
 #include "session/models/pending/BurnBossModel.h"
-#include "session/models/pending/RankModel.h"
 #include "session/net/MsgKey.h"
+#include "tables/utils/Pub.h"
 
 namespace game {
 
@@ -33,11 +35,13 @@ void ProtocalCommonInfo::backActivityState(Order& body) {
 }
 
 void ProtocalCommonInfo::backServerOpenTime(Order& body) {
-  int32_t open = body.readInt();
-  int32_t now = body.readInt();
-  openTime = open;
-  ModenManager::getInstance().initRankModel().openTime =
-      static_cast<int32_t>((static_cast<int64_t>(now) - open) / 86400);
+  openTime = body.readInt();
+  body.readInt();  // the server's time; the server clock already follows it
+}
+
+int32_t ProtocalCommonInfo::serverOpenDays() const {
+  if (openTime <= 0) return 0;
+  return static_cast<int32_t>(std::trunc((std::floor(Pub::getServerTime()) - openTime) / 86400.0));
 }
 
 void ProtocalCommonInfo::backCombineTime(Order& body) { combineTime = body.readInt(); }

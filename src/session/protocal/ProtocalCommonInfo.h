@@ -19,6 +19,8 @@ class ProtocalCommonInfo : public IProtocal {
   int32_t openTime = 0;
   // Seconds; 0 until message 635 arrives.
   int32_t combineTime = 0;
+  // Whole days since the server opened, by the server clock; 0 before message 90.
+  int32_t serverOpenDays() const;
 
   void backActivityState(Order& body);
   void backServerOpenTime(Order& body);

@@ -8,7 +8,6 @@
 #include "session/net/MsgKey.h"
 #include "session/protocal/pending/ProtocalBurnBossInfo.h"
 #include "session/protocal/pending/ProtocalCampBattle.h"
-#include "session/protocal/pending/ProtocalQualifyInfo.h"
 #include "session/state/StateManager.h"
 #include "shell/config/GameConfig.h"
 #include "shell/timer/TimerManager.h"
@@ -198,7 +197,7 @@ void ProtocalLoginState::onMoveSuccess(platform::Event&) {
 
 void ProtocalLoginState::enterBurnBoss() { ProtocalBurnBossInfo::getInstance().intoBurnBoss(1); }
 void ProtocalLoginState::enterCampWar() { ProtocalCampBattle::getInstance().send_CampWar_PlayerEnter(1); }
-void ProtocalLoginState::enterQualify() { ProtocalQualifyInfo::getInstance().Qualitying_InOut(1); }
+void ProtocalLoginState::enterQualify() { SessionHooks::fire(SessionHooks::instance().qualifyInOut, 1); }
 
 void ProtocalLoginState::onMoveFaild(platform::Event&) {
   int32_t state = StateManager::Instance().getCurState();
