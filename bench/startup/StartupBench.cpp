@@ -7,7 +7,8 @@
 // under the same load; each gets its own table beside the one floor.
 // Then the memory of fights (unless --fights 0): the client plays N campaign fights (default 10) through the dev
 // servers, each from the town and back to it, with --log-textures; figures: the peak RSS of the whole run beside the
-// login screen's, and the resident set at the town after the last fight beside after the first.
+// login screen's, and the resident set at the town after the last fight beside after the first; and, from
+// --frame-times, the loop's wall time over each fight's first 60 frames on the battle screen and its worst frame.
 //   bench_startup [--runs N] [--first-launch] [--pack DIR] [--client FILE] [--versus FILE] [--floor FILE]
 //                 [--fights N]
 #include <fcntl.h>
@@ -50,6 +51,34 @@ std::vector<double> rssAt(const std::string& text, const std::string& screen) {
   const std::string key = "rss " + screen + ": ";
   for (size_t at = text.find(key); at != std::string::npos; at = text.find(key, at + 1))
     out.push_back(std::atof(text.c_str() + at + key.size()) / 1024.0);
+  return out;
+}
+
+// The battle screen's first frames of each fight, from a --frame-times file.
+struct Opening {
+  double sumMs = 0, worstMs = 0;
+};
+std::vector<Opening> fightOpenings(const fs::path& file) {
+  constexpr int kFrames = 60;
+  std::vector<Opening> out;
+  std::ifstream in(file);
+  std::string line, last;
+  int seen = 0;
+  while (std::getline(in, line)) {
+    long long frame = 0, wall = 0, cpu = 0;
+    char screen[64] = {};
+    if (std::sscanf(line.c_str(), "%lld\t%lld\t%lld\t%63s", &frame, &wall, &cpu, screen) != 4) continue;
+    const bool battle = std::strcmp(screen, "SCREEN_BATTLE_BARRIER") == 0;
+    if (battle && last != screen) {
+      out.push_back({});
+      seen = 0;
+    }
+    last = screen;
+    if (battle && seen++ < kFrames) {
+      out.back().sumMs += wall / 1000.0;
+      out.back().worstMs = std::max(out.back().worstMs, wall / 1000.0);
+    }
+  }
   return out;
 }
 
@@ -318,6 +347,7 @@ int main(int argc, char** argv) {
   // rewrite its server files to the ports they bind), on a fixed step, with the ledger and resident set logged.
   Run fightRun;
   std::vector<double> townMb;
+  std::vector<Opening> openings;
   if (fights > 0 && !floorMs.v.empty()) {
     const fs::path served = root / "served";
     std::error_code ec;
@@ -328,12 +358,14 @@ int main(int argc, char** argv) {
     // A stage takes 6 stamina: the role starts with enough for every fight (the level's limit runs out after 8).
     if (!ec && servers.start(QUOR_STARTUP_DEVSERVER, served, 6 * fights + 10)) {
       const fs::path storage = root / "storage-fights";
-      fightRun = spawn(clients[0].exe,
-                       {"--video", "offscreen", "--app-dir", served.string(), "--storage-dir", storage.string(),
-                        "--policy-port", std::to_string(servers.policyPort), "--script", script.string(),
-                        "--fixed-step", "16", "--log-screens", "--log-textures"},
-                       "", 60000 * (2 + fights * 2));
+      fightRun =
+          spawn(clients[0].exe,
+                {"--video", "offscreen", "--app-dir", served.string(), "--storage-dir", storage.string(),
+                 "--policy-port", std::to_string(servers.policyPort), "--script", script.string(), "--fixed-step", "16",
+                 "--log-screens", "--log-textures", "--frame-times", (root / "frames.tsv").string()},
+                "", 60000 * (2 + fights * 2));
       townMb = rssAt(fightRun.out, "MAINUI_SCREEN");
+      openings = fightOpenings(root / "frames.tsv");
     } else {
       std::fprintf(stderr, "bench_startup: the dev servers did not come up; no fight figures\n");
     }
@@ -383,6 +415,15 @@ int main(int argc, char** argv) {
       std::printf("%-34s", "  the town after each fight [MB]");
       for (size_t i = 1; i < shown; ++i) std::printf(" %.1f", townMb[i]);
       std::printf("  (before the first: %.1f)\n", townMb[0]);
+      if (!openings.empty()) {
+        Series sum, worst;
+        for (const auto& o : openings) {
+          sum.add(o.sumMs);
+          worst.add(o.worstMs);
+        }
+        std::printf("%-34s %16s %8.1f (%5.1f)\n", "fight's first 60 frames, wall [ms]", "", sum.med(), minimum(sum.v));
+        std::printf("%-34s %16s %8.1f (%5.1f)\n", "  worst of them [ms]", "", worst.med(), minimum(worst.v));
+      }
     }
   }
   return 0;

@@ -1,4 +1,7 @@
 #include <cstdlib>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 #include <filesystem>
 #include <iostream>
 #include <memory>
@@ -224,6 +227,11 @@ class FullscreenForThisRun {
 }  // namespace
 
 int main(int argc, char** argv) {
+#if defined(__GLIBC__)
+  // One malloc arena: pictures decoded on the worker and freed on the loop, and the GL driver's threads, would
+  // otherwise leave memory in arenas of their own that the others do not reuse (about 20 MB of a fight's peak).
+  mallopt(M_ARENA_MAX, 1);
+#endif
   Args args;
   std::string why;
   if (!parse(argc, argv, args, why)) return usage(why);

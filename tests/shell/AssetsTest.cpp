@@ -10,6 +10,8 @@
 #include "shell/resources/Assets.h"
 #include "shell/resources/ResAssetManager.h"
 #include "shell/resources/TileTexture.h"
+#include "support/LogCapture.h"
+#include "support/OffscreenGl.h"
 
 namespace {
 
@@ -362,6 +364,59 @@ TEST_F(AssetsTest, CardHeadsAreWrittenIntoTheirPageAndComeBackWhenTheBackendDrop
   page->dropPixels();
   ASSERT_TRUE(page->restorePixels());
   EXPECT_TRUE(page->image().rgba == expected);
+}
+
+// On GL the page's pixels go once uploaded: a later head is decoded and uploaded alone, into the same texture.
+TEST_F(AssetsTest, ALaterCardHeadGoesUpAloneAndLeavesTheUploadedPageAsItWas) {
+  testsupport::OffscreenGl gl;
+  std::string why;
+  if (!gl.open(&why)) GTEST_SKIP() << "no offscreen GL here: " << why;
+  auto runtime = gl.makeRuntime(0x000000);
+  const std::string dir = "res/textures/1x/cache/bigCardAvatar/";
+  put(appDir, dir + "a.png", shelltest::pngBytes(150, 175, 0xFF0000FF));
+  put(appDir, dir + "b.png", shelltest::pngBytes(40, 30, 0x00FF00FF));
+  auto& set = Assets::getTileTextureBig();
+  auto a = std::make_shared<platform::Image>(set.getTexture("a"));
+  runtime->stage()->addChild(a);
+  auto* page = a->texture()->root();
+  auto shot = [&] {
+    auto img = runtime->screenshotStage();
+    EXPECT_TRUE(img.has_value());
+    return img ? *img : platform::media::Image{};
+  };
+  auto rgbaAt = [](const platform::media::Image& img, int x, int y) {
+    const uint8_t* p = &img.rgba[(static_cast<size_t>(y) * img.width + x) * 4];
+    return (uint32_t{p[0]} << 24) | (uint32_t{p[1]} << 16) | (uint32_t{p[2]} << 8) | p[3];
+  };
+  EXPECT_EQ(rgbaAt(shot(), 10, 10), 0xFF0000FFu);
+  ASSERT_FALSE(page->hasPixels());
+  const auto* texture = page->backend();
+
+  // The first head's file is gone: rebuilding the page would log it and leave its tile clear.
+  std::filesystem::remove(appDir / (dir + "a.png"));
+  testsupport::LogCapture log;
+  auto b = std::make_shared<platform::Image>(set.getTexture("b"));
+  ASSERT_EQ(b->texture()->root(), page);
+  EXPECT_EQ(page->pendingBlocks().size(), 1u);
+  b->setX(200);
+  runtime->stage()->addChild(b);
+  auto img = shot();
+  EXPECT_EQ(rgbaAt(img, 10, 10), 0xFF0000FFu);
+  EXPECT_EQ(rgbaAt(img, 149, 174), 0xFF0000FFu);
+  EXPECT_EQ(rgbaAt(img, 210, 10), 0x00FF00FFu);
+  EXPECT_EQ(rgbaAt(img, 210, 40), 0x000000FFu);  // below the small head its tile stays clear
+  EXPECT_EQ(page->backend(), texture);
+  EXPECT_TRUE(page->pendingBlocks().empty());
+  EXPECT_FALSE(page->hasPixels());
+  EXPECT_EQ(log.count("cannot be restored"), 0u);
+
+  // A lost context still rebuilds the whole page from the heads' files.
+  put(appDir, dir + "a.png", shelltest::pngBytes(150, 175, 0xFF0000FF));
+  gl.gl->onContextLost();
+  img = shot();
+  EXPECT_EQ(rgbaAt(img, 10, 10), 0xFF0000FFu);
+  EXPECT_EQ(rgbaAt(img, 210, 10), 0x00FF00FFu);
+  runtime.reset();
 }
 
 TEST_F(AssetsTest, SmallCardHeadsShareTilesAndThePlaceholderSurvives) {

@@ -651,6 +651,17 @@ void GlRenderer::Impl::uploadRegion(GlTexture* gt, TextureData* td) {
   glBindTexture(GL_TEXTURE_2D, gt->tex);
   gt->version = td->version();
   gt->solid.forget(r.x, r.y, r.w, r.h);
+  if (!td->hasPixels()) {
+    // Dropped pixels: the blocks written since are all there is, each uploaded where it goes.
+    std::vector<uint8_t> block;
+    for (const auto& b : td->pendingBlocks()) {
+      block.resize(b.rgba.size());
+      premultiply(b.rgba.data(), block.data(), b.rgba.size());
+      glTexSubImage2D(GL_TEXTURE_2D, 0, b.region.x, b.region.y, b.region.w, b.region.h, GL_RGBA, GL_UNSIGNED_BYTE,
+                      block.data());
+    }
+    return;
+  }
   const media::Image& img = td->image();
   const size_t row = static_cast<size_t>(r.w) * 4;
   std::vector<uint8_t> block(row * static_cast<size_t>(r.h));
@@ -679,7 +690,8 @@ GlTexture* GlRenderer::Impl::ensure(const TextureData* cdata) {
     }
   }
   if (!td->isRenderTarget() && gt->version != td->version()) {
-    if (gt->version == td->dirtySince() && !td->dirtyRegion().empty() && td->hasPixels()) {
+    if (gt->version == td->dirtySince() && !td->dirtyRegion().empty() &&
+        (td->hasPixels() || !td->pendingBlocks().empty())) {
       uploadRegion(gt, td);
       td->markUploaded();
     } else if (upload(gt, td)) {

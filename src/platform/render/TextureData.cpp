@@ -82,17 +82,24 @@ void TextureData::setPixels(media::Image image) {
   ++version_;
   dirtySince_ = kNoCopy;
   dirty_ = {};
+  pending_.clear();
   markContentChanged();
 }
 
 bool TextureData::updatePixels(int x, int y, int w, int h, const uint8_t* rgba, size_t pitch) {
-  if (disposed_ || renderTarget_ || !hasPixels() || !rgba || w <= 0 || h <= 0 || x < 0 || y < 0 || x > width_ - w ||
-      y > height_ - h || pitch < static_cast<size_t>(w) * 4)
+  // Over dropped pixels a region alone needs the backend's copy current but for the blocks kept since (each one
+  // version).
+  const bool kept = hasPixels();
+  if (disposed_ || renderTarget_ || (!kept && !(restorer_ && dirtySince_ == version_ - pending_.size())) || !rgba ||
+      w <= 0 || h <= 0 || x < 0 || y < 0 || x > width_ - w || y > height_ - h || pitch < static_cast<size_t>(w) * 4)
     return false;
   const size_t stride = static_cast<size_t>(width_) * 4, row = static_cast<size_t>(w) * 4;
+  if (!kept) pending_.push_back({{x, y, w, h}, std::vector<uint8_t>(row * static_cast<size_t>(h))});
   for (int r = 0; r < h; ++r) {
     const uint8_t* src = rgba + static_cast<size_t>(r) * pitch;
-    std::memcpy(&image_.rgba[static_cast<size_t>(y + r) * stride + static_cast<size_t>(x) * 4], src, row);
+    uint8_t* dst = kept ? &image_.rgba[static_cast<size_t>(y + r) * stride + static_cast<size_t>(x) * 4]
+                        : &pending_.back().rgba[row * static_cast<size_t>(r)];
+    std::memcpy(dst, src, row);
     if (opaque_)
       for (size_t i = 3; i < row; i += 4) opaque_ = opaque_ && src[i] == 255;
   }
@@ -113,6 +120,7 @@ bool TextureData::updatePixels(int x, int y, int w, int h, const uint8_t* rgba, 
 void TextureData::markUploaded() {
   dirtySince_ = version_;
   dirty_ = {};
+  pending_.clear();
 }
 
 void TextureData::dropPixels() {
@@ -145,6 +153,7 @@ bool TextureData::restorePixels() {
   ++version_;
   dirtySince_ = kNoCopy;
   dirty_ = {};
+  pending_.clear();
   markContentChanged();
   return true;
 }
@@ -155,6 +164,7 @@ void TextureData::dispose() {
   image_ = {};
   dirtySince_ = kNoCopy;
   dirty_ = {};
+  pending_.clear();
   restorer_ = nullptr;
   backend_.reset();
 }

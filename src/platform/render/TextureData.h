@@ -54,9 +54,16 @@ class TextureData {
     bool empty() const { return w <= 0 || h <= 0; }
   };
   // Writes straight RGBA pixels (rows `pitch` bytes apart) over a w x h region of the kept pixels, so that a
-  // backend uploads that region only. False, with nothing changed, outside the texture or without kept pixels.
-  // A restorer, if any, must give back the pixels with the region written.
+  // backend uploads that region only. When the pixels were dropped after an upload that is still current, the
+  // region alone is kept until the backend takes it (pendingBlocks()). False, with nothing changed, outside the
+  // texture or with neither. A restorer, if any, must give back the pixels with the region written.
   bool updatePixels(int x, int y, int w, int h, const uint8_t* rgba, size_t pitch);
+  // Regions written over dropped pixels since the backend's copy, oldest first; cleared by markUploaded().
+  struct Block {
+    Region region;
+    std::vector<uint8_t> rgba;  // straight, w * 4 bytes a row
+  };
+  const std::vector<Block>& pendingBlocks() const { return pending_; }
   // What changed since the backend's copy was at version dirtySince(): only dirtyRegion() needs uploading. Any
   // other copy (older, of another context, or after a whole change) takes the whole texture.
   uint64_t dirtySince() const { return dirtySince_; }
@@ -108,6 +115,7 @@ class TextureData {
   uint64_t version_ = 1;
   uint64_t dirtySince_ = kNoCopy;
   Region dirty_;
+  std::vector<Block> pending_;
   static constexpr uint64_t kNoCopy = ~uint64_t{0};
   std::function<std::optional<media::Image>()> restorer_;
   std::unique_ptr<BackendTexture> backend_;

@@ -102,12 +102,19 @@ void TileTexture::fill(const platform::TexturePtr& tile, const std::filesystem::
   while (page + 1 < pages_.size() && pages_[page]->root() != data) ++page;
   const int ox = static_cast<int>(tile->region().x);
   const int oy = static_cast<int>(tile->region().y);
-  // The page's pixels are moved out, written and moved back: no copy of the page.
-  if (!data->hasPixels()) data->restorePixels();
-  platform::media::Image pixels = data->takePixels();
-  if (pixels.rgba.size() != static_cast<size_t>(pageW_) * pageH_ * 4) pixels = blankPage(pageW_, pageH_);
-  copyTile(picture, pixels, ox, oy, tileW_, tileH_);
-  data->setPixels(std::move(pixels));
+  // The head alone goes into the page: over kept pixels where they are, over an uploaded page as a block the
+  // backend copies into its texture. Only a page neither kept nor uploaded is rebuilt from the earlier heads.
+  const int w = std::min({picture.width, tileW_, pageW_ - ox});
+  const int h = std::min({picture.height, tileH_, pageH_ - oy});
+  const auto pitch = static_cast<size_t>(picture.width) * 4;
+  if (w > 0 && h > 0 && !data->updatePixels(ox, oy, w, h, picture.rgba.data(), pitch)) {
+    data->restorePixels();
+    if (!data->updatePixels(ox, oy, w, h, picture.rgba.data(), pitch)) {
+      platform::media::Image pixels = blankPage(pageW_, pageH_);
+      copyTile(picture, pixels, ox, oy, tileW_, tileH_);
+      data->setPixels(std::move(pixels));
+    }
+  }
   if (!file.empty()) fills_[page]->fills.push_back({file, ox, oy});
 }
 
