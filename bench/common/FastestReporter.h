@@ -25,4 +25,10 @@ class Fastest : public benchmark::ConsoleReporter {
   std::map<std::string, Run> best;
 };
 
+// A user counter of a run, 0 when the run has none.
+inline double counter(const benchmark::BenchmarkReporter::Run& run, const char* name) {
+  auto it = run.counters.find(name);
+  return it == run.counters.end() ? 0.0 : it->second.value;
+}
+
 }  // namespace benchsupport

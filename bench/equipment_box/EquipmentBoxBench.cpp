@@ -262,12 +262,8 @@ void BM_BoxGridRebuild(benchmark::State& state) {
 }
 BENCHMARK(BM_BoxGridRebuild)->Unit(benchmark::kMicrosecond)->Repetitions(5);
 
+using benchsupport::counter;
 using benchsupport::Fastest;
-
-double counter(const benchmark::BenchmarkReporter::Run& run, const char* name) {
-  auto it = run.counters.find(name);
-  return it == run.counters.end() ? 0.0 : it->second.value;
-}
 
 }  // namespace
 

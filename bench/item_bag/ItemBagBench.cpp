@@ -166,12 +166,8 @@ void BM_EmptyRowFloor(benchmark::State& state) {
 }
 BENCHMARK(BM_EmptyRowFloor)->Unit(benchmark::kMicrosecond)->Repetitions(5);
 
+using benchsupport::counter;
 using benchsupport::Fastest;
-
-double counter(const benchmark::BenchmarkReporter::Run& run, const char* name) {
-  auto it = run.counters.find(name);
-  return it == run.counters.end() ? 0.0 : it->second.value;
-}
 
 }  // namespace
 
