@@ -12,6 +12,7 @@
 
 #include "../common/CardBlock.h"
 #include "../common/FastestReporter.h"
+#include "../common/PackStage.h"
 #include "DevPack.h"
 #include "cards/CardListCtrl.h"
 #include "cards/CardListScreen.h"
@@ -140,31 +141,15 @@ void fillEquipment() {
   dispatch(666, body);
 }
 
-struct Bench {
-  fs::path root = fs::temp_directory_path() / ("quor_equipment_box." + std::to_string(::getpid()));
-  std::shared_ptr<platform::NullRenderer> renderer = std::make_shared<platform::NullRenderer>();
-  std::unique_ptr<platform::DisplayRuntime> runtime;
+struct Bench : benchsupport::PackStage {
   std::shared_ptr<game::CardListScreen> list;
   std::shared_ptr<game::EquipmentBoxScreen> box;
   int direction = 1;
 
-  Bench() {
+  Bench()
+      : PackStage("equipment_box", {devpack::writeShellFiles, devpack::writeUiKitFiles, devpack::writeCardsFiles,
+                                    devpack::writeEquipmentFiles}) {
     auto& app = platform::App::instance();
-    app.useManualClock();
-    platform::media::AudioEngine::setForceSilent(true);
-    fs::create_directories(root / "storage");
-    const bool ok = devpack::writeShellFiles(root / "pack") && devpack::writeUiKitFiles(root / "pack") &&
-                    devpack::writeCardsFiles(root / "pack") && devpack::writeEquipmentFiles(root / "pack");
-    if (!ok) std::fprintf(stderr, "equipment_box: the dev pack could not be written\n");
-    platform::Files::instance().setAppDir(root / "pack");
-    platform::Files::instance().setStorageDir(root / "storage");
-    renderer->setRecordCalls(false);
-    runtime = std::make_unique<platform::DisplayRuntime>(renderer);
-    runtime->attach(app);
-    game::StageManager::gpuStage = runtime->stage();
-    game::GameLayerMgr::initLayer();
-    load({game::Assets::getResFile("ScreensPos.xml")});
-    load({game::Assets::getAllResByDir({"xml"}), game::Assets::getAllResByDir({"textures/1x/ui"})});
     game::UiKitWiring::install();
     game::CardsWiring::install();
     game::EquipmentWiring::install();
@@ -187,22 +172,12 @@ struct Bench {
     box->removeFromParent();
     runtime->render();
   }
-  ~Bench() {
-    std::error_code ec;
-    fs::remove_all(root, ec);
-  }
   void show(const std::shared_ptr<platform::DisplayObject>& s) {
     for (auto other : {std::static_pointer_cast<platform::DisplayObject>(list),
                        std::static_pointer_cast<platform::DisplayObject>(box)})
       if (other != s) other->removeFromParent();
     if (!s->parent()) runtime->stage()->addChild(s);
     frame();
-  }
-  void load(std::vector<game::AssetItem> items) {
-    bool done = false;
-    game::Assets::enqueue(
-        {}, [&](const std::any&) { done = true; }, {}, false, std::move(items));
-    for (int i = 0; i < 5000 && !done; ++i) platform::App::instance().advance(1, 1);
   }
   static void frame(int64_t ms = 16) { platform::App::instance().advance(ms, ms); }
   // A finger across the lower stage, far enough to turn one page: the frame it lands and the frame it lifts.

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "../common/FastestReporter.h"
+#include "../common/PackStage.h"
 #include "DevPack.h"
 #include "equipment/EquipmentWiring.h"
 #include "equipment/itembag/BankModel.h"
@@ -59,33 +60,16 @@ void fillBag() {
   game::ModenManager::getInstance().initItemPartModen().setItemList(std::move(items));
 }
 
-struct Bench {
-  fs::path root = fs::temp_directory_path() / ("quor_item_bag." + std::to_string(::getpid()));
-  std::shared_ptr<platform::NullRenderer> renderer = std::make_shared<platform::NullRenderer>();
-  std::unique_ptr<platform::DisplayRuntime> runtime;
+struct Bench : benchsupport::PackStage {
   std::shared_ptr<game::ItemBagScreen> screen;
   double fingerY = 0;
   int direction = 1;
 
-  Bench() {
+  Bench()
+      : PackStage("item_bag", {devpack::writeTables, devpack::writeShellFiles, devpack::writeUiKitFiles,
+                               devpack::writeCardsFiles, devpack::writeEquipmentFiles}) {
     auto& app = platform::App::instance();
-    app.useManualClock();
-    platform::media::AudioEngine::setForceSilent(true);
-    fs::create_directories(root / "storage");
-    const fs::path pack = root / "pack";
-    const bool ok = devpack::writeTables(pack) && devpack::writeShellFiles(pack) && devpack::writeUiKitFiles(pack) &&
-                    devpack::writeCardsFiles(pack) && devpack::writeEquipmentFiles(pack);
-    if (!ok) std::fprintf(stderr, "item_bag: the dev pack could not be written\n");
-    platform::Files::instance().setAppDir(pack);
-    platform::Files::instance().setStorageDir(root / "storage");
-    renderer->setRecordCalls(false);
-    runtime = std::make_unique<platform::DisplayRuntime>(renderer);
-    runtime->attach(app);
-    game::StageManager::gpuStage = runtime->stage();
-    game::GameLayerMgr::initLayer();
     loadTables(pack / "res/csv/csv_config.zip");
-    load({game::Assets::getResFile("ScreensPos.xml")});
-    load({game::Assets::getAllResByDir({"xml"}), game::Assets::getAllResByDir({"textures/1x/ui"})});
     game::UiKitWiring::install();
     game::EquipmentWiring::install();
     game::PlayerCtrl::getInstance().playerData.Player_Level = 99;
@@ -96,16 +80,6 @@ struct Bench {
     screen->setupctrl(&game::ItemBagCtrl::getInstance(), {});
     app.advance(500, 16);
     runtime->render();
-  }
-  ~Bench() {
-    std::error_code ec;
-    fs::remove_all(root, ec);
-  }
-  void load(std::vector<game::AssetItem> items) {
-    bool done = false;
-    game::Assets::enqueue(
-        {}, [&](const std::any&) { done = true; }, {}, false, std::move(items));
-    for (int i = 0; i < 5000 && !done; ++i) platform::App::instance().advance(1, 1);
   }
   static void frame(int64_t ms = 16) { platform::App::instance().advance(ms, ms); }
   // One frame of a finger held on the list and moving up and down its height, so rows leave and enter.

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "../common/FastestReporter.h"
+#include "../common/PackStage.h"
 #include "DevPack.h"
 #include "battle/BattleWiring.h"
 #include "campwar/CampWarWiring.h"
@@ -42,30 +43,13 @@ using game::Order;
 
 constexpr int kRefreshEvery = 40;
 
-struct Field {
-  fs::path root = fs::temp_directory_path() / ("quor_world_boss." + std::to_string(::getpid()));
-  std::shared_ptr<platform::NullRenderer> renderer = std::make_shared<platform::NullRenderer>();
-  std::unique_ptr<platform::DisplayRuntime> runtime;
+struct Field : benchsupport::PackStage {
   std::shared_ptr<game::WorldBossView> screen;
   int burst = 0;
 
-  Field() {
+  Field() : PackStage("world_boss", {devpack::writeShellFiles, devpack::writeUiKitFiles, devpack::writeCampWarFiles}) {
     auto& app = platform::App::instance();
-    app.useManualClock();
-    platform::media::AudioEngine::setForceSilent(true);
-    fs::create_directories(root / "storage");
-    const bool ok = devpack::writeShellFiles(root / "pack") && devpack::writeUiKitFiles(root / "pack") &&
-                    devpack::writeCampWarFiles(root / "pack");
-    if (!ok) std::fprintf(stderr, "world_boss: the dev pack could not be written\n");
-    platform::Files::instance().setAppDir(root / "pack");
-    platform::Files::instance().setStorageDir(root / "storage");
-    renderer->setRecordCalls(false);
-    runtime = std::make_unique<platform::DisplayRuntime>(renderer);
-    runtime->attach(app);
-    game::StageManager::gpuStage = runtime->stage();
-    game::GameLayerMgr::initLayer();
-    load({game::Assets::getResFile("ScreensPos.xml"), game::Assets::getResFile("textures/1x/game/loading")});
-    load({game::Assets::getAllResByDir({"xml"}), game::Assets::getAllResByDir({"textures/1x/ui"})});
+    load({game::Assets::getResFile("textures/1x/game/loading")});
     game::UiKitWiring::install();
     game::CardsWiring::install();
     game::BattleWiring::install();
@@ -85,16 +69,6 @@ struct Field {
     refresh();
     sendBurst();
     app.advance(500, 16);  // the sheets load and the first frames play
-  }
-  ~Field() {
-    std::error_code ec;
-    fs::remove_all(root, ec);
-  }
-  void load(std::vector<game::AssetItem> items) {
-    bool done = false;
-    game::Assets::enqueue(
-        {}, [&](const std::any&) { done = true; }, {}, false, std::move(items));
-    for (int i = 0; i < 5000 && !done; ++i) platform::App::instance().advance(1, 1);
   }
   template <class F>
   static void read(void (game::ProtocalWorldBossInfo::*reader)(Order&), F&& fill) {
