@@ -18,6 +18,7 @@
 #include "battle/effects/SkillEffectsWiring.h"
 #include "campaign/CampaignWiring.h"
 #include "campwar/CampWarWiring.h"
+#include "social/SocialWiring.h"
 #include "cards/CardsWiring.h"
 #include "equipment/EquipmentWiring.h"
 #include "goddess/GoddessWiring.h"
@@ -332,6 +333,7 @@ int main(int argc, char** argv) {
   game::EquipmentWiring::install();
   game::ArenaWiring::install();
   game::CampWarWiring::install();
+  game::SocialWiring::install();
   if (args.policyPort > 0) game::Connection::policyPort = args.policyPort;
 
   platform::log::info("quor starting: app dir {}, storage dir {}", args.appDir.string(), args.storageDir.string());

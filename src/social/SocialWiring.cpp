@@ -1,0 +1,7 @@
+#include "social/SocialWiring.h"
+
+namespace game {
+
+void SocialWiring::install() {}
+
+}  // namespace game
