@@ -6,9 +6,11 @@
 #include "session/models/ItemPartModen.h"
 #include "session/models/ModenManager.h"
 #include "session/records/EquipmentInfo.h"
+#include "shell/config/GameConfig.h"
 #include "shell/resources/Assets.h"
 #include "tables/info/GiftShopInfo.h"
 #include "tables/text/DataFilterModel.h"
+#include "tables/utils/Utils.h"
 #include "tables/utils/WordMatchUtil.h"
 #include "uikit/UiKitHooks.h"
 
@@ -25,6 +27,8 @@ CsvRowPtr cardRow(int32_t id) {
 }  // namespace
 
 void TablesWiring::install() {
+  // The server's clock is the device's less the difference the login's time sync measured.
+  Utils::setClockOffsetSource([] { return GameConfig::clientServerTimeInterval; });
   WordMatchUtil::setRowLookups({
       &cardRow,
       [](int32_t id) { return ModenManager::getInstance().initItemPartModen().getItemConfigById(id); },

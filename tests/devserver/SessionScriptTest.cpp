@@ -148,10 +148,10 @@ TEST_F(DevServerScript, MalformedOrUntimelyBodiesAreDroppedWithALine) {
     EXPECT_NE(lines[0].find(c.line), std::string::npos) << lines[0];
   }
   EXPECT_EQ(accounts.roleCount(), 0u);
-  // The clock answer echoes the client's time first.
+  // The clock answer gives the server's time, then echoes the client's.
   auto answer = session.onMessage(86, peer::Body().i32(42).bytes());
   ASSERT_EQ(answer.size(), 1u);
-  EXPECT_EQ(answer[0].payload, peer::Body().i32(42).i32(99).bytes());
+  EXPECT_EQ(answer[0].payload, peer::Body().i32(99).i32(42).bytes());
 }
 
 // A role keeps the protect bit it asks for; the answer is the card's entity update.

@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
 #include "UiKitFixture.h"
+#include "platform/core/App.h"
 #include "session/SessionHooks.h"
+#include "shell/config/GameConfig.h"
 #include "shell/events/EventName.h"
 #include "shell/events/GameDispatcher.h"
 #include "shell/root/frontViews.h"
+#include "tables/utils/Utils.h"
+#include "uikit/TablesWiring.h"
 #include "uikit/UiKitWiring.h"
 #include "uikit/alert/Alert.h"
 #include "uikit/notify/MessageCtrl.h"
@@ -73,6 +77,17 @@ TEST_F(WiringTest, TheSessionsCallsReachTheKit) {
 }
 
 // Every picture the kit's widgets name is in the dev pack, so that they draw with placeholder art.
+// The login's time sync stores device minus server; every server-time reading follows it.
+TEST_F(WiringTest, TheServerClockIsTheDeviceClockLessTheMeasuredDifference) {
+  game::TablesWiring::install();
+  const double device = static_cast<double>(platform::App::instance().wallNow()) / 1000.0;
+  game::GameConfig::clientServerTimeInterval = 600;
+  EXPECT_DOUBLE_EQ(game::Utils::getServerTime(), device - 600);
+  game::GameConfig::clientServerTimeInterval = -30;
+  EXPECT_DOUBLE_EQ(game::Utils::getServerTime(), device + 30);
+  game::GameConfig::clientServerTimeInterval = 0;
+}
+
 TEST_F(WiringTest, TheDevPackHoldsThePicturesTheWidgetsName) {
   const char* names[] = {"panel_bg5",
                          "default_btn_skin",

@@ -193,7 +193,7 @@ std::vector<Message> GameSession::onTimestamp(const Bytes& body) {
     note("message 86 without its time; dropped");
     return {};
   }
-  return {script::timestamp(client, now())};
+  return {script::timestamp(now(), client)};
 }
 
 std::vector<Message> GameSession::onLogin(const Bytes& body) {

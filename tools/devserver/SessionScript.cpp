@@ -122,8 +122,8 @@ Message loginResponse(int32_t code, const std::string& text) {
   return {MsgKey::MsgId_Login_LoginResponse, Body().i32(code).str(text).bytes()};
 }
 
-Message timestamp(int32_t clientSeconds, int32_t serverSeconds) {
-  return {MsgKey::MsgId_Login_Timestamp, Body().i32(clientSeconds).i32(serverSeconds).bytes()};
+Message timestamp(int32_t serverSeconds, int32_t clientSeconds) {
+  return {MsgKey::MsgId_Login_Timestamp, Body().i32(serverSeconds).i32(clientSeconds).bytes()};
 }
 
 Message inviteCheck(bool valid) { return {MsgKey::MsgId_Login_CheckInviteId, Body().i8(valid ? 1 : 0).bytes()}; }

@@ -39,8 +39,8 @@ namespace script {
 Message handshake(int32_t seed, int32_t worldId, int32_t versionCode);
 Message switchState(int32_t state);
 Message loginResponse(int32_t code, const std::string& text);
-// The clock answer: the client's own seconds echoed first, the server's second.
-Message timestamp(int32_t clientSeconds, int32_t serverSeconds);
+// The server's clock first, then the client's clock as it came.
+Message timestamp(int32_t serverSeconds, int32_t clientSeconds);
 Message inviteCheck(bool valid);
 // The player's creation (181): every player attribute.
 Message createPlayer(const Role& role, const PackData& pack);
