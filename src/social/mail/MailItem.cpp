@@ -28,10 +28,8 @@ std::string MailItem::timeText(int64_t seconds) {
 void MailItem::initialize() {
   setXlWidth(WIDTH);
   setXlHeight(HEIGHT);
-  if (auto bg = ComponentsFactory::createCommonInstance9Img("panel_bg5", WIDTH, HEIGHT - 4)) {
-    bg->setTouchable(false);
-    addChild(bg);
-  }
+  // The frame takes the row's touches.
+  if (auto bg = ComponentsFactory::createCommonInstance9Img("panel_bg5", WIDTH, HEIGHT - 4)) addChild(bg);
   if (auto bag = ComponentsFactory::createCommonInstanceImg("mail.bag", 20, 15, 80, 80)) {
     bag->setTouchable(false);
     addChild(bag);

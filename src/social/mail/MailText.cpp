@@ -95,7 +95,9 @@ std::vector<Token> tokenize(std::string_view text) {
   size_t i = 0;
   while (i < text.size()) {
     const char c = text[i];
-    if (c == '<' || c == '{') {
+    const bool tagStart = c == '{' || (c == '<' && i + 1 < text.size() &&
+                                       (text[i + 1] == '/' || std::isalpha(static_cast<unsigned char>(text[i + 1]))));
+    if (tagStart) {
       const size_t end = text.find(c == '<' ? '>' : '}', i + 1);
       if (end != std::string_view::npos) {
         const std::string_view inner = text.substr(i + 1, end - i - 1);
