@@ -29,7 +29,7 @@ void MailItem::initialize() {
   setXlWidth(WIDTH);
   setXlHeight(HEIGHT);
   // The frame takes the row's touches.
-  if (auto bg = ComponentsFactory::createCommonInstance9Img("panel_bg5", WIDTH, HEIGHT - 4)) addChild(bg);
+  if (auto bg = ComponentsFactory::createCommonInstanceImg("mail.itemBg", 0, 0, WIDTH, HEIGHT - 4)) addChild(bg);
   if (auto bag = ComponentsFactory::createCommonInstanceImg("mail.bag", 20, 15, 80, 80)) {
     bag->setTouchable(false);
     addChild(bag);

@@ -82,6 +82,7 @@ void ProtocalMailInfo::GetPrizeMail(int32_t nMailId) { sendId(K::MsgId_Mail_GetP
 void ProtocalMailInfo::publishUnread() {
   auto& m = model();
   const int32_t count = m.unreadCount();
+  if (count != m.getmailFinsh()) log::info("mail: {} unread", count);
   m.setmailFinsh(count);
   MainUICtrl::getInstance().mailPrompbtn(count);
 }
