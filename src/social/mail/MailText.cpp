@@ -7,6 +7,7 @@
 #include "platform/text/HtmlText.h"
 #include "tables/text/DataFilterModel.h"
 #include "tables/text/Utf16.h"
+#include "tables/utils/WordMatchUtil.h"
 
 namespace game {
 
@@ -118,26 +119,6 @@ std::vector<Token> tokenize(std::string_view text) {
   return out;
 }
 
-std::string escaped(std::u16string_view s) {
-  std::string out;
-  for (char c : toUtf8(s)) {
-    switch (c) {
-      case '<':
-        out += "&lt;";
-        break;
-      case '>':
-        out += "&gt;";
-        break;
-      case '&':
-        out += "&amp;";
-        break;
-      default:
-        out += c;
-    }
-  }
-  return out;
-}
-
 std::string render(std::string_view text, size_t maxChars, bool keepTags) {
   std::vector<Token> tokens = tokenize(text);
   // Banned words are found over the whole visible text, so a tag cannot split one.
@@ -164,7 +145,7 @@ std::string render(std::string_view text, size_t maxChars, bool keepTags) {
       if (!lead) ++chars;
       kept += masked[at] ? u'*' : part[k];
     }
-    out += keepTags ? escaped(kept) : toUtf8(kept);
+    out += keepTags ? WordMatchUtil::asText(toUtf8(kept)) : toUtf8(kept);
     if (chars >= maxChars) break;
   }
   return out;

@@ -33,7 +33,7 @@ TEST_F(MailTextRules, PlayerMarkupKeepsOnlyTheSafeTags) {
       {"{card}1101{/card}与{item}10016{/item}", "1101与10016"},
       {"<img src='x.png'>图<b onclick='x'>b</b>", "图b</b>"},
       {"a < b & c > d", "a &lt; b &amp; c &gt; d"},
-      {"{不是标签}", "{不是标签}"},
+      {"{不是标签}", "&#123;不是标签}"},
       {"你是坏蛋", "你是**"},
       {"坏<b>蛋</b>", "*<b>*</b>"},
       {"a fool", "a ****"},
