@@ -1488,6 +1488,25 @@ TEST_F(DevServerConformance, TheMailRequestsAreAnswered) {
   walk({{"a claim with the bag full", MsgKey::MsgId_Mail_GetPrize, Body().i32(2).bytes(), {409},
          [](const auto& out) { EXPECT_EQ(out[0].payload, Body().i32(2).i8(0).bytes()); }}});
   devserver::mailworld::setBagFull(false);
+
+  // A mail delivered by another feature reaches the live role as a 404 through the push queue.
+  devserver::PushQueue queue;
+  devserver::DevMail bought;
+  bought.title = "购买的物品";
+  bought.needOpen = true;
+  bought.triples = {{1, 10016, 1}};
+  devserver::mailworld::deliverTo(queue, "100009", bought);
+  auto pushes = queue.take();
+  ASSERT_EQ(pushes.size(), 1u);
+  const auto told = pushes[0].deed(*session);
+  ASSERT_EQ(ids(told), std::vector<int32_t>{MsgKey::MsgId_Mail_RecvSys});
+  game::Order o(told[0].payload);
+  const int32_t id = o.readInt();
+  EXPECT_EQ(o.readUTF(), "购买的物品");
+  o.readInt();
+  EXPECT_EQ(o.readByte(), 1) << "attachments to claim";
+  EXPECT_EQ(o.readByte(), 1) << "open-required";
+  EXPECT_EQ(role().mailbox.back().id, id);
 }
 
 }  // namespace
