@@ -61,6 +61,8 @@ void MailItemView::onSelect(platform::Event&) {
   const int index = list_->selectedIndex();
   if (index < 0) return;
   auto mail = list_->dataProvider()->getItemAt(index).object<MailInfo>();
+  // No row stays selected, so the next tap on the same row opens it again.
+  list_->setSelectedIndex(-1);
   if (mail) MailCtrl::getInstance().openOneMail(mail->Mail_MailId, 1);
 }
 

@@ -77,6 +77,8 @@ TEST_F(MailScreenTest, OpeningAMailShowsTheReaderAndBackClosesItWithoutARequest)
   EXPECT_TRUE(screen->listPart()->visible());
   advance(100);
   EXPECT_EQ(mailRequests().size(), before);
+  tapOn(*row->title());
+  EXPECT_TRUE(got(405, 2)) << "the same row opens again";
   press(screen->getBackBtn());
   for (int i = 0; i < 100 && active() != "MAINUI_SCREEN"; ++i) advance(16);
   EXPECT_EQ(active(), "MAINUI_SCREEN");
