@@ -1458,11 +1458,11 @@ TEST_F(DevServerConformance, TheMailRequestsAreAnswered) {
          EXPECT_EQ(o.readInt(), 100) << "diamonds";
          EXPECT_EQ(o.readInt(), 5000) << "gold";
          for (int i = 0; i < 4; ++i) o.readInt();
-         EXPECT_EQ(o.readInt(), 3);
-         EXPECT_EQ(o.bytesAvailable(), 36u) << "three triples";
+         EXPECT_EQ(o.readInt(), 4);
+         EXPECT_EQ(o.bytesAvailable(), 48u) << "four triples";
        }},
-      {"the gift claimed", MsgKey::MsgId_Mail_GetPrize, gift, {188, 221, 666, 409}, [&](const auto& out) {
-         EXPECT_EQ(out[3].payload, Body().i32(kSystemMail).i8(1).bytes());
+      {"the gift claimed", MsgKey::MsgId_Mail_GetPrize, gift, {188, 221, 207, 666, 409}, [&](const auto& out) {
+         EXPECT_EQ(out[4].payload, Body().i32(kSystemMail).i8(1).bytes());
          EXPECT_EQ(role().money, money + 100);
        }},
       {"claimed twice", MsgKey::MsgId_Mail_GetPrize, gift, {409},

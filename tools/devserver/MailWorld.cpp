@@ -65,8 +65,8 @@ int32_t freeBoxCell(const Role& role) {
   return -1;
 }
 
-// Grants the mail's attachments: the player's currencies in one update, then the bag and the box.
-std::vector<Message> grant(Role& role, DevMail& m) {
+// Grants the mail's attachments: the player's currencies in one update, then the bag, the cards and the box.
+std::vector<Message> grant(Role& role, DevMail& m, const PackData& pack) {
   std::vector<Message> out;
   role.money += m.money;
   role.gold += m.gold;
@@ -78,10 +78,21 @@ std::vector<Message> grant(Role& role, DevMail& m) {
                                             {Attr::Player_Exp, role.exp, {}},
                                             {Attr::Player_Stamina, role.stamina, {}},
                                             {Attr::Player_Honour, role.honour, {}}}));
-  bool items = false;
+  bool items = false, cards = false;
   std::vector<OwnedEquip> equips;
   for (const auto& [kind, id, count] : m.triples) {
-    if (kind == 1) {
+    if (kind == 0) {
+      // Guids only need to differ within the role: the next above its highest.
+      int32_t guid = Accounts::kFirstCardGuid;
+      for (const auto& c : role.cards) guid = std::max(guid, c.guid + 1);
+      for (int32_t i = 0; i < count; ++i) {
+        OwnedCard c;
+        c.guid = guid++;
+        c.cardId = id;
+        role.cards.push_back(c);
+      }
+      cards = true;
+    } else if (kind == 1) {
       auto it = std::find_if(role.items.begin(), role.items.end(), [id](const auto& p) { return p.first == id; });
       if (it == role.items.end())
         role.items.emplace_back(id, count);
@@ -101,6 +112,7 @@ std::vector<Message> grant(Role& role, DevMail& m) {
     }
   }
   if (items) out.push_back(growthworld::itemBag(role));
+  if (cards) out.push_back(script::cardList(role, pack));
   if (!equips.empty()) out.push_back(equipmentworld::sync(equips));
   m.claimed = true;
   return out;
@@ -119,7 +131,7 @@ void fill(Role& role, int32_t now) {
   gift.time = now - 60;
   gift.money = 100;
   gift.gold = 5000;
-  gift.triples = {{1, 10016, 2}, {1, 10017, 1}, {2, 30001, 1}};
+  gift.triples = {{1, 10016, 2}, {1, 10017, 1}, {0, 1101, 1}, {2, 30001, 1}};
   deliver(role, gift);
   DevMail shop;
   shop.title = "商城购买";
@@ -222,7 +234,7 @@ std::vector<Message> onMessage(GameSession& session, int32_t id, const Bytes& bo
         out.push_back({MsgKey::MsgId_Mail_GetPrize, Body().i32(mailId).i8(0).bytes()});
         break;
       }
-      out = grant(*role, *m);
+      out = grant(*role, *m, session.pack());
       out.push_back({MsgKey::MsgId_Mail_GetPrize, Body().i32(mailId).i8(1).bytes()});
       break;
     }

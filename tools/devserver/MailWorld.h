@@ -11,7 +11,7 @@ class GameSession;
 class PushQueue;
 
 // Mail as the game server plays it: a mailbox per role, filled on its first use with a system mail carrying
-// diamonds, gold, items and a piece of equipment, an open-required shop mail, a read notice and a letter from
+// diamonds, gold, items, a card and a piece of equipment, an open-required shop mail, a read notice and a letter from
 // another player. 401 lists it, 405 opens a mail (406 or 407) and marks it read, 408 removes one, 409 grants
 // what a mail carries and answers 1, or 0 while the bag is full.
 namespace mailworld {
