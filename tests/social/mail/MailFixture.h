@@ -108,14 +108,14 @@ class MailFixture : public towntest::TownFixture {
     return out;
   }
 
-  // Events raised on a model, with their parameters.
-  std::vector<std::any>& listenOn(platform::EventDispatcher& source, const std::string& type) {
-    auto& slot = modelEvents[type];
-    source.addEventListener(type, [&slot](platform::Event& e) { slot.push_back(e.data()); });
+  // The parameters of every event of the type the model raises from now on.
+  std::vector<std::any>& raisedOf(const std::string& type) {
+    auto& slot = raised[type];
+    model().addEventListener(type, [&slot](platform::Event& e) { slot.push_back(e.data()); });
     return slot;
   }
 
-  std::map<std::string, std::vector<std::any>> modelEvents;
+  std::map<std::string, std::vector<std::any>> raised;
   peer::GamePeer server;
 };
 

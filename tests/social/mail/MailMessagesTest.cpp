@@ -46,7 +46,7 @@ TEST_F(MailMessages, RequestsGoOutByteForByte) {
 TEST_F(MailMessages, FullListIsSortedNewestFirstAndCountsStatesBelowTwoAsUnread) {
   auto town = openTown();
   ASSERT_TRUE(town);
-  auto& updates = listenOn(model(), MailModel::UPDATE_MAIL_LIST);
+  auto& updates = raisedOf(MailModel::UPDATE_MAIL_LIST);
   dispatch(401, list({{1, 0, "", "旧", 100, 1}, {2, 2, "乙", "读过", 300, 0, 1}, {3, 1, "", "新", 200, 0}}));
   EXPECT_EQ(ids(), (std::vector<int32_t>{2, 3, 1}));
   const auto& m = *model().dataProvider()[0];
@@ -110,7 +110,7 @@ TEST_F(MailMessages, PlayerMailPushLeavesANewMailNotice) {
 
 TEST_F(MailMessages, OpenAnswersMarkTheRowReadAndCarryTheirAttachments) {
   dispatch(401, list({{1, 0, "", "系统", 100, 1}, {2, 0, "戊", "信", 200, 0, 1}}));
-  auto& opened = listenOn(model(), MailModel::OPEN_MAIL_CONTENT);
+  auto& opened = raisedOf(MailModel::OPEN_MAIL_CONTENT);
   dispatch(407, sysOpen(1, "系统", "正文", {3, 0, 5, 0, 0, 9}, 3)
                     .i32(1)
                     .i32(10016)
@@ -208,7 +208,7 @@ TEST_F(MailMessages, CutBodiesAreLoggedAndDroppedWithTheModelUnchanged) {
 }
 
 TEST_F(MailMessages, SendAnswerRaisesItsResult) {
-  auto& sent = listenOn(model(), MailModel::SEND_MAIL_SUCCESS);
+  auto& sent = raisedOf(MailModel::SEND_MAIL_SUCCESS);
   dispatch(402, Body().i8(1).bytes());
   dispatch(402, Body().i8(-1).bytes());
   ASSERT_EQ(sent.size(), 2u);
