@@ -172,6 +172,11 @@ TEST_F(MailScreenTest, ReaderButtonsFollowTheSenderAndClaimOrDelete) {
   press(reader->backButton());
   EXPECT_FALSE(screen->readerShown());
   EXPECT_TRUE(got(401, lists + 1));
+
+  dispatch(402, Body().i8(1).bytes());
+  EXPECT_EQ(toasts().back(), game::MailScreen::SEND_OK);
+  dispatch(402, Body().i8(0).bytes());
+  EXPECT_EQ(toasts().back(), game::MailScreen::SEND_FAILED);
 }
 
 TEST_F(MailScreenTest, AttachmentsShowCurrenciesThenShownTriplesEightToARow) {
