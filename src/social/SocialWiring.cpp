@@ -1,7 +1,9 @@
 #include "social/SocialWiring.h"
 
+#include "social/mail/MailWiring.h"
+
 namespace game {
 
-void SocialWiring::install() {}
+void SocialWiring::install() { MailWiring::install(); }
 
 }  // namespace game

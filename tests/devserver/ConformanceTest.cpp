@@ -1416,3 +1416,98 @@ TEST_F(DevServerConformance, TheLeaderboardsRequestsAreAnswered) {
 
 }  // namespace
 }  // namespace devservertest
+
+#include "devserver/MailWorld.h"
+
+namespace devservertest {
+namespace {
+
+// Mail as a new role sees it: four mails; opening marks read; the gift's claim grants currencies, items and
+// equipment once; a delete answers its id; a send is refused; with the bag full every claim answers 0.
+TEST_F(DevServerConformance, TheMailRequestsAreAnswered) {
+  using devserver::mailworld::kPlayerMail;
+  using devserver::mailworld::kSystemMail;
+  const int32_t money = role().money;
+  auto rows = [](const Message& m) {
+    game::Order o(m.payload);
+    std::vector<std::vector<int32_t>> out;  // id, state, has prize, player
+    EXPECT_EQ(o.readInt(), 4);
+    while (o.bytesAvailable() > 0) {
+      const int32_t type = o.readByte();
+      const int32_t id = o.readInt();
+      const int32_t state = o.readByte();
+      o.readUTF();
+      o.readUTF();
+      o.readInt();
+      out.push_back({id, state, o.readByte(), type});
+    }
+    return out;
+  };
+  const Bytes gift = Body().i32(kSystemMail).bytes();
+  std::vector<Step> steps = {
+      {"the list", MsgKey::MsgId_Mail_Update, {}, {401}, [&](const auto& out) {
+         EXPECT_EQ(rows(out[0]), (std::vector<std::vector<int32_t>>{
+                                     {1, 0, 1, 0}, {2, 0, 1, 0}, {3, 2, 0, 0}, {4, 0, 0, 1}}));
+       }},
+      {"the gift opened", MsgKey::MsgId_Mail_Open, Body().i32(kSystemMail).i8(1).bytes(), {407}, [](const auto& out) {
+         game::Order o(out[0].payload);
+         EXPECT_EQ(o.readInt(), kSystemMail);
+         o.readUTF();
+         o.readUTF();
+         o.readInt();
+         EXPECT_EQ(o.readInt(), 100) << "diamonds";
+         EXPECT_EQ(o.readInt(), 5000) << "gold";
+         for (int i = 0; i < 4; ++i) o.readInt();
+         EXPECT_EQ(o.readInt(), 4);
+         EXPECT_EQ(o.bytesAvailable(), 48u) << "four triples";
+       }},
+      {"the gift claimed", MsgKey::MsgId_Mail_GetPrize, gift, {188, 221, 207, 666, 409}, [&](const auto& out) {
+         EXPECT_EQ(out[4].payload, Body().i32(kSystemMail).i8(1).bytes());
+         EXPECT_EQ(role().money, money + 100);
+       }},
+      {"claimed twice", MsgKey::MsgId_Mail_GetPrize, gift, {409},
+       [](const auto& out) { EXPECT_EQ(out[0].payload, Body().i32(kSystemMail).i8(0).bytes()); }},
+      {"the list after", MsgKey::MsgId_Mail_Update, {}, {401},
+       [&](const auto& out) { EXPECT_EQ(rows(out[0])[0], (std::vector<int32_t>{1, 2, 0, 0})); }},
+      {"the letter opened", MsgKey::MsgId_Mail_Open, Body().i32(kPlayerMail).i8(1).bytes(), {406},
+       [](const auto& out) {
+         game::Order o(out[0].payload);
+         EXPECT_EQ(o.readInt(), kPlayerMail);
+         EXPECT_EQ(o.readInt(), devserver::mailworld::kSenderId);
+         EXPECT_EQ(o.readUTF(), devserver::mailworld::kSender);
+       }},
+      {"the letter deleted", MsgKey::MsgId_Mail_Delete, Body().i32(kPlayerMail).bytes(), {408},
+       [](const auto& out) { EXPECT_EQ(i32Of(out[0]), kPlayerMail); }},
+      {"a send", MsgKey::MsgId_Mail_Send, Body().i32(1).str("甲").str("题").str("文").bytes(), {402},
+       [](const auto& out) { EXPECT_EQ(i8Of(out[0]), 0); }},
+      {"a cut open", MsgKey::MsgId_Mail_Open, Body().i8(1).bytes(), {401}, {}},
+  };
+  walk(steps);
+  EXPECT_EQ(role().mailbox.size(), 3u);
+  devserver::mailworld::setBagFull(true);
+  walk({{"a claim with the bag full", MsgKey::MsgId_Mail_GetPrize, Body().i32(2).bytes(), {409},
+         [](const auto& out) { EXPECT_EQ(out[0].payload, Body().i32(2).i8(0).bytes()); }}});
+  devserver::mailworld::setBagFull(false);
+
+  // A mail delivered by another feature reaches the live role as a 404 through the push queue.
+  devserver::PushQueue queue;
+  devserver::DevMail bought;
+  bought.title = "购买的物品";
+  bought.needOpen = true;
+  bought.triples = {{1, 10016, 1}};
+  devserver::mailworld::deliverTo(queue, "100009", bought);
+  auto pushes = queue.take();
+  ASSERT_EQ(pushes.size(), 1u);
+  const auto told = pushes[0].deed(*session);
+  ASSERT_EQ(ids(told), std::vector<int32_t>{MsgKey::MsgId_Mail_RecvSys});
+  game::Order o(told[0].payload);
+  const int32_t id = o.readInt();
+  EXPECT_EQ(o.readUTF(), "购买的物品");
+  o.readInt();
+  EXPECT_EQ(o.readByte(), 1) << "attachments to claim";
+  EXPECT_EQ(o.readByte(), 1) << "open-required";
+  EXPECT_EQ(role().mailbox.back().id, id);
+}
+
+}  // namespace
+}  // namespace devservertest

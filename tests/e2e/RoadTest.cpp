@@ -1513,3 +1513,31 @@ TEST_F(Road, AVeteranPromotesHoldsAMixedRoomAndReopensTheDomainTierItLeft) {
 }
 }  // namespace
 }  // namespace e2e
+
+namespace e2e {
+namespace {
+// Mail of a new role: the list of its four mails, the system gift in the reader with its attachments, the claim
+// granted, back to the list, the read notice removed with the quick action and the badge's count falling.
+TEST_F(Road, ANewRoleReadsItsMailClaimsTheGiftAndRemovesTheReadNotice) {
+  auto extra = kNoTutorial;
+  extra.push_back("--log");
+  auto servers = startDevServers(false, extra);
+  ASSERT_TRUE(servers);
+  auto r = runClient("mail.txt");
+  EXPECT_EQ(r.exitCode, 0) << r.out << r.err;
+  EXPECT_TRUE(hasLine(r.out, "screen MAIL_SCREEN")) << r.out;
+  const std::string log = servers->stop(kServerStartMs).err;
+  for (const char* id : {"405", "409", "408"}) EXPECT_GE(receivedCount(log, id), 1u) << id << "\n" << log;
+  EXPECT_EQ(receivedCount(log, "409"), 1u) << log;
+  EXPECT_EQ(log.find("has no answer here"), std::string::npos) << "every request answered\n" << log;
+  const std::string client = r.out + r.err;
+  const size_t three = client.find("mail: 3 unread"), two = client.find("mail: 2 unread");
+  EXPECT_NE(three, std::string::npos) << client;
+  EXPECT_NE(two, std::string::npos) << client;
+  EXPECT_LT(three, two) << "the count falls once the gift is read";
+  EXPECT_GT(distinctColours(artefacts / "mail_list.png", 60, 130, 840, 380), 20u) << "the mail rows";
+  EXPECT_GT(distinctColours(artefacts / "mail_reader.png", 110, 400, 400, 80), 20u) << "the attachment icons";
+  EXPECT_GT(distinctColours(artefacts / "mail_after.png", 60, 130, 840, 330), 20u) << "the rows left";
+}
+}  // namespace
+}  // namespace e2e

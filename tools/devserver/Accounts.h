@@ -48,6 +48,23 @@ struct OwnedEquip {
   int32_t rolledVal = 0;
 };
 
+// One mail of a role's mailbox (mailworld): a system mail when sender is empty. Attachments are currencies and
+// [kind, table id, count] triples (0 card, 1 item, 2 equipment); claimed once granted.
+struct DevMail {
+  int32_t id = 0;
+  std::string sender;
+  int32_t senderId = 0;
+  std::string title;
+  std::string text;
+  int32_t time = 0;
+  int32_t state = 0;  // 2 read
+  bool needOpen = false;
+  bool claimed = false;
+  int32_t money = 0, gold = 0, exp = 0, stamina = 0, honour = 0;
+  std::vector<std::array<int32_t, 3>> triples;
+  bool hasPrize() const { return !claimed && (money || gold || exp || stamina || honour || !triples.empty()); }
+};
+
 // A role on the game server, keyed by the account id the login message carries.
 struct Role {
   std::string user;
@@ -126,6 +143,9 @@ struct Role {
   int32_t arenaHonour = 0, rankHonour = 0;
   int32_t salaryDay = -1;
   int32_t mixedTimes = 0, domainTimes = 0;
+  // The mailbox (mailworld), filled on the role's first mail request; nextMailId 0 until then.
+  std::vector<DevMail> mailbox;
+  int32_t nextMailId = 0;
 };
 
 // The in-memory accounts of the publisher's web scripts and the roles of the game server, shared by the

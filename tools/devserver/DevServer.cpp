@@ -9,6 +9,7 @@
 #include <mutex>
 #include <thread>
 
+#include "devserver/MailWorld.h"
 #include "devserver/PackPorts.h"
 #include "devserver/WebScripts.h"
 #include "webpeer/WebPeer.h"
@@ -101,6 +102,7 @@ bool DevServer::start(std::string* error) {
     else
       accounts_.setNewRoleFullBag(bag, pack_.fodderCards.front().id);
   }
+  mailworld::setBagFull(options_.bagFull);
   if (options_.roleEvolvable) {
     auto evolvable = evolvablePreset(pack_);
     if (!evolvable) log_.line("no white tutorial card that evolves; new roles get no evolvable card");

@@ -31,6 +31,7 @@ class DevServer {
     int32_t roleCleared = 0;             // normal stages new roles start with won perfectly, from the first
     bool roleFullBag = false;            // new roles' bags full of fodder
     bool roleEvolvable = false;          // a white card of new roles ready to evolve
+    bool bagFull = false;                // every mail claim refused
     std::string guideProgress;           // Player_Guide of new roles ("allDone" skips the tutorial)
     std::vector<ScheduledPush> pushes;   // events pushed that long after each game entry (--push)
     DevLog::Sink sink;                   // empty: standard error

@@ -13,6 +13,7 @@
 #include "devserver/ItemWorld.h"
 #include "devserver/WorldBossWorld.h"
 #include "devserver/RankWorld.h"
+#include "devserver/MailWorld.h"
 #include "platform/codec/Hash.h"
 #include "session/net/MsgKey.h"
 #include "session/records/Attr.h"
@@ -176,6 +177,12 @@ std::vector<Message> GameSession::onMessage(int32_t id, const Bytes& body) {
     case MsgKey::MsgId_Ranking_Lottery:
     case MsgKey::MsgId_Ranking_TowerPos:
       return inGame_ ? rankworld::onMessage(*this, id, body) : std::vector<Message>{};
+    case MsgKey::MsgId_Mail_Update:
+    case MsgKey::MsgId_Mail_Send:
+    case MsgKey::MsgId_Mail_Open:
+    case MsgKey::MsgId_Mail_Delete:
+    case MsgKey::MsgId_Mail_GetPrize:
+      return inGame_ ? mailworld::onMessage(*this, id, body) : std::vector<Message>{};
     case MsgKey::MsgId_Gateway_DisconnectReply:
       return {};
     default:

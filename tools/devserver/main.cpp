@@ -13,7 +13,7 @@ void usage(FILE* to) {
                "usage: quor_devserver --pack DIR [--host 127.0.0.1] [--web-port 7080] [--game-port 7001]\n"
                "                      [--policy-port 7843] [--world-age DAYS] [--guide-progress TEXT]\n"
                "                      [--role-level N] [--role-stamina N] [--role-cleared N]\n"
-               "                      [--role-full-bag] [--role-evolvable]\n"
+               "                      [--role-full-bag] [--role-evolvable] [--bag-full]\n"
                "                      [--push EVENT:SECONDS]... [--log]\n"
                "Serves the dev pack over HTTP with the publisher's account and token scripts, and plays the\n"
                "game server's session on the game and policy ports. A port of 0 takes any free one. Once the\n"
@@ -27,7 +27,8 @@ void usage(FILE* to) {
                "the first, passed and won perfectly, so the boxes of those whole dungeons wait. --role-full-bag\n"
                "fills new roles' card bags with fodder to their level's size, so the next stage started shows the\n"
                "bag-full dialog. --role-evolvable raises new roles' first white card to its evolution's level and\n"
-               "gives them the evolution's gold and materials. --push sends\n"
+               "gives them the evolution's gold and materials. --bag-full refuses every mail claim (the bag is\n"
+               "full). --push sends\n"
                "the named event to the role that many seconds after each game entry; it may be repeated. Events:\n"
                "resfight (a resource fight sent unasked), worldboss (the world boss event opens). --log writes\n"
                "one line per message and request. Stops on\n"
@@ -100,6 +101,8 @@ int main(int argc, char** argv) {
       options.roleFullBag = true;
     } else if (arg == "--role-evolvable") {
       options.roleEvolvable = true;
+    } else if (arg == "--bag-full") {
+      options.bagFull = true;
     } else if (arg == "--guide-progress") {
       options.guideProgress = value();
     } else if (arg == "--push") {

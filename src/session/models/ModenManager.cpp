@@ -17,7 +17,6 @@
 #include "session/models/pending/FullWarModel.h"
 #include "session/models/pending/GoldenEggModel.h"
 #include "session/models/pending/LimitationModel.h"
-#include "session/models/pending/MailModel.h"
 
 namespace game {
 
@@ -59,7 +58,7 @@ RankModel& ModenManager::initRankModel() { return provided<RankModel>("RankModel
 BurnBossModel& ModenManager::initBurnBossModel() { return slotOf(burnBossModel_); }
 FullWarModel& ModenManager::initFullWarModel() { return slotOf(fullWarModel_); }
 FriendModel& ModenManager::initFriendModel() { return slotOf(friendModel_); }
-MailModel& ModenManager::initMailModel() { return slotOf(mailModel_); }
+MailModel& ModenManager::initMailModel() { return provided<MailModel>("MailModel"); }
 ColorfulModel& ModenManager::initColorfulModel() { return slotOf(colorfulModel_); }
 FirstPayModel& ModenManager::initFirstPayModel() { return slotOf(firstPayModel_); }
 LimitationModel& ModenManager::initLimitationModel() { return slotOf(limitationModel_); }

@@ -101,7 +101,6 @@ class ModenManager {
   std::unique_ptr<BurnBossModel> burnBossModel_;
   std::unique_ptr<FullWarModel> fullWarModel_;
   std::unique_ptr<FriendModel> friendModel_;
-  std::unique_ptr<MailModel> mailModel_;
   std::unique_ptr<ColorfulModel> colorfulModel_;
   std::unique_ptr<FirstPayModel> firstPayModel_;
   std::unique_ptr<LimitationModel> limitationModel_;

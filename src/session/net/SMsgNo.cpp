@@ -26,7 +26,6 @@
 #include "session/protocal/pending/ProtocalGiveCard.h"
 #include "session/protocal/pending/ProtocalGoldenEggInfo.h"
 #include "session/protocal/pending/ProtocalLuckyEggInfo.h"
-#include "session/protocal/pending/ProtocalMailInfo.h"
 #include "session/protocal/pending/ProtocalShopInfo.h"
 
 namespace game {
@@ -92,6 +91,11 @@ struct PendingRank : PendingProtocal {
   PendingRank() : PendingProtocal("ProtocalRankInfo", {461, 462, 463, 464, 465, 466, 467, 468, 474}) {}
 };
 
+// Mail's ids until friends, mail and chat installs its handler class.
+struct PendingMail : PendingProtocal {
+  PendingMail() : PendingProtocal("ProtocalMailInfo", {401, 402, 403, 404, 406, 407, 408, 409}) {}
+};
+
 // The qualifying ladder's ids until arena and rankings installs its handler class.
 struct PendingQualify : PendingProtocal {
   PendingQualify() : PendingProtocal("ProtocalQualifyInfo", {862, 863, 864, 866, 867, 868, 870}) {}
@@ -131,7 +135,7 @@ SMsgNo::SMsgNo() {
   slot("ProtocalRankInfo", platform::Singleton<PendingRank>::getInstance());
   slot("ProtocalArenaInfo", platform::Singleton<PendingArena>::getInstance());
   slot("ProtocalFullWarInfo", ProtocalFullWarInfo::getInstance());
-  slot("ProtocalMailInfo", ProtocalMailInfo::getInstance());
+  slot("ProtocalMailInfo", platform::Singleton<PendingMail>::getInstance());
   slot("ProtocalTowerInfo", platform::Singleton<PendingTower>::getInstance());
   slot("ProtocalAdultInfoBox", ProtocalAdultInfoBox::getInstance());
   slot("ProtocalWorldBossInfo", platform::Singleton<PendingWorldBoss>::getInstance());

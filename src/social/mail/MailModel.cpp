@@ -1,0 +1,85 @@
+#include "social/mail/MailModel.h"
+
+#include <algorithm>
+
+#include "session/models/ModenManager.h"
+
+namespace game {
+
+MailModel& MailModel::getInstance() { return ModenManager::getInstance().initMailModel(); }
+
+void MailModel::setDataProvider(std::vector<MailInfoPtr> list) {
+  list_ = std::move(list);
+  std::erase(list_, nullptr);
+  sortAndPublish();
+}
+
+void MailModel::addItem(MailInfoPtr mail) {
+  if (!mail) return;
+  list_.push_back(std::move(mail));
+  sortAndPublish();
+}
+
+void MailModel::sortAndPublish() {
+  std::stable_sort(list_.begin(), list_.end(),
+                   [](const MailInfoPtr& a, const MailInfoPtr& b) { return a->Mail_nTime > b->Mail_nTime; });
+  dispatchEventWith(UPDATE_MAIL_LIST, false, list_);
+}
+
+MailInfoPtr MailModel::find(int32_t mailId) const {
+  auto it =
+      std::find_if(list_.begin(), list_.end(), [mailId](const MailInfoPtr& m) { return m->Mail_MailId == mailId; });
+  return it == list_.end() ? nullptr : *it;
+}
+
+bool MailModel::openMail(int32_t mailId) {
+  bool any = false;
+  for (auto& m : list_)
+    if (m->Mail_MailId == mailId) {
+      m->Mail_MailState = MailInfo::READ;
+      any = true;
+    }
+  return any;
+}
+
+bool MailModel::delMail(int32_t mailId) {
+  auto it =
+      std::find_if(list_.begin(), list_.end(), [mailId](const MailInfoPtr& m) { return m->Mail_MailId == mailId; });
+  if (it == list_.end()) return false;
+  list_.erase(it);
+  sortAndPublish();
+  return true;
+}
+
+void MailModel::updateItem(int32_t mailId) {
+  for (auto& m : list_)
+    if (m->Mail_MailId == mailId) m->Mail_hasPrize = 0;
+}
+
+void MailModel::reportSuccess(int32_t result) { dispatchEventWith(SEND_MAIL_SUCCESS, false, result); }
+
+void MailModel::setMailDesList(MailInfoPtr mail) { mailDesList = std::move(mail); }
+
+void MailModel::keepDeleteArr(int32_t mailId, bool marked) {
+  const bool has = isMarked(mailId);
+  if (marked && !has) marks_.push_back(mailId);
+  if (!marked && has) std::erase(marks_, mailId);
+}
+
+bool MailModel::isMarked(int32_t mailId) const {
+  return std::find(marks_.begin(), marks_.end(), mailId) != marks_.end();
+}
+
+void MailModel::setChoose(bool all) {
+  _isAll = all;
+  dispatchEventWith(MAIL_ALLCHOOSE, false, all);
+}
+
+int32_t MailModel::unreadCount() const {
+  return static_cast<int32_t>(
+      std::count_if(list_.begin(), list_.end(), [](const MailInfoPtr& m) { return !m->isRead(); }));
+}
+
+void MailModel::forgetNeedOpen(int32_t mailId) { std::erase(mailNeedOpen, mailId); }
+
+}  // namespace game
