@@ -13,6 +13,7 @@
 #include "devserver/ItemWorld.h"
 #include "devserver/WorldBossWorld.h"
 #include "devserver/RankWorld.h"
+#include "devserver/FullWarWorld.h"
 #include "platform/codec/Hash.h"
 #include "session/net/MsgKey.h"
 #include "session/records/Attr.h"
@@ -176,6 +177,14 @@ std::vector<Message> GameSession::onMessage(int32_t id, const Bytes& body) {
     case MsgKey::MsgId_Ranking_Lottery:
     case MsgKey::MsgId_Ranking_TowerPos:
       return inGame_ ? rankworld::onMessage(*this, id, body) : std::vector<Message>{};
+    case MsgKey::MsgId_War_Update:
+    case MsgKey::MsgId_War_Fire:
+    case MsgKey::MsgId_War_CampKills:
+    case MsgKey::MsgId_War_GetWarNode:
+    case MsgKey::MsgId_War_Resport:
+    case MsgKey::MsgId_War_BuyTimes:
+    case MsgKey::MsgId_Ranking_AttackWins:
+      return inGame_ ? fullwarworld::onMessage(*this, id, body) : std::vector<Message>{};
     case MsgKey::MsgId_Gateway_DisconnectReply:
       return {};
     default:
