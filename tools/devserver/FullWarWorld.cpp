@@ -285,8 +285,14 @@ std::vector<Message> onMessage(GameSession& session, int32_t id, const Bytes& bo
       return onReplay(session, *role, d, body);
     case MsgKey::MsgId_War_BuyTimes:
       return onBuy(session, *role, d, body);
-    case MsgKey::MsgId_Ranking_AttackWins:
+    case MsgKey::MsgId_Ranking_AttackWins: {
+      BodyReader r(body);
+      int32_t begin = 0, end = 0;
+      if (r.i8(begin) && r.i8(end))
+        session.note("full war: warrior board of places " + std::to_string(begin & 0xFF) + " to " +
+                     std::to_string(end & 0xFF));
       return {board(*role, d)};
+    }
     default:
       return {};
   }
