@@ -98,8 +98,7 @@ struct PendingQualify : PendingProtocal {
 
 // The full war's ids until camp war and world bosses installs its handler class.
 struct PendingFullWar : PendingProtocal {
-  PendingFullWar()
-      : PendingProtocal("ProtocalFullWarInfo", {309, 470, 481, 482, 483, 484, 485, 486, 487, 488, 490}) {}
+  PendingFullWar() : PendingProtocal("ProtocalFullWarInfo", {309, 470, 481, 482, 483, 484, 485, 486, 487, 488, 490}) {}
 };
 
 }  // namespace
