@@ -15,7 +15,7 @@ namespace game {
 namespace {
 constexpr uint32_t TEXT = 0xFFE9B5;
 constexpr const char* DIGIT_ATLAS = "sys_com_spritesheet";
-constexpr double LEVEL_X = 150, LEVEL_Y = 38;
+constexpr double LEVEL_X = 150, LEVEL_Y = 32;
 }  // namespace
 
 void WarItemRender::initialize() {
@@ -30,37 +30,37 @@ void WarItemRender::initialize() {
   perfect_->setVisible(false);
   addChild(perfect_);
   name_ = std::make_shared<MyLabel>("", 200, 0xFFFFFF, "left", 26, 18);
-  name_->setPosition(120, 10);
+  name_->setPosition(120, 6);
   addChild(name_);
-  addChild(ComponentsFactory::createCommonInstanceImg("fullwarNumlv", 120, 36));
+  addChild(ComponentsFactory::createCommonInstanceImg("fullwarNumlv", 120, 30));
   level_ = std::make_shared<platform::Sprite>();
   level_->setPosition(LEVEL_X, LEVEL_Y);
   addChild(level_);
   rankIcon_ = ComponentsFactory::skinImage("");
   rankIcon_->setScale(0.8);
-  rankIcon_->setPosition(220, 34);
+  rankIcon_->setPosition(220, 28);
   addChild(rankIcon_);
   rankName_ = std::make_shared<MyLabel>("", 100, TEXT, "left", 24, 16);
-  rankName_->setPosition(260, 40);
+  rankName_->setPosition(260, 34);
   addChild(rankName_);
   auto icon = ComponentsFactory::skinImage("zdl_icon");
   icon->setScale(0.8);
-  icon->setPosition(120, 66);
+  icon->setPosition(120, 56);
   addChild(icon);
   power_ = std::make_shared<MyLabel>("", 100, TEXT, "left", 24, 16);
-  power_->setPosition(150, 68);
+  power_->setPosition(150, 58);
   addChild(power_);
   kills_ = std::make_shared<MyLabel>("", 120, TEXT, "left", 24, 16);
-  kills_->setPosition(120, 96);
+  kills_->setPosition(120, 82);
   defence_ = std::make_shared<MyLabel>("", 120, TEXT, "left", 24, 16);
-  defence_->setPosition(240, 96);
+  defence_->setPosition(120, 104);
   addChild(kills_);
   addChild(defence_);
   replay_ = ComponentsFactory::createButton("fullWar.replayBtn", "fullWar.replayBtnDown", "", REPLAY_TEXT,
                                             [this](platform::Event&) {
                                               if (info) FullWarCtrl::replay(info->actorId, info->barrieId);
                                             });
-  replay_->setPosition(255, 58);
+  replay_->setPosition(245, 80);
   replay_->setVisible(false);
   addChild(replay_);
 }
