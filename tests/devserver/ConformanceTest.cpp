@@ -13,6 +13,7 @@
 #include "cards/CardLayoutModel.h"
 #include "devserver/CampaignFight.h"
 #include "devserver/EquipmentWorld.h"
+#include "devserver/FullWarWorld.h"
 #include "devserver/GrowthWorld.h"
 #include "devserver/ItemWorld.h"
 #include "devserver/SessionScript.h"
@@ -1010,7 +1011,6 @@ TEST_F(DevServerConformance, TheBoxScreensRequestsAreAnswered) {
   walk(steps);
 }
 
-
 // The arena ladder's requests as a veteran sends them: no room held, the ladder entered at rank 15 with five
 // targets and two records (one past 48 hours), the top ten, a won fight that takes the target's rank, a lost one
 // against the quality-16 leader that starts the cooldown, its purchase, a bought challenge and a replay.
@@ -1411,6 +1411,136 @@ TEST_F(DevServerConformance, TheLeaderboardsRequestsAreAnswered) {
                        EXPECT_TRUE(camps.count(1) && camps.count(2));
                      }});
   }
+  walk(steps);
+}
+
+// The full war as a veteran meets it: the main screen's three requests, an attack on a current opponent whose
+// playback brings the loot, the counted attack and its honour and gold, a replay of a met fight, a bought attack
+// and the warrior board of both camps and a player without one.
+TEST_F(DevServerConformance, TheFullWarRequestsAreAnswered) {
+  devserver::fullwarworld::reset();
+  const auto account = std::make_optional(enterAs("vetwar", "老兵全服"));
+  ASSERT_FALSE(HasFailure());
+  const int32_t B = MsgKey::MsgId_Battle_BattleReport, L = MsgKey::MsgId_Battle_UpdateLootInfo,
+                U = MsgKey::MsgId_Entity_UpdateEntity;
+  const auto mine = [&] { return *accounts.role(account->userId); };
+  const auto me = mine();
+  const int32_t staminaBefore = me.stamina, moneyBefore = me.money;
+  // One opponent record: its barrier id or actor id, and its kills.
+  struct Node {
+    int32_t id = 0, kills = 0;
+  };
+  const auto node = [](game::Order& o) {
+    Node n;
+    if (o.readInt() == 1) {
+      n.id = o.readInt();
+      return n;
+    }
+    n.id = o.readInt();
+    o.readUTF();
+    for (int i = 0; i < 7; ++i) o.readInt();
+    n.kills = o.readInt();
+    o.readInt();
+    return n;
+  };
+  // 481's opponents as the client reads them: (barrier id or actor id, result) of each current one.
+  const auto currents = [node](const Message& m) {
+    game::Order o(m.payload);
+    o.readInt();
+    o.readInt();
+    std::vector<std::pair<int32_t, int32_t>> out;
+    for (int32_t i = o.readInt(); i > 0; --i) {
+      o.readInt();
+      const int32_t result = o.readInt();
+      o.readInt();
+      out.push_back({node(o).id, result});
+    }
+    return out;
+  };
+  const std::vector<Step> steps = {
+      {"the own record",
+       486,
+       {},
+       {486},
+       [&](const auto& out) {
+         game::Order o(out[0].payload);
+         const Node n = node(o);
+         EXPECT_EQ(n.id, me.actorId);
+         EXPECT_EQ(n.kills, 0);
+         EXPECT_EQ(o.bytesAvailable(), 0u);
+       }},
+      {"the camp kills", 485, {}, {485}, {}},
+      {"the lists",
+       481,
+       {},
+       {481},
+       [&](const auto& out) {
+         const auto now = currents(out[0]);
+         ASSERT_EQ(now.size(), 5u);
+         EXPECT_EQ(now[1].first, devserver::fullwarworld::kNpcBarrier);
+         EXPECT_EQ(now[3].second, 2) << "one already lost against";
+         EXPECT_EQ(i32Of(out[0]), devserver::fullwarworld::kBaseLimit);
+       }},
+      {"an attack on a lost opponent", 482, Body().i32(3).bytes(), {MsgKey::MsgId_Battle_BattleFailed}, {}},
+      {"an attack",
+       482,
+       Body().i32(0).bytes(),
+       {482, B},
+       [](const auto& out) { EXPECT_EQ(seen(out[1]).barrierId, 9999) << "played on the player-versus-player screen"; }},
+      {"its playback ends",
+       142,
+       {},
+       {L, U, 487, 488},
+       [&](const auto&) { EXPECT_EQ(mine().stamina, staminaBefore - devserver::fullwarworld::kStamina); }},
+      {"the own record after it",
+       486,
+       {},
+       {486},
+       [node](const auto& out) {
+         game::Order o(out[0].payload);
+         EXPECT_EQ(node(o).kills, 1);
+       }},
+      {"the lists after it",
+       481,
+       {},
+       {481},
+       [&](const auto& out) {
+         EXPECT_NE(currents(out[0])[0].first, 70000) << "the next opponent took the won one's cell";
+       }},
+      {"a replay of a met fight", 489, Body().i32(devserver::fullwarworld::kMetNpcBarrier).bytes(), {B}, {}},
+      {"its playback ends", 142, {}, {L}, {}},
+      {"a replay of nobody", 489, Body().i32(4242).bytes(), {MsgKey::MsgId_Battle_BattleFailed}, {}},
+      {"a bought attack",
+       490,
+       Body().i16(1).bytes(),
+       {490, U},
+       [&](const auto& out) {
+         EXPECT_EQ(i8Of(out[0]), 1);
+         EXPECT_EQ(mine().money, moneyBefore - devserver::fullwarworld::kPriceBase);
+       }},
+      {"the raised limit", 481, {}, {481}, [](const auto& out) { EXPECT_EQ(i32Of(out[0]), 31); }},
+      {"the warrior board",
+       470,
+       Body().i8(1).i8(50).i8(255).i8(255).bytes(),
+       {470},
+       [](const auto& out) {
+         game::Order o(out[0].payload);
+         o.readByte();
+         o.readByte();
+         std::set<int32_t> camps;
+         for (int32_t n = o.readInt(); n > 0; --n) {
+           o.readByte();
+           o.readInt();
+           o.readUTF();
+           o.readByte();
+           camps.insert(o.readByte());
+           for (int v = 0; v < 4; ++v) o.readInt();
+           o.readByte();
+         }
+         EXPECT_EQ(o.bytesAvailable(), 0u) << "the row form the client reads";
+         EXPECT_EQ(camps, (std::set<int32_t>{0, 1, 2}));
+       }},
+  };
   walk(steps);
 }
 

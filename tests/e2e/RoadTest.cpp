@@ -1511,6 +1511,29 @@ TEST_F(Road, AVeteranPromotesHoldsAMixedRoomAndReopensTheDomainTierItLeft) {
   EXPECT_GT(distinctColours(artefacts / "arena_mixed.png", 40, 120, 660, 320), 20u) << "the difficulty buttons";
   EXPECT_GT(distinctColours(artefacts / "arena_domain.png", 50, 105, 656, 523), 20u) << "the tier 4 grid";
 }
+// The full war of a veteran: the battlefield building opens it, the warrior board (asked for with places 1 to 50)
+// and the opponent lists lie over it and close, an opponent's fight comes back with the counter moved on, and the
+// plus button's dialog buys one attack after a first 取消 buys none.
+TEST_F(Road, AVeteranAttacksInTheFullWarAndBuysOneMoreAttack) {
+  auto extra = kNoTutorial;
+  extra.push_back("--log");
+  auto servers = startDevServers(false, extra);
+  ASSERT_TRUE(servers);
+  auto r = runClient("full_war.txt");
+  EXPECT_EQ(r.exitCode, 0) << r.out << r.err;
+  for (const char* screen : {"FULL_WAR_SCREEN", "SCREEN_BATTLE_PVP", "SCREEN_BATTLE_REPORT"})
+    EXPECT_TRUE(hasLine(r.out, std::string("screen ") + screen)) << r.out;
+  const std::string log = servers->stop(kServerStartMs).err;
+  EXPECT_EQ(receivedCount(log, "482"), 1u) << log;
+  EXPECT_EQ(receivedCount(log, "490"), 1u) << "the dialog's OK alone\n" << log;
+  EXPECT_EQ(receivedCount(log, "470"), 1u) << log;
+  EXPECT_NE(log.find("warrior board of places 1 to 50"), std::string::npos) << log;
+  EXPECT_EQ(receivedCount(log, "481"), 3u) << "at both openings and after the fight\n" << log;
+  EXPECT_EQ(log.find("has no answer here"), std::string::npos) << "every request answered\n" << log;
+  EXPECT_GT(distinctColours(artefacts / "full_war.png", 45, 112, 890, 250), 20u) << "the opponent cells";
+  EXPECT_GT(distinctColours(artefacts / "full_war.png", 220, 500, 520, 60), 4u) << "the camp bar";
+  EXPECT_GT(distinctColours(artefacts / "full_war_board.png", 90, 130, 760, 440), 20u) << "the board's rows";
+}
 }  // namespace
 }  // namespace e2e
 

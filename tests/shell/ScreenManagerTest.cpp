@@ -102,10 +102,10 @@ TEST_F(ScreenManagerTest, AfterABattleTheFeatureItStartedFromReopens) {
 TEST_F(ScreenManagerTest, TableRegistersEveryIdWithAPlaceholderOfItsKind) {
   auto& sm = ScreenManager::getInstance();
   const auto& table = ScreenManager::table();
-  ASSERT_EQ(table.size(), 66u);
+  ASSERT_EQ(table.size(), 68u);
   std::set<std::string> ids;
   for (const auto& e : table) ids.insert(e.id);
-  EXPECT_EQ(ids.size(), 66u);
+  EXPECT_EQ(ids.size(), 68u);
   EXPECT_TRUE(ids.count("test_tool"));
   for (const char* id : ScreenManager::UN_EFFFECT_SCREEN_ARR) EXPECT_TRUE(ids.count(id)) << id;
   for (const auto& e : table) {

@@ -14,6 +14,7 @@
 #include "devserver/WorldBossWorld.h"
 #include "devserver/RankWorld.h"
 #include "devserver/MailWorld.h"
+#include "devserver/FullWarWorld.h"
 #include "platform/codec/Hash.h"
 #include "session/net/MsgKey.h"
 #include "session/records/Attr.h"
@@ -183,6 +184,14 @@ std::vector<Message> GameSession::onMessage(int32_t id, const Bytes& body) {
     case MsgKey::MsgId_Mail_Delete:
     case MsgKey::MsgId_Mail_GetPrize:
       return inGame_ ? mailworld::onMessage(*this, id, body) : std::vector<Message>{};
+    case MsgKey::MsgId_War_Update:
+    case MsgKey::MsgId_War_Fire:
+    case MsgKey::MsgId_War_CampKills:
+    case MsgKey::MsgId_War_GetWarNode:
+    case MsgKey::MsgId_War_Resport:
+    case MsgKey::MsgId_War_BuyTimes:
+    case MsgKey::MsgId_Ranking_AttackWins:
+      return inGame_ ? fullwarworld::onMessage(*this, id, body) : std::vector<Message>{};
     case MsgKey::MsgId_Gateway_DisconnectReply:
       return {};
     default:

@@ -14,7 +14,6 @@
 #include "session/models/pending/ColorfulModel.h"
 #include "session/models/pending/FirstPayModel.h"
 #include "session/models/pending/FriendModel.h"
-#include "session/models/pending/FullWarModel.h"
 #include "session/models/pending/GoldenEggModel.h"
 #include "session/models/pending/LimitationModel.h"
 
@@ -56,7 +55,7 @@ ArenaModel& ModenManager::initArenaModel() { return provided<ArenaModel>("ArenaM
 
 RankModel& ModenManager::initRankModel() { return provided<RankModel>("RankModel"); }
 BurnBossModel& ModenManager::initBurnBossModel() { return slotOf(burnBossModel_); }
-FullWarModel& ModenManager::initFullWarModel() { return slotOf(fullWarModel_); }
+FullWarModel& ModenManager::initFullWarModel() { return provided<FullWarModel>("FullWarModel"); }
 FriendModel& ModenManager::initFriendModel() { return slotOf(friendModel_); }
 MailModel& ModenManager::initMailModel() { return provided<MailModel>("MailModel"); }
 ColorfulModel& ModenManager::initColorfulModel() { return slotOf(colorfulModel_); }

@@ -22,7 +22,6 @@
 #include "session/protocal/pending/ProtocalCampBattle.h"
 #include "session/protocal/pending/ProtocalChatInfo.h"
 #include "session/protocal/pending/ProtocalFriendInfo.h"
-#include "session/protocal/pending/ProtocalFullWarInfo.h"
 #include "session/protocal/pending/ProtocalGiveCard.h"
 #include "session/protocal/pending/ProtocalGoldenEggInfo.h"
 #include "session/protocal/pending/ProtocalLuckyEggInfo.h"
@@ -101,6 +100,11 @@ struct PendingQualify : PendingProtocal {
   PendingQualify() : PendingProtocal("ProtocalQualifyInfo", {862, 863, 864, 866, 867, 868, 870}) {}
 };
 
+// The full war's ids until camp war and world bosses installs its handler class.
+struct PendingFullWar : PendingProtocal {
+  PendingFullWar() : PendingProtocal("ProtocalFullWarInfo", {309, 470, 481, 482, 483, 484, 485, 486, 487, 488, 490}) {}
+};
+
 }  // namespace
 
 bool SMsgNo::install(std::string_view slot, IProtocal& handler) {
@@ -134,7 +138,7 @@ SMsgNo::SMsgNo() {
   slot("ProtocalShopInfo", ProtocalShopInfo::getInstance());
   slot("ProtocalRankInfo", platform::Singleton<PendingRank>::getInstance());
   slot("ProtocalArenaInfo", platform::Singleton<PendingArena>::getInstance());
-  slot("ProtocalFullWarInfo", ProtocalFullWarInfo::getInstance());
+  slot("ProtocalFullWarInfo", platform::Singleton<PendingFullWar>::getInstance());
   slot("ProtocalMailInfo", platform::Singleton<PendingMail>::getInstance());
   slot("ProtocalTowerInfo", platform::Singleton<PendingTower>::getInstance());
   slot("ProtocalAdultInfoBox", ProtocalAdultInfoBox::getInstance());

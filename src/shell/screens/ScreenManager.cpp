@@ -95,6 +95,8 @@ const std::vector<ScreenEntry>& ScreenManager::table() {
       {S::TEST_TOOL, "TestToolScreen", 18, ScreenKind::Framed},
       {S::CAMP_WAR_SCREEN, "CampWarView", 13, ScreenKind::Framed},
       {S::TURNEGG_SCREEN, "TurnEggView", 17, ScreenKind::Framed},
+      {S::FULL_WARRANK_SCREEN, "WarriorRankView", 13, ScreenKind::Framed},
+      {S::FULL_WARLIST_SCREEN, "WarEnemyView", 13, ScreenKind::Framed},
   };
   return rows;
 }

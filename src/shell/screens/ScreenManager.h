@@ -99,6 +99,8 @@ class ScreenManager {
   static constexpr const char* TEST_TOOL = "test_tool";
   static constexpr const char* CAMP_WAR_SCREEN = "CAMP_WAR_SCREEN";
   static constexpr const char* TURNEGG_SCREEN = "TURNEGG_SCREEN";
+  static constexpr const char* FULL_WARRANK_SCREEN = "FULL_WARRANK_SCREEN";
+  static constexpr const char* FULL_WARLIST_SCREEN = "FULL_WARLIST_SCREEN";
 
   static constexpr const char* SCREEN_BATTLE_PREFIX = "SCREEN_BATTLE";
   // The ids whose screens open without the curtain.
