@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "battle/BattleHooks.h"
+#include "campwar/campwar/CampBattleWiring.h"
 #include "campwar/worldboss/ProtocalWorldBossInfo.h"
 #include "campwar/worldboss/WorldBossCtrl.h"
 #include "campwar/worldboss/WorldBossEntranceScreen.h"
@@ -29,6 +30,7 @@ void CampWarWiring::install() {
   ScreenManager::registerScreen(ScreenManager::WORLDBOSS, [] { return std::make_shared<WorldBossView>(); });
   ScreenManager::registerScreen(ScreenManager::WORLDBOSS_ENTRANCE,
                                 [] { return std::make_shared<WorldBossEntranceScreen>(); });
+  installCampBattle();
 }
 
 }  // namespace game

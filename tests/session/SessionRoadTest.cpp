@@ -287,7 +287,7 @@ TEST_F(SessionRoad, FailedMoveLeavesNoListenersAndGoesHome) {
   EXPECT_FALSE(ProtocalLoginState::getInstance().moveListening());
   EXPECT_EQ(ProtocalLoginState::getInstance().fromWorldId(), 0);
   EXPECT_EQ(log.logins, (std::vector<int32_t>{0, 0}));
-  EXPECT_EQ(log.count("toggleCampBattleView"), 0u);
+  EXPECT_EQ(log.count("CampWarCtrl"), 0u);
   EXPECT_TRUE(log.alerts.empty());
 }
 
