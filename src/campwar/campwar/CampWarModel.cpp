@@ -1,6 +1,7 @@
 #include "campwar/campwar/CampWarModel.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "campaign/BarrierCtrl.h"
 #include "campwar/campwar/CampWarCtrl.h"
@@ -183,7 +184,8 @@ void CampWarModel::setStartTime(uint32_t ms) {
 }
 
 int32_t CampWarModel::getRetime() const {
-  const int64_t left = EVENT_SECONDS - static_cast<int64_t>(startTime_ / 1000);
+  // The fraction is cut after the subtraction: 1500 ms elapsed leave 1798 seconds.
+  const double left = std::trunc(EVENT_SECONDS - startTime_ / 1000.0);
   return left < 0 ? 0 : static_cast<int32_t>(left);
 }
 
