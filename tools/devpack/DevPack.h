@@ -30,6 +30,8 @@ bool writeRoomsFiles(const std::filesystem::path& root);         // arena rooms 
 
 // The world boss's entrance, battlefield and result board pictures, its boss clips and layout entries.
 bool writeCampWarFiles(const std::filesystem::path& root);
+// The camp choice's layout entries; called by writeCampWarFiles.
+bool writeCampBattleFiles(const std::filesystem::path& root);
 
 // Effect-clip atlases under "textures/1x/game/skill/" and the skill sounds under "res/sound/skill/".
 bool writeSkillEffectFiles(const std::filesystem::path& root);

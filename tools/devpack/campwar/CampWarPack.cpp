@@ -25,6 +25,7 @@ const char* kLayouts = R"(<?xml version="1.0" encoding="UTF-8"?>
 bool writeCampWarFiles(const std::filesystem::path& root) {
   bool ok = writeText(root / "res" / "xml" / "CampWarScreensPos.xml", kLayouts);
   ok = writeStyledPictures(root, "campwar") && ok;
+  ok = writeCampBattleFiles(root) && ok;
   return ok;
 }
 
