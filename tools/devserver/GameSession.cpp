@@ -13,6 +13,7 @@
 #include "devserver/ItemWorld.h"
 #include "devserver/WorldBossWorld.h"
 #include "devserver/RankWorld.h"
+#include "devserver/CampWarWorld.h"
 #include "platform/codec/Hash.h"
 #include "session/net/MsgKey.h"
 #include "session/records/Attr.h"
@@ -176,6 +177,11 @@ std::vector<Message> GameSession::onMessage(int32_t id, const Bytes& body) {
     case MsgKey::MsgId_Ranking_Lottery:
     case MsgKey::MsgId_Ranking_TowerPos:
       return inGame_ ? rankworld::onMessage(*this, id, body) : std::vector<Message>{};
+    case MsgKey::MsgId_Player_SetCampId:
+    case MsgKey::MsgId_CampWar_PlayerEnter:
+    case MsgKey::MsgId_CampWar_PlayerLeave:
+    case MsgKey::MsgId_CampWar_Inspire:
+      return inGame_ ? campwarworld::onMessage(*this, id, body) : std::vector<Message>{};
     case MsgKey::MsgId_Gateway_DisconnectReply:
       return {};
     default:
