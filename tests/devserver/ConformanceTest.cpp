@@ -11,13 +11,13 @@
 #include "battle/BattleSceneModel.h"
 #include "battle/report/BattleReportInfo.h"
 #include "cards/CardLayoutModel.h"
+#include "devserver/CampWarWorld.h"
 #include "devserver/CampaignFight.h"
 #include "devserver/EquipmentWorld.h"
 #include "devserver/GrowthWorld.h"
 #include "devserver/ItemWorld.h"
 #include "devserver/SessionScript.h"
 #include "devserver/WorldBossWorld.h"
-#include "devserver/CampWarWorld.h"
 #include "session/models/ModenManager.h"
 #include "session/net/MsgKey.h"
 #include "session/net/Order.h"
@@ -1450,10 +1450,7 @@ TEST_F(DevServerConformance, TheCampChoiceAndCampWarRequestsAreAnswered) {
   const auto me = *accounts.role(account.userId);
   const std::vector<int32_t> entry = {564, 566, 572, 567, 567, 570, 572, 567, 567, 570, 568, 569, 571};
   std::vector<Step> steps = {
-      {"entering the hall",
-       MsgKey::MsgId_CampWar_PlayerEnter,
-       Body().i8(0).bytes(),
-       entry,
+      {"entering the hall", MsgKey::MsgId_CampWar_PlayerEnter, Body().i8(0).bytes(), entry,
        [&](const auto& out) {
          game::Order hall(out[0].payload);
          std::set<int32_t> camps;
@@ -1480,11 +1477,12 @@ TEST_F(DevServerConformance, TheCampChoiceAndCampWarRequestsAreAnswered) {
                        EXPECT_EQ(o.readInt(), 1);
                        EXPECT_EQ(o.readByte(), i);
                      }});
-  steps.push_back({"past the limit", I, Body().i32(1).bytes(), {I}, [](const auto& out) {
-                     EXPECT_EQ(i32Of(out[0]), 0);
-                   }});
-  steps.push_back({"leaving", MsgKey::MsgId_CampWar_PlayerLeave, {}, {MsgKey::MsgId_CampWar_RemovePlayer},
-                   [&](const auto& out) { EXPECT_EQ(i32Of(out[0]), me.actorId); }});
+  steps.push_back(
+      {"past the limit", I, Body().i32(1).bytes(), {I}, [](const auto& out) { EXPECT_EQ(i32Of(out[0]), 0); }});
+  steps.push_back(
+      {"leaving", MsgKey::MsgId_CampWar_PlayerLeave, {}, {MsgKey::MsgId_CampWar_RemovePlayer}, [&](const auto& out) {
+         EXPECT_EQ(i32Of(out[0]), me.actorId);
+       }});
   walk(steps);
 }
 

@@ -5,6 +5,7 @@
 
 #include "devserver/ArenaRooms.h"
 #include "devserver/ArenaWorld.h"
+#include "devserver/CampWarWorld.h"
 #include "devserver/CampaignFight.h"
 #include "devserver/CardWorld.h"
 #include "devserver/EquipmentWorld.h"
@@ -13,7 +14,6 @@
 #include "devserver/ItemWorld.h"
 #include "devserver/WorldBossWorld.h"
 #include "devserver/RankWorld.h"
-#include "devserver/CampWarWorld.h"
 #include "platform/codec/Hash.h"
 #include "session/net/MsgKey.h"
 #include "session/records/Attr.h"

@@ -2,10 +2,10 @@
 
 #include <charconv>
 
+#include "devserver/CampWarWorld.h"
 #include "devserver/FightBuilder.h"
 #include "devserver/GameSession.h"
 #include "devserver/WorldBossWorld.h"
-#include "devserver/CampWarWorld.h"
 #include "session/net/MsgKey.h"
 #include "session/records/Attr.h"
 
