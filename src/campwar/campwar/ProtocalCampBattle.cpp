@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "campwar/GuardedRead.h"
 #include "campwar/campwar/CampWarModel.h"
 #include "campwar/campwar/WarSelfInfo.h"
 #include "platform/core/ByteArray.h"
@@ -23,16 +24,6 @@ namespace {
 CampWarModel& model() { return CampWarModel::getInstance(); }
 
 void send(int32_t id, const Order& body) { Connection::getInstance().sendOrder(id, body); }
-
-// Runs a reader; a body that ends inside a field or a row is logged and dropped.
-template <class F>
-void guarded(int32_t id, F&& read) {
-  try {
-    read();
-  } catch (const platform::EofError&) {
-    log::warn("message {}: body ends inside a field; dropped", id);
-  }
-}
 
 // A fighter of a report (567): id, camp, name, streak, gold, honour.
 PlayerInfoPtr readFighter(Order& body) {
