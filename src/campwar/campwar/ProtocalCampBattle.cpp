@@ -17,8 +17,6 @@
 
 namespace game {
 
-namespace log = platform::log;
-
 namespace {
 
 CampWarModel& model() { return CampWarModel::getInstance(); }
