@@ -16,6 +16,7 @@
 #include "campwar/campwar/WarReportView.h"
 #include "campwar/campwar/WardView.h"
 #include "campwar/campwar/WinPlayerItem.h"
+#include "session/records/CardTeam.h"
 #include "town/guide/GuideCtrl.h"
 #include "uikit/settings/SystemCtrl.h"
 
@@ -23,7 +24,6 @@ namespace campwartest {
 namespace {
 
 using game::CampWarView;
-namespace S = game;
 
 class CampWarScreen : public CampWarFixture {
  protected:
@@ -214,6 +214,23 @@ TEST_F(CampWarScreen, TheOpenPushInvitesByLevelAndEntersOnOk) {
   waitFor(game::ScreenManager::CAMP_WAR_SCREEN);
 }
 
+TEST_F(CampWarScreen, ATeamOverTheLeadershipLimitIsNotEntered) {
+  fill({{1, 1101}});
+  auto team = std::make_shared<game::CardTeam>();
+  team->card = card(1);
+  ASSERT_TRUE(team->card);
+  layout().setCardTeamList(0, {team});
+  player().Player_Leadership = 0;
+  game::SessionHooks::instance().campWarSetStateType(6, 1);
+  advance(400);
+  press(game::Alert::okButton());
+  advance(400);
+  EXPECT_TRUE(game::Alert::isOpen()) << "the leadership check's own dialog";
+  EXPECT_NE(game::Alert::message()->text(), "阵营战(跨服)活动已开启，请各位勇士前往击杀。");
+  EXPECT_TRUE(nothingSent(561));
+  EXPECT_FALSE(game::CampWarCtrl::instance().isPop);
+}
+
 TEST_F(CampWarScreen, ReportLinesFollowTheirRules) {
   using game::CampRecordItem;
   auto fighter = [](int32_t id, int32_t camp, std::string name, int32_t cw, int32_t gold, int32_t honour) {
@@ -239,7 +256,6 @@ TEST_F(CampWarScreen, ReportLinesFollowTheirRules) {
     std::string markup;
   };
   const std::string you = "<u><font color='#7a9af7'>你</font></u>";
-  const std::string self = "<u><font color='#7a9af7'>自己</font></u>";
   const std::string tribeSelf = "<u><font color='#ff6d0c'>自己</font></u>";
   const Case cases[] = {
       {{bye, nullptr, 0}, own, "<u><font color='#ff6d0c'>&lt;b&gt;甲&lt;/b&gt;</font></u>本轮轮空,获得8金币。"},
@@ -259,7 +275,6 @@ TEST_F(CampWarScreen, ReportLinesFollowTheirRules) {
            tribeSelf + ",0荣誉。<br>" + game::lan(1350)},
   };
   for (const auto& c : cases) EXPECT_EQ(CampRecordItem::reportText(c.entry, c.context), c.markup);
-  (void)self;
   const std::pair<int32_t, uint32_t> colours[] = {{2, 0x2DE455}, {4, 0x2DE455}, {5, 0x0A6ED7}, {6, 0x0A6ED7},
                                                   {7, 0xC114B8}, {8, 0xC114B8}, {9, 0xDCA040}, {30, 0xDCA040}};
   for (auto [streak, colour] : colours) EXPECT_EQ(CampRecordItem::streakColour(streak), colour) << streak;
