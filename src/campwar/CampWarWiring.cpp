@@ -5,6 +5,7 @@
 
 #include "battle/BattleHooks.h"
 #include "campwar/fullwar/FullWarWiring.h"
+#include "campwar/campwar/CampBattleWiring.h"
 #include "campwar/worldboss/ProtocalWorldBossInfo.h"
 #include "campwar/worldboss/WorldBossCtrl.h"
 #include "campwar/worldboss/WorldBossEntranceScreen.h"
@@ -31,6 +32,7 @@ void CampWarWiring::install() {
   ScreenManager::registerScreen(ScreenManager::WORLDBOSS_ENTRANCE,
                                 [] { return std::make_shared<WorldBossEntranceScreen>(); });
   FullWarWiring::install();
+  installCampBattle();
 }
 
 }  // namespace game

@@ -52,7 +52,11 @@ SessionHooks::SessionHooks() {
   campWarSetStateType = [](int32_t type, int32_t state) { log::info("camp war {} state {}", type, state); };
   worldBossSetState = [](int32_t state) { log::info("world boss state {}", state); };
   openBurnBoss = [] { log::info("cross-server boss screen asked for"); };
-  toggleCampBattleView = [](bool enter) { log::info("camp war screen asked for (enter {})", enter); };
+  campWarPlayerEnter = [](int32_t type) {
+    Order body;
+    body.writeByte(type);
+    Connection::getInstance().sendOrder(MsgKey::MsgId_CampWar_PlayerEnter, body);
+  };
   chatSetTip = [](const std::string&) {};
   chatGetMessage = [](const ChatLine& line) { log::info("chat tip: {}", line.msg); };
   payforweb = [] { log::info("recharge list asked for"); };

@@ -114,7 +114,7 @@ struct SessionHooks {
   std::function<void(int32_t type, int32_t state)> campWarSetStateType;  // CampWarModel.setStateType
   std::function<void(int32_t state)> worldBossSetState;                  // WorldBossModel.state
   std::function<void()> openBurnBoss;                                    // BurnBossCtrl.openView
-  std::function<void(bool enter)> toggleCampBattleView;                  // CampWarCtrl.toggleCampBattleView
+  std::function<void(int32_t type)> campWarPlayerEnter;                  // ProtocalCampBattle.send_CampWar_PlayerEnter
 
   // Chat
   std::function<void(const std::string& text)> chatSetTip;  // ChatCtrl.setTip

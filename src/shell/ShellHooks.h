@@ -89,7 +89,6 @@ struct ShellHooks {
   std::function<void()> clearAssistFriend;     // FriendCtrl::getInstance().requestChangeAssistPos(0, 0, true)
   std::function<void()> qualifyOutProtocol;    // QualifyCtrl::getInstance().outProtocol()
   std::function<int32_t()> arenaType;          // initArenaModel().type
-  std::function<void()> toggleCampBattleView;  // CampWarCtrl::instance.toggleCampBattleView()
 };
 
 }  // namespace game

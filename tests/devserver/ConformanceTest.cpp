@@ -11,6 +11,7 @@
 #include "battle/BattleSceneModel.h"
 #include "battle/report/BattleReportInfo.h"
 #include "cards/CardLayoutModel.h"
+#include "devserver/CampWarWorld.h"
 #include "devserver/CampaignFight.h"
 #include "devserver/EquipmentWorld.h"
 #include "devserver/FullWarWorld.h"
@@ -1637,6 +1638,77 @@ TEST_F(DevServerConformance, TheMailRequestsAreAnswered) {
   EXPECT_EQ(o.readByte(), 1) << "attachments to claim";
   EXPECT_EQ(o.readByte(), 1) << "open-required";
   EXPECT_EQ(role().mailbox.back().id, id);
+}
+
+}  // namespace
+}  // namespace devservertest
+
+namespace devservertest {
+namespace {
+
+// The camp choice of a new role (a random camp for 0, then refused once chosen) and the camp war as a veteran
+// meets it: the push's opening, the hall with two rounds on entering, inspirations up to the limit and the leave.
+TEST_F(DevServerConformance, TheCampChoiceAndCampWarRequestsAreAnswered) {
+  const int32_t C = MsgKey::MsgId_Player_SetCampId, U = MsgKey::MsgId_Entity_UpdateEntity,
+                I = MsgKey::MsgId_CampWar_Inspire;
+  walk({
+      {"a random camp",
+       C,
+       Body().i8(0).bytes(),
+       {C, U},
+       [&](const auto& out) {
+         game::Order o(out[0].payload);
+         EXPECT_TRUE(o.readBoolean());
+         const int32_t camp = o.readByte();
+         EXPECT_TRUE(camp == 1 || camp == 2);
+         EXPECT_EQ(role().camp, camp);
+       }},
+      {"a second choice", C, Body().i8(2).bytes(), {C}, [](const auto& out) { EXPECT_EQ(i8Of(out[0]), 0); }},
+  });
+
+  devserver::campwarworld::reset();
+  const auto account = enterAs("vetcamp", "老兵阵营");
+  ASSERT_FALSE(HasFailure());
+  const auto opened = devserver::campwarworld::open(*session);
+  ASSERT_EQ(opened.size(), 1u);
+  EXPECT_EQ(opened[0].payload, Body().i32(6).i32(1).bytes()) << "118 type 6 state 1";
+  const auto me = *accounts.role(account.userId);
+  const std::vector<int32_t> entry = {564, 566, 572, 567, 567, 570, 572, 567, 567, 570, 568, 569, 571};
+  std::vector<Step> steps = {
+      {"entering the hall", MsgKey::MsgId_CampWar_PlayerEnter, Body().i8(0).bytes(), entry,
+       [&](const auto& out) {
+         game::Order hall(out[0].payload);
+         std::set<int32_t> camps;
+         std::vector<int32_t> members;
+         while (hall.bytesAvailable() > 0) {
+           members.push_back(hall.readInt());
+           camps.insert(hall.readByte());
+           hall.readByte();
+           hall.readUTF();
+         }
+         ASSERT_FALSE(members.empty());
+         EXPECT_EQ(members[0], me.actorId);
+         EXPECT_EQ(camps, (std::set<int32_t>{1, 2}));
+         EXPECT_EQ(i32Of(out[3]), me.actorId) << "the role wins the first fight";
+         game::Order bless(out.back().payload);
+         bless.readByte();
+         EXPECT_EQ(bless.readByte(), 100) << "a fury at 100";
+         EXPECT_EQ(bless.readByte(), 1) << "with its blessing";
+       }},
+  };
+  for (int i = 1; i <= devserver::campwarworld::kMaxInspires; ++i)
+    steps.push_back({"an inspiration", I, Body().i32(i % 2).bytes(), {I, U}, [i](const auto& out) {
+                       game::Order o(out[0].payload);
+                       EXPECT_EQ(o.readInt(), 1);
+                       EXPECT_EQ(o.readByte(), i);
+                     }});
+  steps.push_back(
+      {"past the limit", I, Body().i32(1).bytes(), {I}, [](const auto& out) { EXPECT_EQ(i32Of(out[0]), 0); }});
+  steps.push_back(
+      {"leaving", MsgKey::MsgId_CampWar_PlayerLeave, {}, {MsgKey::MsgId_CampWar_RemovePlayer}, [&](const auto& out) {
+         EXPECT_EQ(i32Of(out[0]), me.actorId);
+       }});
+  walk(steps);
 }
 
 }  // namespace

@@ -153,11 +153,14 @@ TEST(DevServerExecutable, TakenPortOrBadArgumentsExitWithAReason) {
       {{"--web-port", "0"}, 2, "--pack DIR is required"},
       {{"--pack", packDir().string(), "--game-port", "70000"}, 2, "is not a port"},
       {{"--pack", packDir().string(), "--verbose"}, 2, "unknown argument"},
-      {{"--pack", packDir().string(), "--push", "parade:5"}, 2, "no event \"parade\" (known: resfight, worldboss)"},
+      {{"--pack", packDir().string(), "--push", "parade:5"},
+       2,
+       "no event \"parade\" (known: resfight, worldboss, campwar)"},
       {{"--pack", packDir().string(), "--push", "resfight:-1"}, 2, "is not a number of seconds"},
       {{"--pack", packDir().string(), "--push", "resfight"}, 2, "is not EVENT:SECONDS"},
       {{"--pack", packDir().string(), "--role-stamina", "-1"}, 2, "--role-stamina: \"-1\" is not an amount"},
       {{"--pack", packDir().string(), "--role-cleared", "5x"}, 2, "--role-cleared: \"5x\" is not a number"},
+      {{"--pack", packDir().string(), "--role-camp", "3"}, 2, "--role-camp: \"3\" is not a camp"},
   };
   for (const auto& c : cases) {
     Process p(c.args);

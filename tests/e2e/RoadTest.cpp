@@ -1562,5 +1562,33 @@ TEST_F(Road, ANewRoleReadsItsMailClaimsTheGiftAndRemovesTheReadNotice) {
   EXPECT_GT(distinctColours(artefacts / "mail_reader.png", 110, 400, 400, 80), 20u) << "the attachment icons";
   EXPECT_GT(distinctColours(artefacts / "mail_after.png", 60, 130, 840, 330), 20u) << "the rows left";
 }
+
+// The camp choice of a new level-20 role without a camp, then the camp war it is invited to: the choice once,
+// the invitation's both buttons, the hall and reports, the diamond inspiration's question, the report panel and
+// the return with its 562.
+TEST_F(Road, ANewRoleChoosesItsCampAndFollowsTheCampWarItIsInvitedTo) {
+  auto extra = kNoTutorial;
+  extra.insert(extra.end(),
+               {"--role-level", "20", "--role-camp", "0", "--push", "campwar:12", "--push", "campwar:24", "--log"});
+  auto servers = startDevServers(false, extra);
+  ASSERT_TRUE(servers);
+  auto r = runClient("camp_war.txt", {}, kLongRoadLimitMs);
+  ASSERT_EQ(r.exitCode, 0) << r.out << r.err;
+  EXPECT_EQ(r.out.find("screen SELECT_CAMP_SCREEN\n"), r.out.rfind("screen SELECT_CAMP_SCREEN\n")) << "once";
+  const auto war = r.out.find("screen CAMP_WAR_SCREEN\n");
+  ASSERT_NE(war, std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("screen MAINUI_SCREEN", war), std::string::npos) << "back to the town: " << r.out;
+  const std::string log = servers->stop(kServerStartMs).err;
+  EXPECT_EQ(receivedCount(log, "364"), 1u) << log;
+  EXPECT_EQ(receivedCount(log, "561"), 1u) << "only the second invitation's OK enters" << log;
+  EXPECT_EQ(receivedCount(log, "563"), 1u) << "only the question's OK inspires" << log;
+  EXPECT_EQ(receivedCount(log, "562"), 1u) << log;
+  for (const char* id : {"364", "561", "562", "563"})
+    EXPECT_EQ(log.find(std::string("message ") + id + " Msg"), std::string::npos) << id << " answered";
+  EXPECT_GT(distinctColours(artefacts / "camp_select.png", 380, 500, 200, 90), 10u) << "the choice's buttons";
+  EXPECT_GT(distinctColours(artefacts / "camp_war.png", 30, 110, 170, 200), 10u) << "the tribe's hall";
+  EXPECT_GT(distinctColours(artefacts / "camp_war.png", 230, 100, 460, 130), 10u) << "fury, wins and countdown";
+  EXPECT_GT(distinctColours(artefacts / "camp_reports.png", 190, 200, 575, 137), 10u) << "the report lines";
+}
 }  // namespace
 }  // namespace e2e

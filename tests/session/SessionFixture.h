@@ -14,6 +14,7 @@
 #include "shell/config/GameConfig.h"
 #include "shell/config/LoadConfig.h"
 #include "shell/events/GameDispatcher.h"
+#include "shell/screens/CtrlRegistry.h"
 #include "support/AppFixture.h"
 #include "support/LogCapture.h"
 #include "tables/csv/CsvManager.h"
@@ -76,8 +77,8 @@ class SessionFixture : public testsupport::AppFixture {
     h.openBurnBoss = call("openBurnBoss");
     h.payforweb = call("payforweb");
     h.removeSubT = [this](const std::string& name, bool) { log.calls.push_back("removeSubT:" + name); };
-    h.toggleCampBattleView = [this](bool) { log.calls.emplace_back("toggleCampBattleView"); };
     h.requestLogin = [this](int32_t from) { log.logins.push_back(from); };
+    game::CtrlRegistry::add("CampWarCtrl", [this](const std::any&) { log.calls.emplace_back("CampWarCtrl"); });
   }
 
   using LogCapture = testsupport::LogCapture;

@@ -287,8 +287,25 @@ TEST_F(SessionRoad, FailedMoveLeavesNoListenersAndGoesHome) {
   EXPECT_FALSE(ProtocalLoginState::getInstance().moveListening());
   EXPECT_EQ(ProtocalLoginState::getInstance().fromWorldId(), 0);
   EXPECT_EQ(log.logins, (std::vector<int32_t>{0, 0}));
-  EXPECT_EQ(log.count("toggleCampBattleView"), 0u);
+  EXPECT_EQ(log.count("CampWarCtrl"), 0u);
   EXPECT_TRUE(log.alerts.empty());
+}
+
+TEST_F(SessionRoad, CampWarMoveOpensTheCampWarAndEntersThroughTheHook) {
+  GamePeer cross;
+  playGame(home, 20, {peer::switchState(6)});
+  playGame(cross, 30, {peer::switchState(6)}, false);
+  connectFromLoadingScreen();
+  ASSERT_TRUE(pumpUntil([&] { return inGame(); }));
+  log.calls.clear();
+  std::vector<int32_t> entered;
+  SessionHooks::instance().campWarPlayerEnter = [&](int32_t type) { entered.push_back(type); };
+
+  home.send(peer::changeToCross("127.0.0.1", cross.gamePort(), kWorld, ProtocalLoginState::CAMPWAR_ACTIVITY));
+  ASSERT_TRUE(pumpUntil([&] { return log.count("CampWarCtrl") == 1; }));
+  EXPECT_TRUE(entered.empty()) << "the entering waits a second after the move's login";
+  advance(1000);
+  EXPECT_EQ(entered, (std::vector<int32_t>{1}));
 }
 
 }  // namespace

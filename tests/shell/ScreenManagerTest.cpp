@@ -49,10 +49,10 @@ class ScreenManagerTest : public shelltest::ShellFixture {
     ctrl("FullWarCtrl", "fullwar");
     ctrl("QualifyCtrl", "qualify");
     ctrl("WorldBossCtrl", "worldboss");
+    ctrl("CampWarCtrl", "campwar");
     ctrl("BarrierCtrl", "barrier");
     ctrl("ArenaCtrl", "arena");
     ctrl("MainUICtrl", "main");
-    h.toggleCampBattleView = note("campwar");
     h.clearAssistFriend = note("assist");
     h.qualifyOutProtocol = note("qualify-out");
     h.fuBenTabIndex = [] { return 2; };

@@ -32,6 +32,8 @@ bool writeRoomsFiles(const std::filesystem::path& root);         // arena rooms 
 bool writeCampWarFiles(const std::filesystem::path& root);
 // The full war's pictures and layout entries (written by writeCampWarFiles).
 bool writeFullWarFiles(const std::filesystem::path& root);
+// The camp choice's layout entries; called by writeCampWarFiles.
+bool writeCampBattleFiles(const std::filesystem::path& root);
 
 // Effect-clip atlases under "textures/1x/game/skill/" and the skill sounds under "res/sound/skill/".
 bool writeSkillEffectFiles(const std::filesystem::path& root);

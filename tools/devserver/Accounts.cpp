@@ -160,6 +160,11 @@ void Accounts::setNewRoleLevel(int32_t level) {
   newRoleLevel_ = level;
 }
 
+void Accounts::setNewRoleCamp(std::optional<int32_t> camp) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  newRoleCamp_ = camp;
+}
+
 void Accounts::setNewRoleStamina(std::optional<int32_t> stamina) {
   std::lock_guard<std::mutex> lock(mutex_);
   newRoleStamina_ = stamina;
@@ -205,7 +210,10 @@ Accounts::Created Accounts::createRole(Role draft, const std::vector<int32_t>& s
   draft.guide = newRoleGuide_;
   draft.level = std::max(draft.level, newRoleLevel_);
   // Past the level the town asks for a camp, a role has chosen one; left without, it would be asked on every entry.
-  if (draft.camp == 0 && draft.level >= kCampChoiceLevel) draft.camp = kStartCamp;
+  if (newRoleCamp_)
+    draft.camp = *newRoleCamp_;
+  else if (draft.camp == 0 && draft.level >= kCampChoiceLevel)
+    draft.camp = kStartCamp;
   if (newRoleStamina_) draft.stamina = *newRoleStamina_;
   draft.cards.clear();
   static constexpr int32_t kPositions[] = {4, 3, 5};

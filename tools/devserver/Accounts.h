@@ -191,6 +191,8 @@ class Accounts {
   bool newRolesMeetTutorial() const;
   // The level every new role starts at (1 unless set; the towers open at 5).
   void setNewRoleLevel(int32_t level);
+  // The camp every new role starts with (unset: none, or the alliance for a role started past the choice's level).
+  void setNewRoleCamp(std::optional<int32_t> camp);
   // The stamina every new role starts with instead of the one its draft brings (unset: the draft's).
   void setNewRoleStamina(std::optional<int32_t> stamina);
   // How many normal stages, from the first, every new role starts with won perfectly (0 unless set).
@@ -235,6 +237,7 @@ class Accounts {
   std::string newRoleGuide_;
   int32_t newRoleLevel_ = 1;
   std::optional<int32_t> newRoleStamina_;
+  std::optional<int32_t> newRoleCamp_;
   int32_t newRoleCleared_ = 0;
   int32_t newRoleBagSize_ = 0;
   int32_t newRoleFodder_ = 0;

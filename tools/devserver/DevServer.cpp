@@ -93,6 +93,7 @@ bool DevServer::start(std::string* error) {
   accounts_.setNewRoleGuide(options_.guideProgress);
   accounts_.setNewRoleLevel(options_.roleLevel);
   accounts_.setNewRoleStamina(options_.roleStamina);
+  accounts_.setNewRoleCamp(options_.roleCamp);
   accounts_.setNewRoleCleared(options_.roleCleared);
   if (options_.roleFullBag) {
     const int32_t bag = bagSizeAt(pack_, options_.roleLevel);

@@ -28,6 +28,7 @@ class DevServer {
     int worldAgeDays = 0;                // the world opened this many days before the server started
     int32_t roleLevel = 1;               // the level of new roles
     std::optional<int32_t> roleStamina;  // the stamina of new roles (unset: the pack's level-1 stamina)
+    std::optional<int32_t> roleCamp;     // the camp of new roles (unset: by their level)
     int32_t roleCleared = 0;             // normal stages new roles start with won perfectly, from the first
     bool roleFullBag = false;            // new roles' bags full of fodder
     bool roleEvolvable = false;          // a white card of new roles ready to evolve

@@ -5,6 +5,7 @@
 
 #include "devserver/ArenaRooms.h"
 #include "devserver/ArenaWorld.h"
+#include "devserver/CampWarWorld.h"
 #include "devserver/CampaignFight.h"
 #include "devserver/CardWorld.h"
 #include "devserver/EquipmentWorld.h"
@@ -192,6 +193,11 @@ std::vector<Message> GameSession::onMessage(int32_t id, const Bytes& body) {
     case MsgKey::MsgId_War_BuyTimes:
     case MsgKey::MsgId_Ranking_AttackWins:
       return inGame_ ? fullwarworld::onMessage(*this, id, body) : std::vector<Message>{};
+    case MsgKey::MsgId_Player_SetCampId:
+    case MsgKey::MsgId_CampWar_PlayerEnter:
+    case MsgKey::MsgId_CampWar_PlayerLeave:
+    case MsgKey::MsgId_CampWar_Inspire:
+      return inGame_ ? campwarworld::onMessage(*this, id, body) : std::vector<Message>{};
     case MsgKey::MsgId_Gateway_DisconnectReply:
       return {};
     default:

@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "devserver/CampWarWorld.h"
 #include "devserver/FightBuilder.h"
 #include "devserver/GameSession.h"
 #include "devserver/WorldBossWorld.h"
@@ -37,11 +38,12 @@ std::vector<Message> resourceFight(GameSession& session) {
 
 }  // namespace
 
-std::vector<std::string> names() { return {kResFight, kWorldBoss}; }
+std::vector<std::string> names() { return {kResFight, kWorldBoss, kCampWar}; }
 
 PushQueue::Deed deed(const std::string& event) {
   if (event == kResFight) return &resourceFight;
   if (event == kWorldBoss) return &worldbossworld::open;
+  if (event == kCampWar) return &campwarworld::open;
   return {};
 }
 

@@ -13,7 +13,7 @@ void usage(FILE* to) {
                "usage: quor_devserver --pack DIR [--host 127.0.0.1] [--web-port 7080] [--game-port 7001]\n"
                "                      [--policy-port 7843] [--world-age DAYS] [--guide-progress TEXT]\n"
                "                      [--role-level N] [--role-stamina N] [--role-cleared N]\n"
-               "                      [--role-full-bag] [--role-evolvable] [--bag-full]\n"
+               "                      [--role-full-bag] [--role-evolvable] [--bag-full] [--role-camp N]\n"
                "                      [--push EVENT:SECONDS]... [--log]\n"
                "Serves the dev pack over HTTP with the publisher's account and token scripts, and plays the\n"
                "game server's session on the game and policy ports. A port of 0 takes any free one. Once the\n"
@@ -28,9 +28,11 @@ void usage(FILE* to) {
                "fills new roles' card bags with fodder to their level's size, so the next stage started shows the\n"
                "bag-full dialog. --role-evolvable raises new roles' first white card to its evolution's level and\n"
                "gives them the evolution's gold and materials. --bag-full refuses every mail claim (the bag is\n"
-               "full). --push sends\n"
+               "full). --role-camp starts new roles in that camp (0 none, 1 alliance, 2 tribe; by default none\n"
+               "below level 10 and the alliance from it). --push sends\n"
                "the named event to the role that many seconds after each game entry; it may be repeated. Events:\n"
-               "resfight (a resource fight sent unasked), worldboss (the world boss event opens). --log writes\n"
+               "resfight (a resource fight sent unasked), worldboss (the world boss event opens), campwar (the camp\n"
+               "war opens). --log writes\n"
                "one line per message and request. Stops on\n"
                "SIGINT or SIGTERM.\n");
 }
@@ -95,6 +97,10 @@ int main(int argc, char** argv) {
       int32_t stamina = 0;
       if (!number(arg, value(), 0, 999, "an amount of stamina", stamina)) return 2;
       options.roleStamina = stamina;
+    } else if (arg == "--role-camp") {
+      int32_t camp = 0;
+      if (!number(arg, value(), 0, 2, "a camp", camp)) return 2;
+      options.roleCamp = camp;
     } else if (arg == "--role-cleared") {
       if (!number(arg, value(), 0, 9999, "a number of stages", options.roleCleared)) return 2;
     } else if (arg == "--role-full-bag") {

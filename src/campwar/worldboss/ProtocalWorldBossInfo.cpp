@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "campwar/GuardedRead.h"
 #include "campwar/worldboss/WorldBossCtrl.h"
 #include "campwar/worldboss/WorldBossModel.h"
 #include "platform/core/ByteArray.h"
@@ -33,16 +34,6 @@ std::optional<size_t> countOf(int32_t id, int32_t n, const Order& body, size_t w
     return std::nullopt;
   }
   return static_cast<size_t>(n);
-}
-
-// Runs a reader; a body that ends inside a field is logged and dropped.
-template <class F>
-void guarded(int32_t id, F&& read) {
-  try {
-    read();
-  } catch (const platform::EofError&) {
-    log::warn("message {}: body ends inside a field; dropped", id);
-  }
 }
 
 std::array<int32_t, 5> fiveInts(Order& body) {

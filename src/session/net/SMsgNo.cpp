@@ -19,7 +19,6 @@
 #include "session/protocal/pending/ProtocalBlackMarket.h"
 #include "session/protocal/pending/ProtocalBlessTrees.h"
 #include "session/protocal/pending/ProtocalBurnBossInfo.h"
-#include "session/protocal/pending/ProtocalCampBattle.h"
 #include "session/protocal/pending/ProtocalChatInfo.h"
 #include "session/protocal/pending/ProtocalFriendInfo.h"
 #include "session/protocal/pending/ProtocalGiveCard.h"
@@ -85,6 +84,11 @@ struct PendingWorldBoss : PendingProtocal {
                         {584, 585, 586, 587, 588, 589, 590, 591, 592, 593, 594, 595, 596, 598, 599}) {}
 };
 
+// The camp war's ids until camp war and world bosses installs its handler class.
+struct PendingCampBattle : PendingProtocal {
+  PendingCampBattle() : PendingProtocal("ProtocalCampBattle", {563, 564, 565, 566, 567, 568, 569, 570, 571, 572}) {}
+};
+
 // The leaderboards' ids until arena and rankings installs its handler class.
 struct PendingRank : PendingProtocal {
   PendingRank() : PendingProtocal("ProtocalRankInfo", {461, 462, 463, 464, 465, 466, 467, 468, 474}) {}
@@ -143,7 +147,7 @@ SMsgNo::SMsgNo() {
   slot("ProtocalTowerInfo", platform::Singleton<PendingTower>::getInstance());
   slot("ProtocalAdultInfoBox", ProtocalAdultInfoBox::getInstance());
   slot("ProtocalWorldBossInfo", platform::Singleton<PendingWorldBoss>::getInstance());
-  slot("ProtocalCampBattle", ProtocalCampBattle::getInstance());
+  slot("ProtocalCampBattle", platform::Singleton<PendingCampBattle>::getInstance());
   slot("ProtocalBuffInfo", ProtocalBuffInfo::getInstance());
   slot("ProtocalActiviData", ProtocalActiviData::getInstance());
   slot("ProtocalCreateRoleInfo", ProtocalCreateRoleInfo::getInstance());

@@ -7,9 +7,9 @@
 #include "session/net/Connection.h"
 #include "session/net/MsgKey.h"
 #include "session/protocal/pending/ProtocalBurnBossInfo.h"
-#include "session/protocal/pending/ProtocalCampBattle.h"
 #include "session/state/StateManager.h"
 #include "shell/config/GameConfig.h"
+#include "shell/screens/CtrlRegistry.h"
 #include "shell/timer/TimerManager.h"
 #include "tables/text/KeyWord.h"
 
@@ -184,7 +184,7 @@ void ProtocalLoginState::onMoveSuccess(platform::Event&) {
       once(ACTIVITY_ENTRY_MS, TimerFn::bind(this, &ProtocalLoginState::enterBurnBoss));
       break;
     case CAMPWAR_ACTIVITY:
-      SessionHooks::fire(SessionHooks::instance().toggleCampBattleView, true);
+      CtrlRegistry::open("CampWarCtrl", true);
       once(ACTIVITY_ENTRY_MS, TimerFn::bind(this, &ProtocalLoginState::enterCampWar));
       break;
     case QUALIFY_ACTIVITY:
@@ -196,7 +196,7 @@ void ProtocalLoginState::onMoveSuccess(platform::Event&) {
 }
 
 void ProtocalLoginState::enterBurnBoss() { ProtocalBurnBossInfo::getInstance().intoBurnBoss(1); }
-void ProtocalLoginState::enterCampWar() { ProtocalCampBattle::getInstance().send_CampWar_PlayerEnter(1); }
+void ProtocalLoginState::enterCampWar() { SessionHooks::fire(SessionHooks::instance().campWarPlayerEnter, 1); }
 void ProtocalLoginState::enterQualify() { SessionHooks::fire(SessionHooks::instance().qualifyInOut, 1); }
 
 void ProtocalLoginState::onMoveFaild(platform::Event&) {

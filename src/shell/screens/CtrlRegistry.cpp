@@ -43,6 +43,7 @@ const std::map<std::string, std::string>& screens() {
       {"CardListCtrl", S::CARDLIST_SCREEN},
       {"CardStrengthCtrl", S::CARD_STRENGTH_SCREEN},
       {"CardTeamCtrl", S::TEAMSELECT_SCREEN},
+      {"CampWarCtrl", S::CAMP_WAR_SCREEN},
       {"ChatCtrl", S::CHAT_SCREEN},
       {"ColorfulCtrl", S::COLORFUL_SCREEN},
       {"EquipmentCtrl", S::EQUIPMENT_SCREEN},

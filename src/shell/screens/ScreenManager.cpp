@@ -203,7 +203,7 @@ void ScreenManager::gotoPreScreen() {
   } else if (id == WORLDBOSS) {
     CtrlRegistry::open("WorldBossCtrl");
   } else if (id == CAMP_WAR_SCREEN) {
-    StandInCtrl::openOr(hooks.toggleCampBattleView, CAMP_WAR_SCREEN);
+    CtrlRegistry::open("CampWarCtrl");
   } else {
     gotoMainScene();
   }

@@ -26,6 +26,7 @@ bool writeCampWarFiles(const std::filesystem::path& root) {
   bool ok = writeText(root / "res" / "xml" / "CampWarScreensPos.xml", kLayouts);
   ok = writeStyledPictures(root, "campwar") && ok;
   ok = writeFullWarFiles(root) && ok;
+  ok = writeCampBattleFiles(root) && ok;
   return ok;
 }
 
