@@ -101,8 +101,10 @@ void RankingsView::buildTabBar() {
 void RankingsView::buildRadios() {
   group_ = std::make_shared<platform::ToggleGroup>();
   const auto names = RankCtrl::checkNameArr();
+  auto format = ComponentsFactory::defaultTF();
+  format.size = 20;
   for (size_t i = 0; i < radios_.size(); ++i) {
-    radios_[i] = ComponentsFactory::createRadio(RADIO_UP, RADIO_ON, RADIO_OFF, names[i], {}, group_);
+    radios_[i] = ComponentsFactory::createRadio(RADIO_UP, RADIO_ON, RADIO_OFF, names[i], {}, group_, "left", format);
     const std::string item = "rankRadio" + std::to_string(i);
     place(*radios_[i], item.c_str(), 230 + 150 * static_cast<double>(i), 134);
     addChild(radios_[i]);
