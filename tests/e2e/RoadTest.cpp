@@ -1514,7 +1514,8 @@ TEST_F(Road, AVeteranPromotesHoldsAMixedRoomAndReopensTheDomainTierItLeft) {
 
 // The leaderboards of a veteran on a world 15 days old (all eight tabs from level 35): the expand menu's
 // leaderboard button opens the level board, the tab bar's arrow brings the card tab, whose legend sub-board the
-// alliance radio filters without a request, and the close button leads back to the town.
+// alliance radio filters without a request, and the close button leads back to the town; opened again, the
+// leaderboards start on the level board of every camp.
 TEST_F(Road, AVeteranFiltersTheLegendCardBoardToTheAllianceAndClosesTheLeaderboards) {
   // The days open are counted on the client's clock against the server's opening time: the fixed step's clock
   // starts on a day of its own, so this road runs on the machine's.
@@ -1527,9 +1528,11 @@ TEST_F(Road, AVeteranFiltersTheLegendCardBoardToTheAllianceAndClosesTheLeaderboa
   EXPECT_EQ(r.exitCode, 0) << r.out << r.err;
   const auto opened = r.out.find("screen RANKINGS_SCREEN\n");
   ASSERT_NE(opened, std::string::npos) << r.out;
-  EXPECT_NE(r.out.find("screen MAINUI_SCREEN", opened), std::string::npos) << "back to the town: " << r.out;
+  const auto again = r.out.find("screen RANKINGS_SCREEN\n", r.out.find("screen MAINUI_SCREEN", opened));
+  ASSERT_NE(again, std::string::npos) << "back to the town and in again: " << r.out;
+  EXPECT_NE(r.out.find("screen MAINUI_SCREEN", again), std::string::npos) << r.out;
   const std::string log = servers->stop(kServerStartMs).err;
-  EXPECT_EQ(receivedCount(log, "461"), 1u) << log;
+  EXPECT_EQ(receivedCount(log, "461"), 2u) << "each opening asks for the first tab's board\n" << log;
   EXPECT_EQ(receivedCount(log, "465"), 2u) << "the tab's first sub-board, then the legend one\n" << log;
   EXPECT_EQ(log.find("has no answer here"), std::string::npos) << "every request answered\n" << log;
   // The rows of the list, the sub-bar and the tab bar.
