@@ -90,7 +90,7 @@ void RankingsView::buildTabBar() {
   right_ = ComponentsFactory::createButton(ARROW, ARROW, "", "", [this](platform::Event&) {
     if (!tabs_.empty()) tabBar_->scrollToDisplayIndex(static_cast<int>(tabs_.size()) - 1);
   });
-  // The left arrow is the right one mirrored, about its own width.
+  // The left arrow is the right one mirrored about its x: it stands left of that point.
   left_->setScaleX(-1);
   left_->setPosition(tabBar_->x() - 10, tabBar_->y() + 2);
   right_->setPosition(tabBar_->x() + tabBar_->width() + 10, tabBar_->y() + 2);
