@@ -1405,7 +1405,12 @@ TEST_F(DevServerConformance, TheLeaderboardsRequestsAreAnswered) {
                          }
                          if (id <= MsgKey::MsgId_Ranking_EliteBarrier) o.readByte();
                          camps.insert(o.readByte());
-                         for (size_t v = 0; v < values; ++v) o.readInt();
+                         for (size_t v = 0; v < values; ++v) {
+                           const int32_t value = o.readInt();
+                           if (id == MsgKey::MsgId_Ranking_Level && i == 4) {
+                             EXPECT_EQ(value, me.level) << "the role's own level";
+                           }
+                         }
                          o.readByte();
                        }
                        EXPECT_EQ(o.bytesAvailable(), 0u) << "the row form the client reads";

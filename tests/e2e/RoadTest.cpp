@@ -1590,5 +1590,34 @@ TEST_F(Road, ANewRoleChoosesItsCampAndFollowsTheCampWarItIsInvitedTo) {
   EXPECT_GT(distinctColours(artefacts / "camp_war.png", 230, 100, 460, 130), 10u) << "fury, wins and countdown";
   EXPECT_GT(distinctColours(artefacts / "camp_reports.png", 190, 200, 575, 137), 10u) << "the report lines";
 }
+
+// The leaderboards of a veteran on a world 15 days old (all eight tabs from level 35): the expand menu's
+// leaderboard button opens the level board, the tab bar's arrow brings the card tab, whose legend sub-board the
+// alliance radio filters without a request, and the close button leads back to the town; opened again, the
+// leaderboards start on the level board of every camp.
+TEST_F(Road, AVeteranFiltersTheLegendCardBoardToTheAllianceAndClosesTheLeaderboards) {
+  // The days open are counted on the client's clock against the server's opening time: the fixed step's clock
+  // starts on a day of its own, so this road runs on the machine's.
+  fixedStep = false;
+  auto extra = kNoTutorial;
+  extra.insert(extra.end(), {"--world-age", "15", "--log"});
+  auto servers = startDevServers(false, extra);
+  ASSERT_TRUE(servers);
+  auto r = runClient("rankings.txt");
+  EXPECT_EQ(r.exitCode, 0) << r.out << r.err;
+  const auto opened = r.out.find("screen RANKINGS_SCREEN\n");
+  ASSERT_NE(opened, std::string::npos) << r.out;
+  const auto again = r.out.find("screen RANKINGS_SCREEN\n", r.out.find("screen MAINUI_SCREEN", opened));
+  ASSERT_NE(again, std::string::npos) << "back to the town and in again: " << r.out;
+  EXPECT_NE(r.out.find("screen MAINUI_SCREEN", again), std::string::npos) << r.out;
+  const std::string log = servers->stop(kServerStartMs).err;
+  EXPECT_EQ(receivedCount(log, "461"), 2u) << "each opening asks for the first tab's board\n" << log;
+  EXPECT_EQ(receivedCount(log, "465"), 2u) << "the tab's first sub-board, then the legend one\n" << log;
+  EXPECT_EQ(log.find("has no answer here"), std::string::npos) << "every request answered\n" << log;
+  // The rows of the list, the sub-bar and the tab bar.
+  EXPECT_GT(distinctColours(artefacts / "rankings.png", 200, 180, 707, 390), 20u) << "the rows";
+  EXPECT_GT(distinctColours(artefacts / "rankings.png", 50, 185, 128, 230), 10u) << "the sub-bar";
+  EXPECT_GT(distinctColours(artefacts / "rankings.png", 80, 64, 790, 64), 10u) << "the tabs";
+}
 }  // namespace
 }  // namespace e2e

@@ -1,5 +1,6 @@
 #include "devserver/RankWorld.h"
 
+#include <algorithm>
 #include <string>
 
 #include "devserver/GameSession.h"
@@ -17,11 +18,12 @@ using peer::Body;
 bool hasGender(int32_t id) { return id <= MsgKey::MsgId_Ranking_EliteBarrier; }
 
 // The board's value ints of the player at a place.
-void values(Body& b, int32_t id, int32_t place, int32_t subBoard) {
+void values(Body& b, const Role& role, int32_t id, int32_t place, int32_t subBoard) {
   const int32_t down = kBoardRows + 1 - place;
   switch (id) {
     case MsgKey::MsgId_Ranking_Level:
-      b.i32(30 + down);
+      // Ranked about the role's own level, which its row carries.
+      b.i32(std::max(1, role.level + kOwnPlace - place));
       break;
     case MsgKey::MsgId_Ranking_Honour:
       b.i32(1 + down).i32(1000 * down);
@@ -58,7 +60,7 @@ Message board(const Role& role, int32_t id, int32_t subBoard) {
     b.str(own ? role.name : (camp == 1 ? "联盟勇士" : "部落勇士") + std::to_string(place));
     if (hasGender(id)) b.i8(own ? role.gender : place % 2);
     b.i8(camp);
-    values(b, id, place, subBoard);
+    values(b, role, id, place, subBoard);
     b.i8(place % 3);
   }
   return {id, b.bytes()};

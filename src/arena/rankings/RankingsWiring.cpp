@@ -5,6 +5,7 @@
 #include "arena/qualify/ProtocalQualifyInfo.h"
 #include "arena/rankings/ProtocalRankInfo.h"
 #include "arena/rankings/RankModel.h"
+#include "arena/rankings/RankScreens.h"
 #include "battle/BattleHooks.h"
 #include "session/SessionHooks.h"
 #include "session/models/ModenManager.h"
@@ -24,6 +25,7 @@ void RankingsWiring::install() {
   BattleHooks::instance().reqQualifyBattleReport = [](int32_t id) {
     ProtocalQualifyInfo::getInstance().ReqBattleReport(id);
   };
+  RankScreens::install();
 }
 
 }  // namespace game

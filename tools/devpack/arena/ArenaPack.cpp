@@ -23,6 +23,7 @@ bool writeArenaFiles(const std::filesystem::path& root) {
   bool ok = writeText(root / "res" / "xml" / "ArenaScreensPos.xml", kLayouts);
   ok = writeStyledPictures(root, "arena") && ok;
   ok = writeRoomsFiles(root) && ok;
+  ok = writeRankingsFiles(root) && ok;
   return ok;
 }
 
