@@ -27,6 +27,7 @@ bool writeItemBagFiles(const std::filesystem::path& root);       // item bag: it
 bool writeForgeFiles(const std::filesystem::path& root);  // the box's refine and recast layout keys
 bool writeArenaFiles(const std::filesystem::path& root);         // arena ladder: its module atlas and layout
 bool writeRoomsFiles(const std::filesystem::path& root);         // arena rooms and military rank: their layout
+bool writeQualifyFiles(const std::filesystem::path& root);       // the qualifying screen's pictures
 
 // The world boss's entrance, battlefield and result board pictures, its boss clips and layout entries.
 bool writeCampWarFiles(const std::filesystem::path& root);
