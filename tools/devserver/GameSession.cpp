@@ -7,12 +7,14 @@
 #include "devserver/ArenaWorld.h"
 #include "devserver/CampaignFight.h"
 #include "devserver/CardWorld.h"
+#include "devserver/CrossWorld.h"
 #include "devserver/EquipmentWorld.h"
 #include "devserver/GoddessWorld.h"
 #include "devserver/GrowthWorld.h"
 #include "devserver/ItemWorld.h"
-#include "devserver/WorldBossWorld.h"
+#include "devserver/QualifyWorld.h"
 #include "devserver/RankWorld.h"
+#include "devserver/WorldBossWorld.h"
 #include "platform/codec/Hash.h"
 #include "session/net/MsgKey.h"
 #include "session/records/Attr.h"
@@ -49,7 +51,8 @@ Message GameSession::refuseFight(const std::string& why) {
 void GameSession::note(const std::string& text) { log_.line("game #" + std::to_string(number_) + ": " + text); }
 
 std::vector<Message> GameSession::start(int32_t seed, int32_t versionCode) {
-  return {script::handshake(seed, pack_.worldId, versionCode), script::switchState(MsgKey::State_Login)};
+  const int32_t world = crossWorld_ != 0 ? crossWorld_ : pack_.worldId;
+  return {script::handshake(seed, world, versionCode), script::switchState(MsgKey::State_Login)};
 }
 
 std::vector<Message> GameSession::onMessage(int32_t id, const Bytes& body) {
@@ -176,6 +179,11 @@ std::vector<Message> GameSession::onMessage(int32_t id, const Bytes& body) {
     case MsgKey::MsgId_Ranking_Lottery:
     case MsgKey::MsgId_Ranking_TowerPos:
       return inGame_ ? rankworld::onMessage(*this, id, body) : std::vector<Message>{};
+    case MsgKey::MsgId_Qualitying_InOut:
+    case MsgKey::MsgId_Qualitying_TopRank:
+    case MsgKey::MsgId_Qualitying_PkTarget:
+    case MsgKey::MsgId_Qualitying_ReqBattleReport:
+      return inGame_ ? qualifyworld::onMessage(*this, id, body) : std::vector<Message>{};
     case MsgKey::MsgId_Gateway_DisconnectReply:
       return {};
     default:
@@ -205,7 +213,13 @@ std::vector<Message> GameSession::onLogin(const Bytes& body) {
     note("message 81 is shorter than its twelve fields; dropped");
     return {};
   }
-  if (worldId != pack_.worldId) {
+  if (crossWorld_ != 0) {
+    if (auto why = CrossWorld::refusal(pack_, crossWorld_, worldId, fromWorldId)) {
+      note("cross world: login of \"" + user + "\" refused: " + *why);
+      return {script::loginResponse(kLoginRefused, kWrongWorld)};
+    }
+    note("cross world: login of \"" + user + "\" from world " + std::to_string(fromWorldId));
+  } else if (worldId != pack_.worldId) {
     note("login of \"" + user + "\" for world " + std::to_string(worldId) + " refused");
     return {script::loginResponse(kLoginRefused, kWrongWorld)};
   }

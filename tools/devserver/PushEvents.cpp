@@ -4,6 +4,7 @@
 
 #include "devserver/FightBuilder.h"
 #include "devserver/GameSession.h"
+#include "devserver/QualifyWorld.h"
 #include "devserver/WorldBossWorld.h"
 #include "session/net/MsgKey.h"
 #include "session/records/Attr.h"
@@ -37,11 +38,12 @@ std::vector<Message> resourceFight(GameSession& session) {
 
 }  // namespace
 
-std::vector<std::string> names() { return {kResFight, kWorldBoss}; }
+std::vector<std::string> names() { return {kResFight, kWorldBoss, kQualify}; }
 
 PushQueue::Deed deed(const std::string& event) {
   if (event == kResFight) return &resourceFight;
   if (event == kWorldBoss) return &worldbossworld::open;
+  if (event == kQualify) return &qualifyworld::invite;
   return {};
 }
 

@@ -25,6 +25,8 @@ constexpr int32_t kResFightEnemies[] = {5001, 5002, 5003};
 constexpr int32_t kMaxSeconds = 86400;
 // The world boss event of the role's world opens (118 type 1 state 1).
 constexpr const char* kWorldBoss = "worldboss";
+// The cross-server switch (124) to the cross world for the qualifying (activity 2000).
+constexpr const char* kQualify = "qualify";
 
 std::vector<std::string> names();
 // The deed of a named event; empty for a name it does not know.
