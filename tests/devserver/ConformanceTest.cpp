@@ -1464,11 +1464,15 @@ TEST_F(DevServerConformance, TheCrossWorldsQualifyingRequestsAreAnswered) {
   EXPECT_EQ(ids(send(MsgKey::MsgId_Login_Login, crossLoginBody(pack, "100009", cross, 0))),
             std::vector<int32_t>{MsgKey::MsgId_Login_LoginResponse})
       << "no origin world";
-  EXPECT_EQ(ids(send(MsgKey::MsgId_Login_Login, crossLoginBody(pack, "100009", pack.worldId, pack.worldId))),
+  EXPECT_EQ(ids(send(MsgKey::MsgId_Login_Login, crossLoginBody(pack, "100009", 77, pack.worldId))),
             std::vector<int32_t>{MsgKey::MsgId_Login_LoginResponse})
-      << "the home world's id";
+      << "a world of neither";
   EXPECT_FALSE(session->inGame());
-  EXPECT_FALSE(send(MsgKey::MsgId_Login_Login, crossLoginBody(pack, "100009", cross, pack.worldId)).empty());
+  // The client's login keeps the world it signed in to.
+  EXPECT_FALSE(send(MsgKey::MsgId_Login_Login, crossLoginBody(pack, "100009", pack.worldId, pack.worldId)).empty());
+  ASSERT_TRUE(session->inGame());
+  EXPECT_FALSE(send(MsgKey::MsgId_Login_Login, crossLoginBody(pack, "100009", pack.worldId, 0)).empty())
+      << "the login state's own login follows on the same connection";
   ASSERT_TRUE(session->inGame());
   const auto me = role();
 

@@ -1511,5 +1511,36 @@ TEST_F(Road, AVeteranPromotesHoldsAMixedRoomAndReopensTheDomainTierItLeft) {
   EXPECT_GT(distinctColours(artefacts / "arena_mixed.png", 40, 120, 660, 320), 20u) << "the difficulty buttons";
   EXPECT_GT(distinctColours(artefacts / "arena_domain.png", 50, 105, 656, 523), 20u) << "the tier 4 grid";
 }
+
+// The cross-server qualifying of a veteran: the pushed switch takes the session to the cross world, whose login
+// names the home world; the entry follows without a screen; leaving the leaderboards for the town leaves the
+// qualifying and the cross world sends the session home.
+TEST_F(Road, AVeteranIsSwitchedToTheCrossWorldsQualifyingAndLeavesItOnTheWayToTown) {
+  auto extra = kNoTutorial;
+  extra.insert(extra.end(), {"--world-age", "8", "--push", "qualify:3", "--log"});
+  auto servers = startDevServers(false, extra);
+  ASSERT_TRUE(servers);
+  // The push and the switches run on the servers' clock: the client keeps real time too.
+  fixedStep = false;
+  auto r = runClient("qualify.txt", {}, kLongRoadLimitMs);
+  EXPECT_EQ(r.exitCode, 0) << r.out << r.err;
+  EXPECT_TRUE(hasLine(r.out, "screen RANKINGS_SCREEN")) << r.out;
+  EXPECT_FALSE(hasLine(r.out, "screen QUALIFY_SCREEN")) << "the switch opens no screen\n" << r.out;
+  const std::string log = servers->stop(kServerStartMs).err;
+  const auto push = log.find("push qualify, 1 messages");
+  ASSERT_NE(push, std::string::npos) << log;
+  const auto login = log.find("cross world: login of \"", push);
+  ASSERT_NE(login, std::string::npos) << log;
+  EXPECT_EQ(log.find("refused", push), std::string::npos) << "both logins of the switch taken\n" << log;
+  const auto enter = log.find("enters the qualifying", login);
+  ASSERT_NE(enter, std::string::npos) << log;
+  const auto leave = log.find("leaves the qualifying", enter);
+  ASSERT_NE(leave, std::string::npos) << "861 with 0 on the way to town\n" << log;
+  EXPECT_EQ(receivedCount(log, "861"), 2u) << log;
+  EXPECT_NE(log.find("-> 125 ", leave), std::string::npos) << "sent home\n" << log;
+  EXPECT_GT(distinctColours(artefacts / "qualify_town.png", 0, 0, 960, 640), 20u)
+      << "the town stays on the cross world";
+}
+
 }  // namespace
 }  // namespace e2e

@@ -40,8 +40,10 @@ void CrossWorld::stop() {
 int CrossWorld::port() const { return server_ ? server_->gamePort() : 0; }
 
 std::optional<std::string> CrossWorld::refusal(const PackData& pack, int32_t crossId, int32_t worldId,
-                                               int32_t fromWorldId) {
-  if (worldId != crossId)
+                                               int32_t fromWorldId, int32_t earlierOrigin) {
+  if (fromWorldId == 0) fromWorldId = earlierOrigin;
+  // The client's login keeps the world it chose at sign-in; the origin names where it comes from.
+  if (worldId != pack.worldId && worldId != crossId)
     return "login for world " + std::to_string(worldId) + " at the cross world " + std::to_string(crossId);
   if (fromWorldId != pack.worldId)
     return "login from world " + std::to_string(fromWorldId) + ", the cross world takes roles of world " +

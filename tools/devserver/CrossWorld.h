@@ -32,9 +32,11 @@ class CrossWorld {
   static int32_t worldIdOf(const PackData& pack) { return pack.worldId + kWorldOffset; }
 
   // Why a login (81) for world `worldId` from `fromWorldId` is refused by the cross world of `crossId`;
-  // nothing when it is taken.
-  static std::optional<std::string> refusal(const PackData& pack, int32_t crossId, int32_t worldId,
-                                            int32_t fromWorldId);
+  // nothing when it is taken: the origin is the home world, the world the home world's or the cross world's.
+  // The client logs in twice on each connection to the cross world: with the origin, then from its login state
+  // with 0; `earlierOrigin` (0 for none) is the origin an earlier login of the connection named.
+  static std::optional<std::string> refusal(const PackData& pack, int32_t crossId, int32_t worldId, int32_t fromWorldId,
+                                            int32_t earlierOrigin);
 
  private:
   Accounts& accounts_;

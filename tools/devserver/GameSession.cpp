@@ -214,11 +214,16 @@ std::vector<Message> GameSession::onLogin(const Bytes& body) {
     return {};
   }
   if (crossWorld_ != 0) {
-    if (auto why = CrossWorld::refusal(pack_, crossWorld_, worldId, fromWorldId)) {
+    if (auto why = CrossWorld::refusal(pack_, crossWorld_, worldId, fromWorldId, crossOrigin_)) {
       note("cross world: login of \"" + user + "\" refused: " + *why);
       return {script::loginResponse(kLoginRefused, kWrongWorld)};
     }
-    note("cross world: login of \"" + user + "\" from world " + std::to_string(fromWorldId));
+    if (fromWorldId == 0) {
+      note("cross world: login of \"" + user + "\" again, from world " + std::to_string(crossOrigin_));
+    } else {
+      crossOrigin_ = fromWorldId;
+      note("cross world: login of \"" + user + "\" from world " + std::to_string(fromWorldId));
+    }
   } else if (worldId != pack_.worldId) {
     note("login of \"" + user + "\" for world " + std::to_string(worldId) + " refused");
     return {script::loginResponse(kLoginRefused, kWrongWorld)};

@@ -107,6 +107,7 @@ class GameSession {
   TowerFight tower_;
   WaveFight waves_;
   int32_t crossWorld_ = 0;
+  int32_t crossOrigin_ = 0;  // the origin world the connection's first cross login named
   std::string crossHost_;
   int crossPort_ = 0;
 };
