@@ -2,9 +2,7 @@
 // the opponent cells, the own-info panel with its emblem, and the division board are on the picture.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <optional>
-#include <set>
 
 #include "QualifyFixture.h"
 #include "platform/media/Image.h"
@@ -15,30 +13,10 @@ namespace {
 
 using platform::media::Image;
 
-// The number of different colours inside a box of the picture.
-size_t colours(const Image& img, const platform::Rectangle& r) {
-  std::set<uint32_t> seen;
-  for (int y = std::max(0, static_cast<int>(r.y)); y < std::min(img.height, static_cast<int>(r.y + r.height)); ++y)
-    for (int x = std::max(0, static_cast<int>(r.x)); x < std::min(img.width, static_cast<int>(r.x + r.width)); ++x) {
-      const uint8_t* p = &img.rgba[(static_cast<size_t>(y) * img.width + x) * 4];
-      seen.insert(static_cast<uint32_t>(p[0]) << 16 | static_cast<uint32_t>(p[1]) << 8 | p[2]);
-    }
-  return seen.size();
-}
+using testsupport::colours;
 
-class QualifyScreenshot : public QualifyFixture {
+class QualifyScreenshot : public testsupport::OnOffscreenGl<QualifyFixture> {
  protected:
-  void SetUp() override {
-    std::string why;
-    if (!gl.open(&why)) GTEST_SKIP() << "no offscreen GL here: " << why;
-    QualifyFixture::SetUp();
-  }
-  void TearDown() override {
-    if (!gl.isOpen()) return;
-    QualifyFixture::TearDown();
-    gl.close();
-  }
-  std::unique_ptr<platform::DisplayRuntime> makeRuntime() override { return gl.makeRuntime(0x101418); }
   static platform::Rectangle on(const platform::DisplayObject& part) { return part.getBounds(nullptr); }
   std::optional<Image> shoot(const char* name) {
     advance(16, 4);
@@ -46,7 +24,6 @@ class QualifyScreenshot : public QualifyFixture {
     if (shot) testsupport::saveScreenshot(*shot, "arena", name);
     return shot;
   }
-  testsupport::OffscreenGl gl;
 };
 
 TEST_F(QualifyScreenshot, PlacementAndADivisionDrawTheirCellsPanelAndBoard) {
