@@ -1538,6 +1538,20 @@ TEST_F(Road, AVeteranIsSwitchedToTheCrossWorldsQualifyingAndLeavesItOnTheWayToTo
   ASSERT_NE(leave, std::string::npos) << "861 with 0 on the way to town\n" << log;
   EXPECT_EQ(receivedCount(log, "861"), 2u) << log;
   EXPECT_NE(log.find("-> 125 ", leave), std::string::npos) << "sent home\n" << log;
+  // The client's log: the entry a second after the cross world's connection stands.
+  const auto connected = r.err.find("成功!", r.err.find("moving to cross server"));
+  const auto entering = r.err.find("qualifying: entering", connected);
+  ASSERT_NE(entering, std::string::npos) << r.err;
+  const auto at = [&](size_t pos) {
+    const size_t start = r.err.rfind('\n', pos) + 1;  // "HH:MM:SS.mmm" starts the line
+    return ((std::stoi(r.err.substr(start, 2)) * 60 + std::stoi(r.err.substr(start + 3, 2))) * 60 +
+            std::stoi(r.err.substr(start + 6, 2))) *
+               1000 +
+           std::stoi(r.err.substr(start + 9, 3));
+  };
+  const int waited = (at(entering) - at(connected) + 86400000) % 86400000;
+  EXPECT_GE(waited, 1000) << r.err;
+  EXPECT_LT(waited, 2500) << r.err;
   EXPECT_GT(distinctColours(artefacts / "qualify_town.png", 0, 0, 960, 640), 20u)
       << "the town stays on the cross world";
 }
