@@ -13,10 +13,12 @@
 #include "cards/CardLayoutModel.h"
 #include "devserver/CampWarWorld.h"
 #include "devserver/CampaignFight.h"
+#include "devserver/CrossWorld.h"
 #include "devserver/EquipmentWorld.h"
 #include "devserver/FullWarWorld.h"
 #include "devserver/GrowthWorld.h"
 #include "devserver/ItemWorld.h"
+#include "devserver/QualifyWorld.h"
 #include "devserver/SessionScript.h"
 #include "devserver/WorldBossWorld.h"
 #include "session/models/ModenManager.h"
@@ -1714,6 +1716,123 @@ TEST_F(DevServerConformance, TheCampChoiceAndCampWarRequestsAreAnswered) {
          EXPECT_EQ(i32Of(out[0]), me.actorId);
        }});
   walk(steps);
+}
+
+}  // namespace
+}  // namespace devservertest
+
+namespace devservertest {
+namespace {
+
+// The login (81) of the direct-login form for a world, coming from another.
+Bytes crossLoginBody(const devserver::PackData& pack, const std::string& user, int32_t world, int32_t from) {
+  auto text = [](Body& b, const std::string& s) -> Body& {
+    return b.i16(static_cast<int32_t>(s.size()) + 1).raw(Bytes(s.begin(), s.end())).i8(0);
+  };
+  Body b;
+  b.i32(0);
+  text(b, user).i32(0);
+  text(b, platform::codec::md5Hex(std::to_string(pack.pid) + "_" + user + pack.directLoginSuffix)).i32(pack.pid);
+  text(b, "");
+  text(b, "").i32(0).i32(0).i32(world).i32(from).i32(1);
+  return b.bytes();
+}
+
+// Reads a counted list of rows whose size is fixed but for one string; false when the body does not end there.
+bool rowsFill(const Message& m, size_t head, int32_t count, const std::function<void(game::Order&)>& row) {
+  game::Order o(m.payload);
+  for (size_t i = 0; i < head; ++i) o.readInt();
+  if (o.readInt() != count) return false;
+  for (int32_t i = 0; i < count; ++i) row(o);
+  return o.bytesAvailable() == 0;
+}
+
+// The home world's push sends the role to the cross world, which takes its login with the origin world id
+// and plays the qualifying: entering brings the own state, the division, the board and the placement list; a
+// challenge its answers and a kind-10 report; leaving, the switch back home.
+TEST_F(DevServerConformance, TheCrossWorldsQualifyingRequestsAreAnswered) {
+  session->setCrossAddress("127.0.0.1", 7777);
+  const auto invite = devserver::qualifyworld::invite(*session);
+  ASSERT_EQ(ids(invite), std::vector<int32_t>{MsgKey::MsgId_Common_ChangeToCross});
+  game::Order move(invite[0].payload);
+  EXPECT_EQ(move.readUTF(), "127.0.0.1");
+  EXPECT_EQ(move.readInt(), 7777);
+  EXPECT_EQ(static_cast<int32_t>(move.readUnsignedInt()), pack.worldId);
+  EXPECT_EQ(move.readInt(), devserver::qualifyworld::kActivity);
+  EXPECT_TRUE(send(MsgKey::MsgId_Qualitying_InOut, Body().i32(1).bytes()).empty()) << "not on the home world";
+
+  const int32_t cross = devserver::CrossWorld::worldIdOf(pack);
+  session = std::make_unique<devserver::GameSession>(accounts, pack, log, 1001, [] { return 1700000000; });
+  session->setCrossWorld(cross);
+  EXPECT_EQ(ids(send(MsgKey::MsgId_Login_Login, crossLoginBody(pack, "100009", cross, 0))),
+            std::vector<int32_t>{MsgKey::MsgId_Login_LoginResponse})
+      << "no origin world";
+  EXPECT_EQ(ids(send(MsgKey::MsgId_Login_Login, crossLoginBody(pack, "100009", 77, pack.worldId))),
+            std::vector<int32_t>{MsgKey::MsgId_Login_LoginResponse})
+      << "a world of neither";
+  EXPECT_FALSE(session->inGame());
+  // The client's login keeps the world it signed in to.
+  EXPECT_FALSE(send(MsgKey::MsgId_Login_Login, crossLoginBody(pack, "100009", pack.worldId, pack.worldId)).empty());
+  ASSERT_TRUE(session->inGame());
+  EXPECT_FALSE(send(MsgKey::MsgId_Login_Login, crossLoginBody(pack, "100009", pack.worldId, 0)).empty())
+      << "the login state's own login follows on the same connection";
+  ASSERT_TRUE(session->inGame());
+  const auto me = role();
+
+  using K = MsgKey;
+  walk({
+      {"entering the qualifying",
+       K::MsgId_Qualitying_InOut,
+       Body().i32(1).bytes(),
+       {K::MsgId_Qualitying_MyData, K::MsgId_Qualitying_TargetAll, K::MsgId_Qualitying_TopRank,
+        K::MsgId_Qualitying_RawTarget},
+       [&](const auto& out) {
+         game::Order my(out[0].payload);
+         EXPECT_EQ(my.readByte(), devserver::qualifyworld::kDivision);
+         EXPECT_EQ(my.readShort(), devserver::qualifyworld::kPlace);
+         EXPECT_EQ(out[0].payload.size(), 23u) << "the own state's twelve fields";
+         EXPECT_TRUE(rowsFill(out[1], 0, devserver::qualifyworld::kOpponents, [](game::Order& o) {
+           o.readInt(), o.readShort(), o.readInt(), o.readInt(), o.readUTF(), o.readByte(), o.readShort();
+           o.readShort();
+         }));
+         std::set<int32_t> actors, protectedRows;
+         EXPECT_TRUE(rowsFill(out[2], 1, devserver::qualifyworld::kBoardRows, [&](game::Order& o) {
+           actors.insert(o.readInt());
+           o.readInt(), o.readInt(), o.readInt(), o.readUTF(), o.readInt(), o.readInt(), o.readInt();
+           if (o.readInt() / 3600 < 24) protectedRows.insert(1);
+         }));
+         EXPECT_TRUE(actors.count(me.actorId)) << "the role is on its board";
+         EXPECT_FALSE(protectedRows.empty()) << "a row still protected";
+         std::set<int32_t> flags;
+         EXPECT_TRUE(rowsFill(out[3], 0, devserver::qualifyworld::kPlacements, [&](game::Order& o) {
+           o.readInt(), o.readUTF(), o.readInt(), o.readShort(), o.readInt(), o.readShort();
+           flags.insert(o.readByte());
+         }));
+         EXPECT_EQ(flags, (std::set<int32_t>{0, 1}));
+       }},
+      {"the board", K::MsgId_Qualitying_TopRank, Body().i32(3).bytes(), {K::MsgId_Qualitying_TopRank}, {}},
+      {"a challenge",
+       K::MsgId_Qualitying_PkTarget,
+       Body().i32(880001).bytes(),
+       {K::MsgId_Qualitying_PkTarget},
+       [](const auto& out) { EXPECT_EQ(i8Of(out[0]), 1); }},
+      {"its fight",
+       K::MsgId_Qualitying_ReqBattleReport,
+       Body().i32(880001).bytes(),
+       {K::MsgId_Qualitying_ReqBattleReport, K::MsgId_Battle_BattleReport},
+       [](const auto& out) {
+         EXPECT_EQ(i8Of(out[0]), 1);
+         EXPECT_EQ(seen(out[1]).barrierId, 9992);
+       }},
+      {"the playback's end", K::MsgId_Battle_BattleFinished, {}, {K::MsgId_Qualitying_MyData}, {}},
+      {"the server's choice",
+       K::MsgId_Qualitying_ReqBattleReport,
+       Body().i32(0).bytes(),
+       {K::MsgId_Qualitying_ReqBattleReport, K::MsgId_Battle_BattleReport},
+       {}},
+      {"leaving", K::MsgId_Qualitying_InOut, Body().i32(0).bytes(), {K::MsgId_Common_ChangeBack}, {}},
+  });
+  EXPECT_TRUE(send(K::MsgId_Qualitying_InOut).empty()) << "a body without its value is dropped";
 }
 
 }  // namespace

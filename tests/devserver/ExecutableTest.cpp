@@ -119,14 +119,17 @@ TEST(DevServerExecutable, PrintsItsReadyLineAndStopsCleanlyOnSignals) {
     Process p(freePorts());
     ASSERT_TRUE(p.started());
     std::string line = p.firstLine();
-    int web = 0, game = 0, policy = 0, used = 0;
-    ASSERT_EQ(std::sscanf(line.c_str(), "devserver ready: web %d, game %d, policy %d%n", &web, &game, &policy, &used),
-              3)
+    int web = 0, game = 0, policy = 0, cross = 0, used = 0;
+    ASSERT_EQ(std::sscanf(line.c_str(), "devserver ready: web %d, game %d, policy %d, cross %d%n", &web, &game, &policy,
+                          &cross, &used),
+              4)
         << line << "\n"
         << p.errText();
     EXPECT_EQ(static_cast<size_t>(used), line.size()) << line;
     EXPECT_GT(web, 0);
     EXPECT_NE(game, policy);
+    EXPECT_GT(cross, 0);
+    EXPECT_NE(cross, game);
     p.signal(sig);
     EXPECT_EQ(p.waitExit(), 0) << p.errText();
   }
@@ -155,7 +158,7 @@ TEST(DevServerExecutable, TakenPortOrBadArgumentsExitWithAReason) {
       {{"--pack", packDir().string(), "--verbose"}, 2, "unknown argument"},
       {{"--pack", packDir().string(), "--push", "parade:5"},
        2,
-       "no event \"parade\" (known: resfight, worldboss, campwar)"},
+       "no event \"parade\" (known: resfight, worldboss, campwar, qualify)"},
       {{"--pack", packDir().string(), "--push", "resfight:-1"}, 2, "is not a number of seconds"},
       {{"--pack", packDir().string(), "--push", "resfight"}, 2, "is not EVENT:SECONDS"},
       {{"--pack", packDir().string(), "--role-stamina", "-1"}, 2, "--role-stamina: \"-1\" is not an amount"},

@@ -1619,5 +1619,51 @@ TEST_F(Road, AVeteranFiltersTheLegendCardBoardToTheAllianceAndClosesTheLeaderboa
   EXPECT_GT(distinctColours(artefacts / "rankings.png", 50, 185, 128, 230), 10u) << "the sub-bar";
   EXPECT_GT(distinctColours(artefacts / "rankings.png", 80, 64, 790, 64), 10u) << "the tabs";
 }
+}
+
+// The cross-server qualifying of a veteran: the pushed switch takes the session to the cross world, whose login
+// names the home world; the entry follows without a screen; leaving the leaderboards for the town leaves the
+// qualifying and the cross world sends the session home.
+TEST_F(Road, AVeteranIsSwitchedToTheCrossWorldsQualifyingAndLeavesItOnTheWayToTown) {
+  auto extra = kNoTutorial;
+  extra.insert(extra.end(), {"--world-age", "8", "--push", "qualify:3", "--log"});
+  auto servers = startDevServers(false, extra);
+  ASSERT_TRUE(servers);
+  // The push and the switches run on the servers' clock: the client keeps real time too.
+  fixedStep = false;
+  auto r = runClient("qualify.txt", {}, kLongRoadLimitMs);
+  EXPECT_EQ(r.exitCode, 0) << r.out << r.err;
+  EXPECT_TRUE(hasLine(r.out, "screen RANKINGS_SCREEN")) << r.out;
+  EXPECT_FALSE(hasLine(r.out, "screen QUALIFY_SCREEN")) << "the switch opens no screen\n" << r.out;
+  const std::string log = servers->stop(kServerStartMs).err;
+  const auto push = log.find("push qualify, 1 messages");
+  ASSERT_NE(push, std::string::npos) << log;
+  const auto login = log.find("cross world: login of \"", push);
+  ASSERT_NE(login, std::string::npos) << log;
+  EXPECT_EQ(log.find("refused", push), std::string::npos) << "both logins of the switch taken\n" << log;
+  const auto enter = log.find("enters the qualifying", login);
+  ASSERT_NE(enter, std::string::npos) << log;
+  const auto leave = log.find("leaves the qualifying", enter);
+  ASSERT_NE(leave, std::string::npos) << "861 with 0 on the way to town\n" << log;
+  EXPECT_EQ(receivedCount(log, "861"), 2u) << log;
+  EXPECT_NE(log.find("-> 125 ", leave), std::string::npos) << "sent home\n" << log;
+  // The client's log: the entry a second after the cross world's connection stands.
+  const auto connected = r.err.find("成功!", r.err.find("moving to cross server"));
+  const auto entering = r.err.find("qualifying: entering", connected);
+  ASSERT_NE(entering, std::string::npos) << r.err;
+  const auto at = [&](size_t pos) {
+    const size_t start = r.err.rfind('\n', pos) + 1;  // "HH:MM:SS.mmm" starts the line
+    return ((std::stoi(r.err.substr(start, 2)) * 60 + std::stoi(r.err.substr(start + 3, 2))) * 60 +
+            std::stoi(r.err.substr(start + 6, 2))) *
+               1000 +
+           std::stoi(r.err.substr(start + 9, 3));
+  };
+  const int waited = (at(entering) - at(connected) + 86400000) % 86400000;
+  EXPECT_GE(waited, 1000) << r.err;
+  EXPECT_LT(waited, 2500) << r.err;
+  EXPECT_GT(distinctColours(artefacts / "qualify_town.png", 0, 0, 960, 640), 20u)
+      << "the town stays on the cross world";
+}
+
 }  // namespace
 }  // namespace e2e

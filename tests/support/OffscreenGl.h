@@ -1,9 +1,13 @@
 #pragma once
+#include <gtest/gtest.h>
+
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "platform/display/DisplayRuntime.h"
@@ -48,6 +52,36 @@ struct OffscreenGl {
     window.reset();
   }
 };
+
+// A fixture drawn on offscreen GL: the test skips where no context can be made; the stage is filled with a dark
+// colour so that drawn parts stand out.
+template <class Base>
+class OnOffscreenGl : public Base {
+ protected:
+  void SetUp() override {
+    std::string why;
+    if (!gl.open(&why)) GTEST_SKIP() << "no offscreen GL here: " << why;
+    Base::SetUp();
+  }
+  void TearDown() override {
+    if (!gl.isOpen()) return;
+    Base::TearDown();
+    gl.close();
+  }
+  std::unique_ptr<platform::DisplayRuntime> makeRuntime() override { return gl.makeRuntime(0x101418); }
+  OffscreenGl gl;
+};
+
+// The number of different colours inside a box of the picture.
+inline size_t colours(const platform::media::Image& img, const platform::Rectangle& r) {
+  std::set<uint32_t> seen;
+  for (int y = std::max(0, static_cast<int>(r.y)); y < std::min(img.height, static_cast<int>(r.y + r.height)); ++y)
+    for (int x = std::max(0, static_cast<int>(r.x)); x < std::min(img.width, static_cast<int>(r.x + r.width)); ++x) {
+      const uint8_t* p = &img.rgba[(static_cast<size_t>(y) * img.width + x) * 4];
+      seen.insert(static_cast<uint32_t>(p[0]) << 16 | static_cast<uint32_t>(p[1]) << 8 | p[2]);
+    }
+  return seen.size();
+}
 
 // Writes the picture as "<build>/tests/<folder>/<name>" and prints where.
 inline std::filesystem::path saveScreenshot(const platform::media::Image& shot, const std::string& folder,

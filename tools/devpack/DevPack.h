@@ -28,6 +28,7 @@ bool writeForgeFiles(const std::filesystem::path& root);  // the box's refine an
 bool writeArenaFiles(const std::filesystem::path& root);         // arena ladder: its module atlas and layout
 bool writeRoomsFiles(const std::filesystem::path& root);         // arena rooms and military rank: their layout
 bool writeRankingsFiles(const std::filesystem::path& root);      // leaderboards: their pictures and layout
+bool writeQualifyFiles(const std::filesystem::path& root);       // the qualifying screen's pictures
 
 // The world boss's entrance, battlefield and result board pictures, its boss clips and layout entries.
 bool writeCampWarFiles(const std::filesystem::path& root);

@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "devserver/MailWorld.h"
+#include "devserver/CrossWorld.h"
 #include "devserver/PackPorts.h"
 #include "devserver/WebScripts.h"
 #include "webpeer/WebPeer.h"
@@ -65,6 +66,7 @@ std::string requestLine(const webpeer::Request& r) {
 struct DevServer::Impl {
   std::unique_ptr<webpeer::WebPeer> web;
   std::unique_ptr<GameServer> game;
+  std::unique_ptr<CrossWorld> cross;
   // Drains the web server's request record: a line per request when traffic is logged, bounded memory always.
   std::thread drain;
   std::mutex mutex;
@@ -116,6 +118,10 @@ bool DevServer::start(std::string* error) {
   g.versionCode = options_.versionCode;
   g.pushes = options_.pushes;
   g.worldOpened = static_cast<int32_t>(std::time(nullptr) - static_cast<int64_t>(options_.worldAgeDays) * 86400);
+  auto cross = std::make_unique<CrossWorld>(accounts_, pack_, log_);
+  if (!cross->start(options_.host, options_.crossPort, g.worldOpened, error)) return false;
+  g.crossHost = options_.host;
+  g.crossPort = cross->port();
   auto game = std::make_unique<GameServer>(accounts_, pack_, log_, g);
   if (!game->start(error)) return false;
 
@@ -135,6 +141,7 @@ bool DevServer::start(std::string* error) {
     pack_.listedGamePort = game->gamePort();
   }
   impl_->game = std::move(game);
+  impl_->cross = std::move(cross);
   impl_->web = std::move(web);
   impl_->stopping = false;
   impl_->drain = std::thread([this] {
@@ -160,17 +167,20 @@ void DevServer::stop() {
   }
   if (impl_->web) impl_->web->stop();
   if (impl_->game) impl_->game->stop();
+  if (impl_->cross) impl_->cross->stop();
   impl_->web.reset();
   impl_->game.reset();
+  impl_->cross.reset();
 }
 
 int DevServer::webPort() const { return impl_->web ? impl_->web->port() : 0; }
 int DevServer::gamePort() const { return impl_->game ? impl_->game->gamePort() : 0; }
 int DevServer::policyPort() const { return impl_->game ? impl_->game->policyPort() : 0; }
+int DevServer::crossPort() const { return impl_->cross ? impl_->cross->port() : 0; }
 
 std::string DevServer::readyLine() const {
   return "devserver ready: web " + std::to_string(webPort()) + ", game " + std::to_string(gamePort()) + ", policy " +
-         std::to_string(policyPort());
+         std::to_string(policyPort()) + ", cross " + std::to_string(crossPort());
 }
 
 PushQueue* DevServer::pushes() { return impl_->game ? &impl_->game->pushes() : nullptr; }

@@ -22,6 +22,7 @@ class DevServer {
     int webPort = 7080;  // 0 for any of the three ports takes a free one
     int gamePort = 7001;
     int policyPort = 7843;
+    int crossPort = 0;                   // the cross world's game port (0: a free one)
     int32_t versionCode = 100;           // the lowest client version the handshake asks for
     bool traffic = false;                // one line per message and request
     bool writePackPorts = false;         // point the pack's config.xml and serverlist.xml at the ports bound
@@ -50,6 +51,7 @@ class DevServer {
   int webPort() const;
   int gamePort() const;
   int policyPort() const;
+  int crossPort() const;
   std::string readyLine() const;
 
   Accounts& accounts() { return accounts_; }

@@ -65,6 +65,7 @@ void shut(tcp::socket& s) {
 struct GameServer::Impl {
   Impl(Accounts& a, const PackData& p, DevLog& l, Options o) : accounts(a), pack(p), log(l), options(std::move(o)) {
     if (options.worldOpened <= 0) options.worldOpened = static_cast<int32_t>(std::time(nullptr));
+    gameNumber = options.connectionBase;
     queue.setWake([this] { asio::post(ctx, [this] { deliverPushes(); }); });
   }
   ~Impl() { queue.setWake(nullptr); }
@@ -151,6 +152,8 @@ struct GameServer::Impl {
       c->session = std::make_unique<GameSession>(accounts, pack, log, c->number);
       c->session->setWorldOpened(options.worldOpened);
       c->session->setPushQueue(&queue);
+      c->session->setCrossWorld(options.crossWorldId);
+      c->session->setCrossAddress(options.crossHost, options.crossPort);
       std::weak_ptr<GameConn> weak = c;
       c->session->setOnEntry([this, weak](GameSession& s) {
         if (auto conn = weak.lock()) armPushes(*conn, s.user());

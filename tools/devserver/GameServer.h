@@ -26,6 +26,10 @@ class GameServer {
     int32_t versionCode = 100;
     int32_t worldOpened = 0;            // epoch seconds the world opened; 0: when the server starts
     std::vector<ScheduledPush> pushes;  // events pushed that long after each game entry
+    int32_t crossWorldId = 0;           // non-zero: this server is the cross world of that id
+    std::string crossHost;              // the home world's cross world, named in its cross-server switches
+    int crossPort = 0;
+    int connectionBase = 0;  // connections are numbered from this + 1
   };
   struct Stats {
     int policyAccepts = 0;

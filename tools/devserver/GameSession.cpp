@@ -8,14 +8,16 @@
 #include "devserver/CampWarWorld.h"
 #include "devserver/CampaignFight.h"
 #include "devserver/CardWorld.h"
+#include "devserver/CrossWorld.h"
 #include "devserver/EquipmentWorld.h"
 #include "devserver/GoddessWorld.h"
 #include "devserver/GrowthWorld.h"
 #include "devserver/ItemWorld.h"
-#include "devserver/WorldBossWorld.h"
+#include "devserver/QualifyWorld.h"
 #include "devserver/RankWorld.h"
 #include "devserver/MailWorld.h"
 #include "devserver/FullWarWorld.h"
+#include "devserver/WorldBossWorld.h"
 #include "platform/codec/Hash.h"
 #include "session/net/MsgKey.h"
 #include "session/records/Attr.h"
@@ -52,7 +54,8 @@ Message GameSession::refuseFight(const std::string& why) {
 void GameSession::note(const std::string& text) { log_.line("game #" + std::to_string(number_) + ": " + text); }
 
 std::vector<Message> GameSession::start(int32_t seed, int32_t versionCode) {
-  return {script::handshake(seed, pack_.worldId, versionCode), script::switchState(MsgKey::State_Login)};
+  const int32_t world = crossWorld_ != 0 ? crossWorld_ : pack_.worldId;
+  return {script::handshake(seed, world, versionCode), script::switchState(MsgKey::State_Login)};
 }
 
 std::vector<Message> GameSession::onMessage(int32_t id, const Bytes& body) {
@@ -198,6 +201,11 @@ std::vector<Message> GameSession::onMessage(int32_t id, const Bytes& body) {
     case MsgKey::MsgId_CampWar_PlayerLeave:
     case MsgKey::MsgId_CampWar_Inspire:
       return inGame_ ? campwarworld::onMessage(*this, id, body) : std::vector<Message>{};
+    case MsgKey::MsgId_Qualitying_InOut:
+    case MsgKey::MsgId_Qualitying_TopRank:
+    case MsgKey::MsgId_Qualitying_PkTarget:
+    case MsgKey::MsgId_Qualitying_ReqBattleReport:
+      return inGame_ ? qualifyworld::onMessage(*this, id, body) : std::vector<Message>{};
     case MsgKey::MsgId_Gateway_DisconnectReply:
       return {};
     default:
@@ -227,7 +235,18 @@ std::vector<Message> GameSession::onLogin(const Bytes& body) {
     note("message 81 is shorter than its twelve fields; dropped");
     return {};
   }
-  if (worldId != pack_.worldId) {
+  if (crossWorld_ != 0) {
+    if (auto why = CrossWorld::refusal(pack_, crossWorld_, worldId, fromWorldId, crossOrigin_)) {
+      note("cross world: login of \"" + user + "\" refused: " + *why);
+      return {script::loginResponse(kLoginRefused, kWrongWorld)};
+    }
+    if (fromWorldId == 0) {
+      note("cross world: login of \"" + user + "\" again, from world " + std::to_string(crossOrigin_));
+    } else {
+      crossOrigin_ = fromWorldId;
+      note("cross world: login of \"" + user + "\" from world " + std::to_string(fromWorldId));
+    }
+  } else if (worldId != pack_.worldId) {
     note("login of \"" + user + "\" for world " + std::to_string(worldId) + " refused");
     return {script::loginResponse(kLoginRefused, kWrongWorld)};
   }

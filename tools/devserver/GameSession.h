@@ -52,6 +52,16 @@ class GameSession {
   Message refuseFight(const std::string& why);
   // Stores a changed role of the connection (the feature worlds' answers change it).
   void storeRole(const Role& role) { accounts_.update(role); }
+  // A connection of the cross world of that id (CrossWorld.h); 0 for the home world.
+  void setCrossWorld(int32_t worldId) { crossWorld_ = worldId; }
+  int32_t crossWorld() const { return crossWorld_; }
+  // Where the home world sends its roles for a cross-server activity; port 0: no cross world.
+  void setCrossAddress(std::string host, int port) {
+    crossHost_ = std::move(host);
+    crossPort_ = port;
+  }
+  const std::string& crossHost() const { return crossHost_; }
+  int crossPort() const { return crossPort_; }
 
   // The texts of refused logins and role names (shown by the client in its dialog).
   static constexpr const char* kBadLogin = "账号验证失败，请重新登录";
@@ -96,6 +106,10 @@ class GameSession {
   PushQueue* pushes_ = nullptr;
   TowerFight tower_;
   WaveFight waves_;
+  int32_t crossWorld_ = 0;
+  int32_t crossOrigin_ = 0;  // the origin world the connection's first cross login named
+  std::string crossHost_;
+  int crossPort_ = 0;
 };
 
 }  // namespace devserver

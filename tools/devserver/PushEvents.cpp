@@ -5,6 +5,7 @@
 #include "devserver/CampWarWorld.h"
 #include "devserver/FightBuilder.h"
 #include "devserver/GameSession.h"
+#include "devserver/QualifyWorld.h"
 #include "devserver/WorldBossWorld.h"
 #include "session/net/MsgKey.h"
 #include "session/records/Attr.h"
@@ -38,12 +39,13 @@ std::vector<Message> resourceFight(GameSession& session) {
 
 }  // namespace
 
-std::vector<std::string> names() { return {kResFight, kWorldBoss, kCampWar}; }
+std::vector<std::string> names() { return {kResFight, kWorldBoss, kCampWar, kQualify}; }
 
 PushQueue::Deed deed(const std::string& event) {
   if (event == kResFight) return &resourceFight;
   if (event == kWorldBoss) return &worldbossworld::open;
   if (event == kCampWar) return &campwarworld::open;
+  if (event == kQualify) return &qualifyworld::invite;
   return {};
 }
 

@@ -27,6 +27,8 @@ constexpr int32_t kMaxSeconds = 86400;
 constexpr const char* kWorldBoss = "worldboss";
 // The camp war opens (118 type 6 state 1).
 constexpr const char* kCampWar = "campwar";
+// The cross-server switch (124) to the cross world for the qualifying (activity 2000).
+constexpr const char* kQualify = "qualify";
 
 std::vector<std::string> names();
 // The deed of a named event; empty for a name it does not know.

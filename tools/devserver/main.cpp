@@ -18,7 +18,8 @@ void usage(FILE* to) {
                "Serves the dev pack over HTTP with the publisher's account and token scripts, and plays the\n"
                "game server's session on the game and policy ports. A port of 0 takes any free one. Once the\n"
                "ports are bound, the pack's config.xml and serverlist.xml are rewritten to name them, and the\n"
-               "line \"devserver ready: web W, game G, policy P\" is printed: the client takes the policy port\n"
+               "line \"devserver ready: web W, game G, policy P, cross C\" is printed (C: the cross world's game\n"
+               "port, a free one, where the cross-server switch sends a role): the client takes the policy port\n"
                "on its command line (--policy-port P). --world-age makes the world as many days old (0 by\n"
                "default: it opens with the server). --guide-progress gives new roles that tutorial progress\n"
                "(\"allDone\" skips it; empty by default, so a new account gets the whole tutorial). --role-level\n"
@@ -32,7 +33,7 @@ void usage(FILE* to) {
                "below level 10 and the alliance from it). --push sends\n"
                "the named event to the role that many seconds after each game entry; it may be repeated. Events:\n"
                "resfight (a resource fight sent unasked), worldboss (the world boss event opens), campwar (the camp\n"
-               "war opens). --log writes\n"
+               "war opens), qualify (the switch to the cross world's qualifying). --log writes\n"
                "one line per message and request. Stops on\n"
                "SIGINT or SIGTERM.\n");
 }

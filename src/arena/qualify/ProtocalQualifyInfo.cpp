@@ -82,7 +82,10 @@ void ProtocalQualifyInfo::init(MsgMap& map) {
   map[K::MsgId_Qualitying_RawTarget] = bind(&ProtocalQualifyInfo::Qualitying_RawTarget);
 }
 
-void ProtocalQualifyInfo::Qualitying_InOut(int32_t type) { send(K::MsgId_Qualitying_InOut, type); }
+void ProtocalQualifyInfo::Qualitying_InOut(int32_t type) {
+  log::info("qualifying: {}", type == 1 ? "entering" : "leaving");
+  send(K::MsgId_Qualitying_InOut, type);
+}
 void ProtocalQualifyInfo::send_TopRank(int32_t type) { send(K::MsgId_Qualitying_TopRank, type); }
 void ProtocalQualifyInfo::PkTarget(int32_t actorId) { send(K::MsgId_Qualitying_PkTarget, actorId); }
 void ProtocalQualifyInfo::ReqBattleReport(int32_t reportId) { send(K::MsgId_Qualitying_ReqBattleReport, reportId); }

@@ -3,14 +3,13 @@
 #include <memory>
 
 #include "arena/qualify/ProtocalQualifyInfo.h"
+#include "arena/qualify/QualifyWiring.h"
 #include "arena/rankings/ProtocalRankInfo.h"
 #include "arena/rankings/RankModel.h"
 #include "arena/rankings/RankScreens.h"
-#include "battle/BattleHooks.h"
 #include "session/SessionHooks.h"
 #include "session/models/ModenManager.h"
 #include "session/net/SMsgNo.h"
-#include "shell/ShellHooks.h"
 
 namespace game {
 
@@ -21,10 +20,7 @@ void RankingsWiring::install() {
   SessionHooks::instance().qualifyInOut = [](int32_t type) {
     ProtocalQualifyInfo::getInstance().Qualitying_InOut(type);
   };
-  ShellHooks::instance().qualifyOutProtocol = [] { ProtocalQualifyInfo::getInstance().Qualitying_InOut(0); };
-  BattleHooks::instance().reqQualifyBattleReport = [](int32_t id) {
-    ProtocalQualifyInfo::getInstance().ReqBattleReport(id);
-  };
+  QualifyWiring::install();
   RankScreens::install();
 }
 

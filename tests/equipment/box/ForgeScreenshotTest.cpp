@@ -15,33 +15,12 @@ namespace {
 
 using platform::media::Image;
 
-// The number of different colours inside a box of the picture.
-size_t colours(const Image& img, const platform::Rectangle& r) {
-  std::set<uint32_t> seen;
-  for (int y = std::max(0, static_cast<int>(r.y)); y < std::min(img.height, static_cast<int>(r.y + r.height)); ++y)
-    for (int x = std::max(0, static_cast<int>(r.x)); x < std::min(img.width, static_cast<int>(r.x + r.width)); ++x) {
-      const uint8_t* p = &img.rgba[(static_cast<size_t>(y) * img.width + x) * 4];
-      seen.insert(static_cast<uint32_t>(p[0]) << 16 | static_cast<uint32_t>(p[1]) << 8 | p[2]);
-    }
-  return seen.size();
-}
+using testsupport::colours;
 
-class ForgeScreenshot : public ForgeFixture {
+class ForgeScreenshot : public testsupport::OnOffscreenGl<ForgeFixture> {
  protected:
-  void SetUp() override {
-    std::string why;
-    if (!gl.open(&why)) GTEST_SKIP() << "no offscreen GL here: " << why;
-    ForgeFixture::SetUp();
-  }
-  void TearDown() override {
-    if (!gl.isOpen()) return;
-    ForgeFixture::TearDown();
-    gl.close();
-  }
-  std::unique_ptr<platform::DisplayRuntime> makeRuntime() override { return gl.makeRuntime(0x101418); }
   // The bounds of a part of the panel on the stage.
   static platform::Rectangle on(const platform::DisplayObject& part) { return part.getBounds(nullptr); }
-  testsupport::OffscreenGl gl;
 };
 
 TEST_F(ForgeScreenshot, BothTabsDrawTheirItemColumnsAndButtons) {
