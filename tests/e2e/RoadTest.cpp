@@ -1619,7 +1619,6 @@ TEST_F(Road, AVeteranFiltersTheLegendCardBoardToTheAllianceAndClosesTheLeaderboa
   EXPECT_GT(distinctColours(artefacts / "rankings.png", 50, 185, 128, 230), 10u) << "the sub-bar";
   EXPECT_GT(distinctColours(artefacts / "rankings.png", 80, 64, 790, 64), 10u) << "the tabs";
 }
-}
 
 // The cross-server qualifying of a veteran: the pushed switch takes the session to the cross world, whose login
 // names the home world; the entry follows without a screen; leaving the leaderboards for the town leaves the
