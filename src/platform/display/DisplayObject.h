@@ -146,6 +146,9 @@ class DisplayObject : public EventDispatcher, public TweenTarget, public std::en
   // --- rendering -------------------------------------------------------------------------------------------
   // Draws the object in the support's current state (its own transform already applied by the parent).
   virtual void render(RenderSupport& support, float parentAlpha);
+  // Brings what render() draws up to date and returns a stamp, unique to the object and what it draws now, that
+  // lets a filter show its last result again; 0 (the default): the drawing cannot be told apart, redo it.
+  virtual uint64_t prepareDrawing(RenderSupport&) { return 0; }
 
   // Bubbling events travel up the parent chain (the chain is fixed when the dispatch starts).
   bool dispatchEvent(Event& event) override;

@@ -5,6 +5,7 @@
 
 #include "platform/display/DisplayObject.h"
 #include "platform/render/RenderSupport.h"
+#include "platform/render/Renderer.h"
 
 namespace platform {
 
@@ -24,10 +25,37 @@ QuadVertices rectQuad(double x, double y, double w, double h, float alpha = 1.f)
 
 }  // namespace
 
+// The last result and what it was made of: the object's drawing, the context, the offscreen's size and scale,
+// where the object stood in it (its sub-pixel place) and how it was turned and faded.
+struct FragmentFilter::Cached {
+  struct Key {
+    uint64_t stamp = 0, context = 0;
+    int width = 0, height = 0;
+    double scale = 0, dx = 0, dy = 0, a = 0, b = 0, c = 0, d = 0, alpha = 0;
+    bool matches(const Key& k) const {
+      constexpr double eps = 1e-6;
+      auto same = [](double x, double y) { return std::abs(x - y) <= eps; };
+      return stamp != 0 && stamp == k.stamp && context == k.context && width == k.width && height == k.height &&
+             scale == k.scale && same(dx, k.dx) && same(dy, k.dy) && a == k.a && b == k.b && c == k.c && d == k.d &&
+             alpha == k.alpha;
+    }
+  };
+  Key key;
+  std::shared_ptr<TextureData> texture;
+};
+
+FragmentFilter::FragmentFilter() = default;
 FragmentFilter::~FragmentFilter() = default;
+
+bool FragmentFilter::hasCachedResult() const { return cached_ && cached_->texture && cached_->key.stamp != 0; }
+
+void FragmentFilter::invalidateCache() {
+  if (cached_) cached_->key = {};
+}
 
 void FragmentFilter::renderObject(DisplayObject& object, RenderSupport& support, float parentAlpha) {
   const platform::Matrix mv = support.modelViewMatrix();
+  const uint64_t stamp = object.prepareDrawing(support);
   Rectangle b = object.boundsIn(mv);
   double s = std::sqrt(std::abs(mv.determinant()));
   double pad = padding() * (s > 0 ? s : 1);
@@ -47,6 +75,27 @@ void FragmentFilter::renderObject(DisplayObject& object, RenderSupport& support,
   b.height = h / scale;
   passScale_ = scale;
 
+  auto show = [&](const std::shared_ptr<TextureData>& result) {
+    BatchState st;
+    st.texture = result.get();
+    st.blend = support.blendMode();
+    st.smoothing = true;
+    st.effect = compositeEffect();
+    support.drawQuadRaw(rectQuad(b.x, b.y, b.width, b.height, parentAlpha), st);
+    // The scratch targets go back to the pool: draw now, before another filter reuses them.
+    support.flush();
+  };
+  const Cached::Key key{stamp,       support.renderer().contextGeneration(),
+                        w,           h,
+                        scale,       b.x - mv.tx,
+                        b.y - mv.ty, mv.a,
+                        mv.b,        mv.c,
+                        mv.d,        object.alpha()};
+  if (cached_ && cached_->texture && cached_->key.matches(key)) {
+    show(cached_->texture);
+    return;
+  }
+
   auto input = support.acquireTarget(w, h);
   support.pushRenderTarget(input.get(), b, true);
   support.setModelViewMatrix(mv);
@@ -54,15 +103,18 @@ void FragmentFilter::renderObject(DisplayObject& object, RenderSupport& support,
   support.popRenderTarget();
 
   auto out = process(support, input, w, h);
-  if (out) {
-    BatchState st;
-    st.texture = out.get();
-    st.blend = support.blendMode();
-    st.smoothing = true;
-    st.effect = compositeEffect();
-    support.drawQuadRaw(rectQuad(b.x, b.y, b.width, b.height, parentAlpha), st);
-    // The scratch targets go back to the pool: draw now, before another filter reuses them.
-    support.flush();
+  if (out) show(out);
+  if (stamp != 0 && out) {
+    if (!cached_) cached_ = std::make_unique<Cached>();
+    if (cached_->texture) support.releaseTarget(std::move(cached_->texture));
+    cached_->key = key;
+    cached_->texture = out;
+    if (out != input) support.releaseTarget(input);
+    return;
+  }
+  if (cached_ && cached_->texture) {
+    support.releaseTarget(std::move(cached_->texture));
+    cached_->key = {};
   }
   if (out && out != input) support.releaseTarget(out);
   support.releaseTarget(input);
@@ -238,6 +290,7 @@ BlurFilter::BlurFilter(double blurX, double blurY) : bx_(std::max(0.0, blurX)), 
 void BlurFilter::setBlur(double x, double y) {
   bx_ = std::max(0.0, x);
   by_ = std::max(0.0, y);
+  invalidateCache();
 }
 
 double BlurFilter::padding() const { return std::max(bx_, by_) * 1.5; }
@@ -297,6 +350,7 @@ double DropShadowFilter::padding() const { return GlowFilter::padding(); }
 void DropShadowFilter::updateOffset() {
   offsetX_ = std::cos(angle_) * distance_;
   offsetY_ = std::sin(angle_) * distance_;
+  invalidateCache();
 }
 
 }  // namespace platform

@@ -1,7 +1,9 @@
 #pragma once
 // Filters drawn on any object (containers and text fields too): the object is drawn into an offscreen target,
 // the filter's passes run over it, and the result is drawn in its place. On the null backend the same passes
-// are recorded and nothing is rasterised, so the tree logic is the same.
+// are recorded and nothing is rasterised, so the tree logic is the same. An object that stamps its drawing (a
+// text field) keeps the filter's result between frames: it is drawn again as long as the object draws the same
+// at the same scale and sub-pixel place, and made anew when either changes.
 //   img->setFilter(std::make_shared<ColorMatrixFilter>(ColorMatrixFilter::grayscale()));
 //   label->setFilter(std::make_shared<DropShadowFilter>(2, M_PI / 4, 0x000000, 0.8, 2));
 //   btn->setFilter(std::make_shared<GlowFilter>(0xFFFF00, 1, 4, 2));
@@ -20,7 +22,10 @@ class TextureData;
 
 class FragmentFilter {
  public:
+  FragmentFilter();
   virtual ~FragmentFilter();
+  FragmentFilter(const FragmentFilter&) = delete;
+  FragmentFilter& operator=(const FragmentFilter&) = delete;
   // Extra room around the object's bounds (logical units) that the passes may draw into.
   virtual double padding() const { return 0; }
   // Draws `object` through the filter in the support's current state.
@@ -28,6 +33,8 @@ class FragmentFilter {
   // Offscreen resolution relative to the target's (1 = same pixels; blur may lower it).
   double resolution() const { return resolution_; }
   void setResolution(double r) { resolution_ = r > 0 ? r : 1; }
+  // Whether the last result is kept for the next frame (for tests and memory reports).
+  bool hasCachedResult() const;
 
  protected:
   // Runs the passes from `input` (the object's pixels) and returns the texture to show. `scratch` gives
@@ -45,10 +52,14 @@ class FragmentFilter {
   // Two blur passes (horizontal, vertical) from src into the returned target.
   std::shared_ptr<TextureData> blur(RenderSupport& support, TextureData* src, int width, int height, double blurX,
                                     double blurY);
+  // A setting of the passes changed: the kept result is stale.
+  void invalidateCache();
 
  private:
+  struct Cached;
   double resolution_ = 1;
   double passScale_ = 1;
+  std::unique_ptr<Cached> cached_;
 };
 
 // 4 x 5 colour matrix: each output channel = row . (r, g, b, a, 1); offsets in 0..255 like the usual form.
@@ -106,13 +117,25 @@ class GlowFilter : public FragmentFilter {
  public:
   GlowFilter(uint32_t color = 0xFFFF00, double alpha = 1, double blur = 4, double strength = 1);
   uint32_t color() const { return color_; }
-  void setColor(uint32_t c) { color_ = c; }
+  void setColor(uint32_t c) {
+    color_ = c;
+    invalidateCache();
+  }
   double alpha() const { return alpha_; }
-  void setAlpha(double a) { alpha_ = a; }
+  void setAlpha(double a) {
+    alpha_ = a;
+    invalidateCache();
+  }
   double blur() const { return blur_; }
-  void setBlur(double b) { blur_ = b; }
+  void setBlur(double b) {
+    blur_ = b;
+    invalidateCache();
+  }
   double strength() const { return strength_; }
-  void setStrength(double s) { strength_ = s; }
+  void setStrength(double s) {
+    strength_ = s;
+    invalidateCache();
+  }
   double padding() const override;
 
  protected:

@@ -52,6 +52,7 @@ Scale9Image::Scale9Image(std::shared_ptr<Texture> texture, const Rectangle& grid
 void Scale9Image::setTexture(std::shared_ptr<Texture> t) {
   bool adopt = w_ == 0 && h_ == 0;
   texture_ = std::move(t);
+  cells_.texture = nullptr;  // a new texture may stand where the last one was
   if (adopt) contentSize(texture_.get(), w_, h_);
 }
 
@@ -88,27 +89,32 @@ void Scale9Image::slices(double tx[4], double ty[4], double ix[4], double iy[4])
 
 void Scale9Image::render(RenderSupport& support, float parentAlpha) {
   if (!texture_ || texture_->disposed() || w_ <= 0 || h_ <= 0) return;
-  double tx[4], ty[4], ix[4], iy[4];
-  slices(tx, ty, ix, iy);
-  double tw = tx[3], th = ty[3];
-  if (tw <= 0 || th <= 0) return;
-  Rgba c = Rgba::fromRgb(color_);
-  float a = parentAlpha * static_cast<float>(alpha());
-  for (int row = 0; row < 3; ++row) {
-    if (iy[row + 1] - iy[row] <= 0) continue;
-    for (int col = 0; col < 3; ++col) {
-      if (ix[col + 1] - ix[col] <= 0) continue;
-      QuadVertices q;
-      for (int k = 0; k < 4; ++k) {
-        int cx = col + (k & 1), cy = row + (k >> 1);
-        q[k].x = static_cast<float>(ix[cx]);
-        q[k].y = static_cast<float>(iy[cy]);
-        texture_->mapUv(static_cast<float>(tx[cx] / tw), static_cast<float>(ty[cy] / th), q[k].u, q[k].v);
-        q[k].color = c;
+  if (cells_.texture != texture_.get() || cells_.grid != grid_ || cells_.w != w_ || cells_.h != h_ ||
+      cells_.color != color_) {
+    cells_ = {texture_.get(), grid_, w_, h_, color_, {}};
+    double tx[4], ty[4], ix[4], iy[4];
+    slices(tx, ty, ix, iy);
+    const double tw = tx[3], th = ty[3];
+    if (tw > 0 && th > 0) {
+      const Rgba c = Rgba::fromRgb(color_);
+      for (int row = 0; row < 3; ++row) {
+        if (iy[row + 1] - iy[row] <= 0) continue;
+        for (int col = 0; col < 3; ++col) {
+          if (ix[col + 1] - ix[col] <= 0) continue;
+          QuadVertices& q = cells_.quads.emplace_back();
+          for (int k = 0; k < 4; ++k) {
+            int cx = col + (k & 1), cy = row + (k >> 1);
+            q[k].x = static_cast<float>(ix[cx]);
+            q[k].y = static_cast<float>(iy[cy]);
+            texture_->mapUv(static_cast<float>(tx[cx] / tw), static_cast<float>(ty[cy] / th), q[k].u, q[k].v);
+            q[k].color = c;
+          }
+        }
       }
-      support.drawQuad(q, texture_->root(), smoothing_, a);
     }
   }
+  const float a = parentAlpha * static_cast<float>(alpha());
+  for (const QuadVertices& q : cells_.quads) support.drawQuad(q, texture_->root(), smoothing_, a);
 }
 
 Rectangle Scale3Image::gridFor(const Texture* t, double first, double second, Direction d) {

@@ -4,6 +4,7 @@
 //   auto bg = std::make_shared<Scale9Image>(tex, Rectangle{30, 30, 10, 10});  bg->setWidth(550);
 //   auto bar = std::make_shared<Scale3Image>(tex, 8, 4, Scale3Image::Horizontal);
 #include <memory>
+#include <vector>
 
 #include "platform/display/DisplayObject.h"
 #include "platform/display/Texture.h"
@@ -44,6 +45,17 @@ class Scale9Image : public DisplayObject {
   bool smoothing_ = true;
   // Column and row edges in texture units (4 each) and in image units.
   void slices(double tx[4], double ty[4], double ix[4], double iy[4]) const;
+
+ private:
+  // The cells as last laid out, and what they were laid out from: most frames draw them unchanged.
+  struct Cells {
+    const Texture* texture = nullptr;
+    Rectangle grid;
+    double w = -1, h = -1;
+    uint32_t color = 0;
+    std::vector<QuadVertices> quads;
+  };
+  Cells cells_;
 };
 
 class Scale3Image : public Scale9Image {

@@ -965,6 +965,8 @@ void GlRenderer::onContextLost() {
   log::info("renderer: context lost; textures will upload again");
 }
 
+uint64_t GlRenderer::contextGeneration() const { return *impl_->generation; }
+
 int GlRenderer::maxTextureSize() const { return impl_->maxTex; }
 
 }  // namespace platform

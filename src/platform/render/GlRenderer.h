@@ -35,6 +35,7 @@ class GlRenderer : public Renderer {
   void drawQuads(const BatchState& state, const Vertex* vertices, size_t quadCount) override;
   std::optional<media::Image> readPixels(int x, int y, int width, int height) override;
   void onContextLost() override;
+  uint64_t contextGeneration() const override;
   int maxTextureSize() const override;
 
  private:

@@ -53,6 +53,8 @@ class Renderer {
   virtual std::optional<media::Image> readPixels(int x, int y, int width, int height) = 0;
   // Drops every GPU object; textures upload again from their pixels (or restorers) on next use.
   virtual void onContextLost() {}
+  // Changes with every lost context: what was drawn into targets before is gone.
+  virtual uint64_t contextGeneration() const { return 0; }
   // Largest texture side the backend accepts.
   virtual int maxTextureSize() const { return 4096; }
 

@@ -13,7 +13,7 @@ namespace platform {
 
 TextField::TextField(double width, double height, std::string text, TextFormat format)
     : boxW_(std::max(0.0, width)), boxH_(std::max(0.0, height)), format_(std::move(format)) {
-  setText(std::move(text));
+  assignText(std::move(text));
   addEventListener(TouchEvent::TOUCH, Listener::bind(this, &TextField::onTouch));
 }
 
@@ -30,6 +30,12 @@ const std::string& TextField::text() const {
 }
 
 void TextField::setText(std::string text) {
+  // Labels are set each tick whether or not their text moved: the same text keeps its layout.
+  if (!isHtml_ && text == this->text()) return;
+  assignText(std::move(text));
+}
+
+void TextField::assignText(std::string text) {
   isHtml_ = false;
   html_.clear();
   plain_ = std::move(text);
@@ -39,6 +45,7 @@ void TextField::setText(std::string text) {
 }
 
 void TextField::setHtmlText(std::string markup) {
+  if (isHtml_ && markup == html_) return;
   isHtml_ = true;
   html_ = std::move(markup);
   restyle();
@@ -306,6 +313,9 @@ void TextField::buildQuads() const {
   }
   atlasGeometry_ = atlas->geometryVersion();
   quadsDirty_ = false;
+  // Unique over every field, so a filter's kept result never passes for another field's.
+  static uint64_t stamps = 0;
+  drawStamp_ = ++stamps;
 }
 
 const std::vector<TextField::GlyphQuad>& TextField::quads() const {
@@ -315,15 +325,21 @@ const std::vector<TextField::GlyphQuad>& TextField::quads() const {
   return quads_;
 }
 
-void TextField::render(RenderSupport& support, float parentAlpha) {
+uint64_t TextField::prepareDrawing(RenderSupport& support) {
   const auto& atlas = FontRegistry::getInstance().atlas();
   const uint64_t before = atlas->geometryVersion();
   layout();
   // A page that grew changes the texture coordinates of quads already batched by other fields this frame:
   // draw those on the page as it was before it is brought up to date.
   if (before != atlas->geometryVersion()) support.flush();
+  quads();
+  return drawStamp_;
+}
+
+void TextField::render(RenderSupport& support, float parentAlpha) {
+  prepareDrawing(support);
   const float a = parentAlpha * static_cast<float>(alpha());
-  for (const GlyphQuad& q : quads()) support.drawQuad(q.vertices, q.texture, smoothing_, a);
+  for (const GlyphQuad& q : quads_) support.drawQuad(q.vertices, q.texture, smoothing_, a);
 }
 
 void TextField::dispose() {

@@ -70,7 +70,11 @@ class TextField : public DisplayObject {
   TextFieldAutoSize autoSize() const { return autoSize_; }
   void setAutoSize(TextFieldAutoSize mode);
   bool smoothing() const { return smoothing_; }
-  void setSmoothing(bool v) { smoothing_ = v; }
+  void setSmoothing(bool v) {
+    if (v == smoothing_) return;
+    smoothing_ = v;
+    quadsDirty_ = true;
+  }
 
   // --- size ------------------------------------------------------------------------------------------------
   // Setting width or height resizes the box (not the scale); auto-size then overrides the sized direction.
@@ -112,6 +116,8 @@ class TextField : public DisplayObject {
   // The box; touches anywhere in it hit the field.
   Rectangle localBounds() const override;
   void render(RenderSupport& support, float parentAlpha) override;
+  // A subclass that draws more than the glyph quads must stamp that too.
+  uint64_t prepareDrawing(RenderSupport& support) override;
   void dispose() override;
   bool getTweenProperty(std::string_view name, double& out) const override;
   bool setTweenProperty(std::string_view name, double value) override;
@@ -127,6 +133,7 @@ class TextField : public DisplayObject {
 
  private:
   void restyle();  // parse text again (format or content changed)
+  void assignText(std::string text);
   template <class T>
   void setFormatField(T TextFormat::*field, T value) {
     TextFormat f = format_;
@@ -164,6 +171,7 @@ class TextField : public DisplayObject {
   mutable std::vector<GlyphQuad> quads_;
   mutable bool quadsDirty_ = true;
   mutable uint64_t atlasGeometry_ = 0;
+  mutable uint64_t drawStamp_ = 0;  // new with every build of the quads
 };
 
 using TextFieldPtr = std::shared_ptr<TextField>;

@@ -27,6 +27,21 @@ struct Measure {
   LineMetrics metrics;
 };
 
+// styleAt() for indices that only grow: the runs are walked once instead of searched for every character.
+class StyleCursor {
+ public:
+  explicit StyleCursor(const StyledText& st) : st_(st) {}
+  const SpanStyle& at(size_t i) {
+    if (st_.runs.empty()) return st_.base;
+    while (run_ + 1 < st_.runs.size() && i >= st_.runs[run_].end) ++run_;
+    return st_.runs[run_].style;
+  }
+
+ private:
+  const StyledText& st_;
+  size_t run_ = 0;
+};
+
 }  // namespace
 
 bool isCjk(char32_t c) {
@@ -34,12 +49,21 @@ bool isCjk(char32_t c) {
          (c >= 0xFE30 && c <= 0xFE4F) || (c >= 0xFF00 && c <= 0xFFEF) || (c >= 0x20000 && c <= 0x3FFFF);
 }
 
+namespace {
+// Letters, digits and the common ideographs are in neither list below: most characters need no search.
+bool plainLetter(char32_t c) {
+  return (c >= U'0' && c <= U'9') || ((c | 0x20) >= U'a' && (c | 0x20) <= U'z') || (c >= 0x4E00 && c <= 0x9FFF);
+}
+}  // namespace
+
 bool noBreakBefore(char32_t c) {
+  if (plainLetter(c)) return false;
   static constexpr std::u32string_view kClosing = U"，。、；：？！）】》」』〉〕〗〙〛”’…—～·．，％］｝,.;:!?)]}%";
   return kClosing.find(c) != std::u32string_view::npos;
 }
 
 bool noBreakAfter(char32_t c) {
+  if (plainLetter(c)) return false;
   static constexpr std::u32string_view kOpening = U"（【《「『〈〔〖〘〚“‘［｛([{";
   return kOpening.find(c) != std::u32string_view::npos;
 }
@@ -108,6 +132,7 @@ TextLayout layoutText(const StyledText& st, const LayoutOptions& o, const FontRe
 
   // Lines: metrics, widths, pen positions.
   L.chars.resize(n);
+  StyleCursor linkStyles(st);
   for (size_t li = 0; li < ranges.size(); ++li) {
     auto [b, e] = ranges[li];
     LaidLine line;
@@ -126,7 +151,7 @@ TextLayout layoutText(const StyledText& st, const LayoutOptions& o, const FontRe
       L.chars[i].line = static_cast<uint32_t>(li);
       L.chars[i].x = x;
       L.chars[i].advance = adv[i];
-      L.chars[i].link = st.styleAt(i).link;
+      L.chars[i].link = linkStyles.at(i).link;
       x += adv[i];
     }
     line.hardBreak = e > b && t[e - 1] == U'\n';
@@ -164,13 +189,15 @@ TextLayout layoutText(const StyledText& st, const LayoutOptions& o, const FontRe
   }
 
   // Glyph quads and underlines.
+  L.glyphs.reserve(n);
+  StyleCursor glyphStyles(st);
   for (const LaidLine& line : L.lines) {
     const float baseline = line.y + line.ascent;
     size_t visibleEnd = line.end;
     while (visibleEnd > line.begin && (t[visibleEnd - 1] == U'\n' || isBlank(t[visibleEnd - 1]))) --visibleEnd;
     for (size_t i = line.begin; i < line.end; ++i) {
       const Measure& mi = m[i];
-      const SpanStyle& s = st.styleAt(i);
+      const SpanStyle& s = glyphStyles.at(i);
       if (mi.glyph && mi.glyph->page >= 0 && mi.glyph->width > 0) {
         LaidGlyph g;
         g.font = mi.font;

@@ -204,6 +204,19 @@ TEST_F(BatchingTest, NineSliceDrawsItsCellsInOneBatch) {
   nine->setWidth(4);
   frame();
   EXPECT_EQ(renderer->calls()[0].quads, 6u);
+  // The cells are kept between frames and made again for any change that moves them.
+  nine->setWidth(100);
+  nine->setColor(0xFF0000);
+  frame();
+  ASSERT_EQ(renderer->calls()[0].quads, 9u);
+  EXPECT_EQ(renderer->calls()[0].vertices[0].color, Rgba::fromRgb(0xFF0000));
+  const float firstU = renderer->calls()[0].vertices[0].u;
+  nine->setTexture(atlas->getTexture("t1"));
+  frame();
+  EXPECT_FLOAT_EQ(renderer->calls()[0].vertices[0].u, firstU + 16.f / 256.f);
+  nine->setGrid({8, 4, 4, 8});
+  frame();
+  EXPECT_FLOAT_EQ(renderer->calls()[0].vertices[0 * 4 + 1].x, 8);
 }
 
 TEST_F(BatchingTest, FiltersRunThroughOffscreenTargets) {

@@ -112,5 +112,57 @@ TEST_F(TextPixels, ColouredChineseAndLatinSpans) {
   EXPECT_GT(outlined.dark, 100);
 }
 
+TEST_F(TextPixels, AKeptOutlineShowsTheSamePixelsAsOneDrawnAfresh) {
+  auto stage = host->runtime().stage();
+  stage->setColor(0x808080);
+  TextFormat f;
+  f.size = 24;
+  f.color = 0xFFFFFF;
+  auto outlined = [&](const std::string& text) {
+    auto tf = std::make_shared<TextField>(90, 30, text, f);
+    tf->setFilter(std::make_shared<DropShadowFilter>(0, M_PI / 4, 0x05190A, 1, 2, 200));
+    return tf;
+  };
+  auto kept = outlined("99/120");
+  kept->setPosition(20, 20);
+  stage->addChild(kept);
+  ASSERT_TRUE(host->runtime().screenshotStage());
+  ASSERT_TRUE(kept->filter()->hasCachedResult());
+  // Moved by whole and by part pixels, the label shows its kept result.
+  kept->setPosition(133.5, 240.25);
+  auto fromCache = host->runtime().screenshotStage();
+  ASSERT_TRUE(fromCache);
+
+  kept->removeFromParent();
+  auto fresh = outlined("99/120");
+  fresh->setPosition(133.5, 240.25);
+  stage->addChild(fresh);
+  auto drawn = host->runtime().screenshotStage();
+  ASSERT_TRUE(drawn);
+  EXPECT_TRUE(fromCache->rgba == drawn->rgba);
+  // White glyphs in a dark green outline.
+  int white = 0, outline = 0;
+  for (int y = 230; y < 280; ++y)
+    for (int x = 120; x < 240; ++x) {
+      const uint8_t* p = &drawn->rgba[(size_t(y) * drawn->width + x) * 4];
+      white += p[0] > 200 && p[1] > 200 && p[2] > 200;
+      outline += p[0] < 40 && p[1] < 60 && p[2] < 40;
+    }
+  EXPECT_GT(white, 30);
+  EXPECT_GT(outline, 30);
+
+  // A new text is drawn anew, as a fresh label of that text is.
+  fresh->setText("100/120");
+  auto changed = host->runtime().screenshotStage();
+  fresh->removeFromParent();
+  auto other = outlined("100/120");
+  other->setPosition(133.5, 240.25);
+  stage->addChild(other);
+  auto otherDrawn = host->runtime().screenshotStage();
+  ASSERT_TRUE(changed && otherDrawn);
+  EXPECT_FALSE(changed->rgba == drawn->rgba);
+  EXPECT_TRUE(changed->rgba == otherDrawn->rgba);
+}
+
 }  // namespace
 }  // namespace platform

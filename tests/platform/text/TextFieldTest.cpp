@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -257,6 +258,74 @@ TEST_F(TextFields, FiltersDrawThroughTheTree) {
   runtime->stage()->addChild(tf);
   runtime->render();
   EXPECT_GT(renderer->calls().size(), 1u);  // passes of the filter besides the glyphs
+}
+
+TEST_F(TextFields, TheSameTextAgainKeepsItsLayoutAndANewOneLaysOut) {
+  TextField plain(200, 30, "12:30", format20());
+  const void* laid = plain.layout().glyphs.data();
+  plain.setText("12:30");
+  EXPECT_EQ(plain.layout().glyphs.data(), laid);
+  plain.setText("12:31");
+  EXPECT_NE(plain.layout().glyphs.data(), laid);
+  EXPECT_EQ(plain.text(), "12:31");
+
+  TextField rich(200, 30, "", format20());
+  rich.setHtmlText("<font color='#ff0000'>红</font>1");
+  laid = rich.layout().glyphs.data();
+  rich.setHtmlText("<font color='#ff0000'>红</font>1");
+  EXPECT_EQ(rich.layout().glyphs.data(), laid);
+  // The same characters as plain text lose the colour: a change.
+  rich.setText("红1");
+  EXPECT_NE(rich.layout().glyphs.data(), laid);
+  EXPECT_FALSE(rich.isHtmlText());
+  EXPECT_EQ(rich.quads()[0].vertices[0].color, Rgba::fromRgb(0xFFFFFF));
+}
+
+TEST_F(TextFields, AnOutlinedLabelRunsItsPassesOnlyWhenItsDrawingChanges) {
+  auto tf = std::make_shared<TextField>(90, 30, "x 3", format20());
+  auto outline = std::make_shared<DropShadowFilter>(0, 0.785398, 0x05190A, 1, 2, 200);
+  tf->setFilter(outline);
+  tf->setPosition(10, 10);
+  runtime->stage()->addChild(tf);
+  // Each step moves the label as well, so that no frame is the same as the one before.
+  auto passesOfAFrame = [&] {
+    tf->setX(tf->x() + 13.25);
+    renderer->clearCalls();
+    runtime->render();
+    int passes = 0;
+    for (const auto& c : renderer->calls()) passes += c.target != nullptr;
+    EXPECT_FALSE(renderer->calls().empty());
+    return passes;
+  };
+  ASSERT_GT(passesOfAFrame(), 0);
+  EXPECT_TRUE(outline->hasCachedResult());
+  struct Step {
+    const char* what;
+    std::function<void()> change;
+    bool redrawn;
+  };
+  const std::vector<Step> steps = {
+      {"moved only", [] {}, false},
+      {"the same text", [&] { tf->setText("x 3"); }, false},
+      {"a new text", [&] { tf->setText("x 4"); }, true},
+      {"the same colour", [&] { tf->setColor(0xFFFFFF); }, false},
+      {"a new colour", [&] { tf->setColor(0xFF0000); }, true},
+      {"the outline's colour", [&] { outline->setColor(0x000000); }, true},
+      {"moved to half a pixel", [&] { tf->setY(10.5); }, false},
+      {"scaled", [&] { tf->setScale(1.5); }, true},
+      {"faded", [&] { tf->setAlpha(0.5); }, true},
+      {"rotated", [&] { tf->setRotation(0.3); }, true},
+  };
+  for (const Step& s : steps) {
+    s.change();
+    EXPECT_EQ(passesOfAFrame() > 0, s.redrawn) << s.what;
+  }
+  // Partly off the stage the offscreen is cut: made afresh each time it moves.
+  tf->setRotation(0);
+  tf->setScale(1);
+  tf->setX(-30);
+  EXPECT_GT(passesOfAFrame(), 0);
+  EXPECT_GT(passesOfAFrame(), 0);
 }
 
 }  // namespace

@@ -58,6 +58,7 @@ const char* kResourceConfig = R"(<?xml version="1.0" encoding="UTF-8"?>
     <item name="battlereward_spritesheet" skinurl="textures/1x/game/battle/battlereward_spritesheet.png" xmlurl="textures/1x/game/battle/battlereward_spritesheet.xml"/>
     <item name="arena_spritesheet" skinurl="textures/1x/game/arena/arena_spritesheet.png" xmlurl="textures/1x/game/arena/arena_spritesheet.xml"/>
     <item name="honor_spritesheet" skinurl="textures/1x/game/honor/honor_spritesheet.png" xmlurl="textures/1x/game/honor/honor_spritesheet.xml"/>
+    <item name="tower_spritesheet" skinurl="textures/1x/game/tower/tower_spritesheet.png" xmlurl="textures/1x/game/tower/tower_spritesheet.xml"/>
   </moduleItems>
   <modules>
     <module id="MAINUI_SCREEN">
@@ -80,6 +81,15 @@ const char* kResourceConfig = R"(<?xml version="1.0" encoding="UTF-8"?>
     </module>
     <module id="HONOR_SCREEN">
       <item name="honor_spritesheet"/>
+    </module>
+    <module id="TOWER_MOVE">
+      <item name="tower_spritesheet"/>
+    </module>
+    <module id="TOWER_LIST">
+      <item name="tower_spritesheet"/>
+    </module>
+    <module id="TOWER_MOPUP">
+      <item name="tower_spritesheet"/>
     </module>
   </modules>
 </quorGametexture>
