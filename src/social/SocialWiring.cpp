@@ -1,7 +1,9 @@
 #include "social/SocialWiring.h"
 
+#include "social/friend/FriendWiring.h"
+
 namespace game {
 
-void SocialWiring::install() {}
+void SocialWiring::install() { FriendWiring::install(); }
 
 }  // namespace game

@@ -100,7 +100,6 @@ class ModenManager {
   std::unique_ptr<ItemPartModen> itemPartModen_;
   std::unique_ptr<BurnBossModel> burnBossModel_;
   std::unique_ptr<FullWarModel> fullWarModel_;
-  std::unique_ptr<FriendModel> friendModel_;
   std::unique_ptr<MailModel> mailModel_;
   std::unique_ptr<ColorfulModel> colorfulModel_;
   std::unique_ptr<FirstPayModel> firstPayModel_;

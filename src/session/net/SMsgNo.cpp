@@ -21,7 +21,6 @@
 #include "session/protocal/pending/ProtocalBurnBossInfo.h"
 #include "session/protocal/pending/ProtocalCampBattle.h"
 #include "session/protocal/pending/ProtocalChatInfo.h"
-#include "session/protocal/pending/ProtocalFriendInfo.h"
 #include "session/protocal/pending/ProtocalFullWarInfo.h"
 #include "session/protocal/pending/ProtocalGiveCard.h"
 #include "session/protocal/pending/ProtocalGoldenEggInfo.h"
@@ -97,6 +96,12 @@ struct PendingQualify : PendingProtocal {
   PendingQualify() : PendingProtocal("ProtocalQualifyInfo", {862, 863, 864, 866, 867, 868, 870}) {}
 };
 
+// Friends and help-battle friends until the social subsystem installs its handler class.
+struct PendingFriend : PendingProtocal {
+  PendingFriend()
+      : PendingProtocal("ProtocalFriendInfo", {154, 155, 310, 381, 389, 390, 391, 392, 395, 396, 398, 399, 412}) {}
+};
+
 }  // namespace
 
 bool SMsgNo::install(std::string_view slot, IProtocal& handler) {
@@ -126,7 +131,7 @@ SMsgNo::SMsgNo() {
   slot("ProtocalItemInfo", platform::Singleton<PendingItem>::getInstance());
   slot("ProtocalMessageInfo", ProtocalMessageInfo::getInstance());
   slot("ProtocalAchieveInfo", ProtocalAchieveInfo::getInstance());
-  slot("ProtocalFriendInfo", ProtocalFriendInfo::getInstance());
+  slot("ProtocalFriendInfo", platform::Singleton<PendingFriend>::getInstance());
   slot("ProtocalShopInfo", ProtocalShopInfo::getInstance());
   slot("ProtocalRankInfo", platform::Singleton<PendingRank>::getInstance());
   slot("ProtocalArenaInfo", platform::Singleton<PendingArena>::getInstance());
