@@ -720,7 +720,7 @@ TEST_F(Road, AReplayRunsToTheResultWhereABoxOpens) {
   EXPECT_GT(std::abs(brightness(*result, 512, 380, 330, 90) - brightness(*result, 512, 480, 330, 30)), 5.0);
 }
 
-// The campaign road: town gate, map (elite refused), newest dungeon, open stage, formation, the fight's three
+// The campaign road: town gate, map (elite refused), newest dungeon, open stage, the help-battle list's "跳过", the fight's three
 // waves on the campaign battle screen, the result, and back to the same stage list with the next stage open;
 // back twice leads to the town. The map, the fight and the map after it are pictured.
 TEST_F(Road, TheCampaignGateLeadsThroughTheMapToAStagesFight) {
@@ -729,7 +729,7 @@ TEST_F(Road, TheCampaignGateLeadsThroughTheMapToAStagesFight) {
   auto r = runClient("campaign.txt");
   ASSERT_EQ(r.exitCode, 0) << r.out << r.err;
   for (const char* screen :
-       {"MAINUI_SCREEN", "BARRIER_SCREEN", "CARDLAYOUT_SCREEN", "SCREEN_BATTLE_BARRIER", "SCREEN_BATTLE_REPORT"})
+       {"MAINUI_SCREEN", "BARRIER_SCREEN", "HELPLIST_SCREEN", "SCREEN_BATTLE_BARRIER", "SCREEN_BATTLE_REPORT"})
     EXPECT_TRUE(hasLine(r.out, std::string("screen ") + screen)) << r.out;
   for (const char* file : {"campaign_map.png", "campaign_stages.png", "campaign_fight.png", "campaign_back.png"}) {
     SCOPED_TRACE(file);
@@ -771,7 +771,7 @@ TEST_F(Road, AStageWithoutStaminaOffersItsPurchaseAndThenStartsTheFight) {
   ASSERT_TRUE(servers);
   auto r = runClient("campaign_stamina.txt");
   EXPECT_EQ(r.exitCode, 0) << r.out << r.err;
-  for (const char* screen : {"BARRIER_SCREEN", "CARDLAYOUT_SCREEN", "SCREEN_BATTLE_BARRIER"})
+  for (const char* screen : {"BARRIER_SCREEN", "HELPLIST_SCREEN", "SCREEN_BATTLE_BARRIER"})
     EXPECT_TRUE(hasLine(r.out, std::string("screen ") + screen)) << r.out;
   const std::string log = servers->stop(kServerStartMs).err;
   auto received = [&](const std::string& id) { return receivedCount(log, id); };
@@ -1510,6 +1510,24 @@ TEST_F(Road, AVeteranPromotesHoldsAMixedRoomAndReopensTheDomainTierItLeft) {
       << "the effect over the information part";
   EXPECT_GT(distinctColours(artefacts / "arena_mixed.png", 40, 120, 660, 320), 20u) << "the difficulty buttons";
   EXPECT_GT(distinctColours(artefacts / "arena_domain.png", 50, 105, 656, 523), 20u) << "the tier 4 grid";
+}
+// The help-battle road: the stage's help-battle list shows the dev cast's cells; a tap on the first friend is
+// announced (306), granted (310), claimed (394) and fought (141) at once.
+TEST_F(Road, AHelpBattleFriendChosenOnTheListJoinsTheStagesFight) {
+  auto extra = kNoTutorial;
+  extra.push_back("--log");
+  auto servers = startDevServers(false, extra);
+  ASSERT_TRUE(servers);
+  auto r = runClient("help_battle.txt");
+  EXPECT_EQ(r.exitCode, 0) << r.out << r.err;
+  for (const char* screen : {"BARRIER_SCREEN", "HELPLIST_SCREEN", "SCREEN_BATTLE_BARRIER"})
+    EXPECT_TRUE(hasLine(r.out, std::string("screen ") + screen)) << r.out;
+  const std::string log = servers->stop(kServerStartMs).err;
+  for (const char* id : {"306", "394", "141"}) EXPECT_EQ(receivedCount(log, id), 1u) << id << "\n" << log;
+  EXPECT_NE(log.find(" -> 310 "), std::string::npos) << log;
+  // Three cells in the first row: drawn parts against the campaign floor between the rows.
+  for (int x : {36, 334, 632}) EXPECT_GT(distinctColours(artefacts / "help_list.png", x, 120, 283, 230), 20u) << x;
+  EXPECT_GT(distinctColours(artefacts / "help_fight.png", 0, 0, 960, 640), 100u) << "the fight";
 }
 }  // namespace
 }  // namespace e2e

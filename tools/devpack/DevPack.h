@@ -34,4 +34,7 @@ bool writeCampWarFiles(const std::filesystem::path& root);
 // Effect-clip atlases under "textures/1x/game/skill/" and the skill sounds under "res/sound/skill/".
 bool writeSkillEffectFiles(const std::filesystem::path& root);
 
+// The help-battle list's title picture.
+bool writeFriendFiles(const std::filesystem::path& root);
+
 }  // namespace devpack

@@ -40,6 +40,7 @@ int main(int argc, char** argv) {
   ok = devpack::writeEquipmentFiles(root) && ok;
   ok = devpack::writeArenaFiles(root) && ok;
   ok = devpack::writeCampWarFiles(root) && ok;
+  ok = devpack::writeFriendFiles(root) && ok;
   // Last: its file list records the size and MD5 of everything written above.
   ok = devpack::writeServerFiles(root) && ok;
   const auto ms =

@@ -1,0 +1,137 @@
+#include "devserver/FriendWorld.h"
+
+#include <algorithm>
+
+#include "peer/PeerFrames.h"
+#include "session/net/MsgKey.h"
+
+namespace devserver::friendworld {
+
+using game::MsgKey;
+using peer::Body;
+
+namespace {
+
+constexpr int32_t kOnlineWorld = 1;
+constexpr int32_t kLastLogin = 1'700'000'000;
+
+const CastMember* byId(int32_t actorId) {
+  for (const auto& m : cast())
+    if (m.actorId == actorId) return &m;
+  return nullptr;
+}
+
+Body& name64(Body& b, const std::string& name) {
+  Bytes field(64, 0);
+  std::copy_n(name.begin(), std::min<size_t>(name.size(), 63), field.begin());
+  return b.raw(field);
+}
+
+// Card block, equipment block (six empty slots) and tail: the leader card as the records carry it.
+Body& card(Body& b, const CastMember& m) {
+  b.i32(m.cardId).i32(m.actorId * 100).i32(0).i16(0).i16(m.captainSkill).i8(1).i8(m.level);
+  return b;
+}
+Body& emptyEquipment(Body& b) {
+  for (int slot = 0; slot < 6 * 5; ++slot) b.i32(0);
+  return b;
+}
+Body& tail(Body& b, const CastMember& m) { return b.i32(0).i32(800 + 40 * m.level).i32(200 + 10 * m.level); }
+
+Bytes friendRecord(const CastMember& m) {
+  Body b;
+  b.i32(m.actorId);
+  name64(b, m.name).i16(m.level).i32(1000 * m.level).i32(kLastLogin).i32(kOnlineWorld).i8(1).i8(2);
+  card(b, m).i32(m.flags).i8(0).i8(0).i32(1).i32(0).i32(0);
+  return tail(emptyEquipment(b), m).bytes();
+}
+
+Bytes assistRecord(const CastMember& m) {
+  Body b;
+  b.i32(m.actorId);
+  name64(b, m.name).i16(m.level).i32(1000 * m.level);
+  return tail(emptyEquipment(card(b, m)), m).bytes();
+}
+
+Bytes findRecord(const CastMember& m) {
+  Body b;
+  b.i32(m.actorId);
+  name64(b, m.name).i16(m.level).i32(1000 * m.level).i32(kLastLogin).i32(kOnlineWorld).i8(1).i8(2);
+  return tail(emptyEquipment(card(b, m)), m).bytes();
+}
+
+}  // namespace
+
+const std::vector<CastMember>& cast() {
+  static const std::vector<CastMember> members = {
+      {9001, "星河", 32, 1107, 5, 2, false},  // an orange leader of quality 16
+      {9002, "晨曦", 25, 1209, 4, 2, false},
+      {9003, "流云", 18, 1104, 3, 3, false},  // a friend whose own application is still listed
+      {9004, "落雪", 12, 1102, 2, 1, false},  // an application waiting for the player
+      {9101, "路人甲", 20, 1304, 3, 0, false},
+      {9102, "路人乙", 22, 1204, 2, 0, true},  // lends nobody: the refusal
+  };
+  return members;
+}
+
+std::vector<Message> entry() {
+  Body friends, strangers;
+  for (const auto& m : cast()) {
+    if (m.flags != 0)
+      friends.raw(friendRecord(m));
+    else
+      strangers.raw(assistRecord(m));
+  }
+  return {{MsgKey::MsgId_Friend_UpdateFriendList, friends.bytes()},
+          {MsgKey::MsgId_Friend_UpdateAssistList, strangers.bytes()}};
+}
+
+Message setAssist(const Bytes& body, std::string& problem) {
+  BodyReader r(body);
+  int32_t actor = 0, pos = 0;
+  bool granted = true;
+  if (!(r.i32(actor) && r.i32(pos))) {
+    problem = "message 306 is shorter than its actor and position; refused";
+    granted = false;
+  } else if (actor != 0) {
+    const CastMember* m = byId(actor);
+    if (!m) {
+      problem = "message 306 asks for the help of actor " + std::to_string(actor) + ", whom these servers do not have";
+      granted = false;
+    } else if (m->refusesHelp) {
+      problem = "message 306: " + std::string(m->name) + " lends nobody; refused";
+      granted = false;
+    } else {
+      problem = "message 306: " + std::string(m->name) + " helps at position " + std::to_string(pos);
+    }
+  }
+  return Message{MsgKey::MsgId_Formation_SetAssistResponse, Body().i8(granted ? 1 : 0).bytes()};
+}
+
+Message findFriends(const Bytes& body, std::string& problem) {
+  BodyReader r(body);
+  int32_t actor = 0;
+  std::string name;
+  Body found;
+  if (!(r.i32(actor) && r.text(name))) {
+    problem = "message 381 is shorter than its id and name; an empty result";
+  } else {
+    for (const auto& m : cast())
+      if ((actor != 0 && m.actorId == actor) || (!name.empty() && name == m.name)) found.raw(findRecord(m));
+  }
+  return {MsgKey::MsgId_Friend_FindFriends, found.bytes()};
+}
+
+Message recommend() {
+  Body b;
+  int32_t n = 0;
+  for (const auto& m : cast()) n += m.flags == 0 ? 1 : 0;
+  b.i8(n);
+  for (const auto& m : cast()) {
+    if (m.flags != 0) continue;
+    b.i32(m.actorId).i32(m.cardId).i32(1000 * m.level).i32(m.captainSkill).i16(m.level).str(m.name).i16(m.level).i8(1);
+  }
+  return {MsgKey::MsgId_Friend_RecommendInfo, b.bytes()};
+}
+
+}  // namespace devserver::friendworld
