@@ -830,15 +830,8 @@ TEST_F(Road, ANewPlayerFollowsTheTutorialThroughTheFirstFightAndTheTeam) {
   EXPECT_GT(colours("np_deployed.png", 796, 340, 108, 108), 30u) << "card 10204 dragged to place 1";
   EXPECT_GT(colours("np_map2.png", 20, 95, 150, 510), 60u) << "the map's dungeon after guide 2";
   EXPECT_GT(colours("np_dungeon.png", 10, 85, 175, 530), 60u) << "the first dungeon under the pointer";
-  // The first fight's tip "开始战斗吧！" leaves the grid free: each row's empty cell on the left (places 6 to 8) looks
-  // as the empty cell on the right (places 0 to 2), both under the same dim.
-  auto start = shot(artefacts / "np_start.png");
-  ASSERT_TRUE(start);
-  for (int row = 0; row < 3; ++row) {
-    const int y = 222 + row * 118;
-    const double left = brightness(*start, 572, y, 108, 108), right = brightness(*start, 796, y, 108, 108);
-    EXPECT_NEAR(left, right, right * 0.02) << "row " << row << " of the grid under the tip";
-  }
+  // The first fight's tip "选择一个助战好友吧！" points at the first friend's cell, drawn inside the guide's hole.
+  EXPECT_GT(colours("np_start.png", 36, 120, 283, 230), 20u) << "the first friend's cell";
   // The campaign pointer at the second stage, whose tile is grey (its level not reached), and at the town's
   // campaign building.
   auto pointer = shot(artefacts / "np_pointer_stage.png");
@@ -895,7 +888,7 @@ TEST_F(Road, TwoFightsBackToBackReleaseTheirSheetsAndLeaveTheTownsTotalSteady) {
     for (const auto& sheet : town[i].battleSheets)
       EXPECT_TRUE(sheet.rfind("skill_name_", 0) == 0 || sheet.rfind("buff_name_", 0) == 0)
           << "the battle screen's " << sheet << " outlived it";
-  for (const char* screen : {"CARDLAYOUT_SCREEN", "SCREEN_BATTLE_BARRIER", "SCREEN_BATTLE_REPORT"})
+  for (const char* screen : {"HELPLIST_SCREEN", "SCREEN_BATTLE_BARRIER", "SCREEN_BATTLE_REPORT"})
     EXPECT_NE(r.out.find(std::string("textures ") + screen + ": "), std::string::npos) << screen;
 
   // One line a turn: frame, wall and CPU microseconds, screen; both fights' screens among them.
@@ -1066,7 +1059,7 @@ TEST_F(Road, ANewPlayerAtLevel20FightsUnattendedLosesBuysStaminaClimbsTwiceAndCo
   ASSERT_TRUE(servers);
   auto r = runClient("new_player_level20.txt", {}, kLongRoadLimitMs);
   EXPECT_EQ(r.exitCode, 0) << r.err;
-  for (const char* screen : {"MAINUI_SCREEN", "BARRIER_SCREEN", "CARDLAYOUT_SCREEN", "SCREEN_BATTLE_BARRIER",
+  for (const char* screen : {"MAINUI_SCREEN", "BARRIER_SCREEN", "HELPLIST_SCREEN", "SCREEN_BATTLE_BARRIER",
                              "SCREEN_BATTLE_REPORT", "TOWER_MOVE", "SCREEN_BATTLE_TOWER"})
     EXPECT_TRUE(hasLine(r.out, std::string("screen ") + screen)) << r.out;
   auto again = runClient("new_player_level20_again.txt");
@@ -1129,7 +1122,7 @@ TEST_F(Road, ANewPlayerRestsBetweenWavesMovesACaptainAndRevivesAFallenCardForGol
   ASSERT_TRUE(servers);
   auto r = runClient("new_player_rest.txt");
   EXPECT_EQ(r.exitCode, 0) << r.err;
-  for (const char* screen : {"BARRIER_SCREEN", "CARDLAYOUT_SCREEN", "SCREEN_BATTLE_BARRIER", "SCREEN_BATTLE_REPORT"})
+  for (const char* screen : {"BARRIER_SCREEN", "HELPLIST_SCREEN", "SCREEN_BATTLE_BARRIER", "SCREEN_BATTLE_REPORT"})
     EXPECT_TRUE(hasLine(r.out, std::string("screen ") + screen)) << r.out;
 
   const std::string log = servers->stop(kServerStartMs).err;

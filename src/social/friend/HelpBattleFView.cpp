@@ -45,11 +45,11 @@ void HelpBattleFView::configUI() {
   auto& ctrl = HelpBattleFctrl::getInstance();
   layoutBtn_ = ComponentsFactory::createButton("default_btn_skin", "down_btn_skin", "", "布阵",
                                                [&ctrl](platform::Event&) { ctrl.layout(); });
-  layoutBtn_->setPosition(60, 40);
+  layoutBtn_->setPosition(130, 40);
   addChild(layoutBtn_);
   skipBtn_ = ComponentsFactory::createButton("default_btn_skin", "down_btn_skin", "", "跳过",
                                              [&ctrl](platform::Event&) { ctrl.skip(); });
-  skipBtn_->setPosition(750, 40);
+  skipBtn_->setPosition(680, 40);
   addChild(skipBtn_);
 
   friends_ = ctrl.getModen().helpList();

@@ -35,7 +35,7 @@ void HelpListItemRenderer::initialize() {
   name_->setPosition(0, 10);
   content_->addChild(name_);
   head_ = std::make_shared<Avatar>(Avatar::SIZE_SMALL, true);
-  head_->setPosition(20, 56);
+  head_->setPosition(20, 52);
   content_->addChild(head_);
   level_ = std::make_shared<MyLabel>("", 170, 0xFFFFFF, "left", 26, 18);
   level_->setPosition(105, 56);
@@ -68,6 +68,8 @@ void HelpListItemRenderer::commitData() {
   const auto& card = f->Common_Card;
   if (card) {
     head_->updateData(card);
+    // The small portrait drawn at the cell's 75 x 75.
+    if (const double w = head_->width(); w > 0) head_->setScale(HEAD_SIZE / w);
     for (const auto& part : {head_->_occupation, head_->_occupationBg, head_->_avatarBg})
       if (part) part->setVisible(true);
     life_->setText(std::to_string(card->Card_HP()));

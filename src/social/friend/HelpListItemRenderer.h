@@ -19,6 +19,7 @@ class HelpListItemRenderer : public ListItemRenderer {
  public:
   static constexpr double CELL_W = 283, CELL_H = 230;
   static constexpr double DRAG_PX = 10;
+  static constexpr double HEAD_SIZE = 75;
   static constexpr double PRESS_SCALE = 0.98;
   static constexpr double PULSE_SECONDS = 0.5;
   static constexpr int32_t NO_SKILL_TEXT = 283;
