@@ -35,6 +35,7 @@ class HelpListItemRenderer : public ListItemRenderer {
   const std::shared_ptr<platform::Sprite>& content() const { return content_; }
   const std::shared_ptr<MyLabel>& nameLabel() const { return name_; }
   const std::shared_ptr<MyLabel>& skillLabel() const { return skill_; }
+  const std::shared_ptr<MyLabel>& levelLabel() const { return level_; }
   const std::shared_ptr<MyLabel>& prompt() const { return prompt_; }
 
  protected:
