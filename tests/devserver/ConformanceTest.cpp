@@ -1453,6 +1453,19 @@ TEST_F(DevServerConformance, TheFriendRequestsAreAnswered) {
        [](const std::vector<Message>& out) { EXPECT_TRUE(out[0].payload.empty()); }},
       {"the recommendations", MsgKey::MsgId_Friend_RecommendInfo, Bytes{}, {MsgKey::MsgId_Friend_RecommendInfo},
        [](const std::vector<Message>& out) { EXPECT_EQ(out[0].payload.at(0), 2) << "the two strangers"; }},
+      {"befriending a stranger", MsgKey::MsgId_Friend_RequestAddFriend, Body().i32(9101).bytes(),
+       {MsgKey::MsgId_Friend_HandleAddFriend}, nullptr},
+      {"accepting the application", MsgKey::MsgId_Friend_AgreeAddFriend, Body().i32(9004).bytes(),
+       {MsgKey::MsgId_Friend_HandleUpdateFriend}, nullptr},
+      {"refusing it", MsgKey::MsgId_Friend_RefuseAddFriend, Body().i32(9004).bytes(),
+       {MsgKey::MsgId_Friend_HandleRemoveFriend}, nullptr},
+      {"removing a friend", MsgKey::MsgId_Friend_RemoveFriend, Body().i32(9002).bytes(),
+       {MsgKey::MsgId_Friend_HandleRemoveFriend},
+       [](const std::vector<Message>& out) { EXPECT_EQ(out[0].payload, Body().i32(9002).bytes()); }},
+      {"sending stamina", MsgKey::MsgId_Friend_SendStamina, Body().i32(9001).bytes(),
+       {MsgKey::MsgId_Friend_HandleUpdateFriend}, nullptr},
+      {"taking a friend's stamina", MsgKey::MsgId_Friend_AcceptStamina, Body().i32(9001).bytes(),
+       {MsgKey::MsgId_Friend_HandleUpdateFriend, MsgKey::MsgId_Entity_UpdateEntity}, nullptr},
   });
   (void)entry;
 }

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "devserver/GameSession.h"
 #include "peer/PeerFrames.h"
 #include "session/net/MsgKey.h"
+#include "session/records/Attr.h"
 
 namespace devserver::friendworld {
 
@@ -38,13 +40,21 @@ Body& emptyEquipment(Body& b) {
 }
 Body& tail(Body& b, const CastMember& m) { return b.i32(0).i32(800 + 40 * m.level).i32(200 + 10 * m.level); }
 
-Bytes friendRecord(const CastMember& m) {
+// The stamina marks of a friend record: sent to the friend, accepted from it, and the friend's gift waiting.
+struct Stamina {
+  int32_t sent = 0, accepted = 0, waiting = 1;
+};
+
+Bytes friendRecord(const CastMember& m, int32_t flags, Stamina st = {}) {
   Body b;
   b.i32(m.actorId);
   name64(b, m.name).i16(m.level).i32(1000 * m.level).i32(kLastLogin).i32(kOnlineWorld).i8(1).i8(2);
-  card(b, m).i32(m.flags).i8(0).i8(0).i32(1).i32(0).i32(0);
+  card(b, m).i32(flags).i8(st.sent).i8(st.accepted).i32(st.waiting).i32(0).i32(0);
   return tail(emptyEquipment(b), m).bytes();
 }
+Bytes friendRecord(const CastMember& m) { return friendRecord(m, m.flags); }
+
+constexpr int32_t kStaminaGift = 2;
 
 Bytes assistRecord(const CastMember& m) {
   Body b;
@@ -132,6 +142,47 @@ Message recommend() {
     b.i32(m.actorId).i32(m.cardId).i32(1000 * m.level).i32(m.captainSkill).i16(m.level).str(m.name).i16(m.level).i8(1);
   }
   return {MsgKey::MsgId_Friend_RecommendInfo, b.bytes()};
+}
+
+std::vector<Message> onMessage(GameSession& session, int32_t id, const Bytes& body) {
+  BodyReader r(body);
+  int32_t actor = 0;
+  const std::string what = "message " + std::to_string(id);
+  if (!r.i32(actor)) {
+    session.note(what + " is shorter than its actor id; dropped");
+    return {};
+  }
+  const CastMember* m = byId(actor);
+  if (!m) {
+    session.note(what + " names actor " + std::to_string(actor) + ", whom these servers do not have; dropped");
+    return {};
+  }
+  const auto friendFlag = [m] { return (m->flags & ~1) | 2; };
+  switch (id) {
+    case MsgKey::MsgId_Friend_RequestAddFriend:  // the cast accepts at once
+      if (m->flags & 2) return {{MsgKey::MsgId_Friend_HandleUpdateFriend, friendRecord(*m)}};
+      return {{MsgKey::MsgId_Friend_HandleAddFriend, friendRecord(*m, 2)}};
+    case MsgKey::MsgId_Friend_AgreeAddFriend:
+      return {{MsgKey::MsgId_Friend_HandleUpdateFriend, friendRecord(*m, friendFlag())}};
+    case MsgKey::MsgId_Friend_RefuseAddFriend:
+    case MsgKey::MsgId_Friend_RemoveFriend:
+      return {{MsgKey::MsgId_Friend_HandleRemoveFriend, Body().i32(actor).bytes()}};
+    case MsgKey::MsgId_Friend_SendStamina:
+      return {{MsgKey::MsgId_Friend_HandleUpdateFriend, friendRecord(*m, m->flags, {.sent = 1})}};
+    case MsgKey::MsgId_Friend_AcceptStamina: {
+      std::vector<Message> out = {
+          {MsgKey::MsgId_Friend_HandleUpdateFriend, friendRecord(*m, m->flags, {.accepted = 1, .waiting = 0})}};
+      if (auto role = session.role()) {
+        role->stamina += kStaminaGift;
+        session.storeRole(*role);
+        out.push_back(script::playerUpdate(
+            *role, {{game::Attr::Player_AcceptStamina, 1, {}}, {game::Attr::Player_Stamina, role->stamina, {}}}));
+      }
+      return out;
+    }
+    default:
+      return {};
+  }
 }
 
 }  // namespace devserver::friendworld

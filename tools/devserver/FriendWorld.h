@@ -5,6 +5,10 @@
 
 #include "devserver/SessionScript.h"
 
+namespace devserver {
+class GameSession;
+}
+
 namespace devserver::friendworld {
 
 // One dev player of the fixed cast beside the run's real roles: friends, an application and help-battle
@@ -32,5 +36,9 @@ Message findFriends(const Bytes& body, std::string& problem);
 
 // 412: the cast's strangers as recommendations.
 Message recommend();
+
+// 382 to 385, 387 and 388 for a cast member, as the server answers them: 390 (a stranger befriended at once),
+// 391 (an accepted application, a gift sent or taken, with the taken stamina as a player update) or 392.
+std::vector<Message> onMessage(GameSession& session, int32_t id, const Bytes& body);
 
 }  // namespace devserver::friendworld

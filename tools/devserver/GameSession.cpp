@@ -114,6 +114,13 @@ std::vector<Message> GameSession::onMessage(int32_t id, const Bytes& body) {
     }
     case MsgKey::MsgId_Friend_RecommendInfo:
       return {friendworld::recommend()};
+    case MsgKey::MsgId_Friend_RequestAddFriend:
+    case MsgKey::MsgId_Friend_AgreeAddFriend:
+    case MsgKey::MsgId_Friend_RefuseAddFriend:
+    case MsgKey::MsgId_Friend_RemoveFriend:
+    case MsgKey::MsgId_Friend_SendStamina:
+    case MsgKey::MsgId_Friend_AcceptStamina:
+      return inGame_ ? friendworld::onMessage(*this, id, body) : std::vector<Message>{};
     case MsgKey::MsgId_Battle_BattleFinished:
     case MsgKey::MsgId_Battle_BattleTowerFinished:
       return onFinished();
