@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "FriendFixture.h"
+#include "session/net/Connection.h"
+#include "session/protocal/ProtocalLoginState.h"
 #include "social/friend/LookPlayerCtrl.h"
 #include "social/friend/SamePlayerModel.h"
 #include "uikit/alert/Alert.h"
@@ -207,6 +209,20 @@ TEST_F(FriendMessages, AQualitySixteenLeaderAsksForItsRushLevelAtHome) {
   const auto got = server.received(882);
   ASSERT_EQ(got.size(), 2u);
   EXPECT_EQ(got[0].body, Body().i32(0).i32(1).bytes());
+}
+
+// On a cross-server world the same records ask for nothing.
+TEST_F(FriendMessages, ACrossServerWorldAsksForNoRushLevel) {
+  dispatch(124, Body().str("127.0.0.1").i32(server.gamePort()).u32(7).i32(1).bytes());
+  ASSERT_TRUE(
+      peer::pumpUntil([&] { return server.gameAccepts() >= 2 && game::Connection::getInstance().isConnected(); }));
+  ASSERT_EQ(game::ProtocalLoginState::getInstance().fromWorldId(), 7);
+  dispatch(389, records({{.actor = 1, .card = 107}}));
+  dispatch(390, friendRecord({.actor = 2, .card = 107}));
+  proto().requestRecommendFriend();
+  waitFor(412);
+  EXPECT_EQ(server.count(882), 0u);
+  EXPECT_EQ(model().friendList().size(), 2u);
 }
 
 TEST_F(FriendMessages, DetailsSameLevelPlayersAndRecommendations) {
