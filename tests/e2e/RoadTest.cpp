@@ -1504,8 +1504,9 @@ TEST_F(Road, AVeteranPromotesHoldsAMixedRoomAndReopensTheDomainTierItLeft) {
   EXPECT_GT(distinctColours(artefacts / "arena_mixed.png", 40, 120, 660, 320), 20u) << "the difficulty buttons";
   EXPECT_GT(distinctColours(artefacts / "arena_domain.png", 50, 105, 656, 523), 20u) << "the tier 4 grid";
 }
-// The help-battle road: the stage's help-battle list shows the dev cast's cells; a tap on the first friend is
-// announced (306), granted (310), claimed (394) and fought (141) at once.
+// The help-battle road: the stage's help-battle list shows the dev cast's cells; a refusal answered OK keeps the
+// list, "布阵" opens the formation whose return comes back, and a tap on the first friend is announced (306),
+// granted (310), claimed (394) and fought (141) at once.
 TEST_F(Road, AHelpBattleFriendChosenOnTheListJoinsTheStagesFight) {
   auto extra = kNoTutorial;
   extra.push_back("--log");
@@ -1513,13 +1514,17 @@ TEST_F(Road, AHelpBattleFriendChosenOnTheListJoinsTheStagesFight) {
   ASSERT_TRUE(servers);
   auto r = runClient("help_battle.txt");
   EXPECT_EQ(r.exitCode, 0) << r.out << r.err;
-  for (const char* screen : {"BARRIER_SCREEN", "HELPLIST_SCREEN", "SCREEN_BATTLE_BARRIER"})
+  for (const char* screen : {"BARRIER_SCREEN", "HELPLIST_SCREEN", "CARDLAYOUT_SCREEN", "SCREEN_BATTLE_BARRIER"})
     EXPECT_TRUE(hasLine(r.out, std::string("screen ") + screen)) << r.out;
   const std::string log = servers->stop(kServerStartMs).err;
-  for (const char* id : {"306", "394", "141"}) EXPECT_EQ(receivedCount(log, id), 1u) << id << "\n" << log;
+  EXPECT_EQ(receivedCount(log, "306"), 4u)
+      << "the refused choice, the plain clear, the formation's silent clear on leaving and the choice\n" << log;
+  for (const char* id : {"394", "141"}) EXPECT_EQ(receivedCount(log, id), 1u) << id << "\n" << log;
+  EXPECT_NE(log.find("lends nobody"), std::string::npos) << log;
   EXPECT_NE(log.find(" -> 310 "), std::string::npos) << log;
   // Three cells in the first row: drawn parts against the campaign floor between the rows.
   for (int x : {36, 334, 632}) EXPECT_GT(distinctColours(artefacts / "help_list.png", x, 120, 283, 230), 20u) << x;
+  EXPECT_GT(distinctColours(artefacts / "help_refused.png", 205, 170, 550, 300), 20u) << "the refusal dialog";
   EXPECT_GT(distinctColours(artefacts / "help_fight.png", 0, 0, 960, 640), 100u) << "the fight";
 }
 }  // namespace
