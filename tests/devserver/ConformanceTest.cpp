@@ -13,6 +13,7 @@
 #include "cards/CardLayoutModel.h"
 #include "devserver/CampaignFight.h"
 #include "devserver/EquipmentWorld.h"
+#include "devserver/PushQueue.h"
 #include "devserver/GrowthWorld.h"
 #include "devserver/ItemWorld.h"
 #include "devserver/SessionScript.h"
@@ -1468,6 +1469,32 @@ TEST_F(DevServerConformance, TheFriendRequestsAreAnswered) {
        {MsgKey::MsgId_Friend_HandleUpdateFriend, MsgKey::MsgId_Entity_UpdateEntity}, nullptr},
   });
   (void)entry;
+}
+
+// A request naming another real role: the application and the gift reach that role through the push queue,
+// the asker's own answers come at once.
+TEST_F(DevServerConformance, AFriendRequestBetweenRealRolesReachesTheOther) {
+  const auto other = enterAs("friendly1", "乙方");
+  const auto them = *accounts.role(other.userId);
+  enterAs("friendly2", "甲方");
+  devserver::PushQueue queue;
+  session->setPushQueue(&queue);
+  auto pushedIds = [&](const std::string& user) {
+    std::vector<int32_t> out;
+    for (auto& p : queue.take()) {
+      EXPECT_EQ(p.user, user);
+      for (const auto& m : p.deed(*session)) out.push_back(m.id);
+    }
+    return out;
+  };
+  EXPECT_TRUE(send(MsgKey::MsgId_Friend_RequestAddFriend, Body().i32(them.actorId).bytes()).empty());
+  EXPECT_EQ(pushedIds(them.user), std::vector<int32_t>{MsgKey::MsgId_Friend_HandleAddFriend});
+  EXPECT_EQ(ids(send(MsgKey::MsgId_Friend_SendStamina, Body().i32(them.actorId).bytes())),
+            std::vector<int32_t>{MsgKey::MsgId_Friend_HandleUpdateFriend});
+  EXPECT_EQ(pushedIds(them.user), std::vector<int32_t>{MsgKey::MsgId_Friend_HandleUpdateFriend});
+  EXPECT_EQ(ids(send(MsgKey::MsgId_Friend_RemoveFriend, Body().i32(them.actorId).bytes())),
+            std::vector<int32_t>{MsgKey::MsgId_Friend_HandleRemoveFriend});
+  EXPECT_EQ(pushedIds(them.user), std::vector<int32_t>{MsgKey::MsgId_Friend_HandleRemoveFriend});
 }
 
 }  // namespace

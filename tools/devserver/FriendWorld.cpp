@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "devserver/GameSession.h"
+#include "devserver/PushQueue.h"
 #include "peer/PeerFrames.h"
 #include "session/net/MsgKey.h"
 #include "session/records/Attr.h"
@@ -17,6 +18,18 @@ namespace {
 constexpr int32_t kOnlineWorld = 1;
 constexpr int32_t kLastLogin = 1'700'000'000;
 
+// A player as a friend record shows it: the cast member or a real role.
+struct Player {
+  int32_t actorId = 0;
+  std::string name;
+  int32_t level = 1;
+  int32_t cardId = 0;
+  int32_t captainSkill = 0;
+};
+
+Player playerOf(const CastMember& m) { return {m.actorId, m.name, m.level, m.cardId, m.captainSkill}; }
+Player playerOf(const Role& r) { return {r.actorId, r.name, r.level, r.cards.empty() ? 0 : r.cards.front().cardId, 0}; }
+
 const CastMember* byId(int32_t actorId) {
   for (const auto& m : cast())
     if (m.actorId == actorId) return &m;
@@ -30,7 +43,8 @@ Body& name64(Body& b, const std::string& name) {
 }
 
 // Card block, equipment block (six empty slots) and tail: the leader card as the records carry it.
-Body& card(Body& b, const CastMember& m) {
+template <class M>
+Body& card(Body& b, const M& m) {
   b.i32(m.cardId).i32(m.actorId * 100).i32(0).i16(0).i16(m.captainSkill).i8(1).i8(m.level);
   return b;
 }
@@ -38,20 +52,24 @@ Body& emptyEquipment(Body& b) {
   for (int slot = 0; slot < 6 * 5; ++slot) b.i32(0);
   return b;
 }
-Body& tail(Body& b, const CastMember& m) { return b.i32(0).i32(800 + 40 * m.level).i32(200 + 10 * m.level); }
+template <class M>
+Body& tail(Body& b, const M& m) {
+  return b.i32(0).i32(800 + 40 * m.level).i32(200 + 10 * m.level);
+}
 
 // The stamina marks of a friend record: sent to the friend, accepted from it, and the friend's gift waiting.
 struct Stamina {
   int32_t sent = 0, accepted = 0, waiting = 1;
 };
 
-Bytes friendRecord(const CastMember& m, int32_t flags, Stamina st = {}) {
+Bytes friendRecord(const Player& m, int32_t flags, Stamina st = {}) {
   Body b;
   b.i32(m.actorId);
   name64(b, m.name).i16(m.level).i32(1000 * m.level).i32(kLastLogin).i32(kOnlineWorld).i8(1).i8(2);
   card(b, m).i32(flags).i8(st.sent).i8(st.accepted).i32(st.waiting).i32(0).i32(0);
   return tail(emptyEquipment(b), m).bytes();
 }
+Bytes friendRecord(const CastMember& m, int32_t flags, Stamina st = {}) { return friendRecord(playerOf(m), flags, st); }
 Bytes friendRecord(const CastMember& m) { return friendRecord(m, m.flags); }
 
 constexpr int32_t kStaminaGift = 2;
@@ -144,6 +162,45 @@ Message recommend() {
   return {MsgKey::MsgId_Friend_RecommendInfo, b.bytes()};
 }
 
+namespace {
+
+// A request between two real roles: the asker's answer, and the other role's through its live connection.
+std::vector<Message> betweenRoles(GameSession& session, int32_t id, const Role& me, const Role& other) {
+  const Player mine = playerOf(me), theirs = playerOf(other);
+  auto tell = [&](const std::string& what, std::vector<Message> messages) {
+    if (auto* queue = session.pushQueue()) queue->push(other.user, what, std::move(messages));
+  };
+  switch (id) {
+    case MsgKey::MsgId_Friend_RequestAddFriend:
+      tell("an application from " + me.name, {{MsgKey::MsgId_Friend_HandleAddFriend, friendRecord(mine, 1)}});
+      session.note("message 382: the application goes to " + other.name);
+      return {};
+    case MsgKey::MsgId_Friend_AgreeAddFriend:
+      tell("a friend in " + me.name, {{MsgKey::MsgId_Friend_HandleAddFriend, friendRecord(mine, 2)}});
+      return {{MsgKey::MsgId_Friend_HandleUpdateFriend, friendRecord(theirs, 2)}};
+    case MsgKey::MsgId_Friend_RefuseAddFriend:
+      return {{MsgKey::MsgId_Friend_HandleRemoveFriend, Body().i32(other.actorId).bytes()}};
+    case MsgKey::MsgId_Friend_RemoveFriend:
+      tell(me.name + " left the friends", {{MsgKey::MsgId_Friend_HandleRemoveFriend, Body().i32(me.actorId).bytes()}});
+      return {{MsgKey::MsgId_Friend_HandleRemoveFriend, Body().i32(other.actorId).bytes()}};
+    case MsgKey::MsgId_Friend_SendStamina:
+      tell("stamina from " + me.name, {{MsgKey::MsgId_Friend_HandleUpdateFriend, friendRecord(mine, 2)}});
+      return {{MsgKey::MsgId_Friend_HandleUpdateFriend, friendRecord(theirs, 2, {.sent = 1, .waiting = 0})}};
+    case MsgKey::MsgId_Friend_AcceptStamina: {
+      Role taker = me;
+      taker.stamina += kStaminaGift;
+      session.storeRole(taker);
+      return {{MsgKey::MsgId_Friend_HandleUpdateFriend, friendRecord(theirs, 2, {.accepted = 1, .waiting = 0})},
+              script::playerUpdate(
+                  taker, {{game::Attr::Player_AcceptStamina, 1, {}}, {game::Attr::Player_Stamina, taker.stamina, {}}})};
+    }
+    default:
+      return {};
+  }
+}
+
+}  // namespace
+
 std::vector<Message> onMessage(GameSession& session, int32_t id, const Bytes& body) {
   BodyReader r(body);
   int32_t actor = 0;
@@ -154,6 +211,8 @@ std::vector<Message> onMessage(GameSession& session, int32_t id, const Bytes& bo
   }
   const CastMember* m = byId(actor);
   if (!m) {
+    if (auto other = session.accounts().roleOfActor(actor); other && session.role())
+      return betweenRoles(session, id, *session.role(), *other);
     session.note(what + " names actor " + std::to_string(actor) + ", whom these servers do not have; dropped");
     return {};
   }

@@ -52,6 +52,7 @@ class GameSession {
   Message refuseFight(const std::string& why);
   // Stores a changed role of the connection (the feature worlds' answers change it).
   void storeRole(const Role& role) { accounts_.update(role); }
+  Accounts& accounts() const { return accounts_; }
 
   // The texts of refused logins and role names (shown by the client in its dialog).
   static constexpr const char* kBadLogin = "账号验证失败，请重新登录";
