@@ -720,9 +720,9 @@ TEST_F(Road, AReplayRunsToTheResultWhereABoxOpens) {
   EXPECT_GT(std::abs(brightness(*result, 512, 380, 330, 90) - brightness(*result, 512, 480, 330, 30)), 5.0);
 }
 
-// The campaign road: town gate, map (elite refused), newest dungeon, open stage, the help-battle list's "跳过", the fight's three
-// waves on the campaign battle screen, the result, and back to the same stage list with the next stage open;
-// back twice leads to the town. The map, the fight and the map after it are pictured.
+// The campaign road: town gate, map (elite refused), newest dungeon, open stage, the help-battle list's "跳过", the
+// fight's three waves on the campaign battle screen, the result, and back to the same stage list with the next stage
+// open; back twice leads to the town. The map, the fight and the map after it are pictured.
 TEST_F(Road, TheCampaignGateLeadsThroughTheMapToAStagesFight) {
   auto servers = startDevServers(false, kNoTutorial);
   ASSERT_TRUE(servers);
@@ -1518,7 +1518,8 @@ TEST_F(Road, AHelpBattleFriendChosenOnTheListJoinsTheStagesFight) {
     EXPECT_TRUE(hasLine(r.out, std::string("screen ") + screen)) << r.out;
   const std::string log = servers->stop(kServerStartMs).err;
   EXPECT_EQ(receivedCount(log, "306"), 4u)
-      << "the refused choice, the plain clear, the formation's silent clear on leaving and the choice\n" << log;
+      << "the refused choice, the plain clear, the formation's silent clear on leaving and the choice\n"
+      << log;
   for (const char* id : {"394", "141"}) EXPECT_EQ(receivedCount(log, id), 1u) << id << "\n" << log;
   EXPECT_NE(log.find("lends nobody"), std::string::npos) << log;
   EXPECT_NE(log.find(" -> 310 "), std::string::npos) << log;
