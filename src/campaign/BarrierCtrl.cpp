@@ -13,6 +13,7 @@
 #include "session/models/ModenManager.h"
 #include "session/records/PlayerCtrl.h"
 #include "shell/events/GameDispatcher.h"
+#include "shell/screens/CtrlRegistry.h"
 #include "shell/screens/ScreenManager.h"
 #include "tables/info/CoefInfo.h"
 #include "tables/text/KeyWord.h"
@@ -108,7 +109,7 @@ void BarrierCtrl::onSelectBarrier(platform::Event& event) {
   startRefused_ = checkEnterNum() || checkStamina(static_cast<int32_t>(stage->getInt("Csv_Stamina"))) ||
                   checkBag(NAME) || checkLead(0);
   if (startRefused_) return;
-  CampaignHooks::fire(CampaignHooks::instance().openHelpBattle);
+  CtrlRegistry::open("HelpBattleFctrl");
 }
 
 bool BarrierCtrl::checkEnterNum() {

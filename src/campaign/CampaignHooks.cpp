@@ -5,18 +5,12 @@
 #include "session/net/Connection.h"
 #include "session/net/MsgKey.h"
 #include "session/net/Order.h"
-#include "shell/screens/CtrlRegistry.h"
 
 namespace game {
 
 CampaignHooks& CampaignHooks::instance() { return platform::Singleton<CampaignHooks>::getInstance(); }
 
 CampaignHooks::CampaignHooks() {
-  openHelpBattle = [] {
-    // The open forgets the way back; it is set after.
-    CtrlRegistry::open("CardLayoutCtrl", true);
-    CtrlRegistry::preScreen("CardLayoutCtrl", "BarrierCtrl");
-  };
   sendBuyBodyForce = [](int32_t count) {
     Order body;
     body.writeInt(count);

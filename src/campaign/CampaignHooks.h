@@ -15,9 +15,6 @@ struct CampaignHooks {
     if (hook) hook(std::forward<A>(args)...);
   }
 
-  // HelpBattleFctrl.openView: the help-battle friend list before a campaign fight. By default the formation
-  // screen in its battle-start mode (where the list's "跳过" leads), returning to the campaign map.
-  std::function<void()> openHelpBattle;
   // ProtocalShopInfo.sendBuyBodyForce(count): the stamina purchase; by default 250 with the count as int32.
   std::function<void(int32_t count)> sendBuyBodyForce;
   // DailyTaskModel.updateCount: the daily counters list refreshes its free-reset line; the default logs.

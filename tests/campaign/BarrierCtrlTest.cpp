@@ -68,7 +68,7 @@ TEST_F(EntryChecks, AChoiceRunsTheChecksInOrderAndStopsAtTheFirstBlock) {
   onMap();
   dispatch(146, Body().i8(0).str("21").bytes());  // elite entries used today
   dispatch(146, Body().i8(1).str("02").bytes());  // hell entries
-  const std::vector<std::string> help = {"openHelpBattle"};
+  const std::vector<std::string> help = {"HelpBattleFctrl"};
   // Entries first: the limit toast alone, nothing else asked.
   auto o = choose(10101);
   EXPECT_TRUE(o.limitToast);
@@ -132,7 +132,7 @@ TEST_F(EntryChecks, TheCampaignScreenCarriesTheChecksWhileItIsUp) {
   ASSERT_EQ(nav->activeScreenID(), "BARRIER_SCREEN");
   ASSERT_TRUE(BarrierCtrl::getInstance().getView());
   EXPECT_EQ(std::any_cast<std::string>(BarrierCtrl::getInstance().openData()), "openFromBattle");
-  EXPECT_EQ(choose(10001).calls, (std::vector<std::string>{"openHelpBattle"}));
+  EXPECT_EQ(choose(10001).calls, (std::vector<std::string>{"HelpBattleFctrl"}));
   game::CtrlRegistry::open("MainUICtrl");
   advance(100);
   ASSERT_EQ(nav->activeScreenID(), "MAINUI_SCREEN");

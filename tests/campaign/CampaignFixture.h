@@ -14,6 +14,7 @@
 #include "platform/controls/Button.h"
 #include "platform/io/Files.h"
 #include "session/records/PlayerCtrl.h"
+#include "shell/screens/CtrlRegistry.h"
 #include "shell/settings/CookiesManager.h"
 #include "shell/settings/CookiesType.h"
 #include "support/Paths.h"
@@ -85,7 +86,7 @@ class CampaignFixture : public cardstest::CardsFixture {
     game::BattleWiring::install();
     game::CampaignWiring::install();
     auto& h = game::CampaignHooks::instance();
-    h.openHelpBattle = [this] { calls.emplace_back("openHelpBattle"); };
+    game::CtrlRegistry::add("HelpBattleFctrl", [this](const std::any&) { calls.emplace_back("HelpBattleFctrl"); });
     h.updateDailyCount = [this] { calls.emplace_back("updateDailyCount"); };
   }
   // A new launch on the same settings store, at the same wall time.

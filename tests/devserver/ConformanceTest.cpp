@@ -19,6 +19,7 @@
 #include "devserver/GrowthWorld.h"
 #include "devserver/ItemWorld.h"
 #include "devserver/QualifyWorld.h"
+#include "devserver/PushQueue.h"
 #include "devserver/SessionScript.h"
 #include "devserver/WorldBossWorld.h"
 #include "session/models/ModenManager.h"
@@ -1833,6 +1834,121 @@ TEST_F(DevServerConformance, TheCrossWorldsQualifyingRequestsAreAnswered) {
       {"leaving", K::MsgId_Qualitying_InOut, Body().i32(0).bytes(), {K::MsgId_Common_ChangeBack}, {}},
   });
   EXPECT_TRUE(send(K::MsgId_Qualitying_InOut).empty()) << "a body without its value is dropped";
+}
+
+}  // namespace
+}  // namespace devservertest
+
+namespace devservertest {
+namespace {
+
+// The friends: the cast's lists after game entry (389 with four friend records, 395 with two strangers), 306
+// granted for a cast friend and refused for the cast member who lends nobody, 394 recorded without an answer,
+// 381 by name and 412.
+TEST_F(DevServerConformance, TheFriendRequestsAreAnswered) {
+  const auto entry = send(MsgKey::MsgId_Login_Login, loginBody("100054"));
+  const auto created = send(MsgKey::MsgId_Login_CreateActor, createBody("交个朋友"));
+  auto payloadOf = [&](int32_t id) {
+    for (const auto& m : created)
+      if (m.id == id) return m.payload;
+    ADD_FAILURE() << "no " << id << " after game entry";
+    return Bytes{};
+  };
+  EXPECT_EQ(payloadOf(MsgKey::MsgId_Friend_UpdateFriendList).size(), 4u * 252) << "four whole friend records";
+  EXPECT_EQ(payloadOf(MsgKey::MsgId_Friend_UpdateAssistList).size(), 2u * 224) << "two whole help-list records";
+  auto result = [](int32_t granted) {
+    return [granted](const std::vector<Message>& out) { EXPECT_EQ(out[0].payload, Body().i8(granted).bytes()); };
+  };
+  walk({
+      {"a cast friend's help",
+       MsgKey::MsgId_Formation_SetAssist,
+       Body().i32(9001).i32(0).bytes(),
+       {MsgKey::MsgId_Formation_SetAssistResponse},
+       result(1)},
+      {"the refusing stranger",
+       MsgKey::MsgId_Formation_SetAssist,
+       Body().i32(9102).i32(0).bytes(),
+       {MsgKey::MsgId_Formation_SetAssistResponse},
+       result(0)},
+      {"a clear",
+       MsgKey::MsgId_Formation_SetAssist,
+       Body().i32(0).i32(0).bytes(),
+       {MsgKey::MsgId_Formation_SetAssistResponse},
+       result(1)},
+      {"the claim", MsgKey::MsgId_Friend_UseAssist, Body().i32(9001).i8(0).bytes(), {}, nullptr},
+      {"a search by name",
+       MsgKey::MsgId_Friend_FindFriends,
+       Body().i32(0).i16(7).raw({0xE6, 0x98, 0x9F, 0xE6, 0xB2, 0xB3, 0}).bytes(),
+       {MsgKey::MsgId_Friend_FindFriends},
+       [](const std::vector<Message>& out) { EXPECT_EQ(out[0].payload.size(), 234u) << "one search record"; }},
+      {"a search for nobody",
+       MsgKey::MsgId_Friend_FindFriends,
+       Body().i32(0).i16(2).raw({'x', 0}).bytes(),
+       {MsgKey::MsgId_Friend_FindFriends},
+       [](const std::vector<Message>& out) { EXPECT_TRUE(out[0].payload.empty()); }},
+      {"the recommendations",
+       MsgKey::MsgId_Friend_RecommendInfo,
+       Bytes{},
+       {MsgKey::MsgId_Friend_RecommendInfo},
+       [](const std::vector<Message>& out) { EXPECT_EQ(out[0].payload.at(0), 2) << "the two strangers"; }},
+      {"befriending a stranger",
+       MsgKey::MsgId_Friend_RequestAddFriend,
+       Body().i32(9101).bytes(),
+       {MsgKey::MsgId_Friend_HandleAddFriend},
+       nullptr},
+      {"accepting the application",
+       MsgKey::MsgId_Friend_AgreeAddFriend,
+       Body().i32(9004).bytes(),
+       {MsgKey::MsgId_Friend_HandleUpdateFriend},
+       nullptr},
+      {"refusing it",
+       MsgKey::MsgId_Friend_RefuseAddFriend,
+       Body().i32(9004).bytes(),
+       {MsgKey::MsgId_Friend_HandleRemoveFriend},
+       nullptr},
+      {"removing a friend",
+       MsgKey::MsgId_Friend_RemoveFriend,
+       Body().i32(9002).bytes(),
+       {MsgKey::MsgId_Friend_HandleRemoveFriend},
+       [](const std::vector<Message>& out) { EXPECT_EQ(out[0].payload, Body().i32(9002).bytes()); }},
+      {"sending stamina",
+       MsgKey::MsgId_Friend_SendStamina,
+       Body().i32(9001).bytes(),
+       {MsgKey::MsgId_Friend_HandleUpdateFriend},
+       nullptr},
+      {"taking a friend's stamina",
+       MsgKey::MsgId_Friend_AcceptStamina,
+       Body().i32(9001).bytes(),
+       {MsgKey::MsgId_Friend_HandleUpdateFriend, MsgKey::MsgId_Entity_UpdateEntity},
+       nullptr},
+  });
+  (void)entry;
+}
+
+// A request naming another real role: the application and the gift reach that role through the push queue,
+// the asker's own answers come at once.
+TEST_F(DevServerConformance, AFriendRequestBetweenRealRolesReachesTheOther) {
+  const auto other = enterAs("friendly1", "乙方");
+  const auto them = *accounts.role(other.userId);
+  enterAs("friendly2", "甲方");
+  devserver::PushQueue queue;
+  session->setPushQueue(&queue);
+  auto pushedIds = [&](const std::string& user) {
+    std::vector<int32_t> out;
+    for (auto& p : queue.take()) {
+      EXPECT_EQ(p.user, user);
+      for (const auto& m : p.deed(*session)) out.push_back(m.id);
+    }
+    return out;
+  };
+  EXPECT_TRUE(send(MsgKey::MsgId_Friend_RequestAddFriend, Body().i32(them.actorId).bytes()).empty());
+  EXPECT_EQ(pushedIds(them.user), std::vector<int32_t>{MsgKey::MsgId_Friend_HandleAddFriend});
+  EXPECT_EQ(ids(send(MsgKey::MsgId_Friend_SendStamina, Body().i32(them.actorId).bytes())),
+            std::vector<int32_t>{MsgKey::MsgId_Friend_HandleUpdateFriend});
+  EXPECT_EQ(pushedIds(them.user), std::vector<int32_t>{MsgKey::MsgId_Friend_HandleUpdateFriend});
+  EXPECT_EQ(ids(send(MsgKey::MsgId_Friend_RemoveFriend, Body().i32(them.actorId).bytes())),
+            std::vector<int32_t>{MsgKey::MsgId_Friend_HandleRemoveFriend});
+  EXPECT_EQ(pushedIds(them.user), std::vector<int32_t>{MsgKey::MsgId_Friend_HandleRemoveFriend});
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "DevServerFixture.h"
 #include "devserver/CardWorld.h"
+#include "devserver/FriendWorld.h"
 #include "devserver/GameSession.h"
 #include "devserver/SessionScript.h"
 #include "session/records/Card.h"
@@ -229,15 +230,18 @@ TEST_F(DevServerScript, FormationRequestsMoveCardsAndSetTheTeam) {
     EXPECT_TRUE(devserver::cardworld::setTeam(role, bad, problem).empty());
   EXPECT_EQ(posOf(d), 4);
 
-  // 306 is answered with 310 in every case: a withdrawal granted, a friend or a cut body refused.
+  // 306 is answered with 310 in every case: a withdrawal or a cast friend granted, a stranger nobody has, the
+  // refusing cast member or a cut body refused.
   struct Assist {
     peer::Bytes body;
     int32_t granted;
   };
   for (const auto& c : std::vector<Assist>{{peer::Body().i32(0).i32(0).bytes(), 1},
+                                           {peer::Body().i32(9001).i32(2).bytes(), 1},
+                                           {peer::Body().i32(9102).i32(2).bytes(), 0},
                                            {peer::Body().i32(5).i32(2).bytes(), 0},
                                            {peer::Body().i32(5).bytes(), 0}}) {
-    auto answer = devserver::cardworld::setAssist(c.body, problem);
+    auto answer = devserver::friendworld::setAssist(c.body, problem);
     EXPECT_EQ(answer.id, MsgKey::MsgId_Formation_SetAssistResponse);
     EXPECT_EQ(answer.payload, peer::Body().i8(c.granted).bytes());
   }

@@ -720,16 +720,16 @@ TEST_F(Road, AReplayRunsToTheResultWhereABoxOpens) {
   EXPECT_GT(std::abs(brightness(*result, 512, 380, 330, 90) - brightness(*result, 512, 480, 330, 30)), 5.0);
 }
 
-// The campaign road: town gate, map (elite refused), newest dungeon, open stage, formation, the fight's three
-// waves on the campaign battle screen, the result, and back to the same stage list with the next stage open;
-// back twice leads to the town. The map, the fight and the map after it are pictured.
+// The campaign road: town gate, map (elite refused), newest dungeon, open stage, the help-battle list's "跳过", the
+// fight's three waves on the campaign battle screen, the result, and back to the same stage list with the next stage
+// open; back twice leads to the town. The map, the fight and the map after it are pictured.
 TEST_F(Road, TheCampaignGateLeadsThroughTheMapToAStagesFight) {
   auto servers = startDevServers(false, kNoTutorial);
   ASSERT_TRUE(servers);
   auto r = runClient("campaign.txt");
   ASSERT_EQ(r.exitCode, 0) << r.out << r.err;
   for (const char* screen :
-       {"MAINUI_SCREEN", "BARRIER_SCREEN", "CARDLAYOUT_SCREEN", "SCREEN_BATTLE_BARRIER", "SCREEN_BATTLE_REPORT"})
+       {"MAINUI_SCREEN", "BARRIER_SCREEN", "HELPLIST_SCREEN", "SCREEN_BATTLE_BARRIER", "SCREEN_BATTLE_REPORT"})
     EXPECT_TRUE(hasLine(r.out, std::string("screen ") + screen)) << r.out;
   for (const char* file : {"campaign_map.png", "campaign_stages.png", "campaign_fight.png", "campaign_back.png"}) {
     SCOPED_TRACE(file);
@@ -771,7 +771,7 @@ TEST_F(Road, AStageWithoutStaminaOffersItsPurchaseAndThenStartsTheFight) {
   ASSERT_TRUE(servers);
   auto r = runClient("campaign_stamina.txt");
   EXPECT_EQ(r.exitCode, 0) << r.out << r.err;
-  for (const char* screen : {"BARRIER_SCREEN", "CARDLAYOUT_SCREEN", "SCREEN_BATTLE_BARRIER"})
+  for (const char* screen : {"BARRIER_SCREEN", "HELPLIST_SCREEN", "SCREEN_BATTLE_BARRIER"})
     EXPECT_TRUE(hasLine(r.out, std::string("screen ") + screen)) << r.out;
   const std::string log = servers->stop(kServerStartMs).err;
   auto received = [&](const std::string& id) { return receivedCount(log, id); };
@@ -830,15 +830,8 @@ TEST_F(Road, ANewPlayerFollowsTheTutorialThroughTheFirstFightAndTheTeam) {
   EXPECT_GT(colours("np_deployed.png", 796, 340, 108, 108), 30u) << "card 10204 dragged to place 1";
   EXPECT_GT(colours("np_map2.png", 20, 95, 150, 510), 60u) << "the map's dungeon after guide 2";
   EXPECT_GT(colours("np_dungeon.png", 10, 85, 175, 530), 60u) << "the first dungeon under the pointer";
-  // The first fight's tip "开始战斗吧！" leaves the grid free: each row's empty cell on the left (places 6 to 8) looks
-  // as the empty cell on the right (places 0 to 2), both under the same dim.
-  auto start = shot(artefacts / "np_start.png");
-  ASSERT_TRUE(start);
-  for (int row = 0; row < 3; ++row) {
-    const int y = 222 + row * 118;
-    const double left = brightness(*start, 572, y, 108, 108), right = brightness(*start, 796, y, 108, 108);
-    EXPECT_NEAR(left, right, right * 0.02) << "row " << row << " of the grid under the tip";
-  }
+  // The first fight's tip "选择一个助战好友吧！" points at the first friend's cell, drawn inside the guide's hole.
+  EXPECT_GT(colours("np_start.png", 36, 120, 283, 230), 20u) << "the first friend's cell";
   // The campaign pointer at the second stage, whose tile is grey (its level not reached), and at the town's
   // campaign building.
   auto pointer = shot(artefacts / "np_pointer_stage.png");
@@ -895,7 +888,7 @@ TEST_F(Road, TwoFightsBackToBackReleaseTheirSheetsAndLeaveTheTownsTotalSteady) {
     for (const auto& sheet : town[i].battleSheets)
       EXPECT_TRUE(sheet.rfind("skill_name_", 0) == 0 || sheet.rfind("buff_name_", 0) == 0)
           << "the battle screen's " << sheet << " outlived it";
-  for (const char* screen : {"CARDLAYOUT_SCREEN", "SCREEN_BATTLE_BARRIER", "SCREEN_BATTLE_REPORT"})
+  for (const char* screen : {"HELPLIST_SCREEN", "SCREEN_BATTLE_BARRIER", "SCREEN_BATTLE_REPORT"})
     EXPECT_NE(r.out.find(std::string("textures ") + screen + ": "), std::string::npos) << screen;
 
   // One line a turn: frame, wall and CPU microseconds, screen; both fights' screens among them.
@@ -1066,7 +1059,7 @@ TEST_F(Road, ANewPlayerAtLevel20FightsUnattendedLosesBuysStaminaClimbsTwiceAndCo
   ASSERT_TRUE(servers);
   auto r = runClient("new_player_level20.txt", {}, kLongRoadLimitMs);
   EXPECT_EQ(r.exitCode, 0) << r.err;
-  for (const char* screen : {"MAINUI_SCREEN", "BARRIER_SCREEN", "CARDLAYOUT_SCREEN", "SCREEN_BATTLE_BARRIER",
+  for (const char* screen : {"MAINUI_SCREEN", "BARRIER_SCREEN", "HELPLIST_SCREEN", "SCREEN_BATTLE_BARRIER",
                              "SCREEN_BATTLE_REPORT", "TOWER_MOVE", "SCREEN_BATTLE_TOWER"})
     EXPECT_TRUE(hasLine(r.out, std::string("screen ") + screen)) << r.out;
   auto again = runClient("new_player_level20_again.txt");
@@ -1129,7 +1122,7 @@ TEST_F(Road, ANewPlayerRestsBetweenWavesMovesACaptainAndRevivesAFallenCardForGol
   ASSERT_TRUE(servers);
   auto r = runClient("new_player_rest.txt");
   EXPECT_EQ(r.exitCode, 0) << r.err;
-  for (const char* screen : {"BARRIER_SCREEN", "CARDLAYOUT_SCREEN", "SCREEN_BATTLE_BARRIER", "SCREEN_BATTLE_REPORT"})
+  for (const char* screen : {"BARRIER_SCREEN", "HELPLIST_SCREEN", "SCREEN_BATTLE_BARRIER", "SCREEN_BATTLE_REPORT"})
     EXPECT_TRUE(hasLine(r.out, std::string("screen ") + screen)) << r.out;
 
   const std::string log = servers->stop(kServerStartMs).err;
@@ -1664,5 +1657,29 @@ TEST_F(Road, AVeteranIsSwitchedToTheCrossWorldsQualifyingAndLeavesItOnTheWayToTo
       << "the town stays on the cross world";
 }
 
+// The help-battle road: the stage's help-battle list shows the dev cast's cells; a refusal answered OK keeps the
+// list, "布阵" opens the formation whose return comes back, and a tap on the first friend is announced (306),
+// granted (310), claimed (394) and fought (141) at once.
+TEST_F(Road, AHelpBattleFriendChosenOnTheListJoinsTheStagesFight) {
+  auto extra = kNoTutorial;
+  extra.push_back("--log");
+  auto servers = startDevServers(false, extra);
+  ASSERT_TRUE(servers);
+  auto r = runClient("help_battle.txt");
+  EXPECT_EQ(r.exitCode, 0) << r.out << r.err;
+  for (const char* screen : {"BARRIER_SCREEN", "HELPLIST_SCREEN", "CARDLAYOUT_SCREEN", "SCREEN_BATTLE_BARRIER"})
+    EXPECT_TRUE(hasLine(r.out, std::string("screen ") + screen)) << r.out;
+  const std::string log = servers->stop(kServerStartMs).err;
+  EXPECT_EQ(receivedCount(log, "306"), 4u)
+      << "the refused choice, the plain clear, the formation's silent clear on leaving and the choice\n"
+      << log;
+  for (const char* id : {"394", "141"}) EXPECT_EQ(receivedCount(log, id), 1u) << id << "\n" << log;
+  EXPECT_NE(log.find("lends nobody"), std::string::npos) << log;
+  EXPECT_NE(log.find(" -> 310 "), std::string::npos) << log;
+  // Three cells in the first row: drawn parts against the campaign floor between the rows.
+  for (int x : {36, 334, 632}) EXPECT_GT(distinctColours(artefacts / "help_list.png", x, 120, 283, 230), 20u) << x;
+  EXPECT_GT(distinctColours(artefacts / "help_refused.png", 205, 170, 550, 300), 20u) << "the refusal dialog";
+  EXPECT_GT(distinctColours(artefacts / "help_fight.png", 0, 0, 960, 640), 100u) << "the fight";
+}
 }  // namespace
 }  // namespace e2e

@@ -42,5 +42,7 @@ bool writeSkillEffectFiles(const std::filesystem::path& root);
 
 // Mail's list, row, reader and attachment pictures.
 bool writeMailFiles(const std::filesystem::path& root);
+// The help-battle list's title picture.
+bool writeFriendFiles(const std::filesystem::path& root);
 
 }  // namespace devpack

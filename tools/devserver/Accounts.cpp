@@ -138,6 +138,13 @@ bool Accounts::actorExists(int32_t actorId) const {
   return std::any_of(roles_.begin(), roles_.end(), [&](const auto& r) { return r.second.actorId == actorId; });
 }
 
+std::optional<Role> Accounts::roleOfActor(int32_t actorId) const {
+  std::lock_guard<std::mutex> lock(mutex_);
+  for (const auto& [user, r] : roles_)
+    if (r.actorId == actorId) return r;
+  return std::nullopt;
+}
+
 Accounts::NameCheck Accounts::checkNameForm(const std::string& name) {
   if (name.size() < kMinNameBytes) return NameCheck::Short;
   if (name.size() > kMaxNameBytes) return NameCheck::Long;

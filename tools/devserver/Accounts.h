@@ -174,6 +174,8 @@ class Accounts {
 
   std::optional<Role> role(const std::string& user) const;
   bool actorExists(int32_t actorId) const;
+  // The role of an actor id, or none.
+  std::optional<Role> roleOfActor(int32_t actorId) const;
 
   enum class NameCheck { Ok, Short, Long, Broken, Filtered, Taken };
   static NameCheck checkNameForm(const std::string& name);

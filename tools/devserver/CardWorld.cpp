@@ -192,17 +192,4 @@ std::vector<Message> setTeam(Role& role, const Bytes& body, std::string& problem
   return out;
 }
 
-Message setAssist(const Bytes& body, std::string& problem) {
-  BodyReader r(body);
-  int32_t actor = 0, pos = 0;
-  // No friends to lend here: only the withdrawal (actor 0, position 0) is granted.
-  if (!(r.i32(actor) && r.i32(pos))) {
-    problem = "message 306 is shorter than its actor and position; refused";
-    actor = pos = -1;
-  } else if (actor != 0 || pos != 0) {
-    problem = "message 306 asks for the help of actor " + std::to_string(actor) + ", whom these servers do not have";
-  }
-  return Message{MsgKey::MsgId_Formation_SetAssistResponse, Body().i8(actor == 0 && pos == 0 ? 1 : 0).bytes()};
-}
-
 }  // namespace devserver::cardworld

@@ -45,9 +45,6 @@ std::vector<Message> setLayout(Role& role, const Bytes& body, std::string& probl
 // the entity updates (188) of the lock bit of every card that joined or left. Nothing for another type, no
 // captain, a card listed twice or one the role does not own.
 std::vector<Message> setTeam(Role& role, const Bytes& body, std::string& problem);
-// 306 (int32 actor, int32 position): the help-battle friend; answered with 310: 1 (accepted) for a
-// withdrawal (0, 0) and 0 (refused) otherwise, as these servers have no friends to lend.
-Message setAssist(const Bytes& body, std::string& problem);
 
 }  // namespace cardworld
 

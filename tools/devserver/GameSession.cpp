@@ -10,6 +10,7 @@
 #include "devserver/CardWorld.h"
 #include "devserver/CrossWorld.h"
 #include "devserver/EquipmentWorld.h"
+#include "devserver/FriendWorld.h"
 #include "devserver/GoddessWorld.h"
 #include "devserver/GrowthWorld.h"
 #include "devserver/ItemWorld.h"
@@ -89,7 +90,7 @@ std::vector<Message> GameSession::onMessage(int32_t id, const Bytes& body) {
       return onFormation(body, &cardworld::setTeam);
     case MsgKey::MsgId_Formation_SetAssist: {
       std::string problem;
-      auto answer = cardworld::setAssist(body, problem);
+      auto answer = friendworld::setAssist(body, problem);
       if (!problem.empty()) note(problem);
       return {answer};
     }
@@ -101,11 +102,31 @@ std::vector<Message> GameSession::onMessage(int32_t id, const Bytes& body) {
       return inGame_ ? campaignfight::onGetBox(*this, accounts_, body) : std::vector<Message>{};
     case MsgKey::MsgId_Formation_Relive:
       return inGame_ ? campaignfight::onRelive(*this, accounts_, body) : std::vector<Message>{};
-    case MsgKey::MsgId_Friend_UseAssist:
-      // No friends to lend on these servers: the request is only written down.
-      note("message " + std::to_string(id) + " " + std::string(MsgKey::nameOf(id)) + " (" +
-           std::to_string(body.size()) + " bytes) logged; no friends here");
+    case MsgKey::MsgId_Friend_UseAssist: {
+      // The claim of the help-battle friend has no answer of its own: it is recorded.
+      BodyReader r(body);
+      int32_t actor = 0, pos = 0;
+      if (r.i32(actor) && r.i8(pos))
+        note("message 394: actor " + std::to_string(actor) + " helps at position " + std::to_string(pos));
+      else
+        note("message 394 is shorter than its actor and position; dropped");
       return {};
+    }
+    case MsgKey::MsgId_Friend_FindFriends: {
+      std::string problem;
+      auto answer = friendworld::findFriends(body, problem);
+      if (!problem.empty()) note(problem);
+      return {answer};
+    }
+    case MsgKey::MsgId_Friend_RecommendInfo:
+      return {friendworld::recommend()};
+    case MsgKey::MsgId_Friend_RequestAddFriend:
+    case MsgKey::MsgId_Friend_AgreeAddFriend:
+    case MsgKey::MsgId_Friend_RefuseAddFriend:
+    case MsgKey::MsgId_Friend_RemoveFriend:
+    case MsgKey::MsgId_Friend_SendStamina:
+    case MsgKey::MsgId_Friend_AcceptStamina:
+      return inGame_ ? friendworld::onMessage(*this, id, body) : std::vector<Message>{};
     case MsgKey::MsgId_Battle_BattleFinished:
     case MsgKey::MsgId_Battle_BattleTowerFinished:
       return onFinished();
@@ -423,6 +444,7 @@ std::vector<Message> GameSession::enter(Role role) {
   goddessworld::grant(role, pack_);
   auto out = script::gameEntry(role, pack_, t, worldOpened_ > 0 ? worldOpened_ : t);
   for (auto& m : rankworld::entry(role)) out.push_back(std::move(m));
+  for (auto& m : friendworld::entry()) out.push_back(std::move(m));
   for (auto& m : goddessworld::entry(role, pack_)) out.push_back(std::move(m));
   role.lastLogin = t;
   accounts_.update(role);

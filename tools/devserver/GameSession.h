@@ -62,6 +62,7 @@ class GameSession {
   }
   const std::string& crossHost() const { return crossHost_; }
   int crossPort() const { return crossPort_; }
+  Accounts& accounts() const { return accounts_; }
 
   // The texts of refused logins and role names (shown by the client in its dialog).
   static constexpr const char* kBadLogin = "账号验证失败，请重新登录";

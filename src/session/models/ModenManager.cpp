@@ -13,7 +13,6 @@
 #include "session/models/pending/BurnBossModel.h"
 #include "session/models/pending/ColorfulModel.h"
 #include "session/models/pending/FirstPayModel.h"
-#include "session/models/pending/FriendModel.h"
 #include "session/models/pending/GoldenEggModel.h"
 #include "session/models/pending/LimitationModel.h"
 
@@ -56,7 +55,7 @@ ArenaModel& ModenManager::initArenaModel() { return provided<ArenaModel>("ArenaM
 RankModel& ModenManager::initRankModel() { return provided<RankModel>("RankModel"); }
 BurnBossModel& ModenManager::initBurnBossModel() { return slotOf(burnBossModel_); }
 FullWarModel& ModenManager::initFullWarModel() { return provided<FullWarModel>("FullWarModel"); }
-FriendModel& ModenManager::initFriendModel() { return slotOf(friendModel_); }
+FriendModel& ModenManager::initFriendModel() { return provided<FriendModel>("FriendModel"); }
 MailModel& ModenManager::initMailModel() { return provided<MailModel>("MailModel"); }
 ColorfulModel& ModenManager::initColorfulModel() { return slotOf(colorfulModel_); }
 FirstPayModel& ModenManager::initFirstPayModel() { return slotOf(firstPayModel_); }

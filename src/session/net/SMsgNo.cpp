@@ -20,7 +20,6 @@
 #include "session/protocal/pending/ProtocalBlessTrees.h"
 #include "session/protocal/pending/ProtocalBurnBossInfo.h"
 #include "session/protocal/pending/ProtocalChatInfo.h"
-#include "session/protocal/pending/ProtocalFriendInfo.h"
 #include "session/protocal/pending/ProtocalGiveCard.h"
 #include "session/protocal/pending/ProtocalGoldenEggInfo.h"
 #include "session/protocal/pending/ProtocalLuckyEggInfo.h"
@@ -109,6 +108,12 @@ struct PendingFullWar : PendingProtocal {
   PendingFullWar() : PendingProtocal("ProtocalFullWarInfo", {309, 470, 481, 482, 483, 484, 485, 486, 487, 488, 490}) {}
 };
 
+// Friends and help-battle friends until the social subsystem installs its handler class.
+struct PendingFriend : PendingProtocal {
+  PendingFriend()
+      : PendingProtocal("ProtocalFriendInfo", {154, 155, 310, 381, 389, 390, 391, 392, 395, 396, 398, 399, 412}) {}
+};
+
 }  // namespace
 
 bool SMsgNo::install(std::string_view slot, IProtocal& handler) {
@@ -138,7 +143,7 @@ SMsgNo::SMsgNo() {
   slot("ProtocalItemInfo", platform::Singleton<PendingItem>::getInstance());
   slot("ProtocalMessageInfo", ProtocalMessageInfo::getInstance());
   slot("ProtocalAchieveInfo", ProtocalAchieveInfo::getInstance());
-  slot("ProtocalFriendInfo", ProtocalFriendInfo::getInstance());
+  slot("ProtocalFriendInfo", platform::Singleton<PendingFriend>::getInstance());
   slot("ProtocalShopInfo", ProtocalShopInfo::getInstance());
   slot("ProtocalRankInfo", platform::Singleton<PendingRank>::getInstance());
   slot("ProtocalArenaInfo", platform::Singleton<PendingArena>::getInstance());

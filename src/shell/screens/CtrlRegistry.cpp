@@ -72,6 +72,7 @@ const std::map<std::string, std::string>& screens() {
       {"WeekGiftCtrl", S::WEEK_GIFT_SCREEN},
       {"WorldBossCtrl", S::WORLDBOSS},
       {"WorldBossEntranceCtrl", S::WORLDBOSS_ENTRANCE},
+      {"HelpBattleFctrl", S::HELPLIST_SCREEN},
   };
   return ids;
 }
