@@ -3,6 +3,7 @@
 // report (567) and the own statistics (569). The first byte picks the reader; the second the war's type.
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 
 #include "battle/BattleWiring.h"
 #include "campwar/CampWarWiring.h"
@@ -10,9 +11,12 @@
 #include "campwar/campwar/ProtocalCampBattle.h"
 #include "cards/CardsWiring.h"
 #include "platform/core/Log.h"
+#include "platform/core/Singleton.h"
 #include "session/net/Order.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  // Torn down at exit as the client does, newest first, not in static destruction order.
+  std::atexit(platform::destroySingletons);
   platform::log::setLevel(platform::log::Level::Error);
   game::CardsWiring::install();
   game::BattleWiring::install();

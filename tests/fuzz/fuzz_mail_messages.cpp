@@ -3,10 +3,12 @@
 // The first byte picks the reader.
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <string_view>
 
 #include "platform/core/App.h"
 #include "platform/core/Log.h"
+#include "platform/core/Singleton.h"
 #include "session/net/Order.h"
 #include "social/mail/MailModel.h"
 #include "social/mail/MailText.h"
@@ -14,6 +16,8 @@
 #include "social/mail/ProtocalMailInfo.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  // Torn down at exit as the client does, newest first, not in static destruction order.
+  std::atexit(platform::destroySingletons);
   platform::log::setLevel(platform::log::Level::Error);
   platform::App::instance().useManualClock();
   game::MailWiring::install();

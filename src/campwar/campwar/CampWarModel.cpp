@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 
 #include "campaign/BarrierCtrl.h"
 #include "campwar/campwar/CampWarCtrl.h"
@@ -25,6 +27,13 @@ void raise(CampWarModel& m, const char* type, std::any data = {}) {
 int32_t nextFury(int32_t fury) { return fury > 99 ? 1 : fury + 1; }
 
 bool byStreak(const PlayerInfoPtr& a, const PlayerInfoPtr& b) { return a->cw > b->cw; }
+
+// Totals grow from the server's rows; whatever a row claims, they stay within an int.
+void addTo(int32_t& total, int32_t amount) {
+  const int64_t sum = int64_t{total} + amount;
+  total = static_cast<int32_t>(
+      std::clamp<int64_t>(sum, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
+}
 
 }  // namespace
 
@@ -108,26 +117,26 @@ void CampWarModel::addReportList(const PlayerInfoPtr& winner, const PlayerInfoPt
   reportList.push_back({winner, loser, roundTag});
   auto& self = WarSelfInfo::Instance();
   if (!loser) {
-    if (winner->actorId == self.actorId) self.gold += winner->gold;
+    if (winner->actorId == self.actorId) addTo(self.gold, winner->gold);
     raise(*this, BACK_REPORT);
     return;
   }
   if (winner->actorId == self.actorId) {
     self.cw = winner->cw;
-    ++self.wins;
-    self.gold += winner->gold;
-    self.honour += winner->honour;
+    addTo(self.wins, 1);
+    addTo(self.gold, winner->gold);
+    addTo(self.honour, winner->honour);
     self.maxcw = std::max(self.maxcw, self.cw);
   }
   if (isTribe(winner->camp))
-    ++win_bl;
+    addTo(win_bl, 1);
   else
-    ++win_lm;
+    addTo(win_lm, 1);
   if (loser->actorId == self.actorId) {
     self.cw = 0;
-    ++self.loses;
-    self.gold += loser->gold;
-    self.honour += loser->honour;
+    addTo(self.loses, 1);
+    addTo(self.gold, loser->gold);
+    addTo(self.honour, loser->honour);
     self.maxcw = std::max(self.maxcw, self.cw);
   }
   if (isTribe(loser->camp))

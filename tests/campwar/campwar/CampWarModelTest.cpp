@@ -111,6 +111,18 @@ TEST_F(CampWarModelTest, AFightMovesOwnStatisticsFuryWinsHallAndTopList) {
   EXPECT_EQ(war().loses_lm, lm);
 }
 
+// Whatever the rows claim, the own totals stop at the ends of an int.
+TEST_F(CampWarModelTest, OwnTotalsStopAtTheEndsOfAnInt) {
+  dispatch(564, hall({{kSelf, 1}, {2, 2}}));
+  self().gold = INT32_MAX - 5;
+  self().honour = INT32_MIN + 5;
+  self().wins = INT32_MAX;
+  dispatch(567, fight({kSelf, 1, kSelfName, 1, 20, -30}, {2, 2, "乙", 0, 1, 2}));
+  EXPECT_EQ(self().gold, INT32_MAX);
+  EXPECT_EQ(self().honour, INT32_MIN);
+  EXPECT_EQ(self().wins, INT32_MAX);
+}
+
 TEST_F(CampWarModelTest, TheTopListTakesCampsFromTheHallAndKeepsItselfOnAnEmptyBody) {
   dispatch(564, hall({{1, 2}, {2, 1}}));
   dispatch(568, tops({{3, "外", 12}, {1, "甲", 2}, {2, "乙", 9}}));
