@@ -80,6 +80,24 @@ TEST_F(ListTest, OnlyCellsInViewExistAndTheyAreReusedWhileScrolling) {
   EXPECT_EQ(list->maxVerticalScrollPosition(), 100 * 50 - 300);
 }
 
+TEST_F(ListTest, ChangedItemsStayInTheCellsOfTheirPlaces) {
+  list->setDataProvider(items(6));
+  frame();
+  std::vector<std::shared_ptr<Cell>> before;
+  for (int i = 0; i < 6; ++i) before.push_back(cellAt(i));
+  const int made = Cell::created;
+  // Another list of the same length: the item that was fourth now comes first, the others are new.
+  std::vector<DataItem> next;
+  for (int i = 0; i < 6; ++i) next.emplace_back(i == 0 ? std::string("item3") : "new" + std::to_string(i));
+  list->setDataProvider(std::make_shared<ListCollection>(next));
+  frame();
+  EXPECT_EQ(Cell::created, made);
+  EXPECT_EQ(cellAt(0), before[3]) << "the cell that shows an item keeps it";
+  for (int i : {1, 2, 4, 5}) EXPECT_EQ(cellAt(i), before[i]) << "a changed item takes the cell of its place " << i;
+  EXPECT_EQ(cellAt(3), before[0]);
+  for (auto& c : before) EXPECT_EQ(c->parent(), before[0]->parent()) << "no cell left the list";
+}
+
 TEST_F(ListTest, ACellKeptAfterItsListIsGoneHasNoOwner) {
   list->setDataProvider(items(5));
   auto held = list->itemRendererAt(0);
