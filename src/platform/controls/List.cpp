@@ -341,16 +341,22 @@ void List::assignRenderers(const std::vector<int>& visible) {
       still.push_back(i);
     }
   }
+  // A changed item goes to the cell that showed its place before, when no other item took that cell: rows
+  // that update in place (a ranking) keep most of their texts, so their labels need no new layout.
+  std::vector<int> homeless;
   for (int i : still) {
-    // A changed item goes to the cell that showed its place before: rows that update in place (a ranking)
-    // keep most of their texts, so their labels need no new layout.
     auto before = previous.find(i);
-    auto it = before == previous.end() ? candidates.end()
-                                       : std::find(candidates.begin(), candidates.end(), before->second);
+    auto it =
+        before == previous.end() ? candidates.end() : std::find(candidates.begin(), candidates.end(), before->second);
     if (it != candidates.end()) {
       next[i] = *it;
       candidates.erase(it);
-    } else if (!candidates.empty()) {
+    } else {
+      homeless.push_back(i);
+    }
+  }
+  for (int i : homeless) {
+    if (!candidates.empty()) {
       next[i] = candidates.back();
       candidates.pop_back();
     } else {
