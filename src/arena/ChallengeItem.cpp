@@ -2,8 +2,6 @@
 
 #include "arena/HeroesInfo.h"
 #include "cards/CardPartModen.h"
-#include "platform/core/Singleton.h"
-#include "platform/tween/Juggler.h"
 #include "session/records/PlayerCtrl.h"
 #include "shell/resources/Assets.h"
 #include "uikit/controls/ComponentsFactory.h"
@@ -86,22 +84,9 @@ void ChallengeItem::selectDraw() {
   if (select_) select_->setVisible(isSelected());
 }
 
-void ChallengeItem::startBlink() {
-  if (blink_) return;
-  challenge_->setAlpha(1);
-  blink_ = std::make_shared<platform::Tween>(challenge_, BLINK_SECONDS, platform::Ease::EaseInOut);
-  blink_->fadeTo(0);
-  blink_->setReverse(true);
-  blink_->setRepeatCount(0);
-  platform::Juggler::main().add(blink_);
-}
+void ChallengeItem::startBlink() { blink_.start(challenge_, BLINK_SECONDS); }
 
-void ChallengeItem::stopBlink() {
-  if (!blink_) return;
-  if (platform::Singleton<platform::Juggler>::exists()) platform::Juggler::main().remove(blink_.get());
-  blink_.reset();
-  if (challenge_) challenge_->setAlpha(1);
-}
+void ChallengeItem::stopBlink() { blink_.stop(); }
 
 void ChallengeItem::dispose() {
   stopBlink();

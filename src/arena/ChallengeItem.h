@@ -2,9 +2,9 @@
 #include <memory>
 
 #include "platform/display/Image.h"
-#include "platform/tween/Tween.h"
 #include "uikit/controls/ListItemRenderer.h"
 #include "uikit/icons/Avatar.h"
+#include "uikit/widgets/Blink.h"
 #include "uikit/widgets/MyLabel.h"
 
 namespace game {
@@ -28,7 +28,7 @@ class ChallengeItem : public ListItemRenderer {
   const std::shared_ptr<MyLabel>& challengeLabel() const { return challenge_; }
   const std::shared_ptr<Avatar>& avatar() const { return avatar_; }
   const std::string& captionName() const { return captionName_; }
-  bool blinking() const { return static_cast<bool>(blink_); }
+  bool blinking() const { return blink_.running(); }
 
  protected:
   void initialize() override;
@@ -42,7 +42,7 @@ class ChallengeItem : public ListItemRenderer {
   std::shared_ptr<platform::Image> bg_, select_, caption_;
   std::shared_ptr<MyLabel> name_, level_, order_, challenge_;
   std::shared_ptr<Avatar> avatar_;
-  std::shared_ptr<platform::Tween> blink_;
+  Blink blink_;
   std::string captionName_;
 };
 

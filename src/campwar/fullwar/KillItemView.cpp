@@ -3,9 +3,7 @@
 #include "campwar/fullwar/FullWarCtrl.h"
 #include "campwar/fullwar/FullWarModel.h"
 #include "cards/CardPartModen.h"
-#include "platform/core/Singleton.h"
 #include "platform/display/TouchEvent.h"
-#include "platform/tween/Juggler.h"
 #include "uikit/controls/ComponentsFactory.h"
 #include "uikit/controls/DisplayFilters.h"
 
@@ -96,22 +94,9 @@ void KillItemView::onTouch(platform::Event& e) {
   FullWarCtrl::getInstance().challenge(index_);
 }
 
-void KillItemView::startBlink() {
-  if (blink_) return;
-  challenge_->setAlpha(1);
-  blink_ = std::make_shared<platform::Tween>(challenge_, BLINK_SECONDS, platform::Ease::EaseInOut);
-  blink_->fadeTo(0);
-  blink_->setReverse(true);
-  blink_->setRepeatCount(0);
-  platform::Juggler::main().add(blink_);
-}
+void KillItemView::startBlink() { blink_.start(challenge_, BLINK_SECONDS); }
 
-void KillItemView::stopBlink() {
-  if (!blink_) return;
-  if (platform::Singleton<platform::Juggler>::exists()) platform::Juggler::main().remove(blink_.get());
-  blink_.reset();
-  if (challenge_) challenge_->setAlpha(1);
-}
+void KillItemView::stopBlink() { blink_.stop(); }
 
 void KillItemView::dispose() {
   if (isDisposed()) return;

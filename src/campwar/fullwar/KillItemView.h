@@ -6,8 +6,8 @@
 #include "platform/controls/Button.h"
 #include "platform/display/Image.h"
 #include "platform/display/Sprite.h"
-#include "platform/tween/Tween.h"
 #include "uikit/icons/Avatar.h"
+#include "uikit/widgets/Blink.h"
 #include "uikit/widgets/MyLabel.h"
 
 namespace game {
@@ -38,7 +38,7 @@ class KillItemView : public platform::Sprite {
   const std::shared_ptr<platform::Button>& replayButton() const { return replay_; }
   const std::shared_ptr<Avatar>& avatar() const { return avatar_; }
   bool greyed() const;
-  bool blinking() const { return static_cast<bool>(blink_); }
+  bool blinking() const { return blink_.running(); }
 
  private:
   void onTouch(platform::Event& e);
@@ -51,7 +51,7 @@ class KillItemView : public platform::Sprite {
   std::shared_ptr<MyLabel> name_, level_, power_, challenge_;
   std::shared_ptr<Avatar> avatar_;
   std::shared_ptr<platform::Button> replay_;
-  std::shared_ptr<platform::Tween> blink_;
+  Blink blink_;
 };
 
 }  // namespace game

@@ -148,8 +148,8 @@ TEST_F(MailScreenTest, ReaderButtonsFollowTheSenderAndClaimOrDelete) {
   ASSERT_TRUE(screen->readerShown());
   EXPECT_TRUE(reader->replyButton()->visible());
   EXPECT_FALSE(reader->systemMark()->visible());
-  EXPECT_EQ(reader->titleLabel()->text(), "链接**");
-  EXPECT_EQ(reader->bodyLabel()->text(), "1101红");
+  EXPECT_EQ(reader->titleLabel()->text(), "<a href='eve") << "a player's tags show as typed";
+  EXPECT_EQ(reader->bodyLabel()->text(), "{card}1101{/card}<font color='#ff0000'>红</font>");
   EXPECT_TRUE(reader->icons().empty());
   press(reader->claimButton());  // no attachments: deleted
   EXPECT_FALSE(screen->readerShown());
