@@ -322,9 +322,12 @@ void List::assignRenderers(const std::vector<int>& visible) {
       open.push_back(i);
     }
   }
-  for (auto& [i, r] : active_) candidates.push_back(r);
+  // Pooled cells first: the ones taken from the back are still on the list, so a changed item costs no
+  // removal from the list and no adding back of another cell.
   for (auto& r : pool_) candidates.push_back(r);
-  active_.clear();
+  for (auto& [i, r] : active_) candidates.push_back(r);
+  std::map<int, ItemRendererPtr> previous;
+  previous.swap(active_);
   pool_.clear();
   // A cell that shows the same item elsewhere keeps it (no redraw of its data).
   std::vector<int> still;
@@ -338,7 +341,21 @@ void List::assignRenderers(const std::vector<int>& visible) {
       still.push_back(i);
     }
   }
+  // A changed item goes to the cell that showed its place before, when no other item took that cell: rows
+  // that update in place (a ranking) keep most of their texts, so their labels need no new layout.
+  std::vector<int> homeless;
   for (int i : still) {
+    auto before = previous.find(i);
+    auto it =
+        before == previous.end() ? candidates.end() : std::find(candidates.begin(), candidates.end(), before->second);
+    if (it != candidates.end()) {
+      next[i] = *it;
+      candidates.erase(it);
+    } else {
+      homeless.push_back(i);
+    }
+  }
+  for (int i : homeless) {
     if (!candidates.empty()) {
       next[i] = candidates.back();
       candidates.pop_back();

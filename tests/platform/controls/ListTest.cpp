@@ -80,6 +80,23 @@ TEST_F(ListTest, OnlyCellsInViewExistAndTheyAreReusedWhileScrolling) {
   EXPECT_EQ(list->maxVerticalScrollPosition(), 100 * 50 - 300);
 }
 
+TEST_F(ListTest, ChangedItemsStayInTheCellsOfTheirPlaces) {
+  auto data = items(6);
+  list->setDataProvider(data);
+  frame();
+  std::vector<std::shared_ptr<Cell>> before;
+  for (int i = 0; i < 6; ++i) before.push_back(cellAt(i));
+  const int made = Cell::created;
+  // The rows change in place: the item that was fifth is now second, the others behind the first are new.
+  for (int i = 1; i < 6; ++i) data->setItemAt(DataItem(i == 1 ? std::string("item4") : "new" + std::to_string(i)), i);
+  frame();
+  EXPECT_EQ(Cell::created, made);
+  EXPECT_EQ(cellAt(1), before[4]) << "the cell that shows an item keeps it";
+  for (int i : {0, 2, 3, 5}) EXPECT_EQ(cellAt(i), before[i]) << "a changed item takes the cell of its place " << i;
+  EXPECT_EQ(cellAt(4), before[1]);
+  for (auto& c : before) EXPECT_EQ(c->parent(), before[0]->parent()) << "no cell left the list";
+}
+
 TEST_F(ListTest, ACellKeptAfterItsListIsGoneHasNoOwner) {
   list->setDataProvider(items(5));
   auto held = list->itemRendererAt(0);
