@@ -256,7 +256,8 @@ void Accounts::applyGrowthOptions(Role& draft) {
       card->level = std::max(card->level, e.level);
       draft.gold = std::max(draft.gold, e.gold);
       for (const auto& [id, n] : e.items) {
-        auto held = std::find_if(draft.items.begin(), draft.items.end(), [id = id](const auto& i) { return i.first == id; });
+        auto held =
+            std::find_if(draft.items.begin(), draft.items.end(), [id = id](const auto& i) { return i.first == id; });
         if (held == draft.items.end())
           draft.items.emplace_back(id, n);
         else
