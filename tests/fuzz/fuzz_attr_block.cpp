@@ -1,16 +1,12 @@
 // The attribute-mask block reader over arbitrary bodies, as a player record and as a card.
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 
 #include "platform/core/Log.h"
-#include "platform/core/Singleton.h"
 #include "session/records/Card.h"
 #include "session/records/Player.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  // Torn down at exit as the client does, newest first, not in static destruction order.
-  std::atexit(platform::destroySingletons);
   platform::log::setLevel(platform::log::Level::Error);
   return 0;
 }

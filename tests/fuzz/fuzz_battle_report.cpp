@@ -2,18 +2,14 @@
 // the countdown). The first byte picks the reader.
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 
 #include "battle/BattleRewardPacker.h"
 #include "battle/report/BattleReportInfo.h"
 #include "cards/CardsWiring.h"
 #include "platform/core/Log.h"
-#include "platform/core/Singleton.h"
 #include "session/net/Order.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  // Torn down at exit as the client does, newest first, not in static destruction order.
-  std::atexit(platform::destroySingletons);
   platform::log::setLevel(platform::log::Level::Error);
   game::CardsWiring::install();
   return 0;

@@ -3,7 +3,6 @@
 // report (567) and the own statistics (569). The first byte picks the reader; the second the war's type.
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 
 #include "battle/BattleWiring.h"
 #include "campwar/CampWarWiring.h"
@@ -11,12 +10,14 @@
 #include "campwar/campwar/ProtocalCampBattle.h"
 #include "cards/CardsWiring.h"
 #include "platform/core/Log.h"
-#include "platform/core/Singleton.h"
 #include "session/net/Order.h"
+#include "shell/timer/GameTimer.h"
+#include "shell/timer/TimerManager.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  // Torn down at exit as the client does, newest first, not in static destruction order.
-  std::atexit(platform::destroySingletons);
+  // The timer pool before the scheduler, so that it outlives the scheduler when statics go at exit.
+  (void)game::GameTimer::poolSize();
+  (void)game::TimerManager::getInstance();
   platform::log::setLevel(platform::log::Level::Error);
   game::CardsWiring::install();
   game::BattleWiring::install();

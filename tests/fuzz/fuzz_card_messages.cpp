@@ -2,17 +2,13 @@
 // (208), the owned card ids (217) and the formations (304). The first byte picks the reader.
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 
 #include "cards/CardsWiring.h"
 #include "cards/ProtocalCardInfo.h"
 #include "platform/core/Log.h"
-#include "platform/core/Singleton.h"
 #include "session/net/Order.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  // Torn down at exit as the client does, newest first, not in static destruction order.
-  std::atexit(platform::destroySingletons);
   platform::log::setLevel(platform::log::Level::Error);
   game::CardsWiring::install();
   return 0;

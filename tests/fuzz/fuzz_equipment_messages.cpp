@@ -3,7 +3,6 @@
 // byte picks the reader.
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <string>
 
 #include "cards/CardsWiring.h"
@@ -13,7 +12,6 @@
 #include "equipment/ProtocalEquipmentSystem.h"
 #include "platform/codec/Zip.h"
 #include "platform/core/Log.h"
-#include "platform/core/Singleton.h"
 #include "session/models/ModenManager.h"
 #include "session/net/Order.h"
 #include "session/records/Card.h"
@@ -21,8 +19,6 @@
 #include "tables/writer/TableSource.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  // Torn down at exit as the client does, newest first, not in static destruction order.
-  std::atexit(platform::destroySingletons);
   platform::log::setLevel(platform::log::Level::Error);
   game::CardsWiring::install();
   game::EquipmentWiring::install();

@@ -1,15 +1,11 @@
 // The frame reader over arbitrary server bytes, cut into two reads at a point the input chooses.
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 
 #include "platform/core/Log.h"
-#include "platform/core/Singleton.h"
 #include "session/net/FrameReader.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  // Torn down at exit as the client does, newest first, not in static destruction order.
-  std::atexit(platform::destroySingletons);
   platform::log::setLevel(platform::log::Level::Error);
   return 0;
 }

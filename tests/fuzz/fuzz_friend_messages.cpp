@@ -3,12 +3,10 @@
 // (412). The first byte picks the reader; a body that ends inside a field is dropped as the dispatcher drops it.
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 
 #include "cards/CardsWiring.h"
 #include "platform/core/ByteArray.h"
 #include "platform/core/Log.h"
-#include "platform/core/Singleton.h"
 #include "session/models/ModenManager.h"
 #include "session/net/Order.h"
 #include "social/friend/FriendModel.h"
@@ -16,8 +14,6 @@
 #include "social/friend/ProtocalFriendInfo.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  // Torn down at exit as the client does, newest first, not in static destruction order.
-  std::atexit(platform::destroySingletons);
   platform::log::setLevel(platform::log::Level::Error);
   game::CardsWiring::install();
   game::FriendWiring::install();

@@ -2,19 +2,15 @@
 // board (470) and the formation rows (309). The first byte picks the reader.
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 
 #include "battle/BattleWiring.h"
 #include "campwar/CampWarWiring.h"
 #include "campwar/fullwar/ProtocalFullWarInfo.h"
 #include "cards/CardsWiring.h"
 #include "platform/core/Log.h"
-#include "platform/core/Singleton.h"
 #include "session/net/Order.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  // Torn down at exit as the client does, newest first, not in static destruction order.
-  std::atexit(platform::destroySingletons);
   platform::log::setLevel(platform::log::Level::Error);
   game::CardsWiring::install();
   game::BattleWiring::install();

@@ -3,21 +3,22 @@
 // The first byte picks the reader.
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <string_view>
 
 #include "platform/core/App.h"
 #include "platform/core/Log.h"
-#include "platform/core/Singleton.h"
 #include "session/net/Order.h"
+#include "shell/timer/GameTimer.h"
+#include "shell/timer/TimerManager.h"
 #include "social/mail/MailModel.h"
 #include "social/mail/MailText.h"
 #include "social/mail/MailWiring.h"
 #include "social/mail/ProtocalMailInfo.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  // Torn down at exit as the client does, newest first, not in static destruction order.
-  std::atexit(platform::destroySingletons);
+  // The timer pool before the scheduler, so that it outlives the scheduler when statics go at exit.
+  (void)game::GameTimer::poolSize();
+  (void)game::TimerManager::getInstance();
   platform::log::setLevel(platform::log::Level::Error);
   platform::App::instance().useManualClock();
   game::MailWiring::install();

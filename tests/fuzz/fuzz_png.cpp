@@ -8,12 +8,10 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <cstring>
 #include <vector>
 
 #include "platform/core/Log.h"
-#include "platform/core/Singleton.h"
 #include "platform/media/Image.h"
 #include "platform/media/PngDecoder.h"
 
@@ -73,8 +71,6 @@ std::vector<uint8_t> wellFormedStart(const uint8_t* data, size_t size) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  // Torn down at exit as the client does, newest first, not in static destruction order.
-  std::atexit(platform::destroySingletons);
   platform::log::setLevel(platform::log::Level::Error);
   return 0;
 }

@@ -3,7 +3,6 @@
 // screens make. The first byte picks the reader.
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 
 #include "arena/ArenaWiring.h"
 #include "arena/qualify/ProtocalQualifyInfo.h"
@@ -15,13 +14,10 @@
 #include "cards/CardsWiring.h"
 #include "platform/core/App.h"
 #include "platform/core/Log.h"
-#include "platform/core/Singleton.h"
 #include "session/models/ModenManager.h"
 #include "session/net/Order.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  // Torn down at exit as the client does, newest first, not in static destruction order.
-  std::atexit(platform::destroySingletons);
   platform::log::setLevel(platform::log::Level::Error);
   platform::App::instance().useManualClock();
   game::CardsWiring::install();

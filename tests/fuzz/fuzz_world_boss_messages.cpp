@@ -3,7 +3,6 @@
 // the reader.
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 
 #include "battle/BattleWiring.h"
 #include "campwar/CampWarWiring.h"
@@ -11,12 +10,9 @@
 #include "campwar/worldboss/WorldBossModel.h"
 #include "cards/CardsWiring.h"
 #include "platform/core/Log.h"
-#include "platform/core/Singleton.h"
 #include "session/net/Order.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  // Torn down at exit as the client does, newest first, not in static destruction order.
-  std::atexit(platform::destroySingletons);
   platform::log::setLevel(platform::log::Level::Error);
   game::CardsWiring::install();
   game::BattleWiring::install();
