@@ -127,11 +127,9 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   benchsupport::Fastest reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
-  auto full = reporter.best.find("BM_RedrawKept3000");
-  auto dozen = reporter.best.find("BM_RedrawDozen");
-  if (full != reporter.best.end() && dozen != reporter.best.end()) {
-    const double f = full->second.GetAdjustedCPUTime() / 1000;
-    const double d = dozen->second.GetAdjustedCPUTime() / 1000;
+  const auto full = reporter.micros("BM_RedrawKept3000"), dozen = reporter.micros("BM_RedrawDozen");
+  if (full && dozen) {
+    const double f = *full, d = *dozen;
     std::printf("\ncamp war report redraw after a burst of %d: %zu kept %.1f us, %zu kept %.1f us (floor)\n", kBurst,
                 kKept, f, kDozen, d);
     std::printf("ratio %.2f (target <= 3)\n", d > 0 ? f / d : 0.0);

@@ -2,6 +2,7 @@
 #include <benchmark/benchmark.h>
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,13 @@ class Fastest : public benchmark::ConsoleReporter {
     ConsoleReporter::ReportRuns(runs);
   }
   std::map<std::string, Run> best;
+
+  // The fastest run's CPU time in microseconds (the runs' unit is ns), or none when it did not run.
+  std::optional<double> micros(const std::string& name) const {
+    auto it = best.find(name);
+    if (it == best.end()) return std::nullopt;
+    return it->second.GetAdjustedCPUTime() / 1000;
+  }
 };
 
 // A user counter of a run, 0 when the run has none.

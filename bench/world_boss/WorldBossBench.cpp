@@ -173,12 +173,9 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   benchsupport::Fastest reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
-  auto tick = reporter.best.find("BM_TickFrame");
-  auto burst = reporter.best.find("BM_BurstFrame");
-  if (tick != reporter.best.end() && burst != reporter.best.end()) {
-    // Both in the runs' unit (ns), shown in microseconds.
-    const double t = tick->second.GetAdjustedCPUTime() / 1000;
-    const double b = burst->second.GetAdjustedCPUTime() / 1000;
+  const auto tick = reporter.micros("BM_TickFrame"), burst = reporter.micros("BM_BurstFrame");
+  if (tick && burst) {
+    const double t = *tick, b = *burst;
     std::printf("\nworld boss battlefield, twelve heads: burst frame %.1f us, tick frame %.1f us (floor)\n", b, t);
     std::printf("ratio %.2f (target <= 2)\n", t > 0 ? b / t : 0.0);
   }
