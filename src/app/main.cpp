@@ -19,6 +19,9 @@
 #include "campaign/CampaignWiring.h"
 #include "campwar/CampWarWiring.h"
 #include "social/SocialWiring.h"
+#include "shop/ShopWiring.h"
+#include "quests/QuestsWiring.h"
+#include "devtools/DevtoolsWiring.h"
 #include "cards/CardsWiring.h"
 #include "equipment/EquipmentWiring.h"
 #include "goddess/GoddessWiring.h"
@@ -334,6 +337,9 @@ int main(int argc, char** argv) {
   game::ArenaWiring::install();
   game::CampWarWiring::install();
   game::SocialWiring::install();
+  game::ShopWiring::install();
+  game::QuestsWiring::install();
+  game::DevtoolsWiring::install();
   if (args.policyPort > 0) game::Connection::policyPort = args.policyPort;
 
   platform::log::info("quor starting: app dir {}, storage dir {}", args.appDir.string(), args.storageDir.string());

@@ -1,0 +1,7 @@
+#include "devtools/DevtoolsWiring.h"
+
+namespace game {
+
+void DevtoolsWiring::install() {}
+
+}  // namespace game

@@ -1,0 +1,7 @@
+#include "quests/QuestsWiring.h"
+
+namespace game {
+
+void QuestsWiring::install() {}
+
+}  // namespace game

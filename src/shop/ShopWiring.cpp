@@ -1,0 +1,7 @@
+#include "shop/ShopWiring.h"
+
+namespace game {
+
+void ShopWiring::install() {}
+
+}  // namespace game
