@@ -4,6 +4,9 @@
 
 #include "cards/CardsHooks.h"
 #include "goddess/GoddessModel.h"
+#include "goddess/GoddessSigns.h"
+#include "goddess/GoddessStarCtrl.h"
+#include "goddess/GoddessStarTipsView.h"
 #include "goddess/GoldnessSysCtrl.h"
 #include "goddess/GoldnessSysScreen.h"
 #include "goddess/ProtocalGoddessSystem.h"
@@ -14,6 +17,7 @@
 #include "shell/screens/CtrlRegistry.h"
 #include "shell/screens/ScreenManager.h"
 #include "town/TownHooks.h"
+#include "uikit/tips/TipsManager.h"
 
 namespace game {
 
@@ -28,6 +32,14 @@ void GoddessWiring::install() {
   CtrlRegistry::add(GoldnessSysCtrl::NAME, [](const std::any& data) { GoldnessSysCtrl::getInstance().openView(data); });
   ScreenManager::registerScreen(ScreenManager::GOLDNESSSYS_SCREEN,
                                 [] { return std::make_shared<GoldnessSysScreen>(); });
+  CtrlRegistry::add(GoddessStarCtrl::NAME, [](const std::any& data) { GoddessStarCtrl::getInstance().openView(data); });
+  ScreenManager::registerScreen(ScreenManager::GODDNESSSTAR_SCREEN, [] { return std::make_shared<GoddessSigns>(); });
+  TipsManager::getIns().registerView(GoddessStarTipsView::TIPS_TYPE,
+                                     [](const std::any& data) -> platform::DisplayObjectPtr {
+                                       auto view = std::make_shared<GoddessStarTipsView>();
+                                       if (const auto* id = std::any_cast<int32_t>(&data)) view->setData(*id);
+                                       return view;
+                                     });
 
   auto& town = TownHooks::instance();
   town.godOpenLevel = [] { return model().godOpenLevel; };

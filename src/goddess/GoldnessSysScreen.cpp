@@ -5,6 +5,8 @@
 #include "goddess/ChooseSkillView.h"
 #include "goddess/GodItem.h"
 #include "goddess/GoddLayout.h"
+#include "goddess/GoddUplever.h"
+#include "goddess/GoddessEnergy.h"
 #include "goddess/GoddShow.h"
 #include "goddess/GoddessModel.h"
 #include "goddess/GoldnessSysCtrl.h"
@@ -164,9 +166,10 @@ void GoldnessSysScreen::onUnloadScreen(platform::Event& e) {
 
 void GoldnessSysScreen::openSubView(int n) {
   std::shared_ptr<platform::DisplayObject> view;
-  // Promotion (2) and the energy ring (4) land with their own classes.
   if (n == 1) view = std::make_shared<GoddLayout>();
+  if (n == 2) view = std::make_shared<GoddUplever>();
   if (n == 3) view = std::make_shared<ChooseSkillView>();
+  if (n == 4) view = std::make_shared<GoddessEnergy>();
   if (!view) {
     platform::log::info("goddess screen: sub-view {} is not available", n);
     return;

@@ -210,7 +210,7 @@ TEST_F(GoddShowTest, TheBattleToggleIsGuardedForOneSecond) {
 // At the top level without an evolve card the level-up reads "已满阶", untouchable, and the bar is full.
 TEST_F(GoddShowTest, TheTopLevelBlocksTheLevelUp) {
   bag(5);
-  auto p = panelOf({701, 90071, 99, 1});
+  auto p = panelOf({701, 90072, 120, 1});
   ASSERT_TRUE(p);
   EXPECT_EQ(p->expLabel()->text(), game::lan(726));
   EXPECT_EQ(p->levelUpButton()->label(), GoddShow::FULL_LABEL);

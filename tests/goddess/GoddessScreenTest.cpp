@@ -113,7 +113,7 @@ TEST_F(GoddessScreen, AMissingSubViewKeepsTheMainViewAndCloseGoesToTown) {
   gods({{701, 90011, 3, 1}});
   auto s = open();
   ASSERT_TRUE(s);
-  model().dispatchEventWith(game::GoddessModel::UNLOAD_SCREEN, false, 4);
+  model().dispatchEventWith(game::GoddessModel::UNLOAD_SCREEN, false, 5);
   EXPECT_TRUE(s->list());
   EXPECT_EQ(ctrl().indexs, 0);
   press(s->closeButton());

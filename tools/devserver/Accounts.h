@@ -120,6 +120,8 @@ struct Role {
   std::vector<OwnedGoddess> goddesses;
   bool goddessesGiven = false;
   int32_t goddessStarId = 0;  // the last lit constellation star (Player_GoddessStarId); below 1000 none
+  int32_t goddessStarTimes = 0;  // free constellation tries left (Player_GoddessActStarTimes)
+  bool starsGiven = false;       // the constellation's start, the promotion's cards and bottles given
   // The arena ladder as this role sees it (arenaworld): who stands at each rank (0 the role itself; empty before
   // the first visit), today's challenges, the cooldown's end (epoch seconds) and the role's fight records.
   struct ArenaRecord {

@@ -9,6 +9,7 @@
 #include <mutex>
 #include <thread>
 
+#include "devserver/GoddessWorld.h"
 #include "devserver/MailWorld.h"
 #include "devserver/CrossWorld.h"
 #include "devserver/PackPorts.h"
@@ -106,6 +107,7 @@ bool DevServer::start(std::string* error) {
       accounts_.setNewRoleFullBag(bag, pack_.fodderCards.front().id);
   }
   mailworld::setBagFull(options_.bagFull);
+  goddessworld::setGoldMode(options_.goldMode);
   if (options_.roleEvolvable) {
     auto evolvable = evolvablePreset(pack_);
     if (!evolvable) log_.line("no white tutorial card that evolves; new roles get no evolvable card");

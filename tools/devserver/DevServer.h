@@ -34,6 +34,7 @@ class DevServer {
     bool roleFullBag = false;            // new roles' bags full of fodder
     bool roleEvolvable = false;          // a white card of new roles ready to evolve
     bool bagFull = false;                // every mail claim refused
+    bool goldMode = false;               // 128 at game entry: diamond prices become gold prices
     std::string guideProgress;           // Player_Guide of new roles ("allDone" skips the tutorial)
     std::vector<ScheduledPush> pushes;   // events pushed that long after each game entry (--push)
     DevLog::Sink sink;                   // empty: standard error

@@ -153,6 +153,9 @@ std::vector<Message> GameSession::onMessage(int32_t id, const Bytes& body) {
     case MsgKey::MsgId_Goddess_SaveBuff:
     case MsgKey::MsgId_Goddess_Upgrade:
     case MsgKey::MsgId_Goddess_FittleSkill:
+    case MsgKey::MsgId_Goddess_Promote:
+    case MsgKey::MsgId_Goddess_ActiveStar:
+    case MsgKey::MsgId_Goddess_RefineSpar:
       return inGame_ ? goddessworld::onMessage(*this, id, body) : std::vector<Message>{};
     case MsgKey::MsgId_EquipCreateNew:
     case MsgKey::MsgId_EquipGet:

@@ -1,11 +1,13 @@
 #include "devserver/GoddessWorld.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdlib>
 
 #include "devserver/GameSession.h"
 #include "devserver/GrowthWorld.h"
 #include "session/net/MsgKey.h"
+#include "session/records/Attr.h"
 #include "tables/csv/CsvManager.h"
 
 namespace devserver {
@@ -21,7 +23,7 @@ constexpr int32_t kResultOk = 1, kResultRefused = 0;
 constexpr int32_t kLockActive = 1, kLockBattle = 2;
 constexpr int32_t kEnergyHeld = 300, kEnergyMinutes = 120;
 constexpr int32_t kLockNone = 2, kLockMet = 1, kLockUnmet = 0;
-constexpr int32_t kLevels[] = {5, 1, 1};
+constexpr int32_t kLevels[] = {99, 1, 1};  // the first at her row's top level
 constexpr uint32_t kLocks[] = {kLockActive | kLockBattle, kLockActive, 0};
 
 game::CsvRowPtr cardRow(game::CsvManager& t, int32_t id) { return t.isCsvInit() ? t.cardCsv().getRecord(id) : nullptr; }
@@ -121,6 +123,142 @@ bool readGuid(BodyReader& r, int32_t& g) {
   return r.i32(g) && r.i32(high);
 }
 
+std::atomic<bool> goldModeOn{false};
+
+using game::Attr;
+
+void takeItem(Role& role, int32_t id, int32_t n) {
+  for (auto& [item, count] : role.items)
+    if (item == id) count -= n;
+  role.items.erase(std::remove_if(role.items.begin(), role.items.end(), [](const auto& e) { return e.second <= 0; }),
+                   role.items.end());
+}
+
+void giveItem(Role& role, int32_t id, int32_t n) {
+  for (auto& [item, count] : role.items)
+    if (item == id) {
+      count += n;
+      return;
+    }
+  role.items.emplace_back(id, n);
+}
+
+// Cards of that id the promotion may take: no lock, in no formation, wearing nothing.
+std::vector<int32_t> freeCards(const Role& role, int32_t cardId) {
+  std::vector<int32_t> out;
+  for (const auto& c : role.cards) {
+    if (c.cardId != cardId || c.lock != 0 || c.formationPos >= 0) continue;
+    const bool wears = std::any_of(role.equipment.begin(), role.equipment.end(),
+                                   [&](const OwnedEquip& e) { return e.cardGuid == c.guid && e.pos == 3; });
+    if (!wears) out.push_back(c.guid);
+  }
+  return out;
+}
+
+std::vector<std::pair<int32_t, int32_t>> needPairs(const game::CsvRowPtr& row) {
+  const auto v = numbers(row, "Csv_EvolveNeedCardList");
+  std::vector<std::pair<int32_t, int32_t>> out;
+  for (size_t i = 0; i + 1 < v.size(); i += 2) out.emplace_back(v[i], v[i + 1]);
+  return out;
+}
+
+std::vector<Message> promote(Role& role, OwnedGoddess& god, const PackData& pack, game::CsvManager& t,
+                             std::string& problem) {
+  const int32_t id = MsgKey::MsgId_Goddess_Promote;
+  auto& card = god.card;
+  auto row = cardRow(t, card.cardId);
+  const int32_t next = row ? row->getInt32("Csv_EvolveCardId") : 0;
+  if (!(card.lock & kLockActive) || !row || card.level < row->getInt32("Csv_Level") || next <= 0 ||
+      !cardRow(t, next)) {
+    problem = "promotion refused: not activated, below her top level or without an evolve form";
+    return {result(id, kResultRefused)};
+  }
+  const auto pairs = needPairs(row);
+  for (const auto& [cardId, n] : pairs)
+    if (static_cast<int32_t>(freeCards(role, cardId).size()) < n) {
+      problem = "promotion refused: too few free cards " + std::to_string(cardId);
+      return {result(id, kResultRefused)};
+    }
+  Body destroyed;
+  std::vector<int32_t> gone;
+  for (const auto& [cardId, n] : pairs) {
+    const auto free = freeCards(role, cardId);
+    for (int32_t i = 0; i < n; ++i) gone.push_back(free[static_cast<size_t>(i)]);
+  }
+  for (int32_t g : gone) destroyed.i32(g).i32(0);
+  role.cards.erase(std::remove_if(role.cards.begin(), role.cards.end(),
+                                  [&](const OwnedCard& c) { return std::count(gone.begin(), gone.end(), c.guid) > 0; }),
+                   role.cards.end());
+  card.cardId = next;
+  std::vector<Message> out{result(id, kResultOk)};
+  if (!gone.empty()) out.push_back({MsgKey::MsgId_Card_DestroyCards, destroyed.bytes()});
+  Body changed;
+  guid(changed, card.guid).raw(script::cardBlock(card, statsOf(pack, card.cardId)));
+  out.push_back({MsgKey::MsgId_Goddess_ChangeGoddess, changed.bytes()});
+  return out;
+}
+
+std::vector<Message> refine(Role& role, OwnedGoddess& god, BodyReader& r, game::CsvManager& t, std::string& problem) {
+  const int32_t id = MsgKey::MsgId_Goddess_RefineSpar;
+  int32_t num = 0, type = 0;
+  if (!(r.i32(num) && r.i8(type))) {
+    problem = "message 837 without its count and kind";
+    return {};
+  }
+  auto value = coefRow(t, "Goddess_SparForValue");
+  auto bottle = coefRow(t, "Goddess_SparNeedBottle1");
+  const int32_t perSpar = value ? value->getInt32("Csv_Param2") : 0;
+  const int64_t gold = int64_t{value ? value->getInt32("Csv_Param3") : 0} * num;
+  const int32_t bottleId = bottle ? bottle->getInt32("Csv_Param1") : 0;
+  const int64_t bottles = int64_t{bottle ? bottle->getInt32("Csv_Param2") : 0} * num;
+  const int32_t spar = sparItem(t);
+  if (!(god.card.lock & kLockActive) || num <= 0 || perSpar <= 0 || spar <= 0 ||
+      int64_t{god.energy} < int64_t{perSpar} * num || itemCount(role, bottleId) < bottles || role.gold < gold) {
+    problem = "refining refused: not activated, too little energy, bottles or gold";
+    return {result(id, kResultRefused)};
+  }
+  god.energy -= perSpar * num;
+  role.gold -= static_cast<int32_t>(gold);
+  takeItem(role, bottleId, static_cast<int32_t>(bottles));
+  giveItem(role, spar, num);
+  return {result(id, kResultOk), energy(role), growthworld::itemBag(role),
+          script::playerUpdate(role, {{Attr::Player_Gold, role.gold, {}}})};
+}
+
+// The next star, lit with a free try, else gold in gold mode, else diamonds; the stars' rates are not rolled.
+std::vector<Message> lightStar(Role& role, game::CsvManager& t, std::string& problem) {
+  const int32_t id = MsgKey::MsgId_Goddess_ActiveStar;
+  const int32_t next = std::max(role.goddessStarId, 999) + 1;
+  auto row = t.isCsvInit() ? t.goddessConstellationCsv().getRecord(next) : nullptr;
+  if (!row || role.level < row->getInt32("Csv_NeedLevel")) {
+    problem = "star " + std::to_string(next) + " refused: no such star or the role's level is below it";
+    return {result(id, kResultRefused)};
+  }
+  const int64_t price = row->getInt32("Csv_Money");
+  std::vector<script::PlayerValue> changed;
+  if (role.goddessStarTimes > 0) {
+    --role.goddessStarTimes;
+  } else if (goldMode()) {
+    if (role.gold < price * 10000) {
+      problem = "star " + std::to_string(next) + " refused: too little gold";
+      return {result(id, kResultRefused)};
+    }
+    role.gold -= static_cast<int32_t>(price * 10000);
+    changed.push_back({Attr::Player_Gold, role.gold, {}});
+  } else {
+    if (role.money < price) {
+      problem = "star " + std::to_string(next) + " refused: too few diamonds";
+      return {result(id, kResultRefused)};
+    }
+    role.money -= static_cast<int32_t>(price);
+    changed.push_back({Attr::Player_Money, role.money, {}});
+  }
+  role.goddessStarId = next;
+  changed.push_back({Attr::Player_GoddessStarId, role.goddessStarId, {}});
+  changed.push_back({Attr::Player_GoddessActStarTimes, role.goddessStarTimes, {}});
+  return {script::playerUpdate(role, changed), result(id, kResultOk)};
+}
+
 }  // namespace
 
 void grant(Role& role, const PackData& pack) {
@@ -147,7 +285,22 @@ void grant(Role& role, const PackData& pack) {
       role.goddesses.push_back(g);
     }
   }
-  if (role.level >= kStarLevel && role.goddessStarId < kStarsLit) role.goddessStarId = kStarsLit;
+  if (role.level >= kStarLevel && !role.starsGiven) {
+    role.starsGiven = true;
+    role.goddessStarId = std::max(role.goddessStarId, kStarsLit);
+    role.goddessStarTimes = kFreeTries;
+    auto first = cardRow(*tables, kGoddesses[0]);
+    int32_t next = kNeedCardGuid;
+    for (const auto& [cardId, n] : needPairs(first))
+      for (int32_t i = 0; i < n; ++i) {
+        OwnedCard c;
+        c.guid = next++;
+        c.cardId = cardId;
+        role.cards.push_back(c);
+      }
+    auto bottle = coefRow(*tables, "Goddess_SparNeedBottle1");
+    if (bottle && bottle->getInt32("Csv_Param1") > 0) giveItem(role, bottle->getInt32("Csv_Param1"), kBottlesGiven);
+  }
   const int32_t spar = sparItem(*tables);
   if (role.level >= kSparLevel && spar > 0 && itemCount(role, spar) == 0) role.items.emplace_back(spar, kSparGiven);
 }
@@ -183,12 +336,17 @@ Message activeSkills(const std::vector<const OwnedGoddess*>& gods, bool quiet) {
   return {MsgKey::MsgId_Goddess_UpdateActSkillId, b.bytes()};
 }
 
+void setGoldMode(bool on) { goldModeOn = on; }
+bool goldMode() { return goldModeOn; }
+Message goldModeMessage(bool on) { return {MsgKey::MsgId_Common_RandomlyConsumeByDiamond, Body().i8(on ? 0 : 1).bytes()}; }
+
 std::vector<Message> entry(const Role& role, const PackData& pack) {
   std::vector<const OwnedGoddess*> gods;
   for (const auto& g : role.goddesses) gods.push_back(&g);
   std::vector<Message> out{activeSkills(gods, true), goddessList(role, pack)};
   if (!role.goddesses.empty()) out.push_back(haloOf(role.goddesses.front()));
   out.push_back(energy(role));
+  if (goldMode()) out.push_back(goldModeMessage(true));
   return out;
 }
 
@@ -211,6 +369,7 @@ std::vector<Message> answer(Role& role, int32_t id, const Bytes& body, const Pac
     }
     return {{id, b.bytes()}};
   }
+  if (id == MsgKey::MsgId_Goddess_ActiveStar) return lightStar(role, t, problem);
   int32_t g = 0;
   if (!readGuid(r, g)) {
     problem = "message " + std::to_string(id) + " without its goddess";
@@ -290,6 +449,10 @@ std::vector<Message> answer(Role& role, int32_t id, const Bytes& body, const Pac
           role.items.end());
       return {result(id, kResultOk), goddessUpdate(*god, pack), growthworld::itemBag(role)};
     }
+    case MsgKey::MsgId_Goddess_Promote:
+      return promote(role, *god, pack, t, problem);
+    case MsgKey::MsgId_Goddess_RefineSpar:
+      return refine(role, *god, r, t, problem);
     case MsgKey::MsgId_Goddess_FittleSkill: {
       int32_t skill = 0;
       if (!r.i32(skill)) {

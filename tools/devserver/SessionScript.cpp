@@ -152,6 +152,7 @@ Message createPlayer(const Role& role, const PackData& pack) {
       {Attr::Player_EliteBarrier, role.eliteBarrier},
       {Attr::Player_HellBarrier, role.hellBarrier},
       {Attr::Player_GoddessStarId, role.goddessStarId},
+      {Attr::Player_GoddessActStarTimes, role.goddessStarTimes},
   };
   Block block(kPlayerSlots);
   block.uid(static_cast<uint32_t>(role.actorId), kEntityPlayer);

@@ -14,6 +14,7 @@ void usage(FILE* to) {
                "                      [--policy-port 7843] [--world-age DAYS] [--guide-progress TEXT]\n"
                "                      [--role-level N] [--role-stamina N] [--role-cleared N]\n"
                "                      [--role-full-bag] [--role-evolvable] [--bag-full] [--role-camp N]\n"
+               "                      [--gold-mode]\n"
                "                      [--push EVENT:SECONDS]... [--log]\n"
                "Serves the dev pack over HTTP with the publisher's account and token scripts, and plays the\n"
                "game server's session on the game and policy ports. A port of 0 takes any free one. Once the\n"
@@ -30,7 +31,8 @@ void usage(FILE* to) {
                "bag-full dialog. --role-evolvable raises new roles' first white card to its evolution's level and\n"
                "gives them the evolution's gold and materials. --bag-full refuses every mail claim (the bag is\n"
                "full). --role-camp starts new roles in that camp (0 none, 1 alliance, 2 tribe; by default none\n"
-               "below level 10 and the alliance from it). --push sends\n"
+               "below level 10 and the alliance from it). --gold-mode tells the client at game entry (128) that\n"
+               "diamond prices are gold prices; the constellation then takes gold. --push sends\n"
                "the named event to the role that many seconds after each game entry; it may be repeated. Events:\n"
                "resfight (a resource fight sent unasked), worldboss (the world boss event opens), campwar (the camp\n"
                "war opens), qualify (the switch to the cross world's qualifying). --log writes\n"
@@ -110,6 +112,8 @@ int main(int argc, char** argv) {
       options.roleEvolvable = true;
     } else if (arg == "--bag-full") {
       options.bagFull = true;
+    } else if (arg == "--gold-mode") {
+      options.goldMode = true;
     } else if (arg == "--guide-progress") {
       options.guideProgress = value();
     } else if (arg == "--push") {
