@@ -221,7 +221,9 @@ void GoddUplever::fillNeeds(const Card& god) {
     c->dispose();
   }
   cells_.clear();
-  const TextList list = god.pCsv ? god.pCsv->getList("Csv_EvolveNeedCardList") : TextList{};
+  // An empty column reads as one empty entry.
+  TextList list = god.pCsv ? god.pCsv->getList("Csv_EvolveNeedCardList") : TextList{};
+  std::erase_if(list, [](const std::string& v) { return v.empty(); });
   if (list.empty()) {
     needs_->setText("");
     return;

@@ -16,6 +16,7 @@
 #include "devserver/CrossWorld.h"
 #include "devserver/EquipmentWorld.h"
 #include "devserver/FullWarWorld.h"
+#include "devserver/GoddessWorld.h"
 #include "devserver/GrowthWorld.h"
 #include "devserver/ItemWorld.h"
 #include "devserver/QualifyWorld.h"
@@ -1949,6 +1950,100 @@ TEST_F(DevServerConformance, AFriendRequestBetweenRealRolesReachesTheOther) {
   EXPECT_EQ(ids(send(MsgKey::MsgId_Friend_RemoveFriend, Body().i32(them.actorId).bytes())),
             std::vector<int32_t>{MsgKey::MsgId_Friend_HandleRemoveFriend});
   EXPECT_EQ(pushedIds(them.user), std::vector<int32_t>{MsgKey::MsgId_Friend_HandleRemoveFriend});
+}
+
+
+// A level-45 role's goddess growth: refining (837 with its energy, bag and gold), lighting stars (836 after the
+// player update that carries the star, the free tries and the means), promoting (827 with the consumed cards and
+// 823); in gold mode the entry tells the client (128) and a star takes gold.
+TEST_F(DevServerConformance, TheGoddessGrowthRequestsAreAnswered) {
+  accounts.setNewRoleLevel(45);
+  session = std::make_unique<devserver::GameSession>(accounts, pack, log, 3, [] { return 1700000000; });
+  send(MsgKey::MsgId_Login_Login, loginBody("100046"));
+  send(MsgKey::MsgId_Login_CreateActor, createBody("女神之光"));
+  const auto role = [this] { return *accounts.role("100046"); };
+  ASSERT_EQ(role().goddesses.size(), 3u);
+  const int32_t first = role().goddesses[0].card.guid, second = role().goddesses[1].card.guid,
+                third = role().goddesses[2].card.guid;
+  EXPECT_EQ(role().goddessStarId, 1005);
+  EXPECT_EQ(role().goddessStarTimes, 1);
+  const auto guid = [](int32_t g) { return Body().i32(g).i32(0); };
+  const auto ok = [](const std::vector<Message>& out) { EXPECT_EQ(i8Of(out[0]), 1); };
+  const auto no = [](const std::vector<Message>& out) { EXPECT_EQ(i8Of(out[0]), 0); };
+  const auto count = [&](int32_t id) {
+    int32_t n = 0;
+    for (const auto& [item, c] : role().items)
+      if (item == id) n += c;
+    return n;
+  };
+  const auto fodder = [&] {
+    const auto cards = role().cards;
+    return std::count_if(cards.begin(), cards.end(), [](const auto& c) { return c.cardId == 1801; });
+  };
+  const auto fodderBefore = fodder();
+  ASSERT_GE(fodderBefore, 2);
+  const int32_t U = MsgKey::MsgId_Entity_UpdateEntity, S = MsgKey::MsgId_Goddess_ActiveStar;
+  const std::vector<Step> steps = {
+      {"two spar refined",
+       MsgKey::MsgId_Goddess_RefineSpar,
+       guid(first).i32(2).i8(1).bytes(),
+       {837, MsgKey::MsgId_Goddess_UpdateGoddessEnergy, MsgKey::MsgId_Item_Update, U},
+       [&](const auto& out) {
+         ok(out);
+         EXPECT_EQ(role().goddesses[0].energy, 200);
+         EXPECT_EQ(role().gold, 6000);
+         EXPECT_EQ(count(21002), 16);
+         EXPECT_EQ(count(10204), 32);
+       }},
+      {"more spar than the energy holds", MsgKey::MsgId_Goddess_RefineSpar, guid(first).i32(99).i8(1).bytes(), {837}, no},
+      {"a goddess not activated", MsgKey::MsgId_Goddess_RefineSpar, guid(third).i32(1).i8(1).bytes(), {837}, no},
+      {"a star on the free try",
+       S,
+       {},
+       {U, S},
+       [&](const auto& out) {
+         EXPECT_EQ(i8Of(out[1]), 1);
+         EXPECT_EQ(role().goddessStarId, 1006);
+         EXPECT_EQ(role().goddessStarTimes, 0);
+         EXPECT_EQ(role().money, 200);
+       }},
+      {"a star for diamonds",
+       S,
+       {},
+       {U, S},
+       [&](const auto&) {
+         EXPECT_EQ(role().goddessStarId, 1007);
+         EXPECT_EQ(role().money, 155);
+       }},
+      {"a goddess below her top level", MsgKey::MsgId_Goddess_Promote, guid(second).bytes(), {827}, no},
+      {"the promotion",
+       MsgKey::MsgId_Goddess_Promote,
+       guid(first).bytes(),
+       {827, MsgKey::MsgId_Card_DestroyCards, MsgKey::MsgId_Goddess_ChangeGoddess},
+       [&](const auto& out) {
+         ok(out);
+         EXPECT_EQ(out[1].payload.size(), 16u) << "the two cards it took";
+         EXPECT_EQ(role().goddesses[0].card.cardId, 90012);
+         EXPECT_EQ(fodder(), fodderBefore - 2);
+       }},
+      {"a promoted goddess has no evolve form", MsgKey::MsgId_Goddess_Promote, guid(first).bytes(), {827}, no},
+  };
+  walk(steps);
+
+  devserver::goddessworld::setGoldMode(true);
+  session = std::make_unique<devserver::GameSession>(accounts, pack, log, 4, [] { return 1700000000; });
+  send(MsgKey::MsgId_Login_Login, loginBody("100047"));
+  auto entry = send(MsgKey::MsgId_Login_CreateActor, createBody("金光女神"));
+  devserver::goddessworld::setGoldMode(false);
+  ASSERT_FALSE(entry.empty());
+  EXPECT_EQ(entry.back().id, MsgKey::MsgId_Common_RandomlyConsumeByDiamond);
+  EXPECT_EQ(i8Of(entry.back()), 0) << "gold prices";
+  devserver::goddessworld::setGoldMode(true);
+  send(S, {});  // the free try
+  auto out = send(S, {});
+  devserver::goddessworld::setGoldMode(false);
+  ASSERT_EQ(ids(out), (std::vector<int32_t>{S})) << "10000 gold buys no star of 450000";
+  EXPECT_EQ(i8Of(out[0]), 0);
 }
 
 }  // namespace

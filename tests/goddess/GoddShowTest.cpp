@@ -4,6 +4,7 @@
 
 #include "GoddessScreenFixture.h"
 #include "goddess/GoddShow.h"
+#include "goddess/GoddessEnergy.h"
 #include "session/models/ItemPartModen.h"
 #include "session/models/ModenManager.h"
 #include "tables/text/KeyWord.h"
@@ -142,6 +143,12 @@ TEST_F(GoddShowTest, LevelUpChecksTheSparThenSends835) {
   advance(400);
   press(game::Alert::okButton());
   EXPECT_EQ(subViews, std::vector<int>{4}) << "confirming goes to refining";
+  // The ring takes the main view's place; its close gives the panel back.
+  auto ring = std::dynamic_pointer_cast<game::GoddessEnergy>(screen_->subView());
+  ASSERT_TRUE(ring);
+  ring->close();
+  p = std::dynamic_pointer_cast<GoddShow>(screen_->panel());
+  ASSERT_TRUE(p);
   bag(5);
   p->levelUp();
   EXPECT_TRUE(toasted(GoddShow::CHOOSE_TOAST));
