@@ -121,7 +121,9 @@ void GetEnergyView::build() {
   gold_ = label(x + 40, y + 350, 400);
   auto needs = label(x + 40, y + 394, 100);
   needs->setText("需要道具：");
-  bottleIcon_ = goddessparts::skin("icon_bottle", x + 140, y + 386);
+  bottleIcon_ = goddessparts::skin("icon_bottle", x + 140, y + 384);
+  bottleIcon_->setWidth(40);
+  bottleIcon_->setHeight(40);
   if (auto& c = model().coef3) {
     auto tip = TipsBag::ensure(bottleIcon_.get());
     tip->set(TipsManager::PROP_TYPE, TipsManager::GOODS_TIPS);
@@ -129,7 +131,7 @@ void GetEnergyView::build() {
     TipsManager::getIns().setUpTips(bottleIcon_, "right");
   }
   addChild(bottleIcon_);
-  bottle_ = label(x + 190, y + 394, 200);
+  bottle_ = label(x + 200, y + 394, 200);
   refine_ = ComponentsFactory::createButton("default_btn_skin", "down_btn_skin", "", "提炼",
                                             [this](platform::Event&) { downRefineBtn(); });
   refine_->validate();

@@ -39,6 +39,7 @@ void SingleEnergyGoddess::setData(const std::shared_ptr<Card>& card) {
   if (!card) return;
   if (!name_) {
     name_ = std::make_shared<MyLabel>("", WIDTH, 0xFFFFFF, "center", 26, 16);
+    name_->setPosition(0, -24);
     addChild(name_);
     avatar_ = std::make_shared<Avatar>("big", false);
     avatar_->setPosition(30, 26);

@@ -1683,3 +1683,41 @@ TEST_F(Road, AHelpBattleFriendChosenOnTheListJoinsTheStagesFight) {
 }
 }  // namespace
 }  // namespace e2e
+
+namespace e2e {
+namespace {
+
+// A goddess's growth with a level-45 role: the energy ring with its places, a refine (837, answered with the new
+// energy by 839); the goddess at her top level promoted (827, answered by 823) and the screen rebuilt with her new
+// form; the constellation from the town, its next star lit (836) and the marker moved on.
+TEST_F(Road, ALevel45RoleRefinesPromotesAndLightsAStar) {
+  auto extra = kNoTutorial;
+  extra.insert(extra.end(), {"--role-level", "45", "--log"});
+  auto servers = startDevServers(false, extra);
+  ASSERT_TRUE(servers);
+  auto r = runClient("goddess_growth.txt");
+  EXPECT_EQ(r.exitCode, 0) << r.out << r.err;
+  for (const char* screen : {"MAINUI_SCREEN", "GOLDNESSSYS_SCREEN", "GODDNESSSTAR_SCREEN"})
+    EXPECT_TRUE(hasLine(r.out, std::string("screen ") + screen)) << r.out;
+  const std::string log = servers->stop(kServerStartMs).err;
+  for (const char* id : {"837", "827", "836"}) EXPECT_EQ(receivedCount(log, id), 1u) << id << "\n" << log;
+  for (const char* answer : {"-> 839 ", "-> 823 "}) EXPECT_NE(log.find(answer), std::string::npos) << answer << log;
+  auto colours = [&](const char* file, int x, int y, int w, int h) {
+    return distinctColours(artefacts / file, x, y, w, h);
+  };
+  EXPECT_GT(colours("goddess_ring.png", 45, 241, 160, 190), 20u) << "the first goddess's place";
+  EXPECT_GT(colours("goddess_ring.png", 430, 60, 150, 180), 10u) << "the grey place of the goddess not activated";
+  EXPECT_GT(colours("growth_panel.png", 231, 30, 498, 581), 30u) << "the refining panel";
+  for (int x : {60, 560}) EXPECT_GT(colours("goddess_promote.png", x, 70, 340, 400), 30u) << "the side at " << x;
+  EXPECT_GT(colours("goddess_promote.png", 60, 480, 840, 130), 20u) << "the needed card";
+  EXPECT_GT(colours("goddess_stars.png", 40, 80, 622, 538), 20u) << "the sign with its stars and lines";
+  EXPECT_GT(colours("goddess_stars.png", 690, 220, 240, 200), 10u) << "the totals";
+  // The marker leaves the lit star for the one after it.
+  EXPECT_GT(colours("goddess_stars_lit.png", 478, 458, 90, 90), colours("goddess_stars.png", 478, 458, 90, 90));
+  auto unlit = shot(artefacts / "goddess_stars.png"), lit = shot(artefacts / "goddess_stars_lit.png");
+  ASSERT_TRUE(unlit && lit);
+  EXPECT_GT(colouredPixels(*lit, 440, 300, 32, 32), colouredPixels(*unlit, 440, 300, 32, 32) + 200) << "star 1006 lit";
+}
+
+}  // namespace
+}  // namespace e2e

@@ -168,8 +168,7 @@ std::vector<Message> promote(Role& role, OwnedGoddess& god, const PackData& pack
   auto& card = god.card;
   auto row = cardRow(t, card.cardId);
   const int32_t next = row ? row->getInt32("Csv_EvolveCardId") : 0;
-  if (!(card.lock & kLockActive) || !row || card.level < row->getInt32("Csv_Level") || next <= 0 ||
-      !cardRow(t, next)) {
+  if (!(card.lock & kLockActive) || !row || card.level < row->getInt32("Csv_Level") || next <= 0 || !cardRow(t, next)) {
     problem = "promotion refused: not activated, below her top level or without an evolve form";
     return {result(id, kResultRefused)};
   }
@@ -338,7 +337,9 @@ Message activeSkills(const std::vector<const OwnedGoddess*>& gods, bool quiet) {
 
 void setGoldMode(bool on) { goldModeOn = on; }
 bool goldMode() { return goldModeOn; }
-Message goldModeMessage(bool on) { return {MsgKey::MsgId_Common_RandomlyConsumeByDiamond, Body().i8(on ? 0 : 1).bytes()}; }
+Message goldModeMessage(bool on) {
+  return {MsgKey::MsgId_Common_RandomlyConsumeByDiamond, Body().i8(on ? 0 : 1).bytes()};
+}
 
 std::vector<Message> entry(const Role& role, const PackData& pack) {
   std::vector<const OwnedGoddess*> gods;
