@@ -1987,7 +1987,7 @@ TEST_F(DevServerConformance, TheGoddessGrowthRequestsAreAnswered) {
       {"two spar refined",
        MsgKey::MsgId_Goddess_RefineSpar,
        guid(first).i32(2).i8(1).bytes(),
-       {837, MsgKey::MsgId_Goddess_UpdateGoddessEnergy, MsgKey::MsgId_Item_Update, U},
+       {837, U, MsgKey::MsgId_Goddess_UpdateGoddessEnergy, MsgKey::MsgId_Item_Update},
        [&](const auto& out) {
          ok(out);
          EXPECT_EQ(role().goddesses[0].energy, 200);

@@ -220,8 +220,9 @@ std::vector<Message> refine(Role& role, OwnedGoddess& god, BodyReader& r, game::
   role.gold -= static_cast<int32_t>(gold);
   takeItem(role, bottleId, static_cast<int32_t>(bottles));
   giveItem(role, spar, num);
-  return {result(id, kResultOk), energy(role), growthworld::itemBag(role),
-          script::playerUpdate(role, {{Attr::Player_Gold, role.gold, {}}})};
+  // The gold first, so the panel's redraws on the energy and the bag show what is left.
+  return {result(id, kResultOk), script::playerUpdate(role, {{Attr::Player_Gold, role.gold, {}}}), energy(role),
+          growthworld::itemBag(role)};
 }
 
 // The next star, lit with a free try, else gold in gold mode, else diamonds; the stars' rates are not rolled.
