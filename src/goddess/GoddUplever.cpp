@@ -69,7 +69,10 @@ GoddUplever::GoddUplever() {
                                            img->setWidth(GameConfig::GAME_WIDTH);
                                            img->setHeight(GameConfig::GAME_HEIGHT);
                                          }
-                                         if (!built_) build();
+                                         if (built_) return;
+                                         build();
+                                         // A filling asked for before the picture came runs now.
+                                         if (fillPending_) updata();
                                        });
   listen(true);
 }
@@ -156,6 +159,7 @@ void GoddUplever::build() {
 
 void GoddUplever::updata() {
   card_ = model().seleCard;
+  fillPending_ = !built_;
   if (!card_ || !built_) return;
   const Card& god = *card_;
   const int32_t nextId = rowInt(god.pCsv, "Csv_EvolveCardId");

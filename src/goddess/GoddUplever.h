@@ -81,6 +81,7 @@ class GoddUplever : public platform::Sprite, public ISeleGold {
   std::shared_ptr<platform::Button> back_;
   bool enough_ = true;
   bool built_ = false;
+  bool fillPending_ = false;
   bool requested_ = false;
   bool listening_ = false;
 };
