@@ -4,6 +4,9 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/Singleton.h"
+#include "shell/root/GameNavigator.h"
+#include "shell/startup/Global.h"
+#include "social/friend/LookPlayerView.h"
 #include "social/friend/ProtocalFriendInfo.h"
 
 namespace game {
@@ -19,7 +22,10 @@ LookPlayerCtrl::LookPlayerCtrl() {
   ++instances;
 }
 
-LookPlayerCtrl::~LookPlayerCtrl() { --instances; }
+LookPlayerCtrl::~LookPlayerCtrl() {
+  if (auto v = view_.lock()) v->onLeave = nullptr;
+  --instances;
+}
 
 void LookPlayerCtrl::viewPlayer(int32_t actorId, const std::string& actorName) {
   actorId_ = actorId;
@@ -32,7 +38,26 @@ void LookPlayerCtrl::backViewPlayer(PlayerInfoPtr player) {
   player->actorId = actorId_;
   player->actorName = actorName_;
   last_ = std::move(player);
-  platform::log::info("player detail: level {}, {} cards", last_->level, last_->cardList.size());
+  auto screen = Global::navigator ? Global::navigator->activeScreen() : nullptr;
+  auto* holder = dynamic_cast<platform::DisplayObjectContainer*>(screen.get());
+  if (!holder) {
+    platform::log::warn("player detail: no screen to show it on");
+    return;
+  }
+  auto view = view_.lock();
+  // A pop-up left on another screen goes; the new screen gets its own.
+  if (view && view->parent() != holder) {
+    view->removeFromParent(true);
+    view.reset();
+  }
+  if (!view) {
+    view = std::make_shared<LookPlayerView>();
+    view->configUI();
+    view->onLeave = [this] { onViewRemoved(); };
+    view_ = view;
+  }
+  view->updateData(last_);
+  holder->addChild(view);  // a shown pop-up comes back to the top
 }
 
 void LookPlayerCtrl::onViewRemoved() { view_.reset(); }

@@ -1,6 +1,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -89,18 +90,27 @@ class FriendFixture : public campaigntest::CampaignFixture {
   void SetUp() override {
     CampaignFixture::SetUp();
     game::FriendWiring::install();
-    loadTables({
-        {"card", cardstest::kCardTable},
-        {"exp", "Level,BagSize,FriendLimit\nkey,i16,i16\n1,30,3\n10,30,5\n"},
-        {"coef", "Name,Param1\nstr,i32\nShop_BuyStamina,25\n"},
-        {"barrier", campaigntest::barrierTable()},
-        {"buff", "Id,Name\nkey,nstr\n1011,铁壁\n"},
-    });
+    loadTables(baseTables());
     game::Utils::setClockOffsetSource([] { return 0.0; });
     clock->setWallMs(kNowSeconds * 1000);
     player().Player_Level = 1;
     player().Player_ActorId = 500;
     ASSERT_TRUE(cardstest::connectTo(server));
+  }
+  // The tables every friend test reads; a test that needs more loads these with its own.
+  static std::map<std::string, std::string> baseTables() {
+    return {
+        {"card", cardstest::kCardTable},
+        {"exp", "Level,BagSize,FriendLimit\nkey,i16,i16\n1,30,3\n10,30,5\n"},
+        {"coef", "Name,Param1\nstr,i32\nShop_BuyStamina,25\n"},
+        {"barrier", campaigntest::barrierTable()},
+        {"buff", "Id,Name\nkey,nstr\n1011,铁壁\n"},
+    };
+  }
+  static void loadMore(std::map<std::string, std::string> more) {
+    auto all = baseTables();
+    for (auto& [k, v] : more) all[k] = std::move(v);
+    loadTables(all);
   }
   void waitFor(int32_t id, size_t n = 1) {
     ASSERT_TRUE(peer::pumpUntil([&] { return server.count(id) >= n; })) << id;
