@@ -10,6 +10,7 @@
 #include "shell/screens/CtrlRegistry.h"
 #include "shell/screens/ScreenManager.h"
 #include "social/friend/FriendCtrl.h"
+#include "social/friend/FriendListScreen.h"
 #include "social/friend/FriendModel.h"
 #include "social/friend/HelpBattleFView.h"
 #include "social/friend/HelpBattleFctrl.h"
@@ -31,6 +32,8 @@ void FriendWiring::install() {
   });
   SMsgNo::install("ProtocalFriendInfo", ProtocalFriendInfo::getInstance());
 
+  CtrlRegistry::add(FriendCtrl::NAME, [](const std::any& data) { FriendCtrl::getInstance().openView(data); });
+  ScreenManager::registerScreen(ScreenManager::FRIENDLIST_SCREEN, [] { return std::make_shared<FriendListScreen>(); });
   CtrlRegistry::add(HelpBattleFctrl::NAME, [](const std::any& data) { HelpBattleFctrl::getInstance().openView(data); });
   ScreenManager::registerScreen(ScreenManager::HELPLIST_SCREEN, [] { return std::make_shared<HelpBattleFView>(); });
 

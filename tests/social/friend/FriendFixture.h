@@ -29,6 +29,8 @@ struct Rec {
   int32_t login = 1000;
   int32_t battleTime = 0;
   int32_t sendStamina = 0;
+  int32_t acceptStamina = 0;         // already taken today
+  int32_t sendStaminaTime = 0;       // when the friend sent stamina; 0 nothing waiting
   std::vector<int32_t> equips = {};  // equipment ids, up to six; the rest are empty slots
   int32_t hp = 900, attack = 300;
 };
@@ -57,7 +59,7 @@ inline Bytes friendRecord(const Rec& r) {
   Body b;
   b.i32(r.actor);
   name64(b, r.name).i16(r.level).i32(5000).i32(r.login).i32(r.world).i8(1).i8(3);
-  cardBlock(b, r).i32(r.flags).i8(r.sendStamina).i8(0).i32(0).i32(0).i32(r.battleTime);
+  cardBlock(b, r).i32(r.flags).i8(r.sendStamina).i8(r.acceptStamina).i32(r.sendStaminaTime).i32(0).i32(r.battleTime);
   return tail(equipBlock(b, r), r).bytes();
 }
 
