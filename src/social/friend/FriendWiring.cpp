@@ -15,6 +15,8 @@
 #include "social/friend/HelpBattleFView.h"
 #include "social/friend/HelpBattleFctrl.h"
 #include "social/friend/ProtocalFriendInfo.h"
+#include "social/share/ShareCtrl.h"
+#include "social/share/ShareView.h"
 
 namespace game {
 
@@ -34,6 +36,8 @@ void FriendWiring::install() {
 
   CtrlRegistry::add(FriendCtrl::NAME, [](const std::any& data) { FriendCtrl::getInstance().openView(data); });
   ScreenManager::registerScreen(ScreenManager::FRIENDLIST_SCREEN, [] { return std::make_shared<FriendListScreen>(); });
+  CtrlRegistry::add(ShareCtrl::NAME, [](const std::any& data) { ShareCtrl::getInstance().openView(data); });
+  ScreenManager::registerScreen(ScreenManager::SHARE_SCREEN, [] { return std::make_shared<ShareView>(); });
   CtrlRegistry::add(HelpBattleFctrl::NAME, [](const std::any& data) { HelpBattleFctrl::getInstance().openView(data); });
   ScreenManager::registerScreen(ScreenManager::HELPLIST_SCREEN, [] { return std::make_shared<HelpBattleFView>(); });
 
