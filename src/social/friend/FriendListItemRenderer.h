@@ -20,7 +20,7 @@ class FriendRowParts {
   static constexpr const char* ROW_BG = "friend_item_bg";
   static constexpr const char* LEVEL_MARK = "friend_lv_mark";
   static constexpr const char* CAMP_ICON = "friend_camp_";  // + 1 alliance, 2 tribe
-  static constexpr const char* DIGITS = "sys_com_spritesheet";
+  static constexpr const char* DIGITS = "head1";
   static constexpr int32_t NO_SKILL_TEXT = 283;
 
   void build(platform::DisplayObjectContainer& row, bool headTips);
