@@ -26,10 +26,13 @@ struct Player {
   int32_t level = 1;
   int32_t cardId = 0;
   int32_t captainSkill = 0;
+  bool offline = false;  // an offline player's record names no world
 };
 
-Player playerOf(const CastMember& m) { return {m.actorId, m.name, m.level, m.cardId, m.captainSkill}; }
-Player playerOf(const Role& r) { return {r.actorId, r.name, r.level, r.cards.empty() ? 0 : r.cards.front().cardId, 0}; }
+Player playerOf(const CastMember& m) { return {m.actorId, m.name, m.level, m.cardId, m.captainSkill, m.offline}; }
+Player playerOf(const Role& r) {
+  return {r.actorId, r.name, r.level, r.cards.empty() ? 0 : r.cards.front().cardId, 0, false};
+}
 
 const CastMember* byId(int32_t actorId) {
   for (const auto& m : cast())
@@ -66,7 +69,7 @@ struct Stamina {
 Bytes friendRecord(const Player& m, int32_t flags, Stamina st = {}) {
   Body b;
   b.i32(m.actorId);
-  name64(b, m.name).i16(m.level).i32(1000 * m.level).i32(kLastLogin).i32(kOnlineWorld).i8(1).i8(2);
+  name64(b, m.name).i16(m.level).i32(1000 * m.level).i32(kLastLogin).i32(m.offline ? 0 : kOnlineWorld).i8(1).i8(2);
   card(b, m).i32(flags).i8(st.sent).i8(st.accepted).i32(st.waiting).i32(0).i32(0);
   return tail(emptyEquipment(b), m).bytes();
 }
@@ -85,7 +88,7 @@ Bytes assistRecord(const CastMember& m) {
 Bytes findRecord(const CastMember& m) {
   Body b;
   b.i32(m.actorId);
-  name64(b, m.name).i16(m.level).i32(1000 * m.level).i32(kLastLogin).i32(kOnlineWorld).i8(1).i8(2);
+  name64(b, m.name).i16(m.level).i32(1000 * m.level).i32(kLastLogin).i32(m.offline ? 0 : kOnlineWorld).i8(1).i8(2);
   return tail(emptyEquipment(card(b, m)), m).bytes();
 }
 

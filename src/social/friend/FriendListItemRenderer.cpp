@@ -95,10 +95,16 @@ void FriendRowParts::show(const CsvRowPtr& cardRow, const std::string& playerNam
   if (auto s = Avatar::getCardAvatarStartSpr(cardRow->getInt32("Csv_Quality"))) stars->addChild(s);
 }
 
+void FriendRowParts::fitHead() {
+  // The head's own size, whatever scale an earlier record left on it.
+  head->setScale(1);
+  if (const double w = head->width(); w > 0) head->setScale(kHeadSize / w);
+}
+
 void FriendRowParts::showCard(const std::shared_ptr<Card>& card) {
   if (!card || !card->pCsv) return;
   head->updateData(card);
-  if (const double w = head->width(); w > 0) head->setScale(kHeadSize / w);
+  fitHead();
 }
 
 FriendListItemRenderer::FriendListItemRenderer() = default;

@@ -28,6 +28,8 @@ class FriendRowParts {
   void show(const CsvRowPtr& cardRow, const std::string& name, int32_t level, int32_t power, int32_t skill,
             int32_t camp);
   void showCard(const std::shared_ptr<Card>& card);
+  // Scales the head to the row's head size.
+  void fitHead();
 
   std::shared_ptr<Avatar> head;
   std::shared_ptr<MyLabel> name, power, skill;

@@ -14,7 +14,6 @@ namespace {
 struct AppliedIds {
   std::set<int32_t> ids;
 };
-constexpr double kHeadSize = 80;
 }  // namespace
 
 FriendListRecommendItem::FriendListRecommendItem() = default;
@@ -47,7 +46,7 @@ void FriendListRecommendItem::redraw() {
   parts_.show(row, r.name, r.cardLv, r.power, r.skill, r.camp);
   if (row) {
     parts_.head->updateData(row);
-    if (const double w = parts_.head->width(); w > 0) parts_.head->setScale(kHeadSize / w);
+    parts_.fitHead();
   }
   const bool done = applied().count(r.actorId) > 0;
   add_->setLabel(done ? APPLIED : lan(ADD_TEXT));

@@ -21,10 +21,10 @@ namespace game {
 
 namespace {
 
-constexpr double kListX = 150, kListY = 190, kListW = 130, kListH = 360;
+constexpr double kListX = 150, kListY = 210, kListW = 130, kListH = 340;
 constexpr double kSideX = 300;
 constexpr double kPortraitX = 420, kPortraitY = 220;
-constexpr double kSlotLeftX = 320, kSlotRightX = 557, kSlotTop = 200, kSlotStep = 88;
+constexpr double kSlotLeftX = 320, kSlotRightX = 557, kSlotTop = 210, kSlotStep = 88;
 constexpr uint32_t kHeaderColor = 0xFFEEAA;
 
 std::shared_ptr<MyLabel> label(platform::DisplayObjectContainer& parent, double x, double y, double w,
@@ -59,9 +59,9 @@ void LookPlayerView::configUI() {
   addChild(titlePlate_);
   title_ = label(*this, 380, PANEL_Y + 16, 200, kHeaderColor, "center", 22);
 
-  level_ = label(*this, 150, PANEL_Y + 70, 200);
-  fight_ = label(*this, 360, PANEL_Y + 70, 200);
-  order_ = label(*this, 570, PANEL_Y + 70, 240);
+  level_ = label(*this, 150, PANEL_Y + 56, 200);
+  fight_ = label(*this, 360, PANEL_Y + 56, 200);
+  order_ = label(*this, 570, PANEL_Y + 56, 240);
 
   cards_ = ComponentsFactory::createList(
       std::make_shared<platform::ListCollection>(std::vector<platform::DataItem>{}),
@@ -162,8 +162,9 @@ void LookPlayerView::selectCard(const std::shared_ptr<Card>& card) {
   portrait_->setWidth(PORTRAIT_W);
   portrait_->setHeight(PORTRAIT_H);
   cardName_->setText(card->pCsv ? card->pCsv->getString("Csv_Name") : std::string());
+  // A slot's record is what it draws at every redraw: the worn piece, or nothing.
   for (auto& box : slots_) {
-    box->equip()->setVisible(false);
+    box->setData(platform::DataItem());
     box->typePicture()->setVisible(true);
   }
   if (card->Card_Equipment_Array) {
@@ -172,8 +173,7 @@ void LookPlayerView::selectCard(const std::shared_ptr<Card>& card) {
       const int32_t type = e->pCsv->getInt32("Csv_Type");
       for (auto& box : slots_) {
         if (box->type() != type) continue;
-        box->equip()->setData(e);
-        box->equip()->setVisible(true);
+        box->setData(platform::DataItem(std::make_shared<SingleEquipment>(e)));
         box->typePicture()->setVisible(false);  // the worn piece's icon in place of the slot's picture
       }
     }

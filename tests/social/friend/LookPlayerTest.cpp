@@ -72,6 +72,7 @@ TEST_F(LookPlayer, TheReplyFillsThePopUpWithTheFirstCardAndItsWornEquipmentBySlo
   EXPECT_FALSE(view()) << "nothing before the reply";
   // 30001 a weapon (type 0), 30004 boots (type 5), an empty entry the reader drops.
   dispatch(398, detail(30, 11, 1, {{.id = 101, .equips = {30001, 0, 30004}}, {.id = 103, .level = 2}}));
+  advance(16);  // the slots draw their records
   auto v = view();
   ASSERT_TRUE(v);
   EXPECT_EQ(v->parent(), screen.get()) << "on the current screen";
@@ -107,6 +108,7 @@ TEST_F(LookPlayer, TheReplyFillsThePopUpWithTheFirstCardAndItsWornEquipmentBySlo
 
   // The second card has nothing worn: every slot back to its picture.
   v->cardList()->setSelectedIndex(1);
+  advance(16);
   EXPECT_EQ(v->selectedCard()->Card_Id, 103u);
   for (const auto& box : v->slots()) {
     EXPECT_FALSE(box->equip()->visible());
