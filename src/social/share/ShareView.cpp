@@ -50,18 +50,19 @@ void ShareView::configUI() {
   tabs_->addEventListener(platform::TabBar::CHANGE, platform::Listener::bind(this, &ShareView::onTabChange));
   addChild(tabs_);
 
-  addChild(ComponentsFactory::createCommonInstanceImg("share_txt", kPanelX + 40, kPanelY + 90));
+  addChild(ComponentsFactory::createCommonInstanceImg("share_txt", kPanelX + 40, kPanelY + 84));
   levelText_ = std::make_shared<MyLabel>("", 400, 0xFFEEAA, "left", 60, 22);
-  levelText_->setPosition(kPanelX + 60, kPanelY + 100);
+  levelText_->setPosition(kPanelX + 40, kPanelY + 130);
   addChild(levelText_);
   for (size_t i = 0; i < rewards_.size(); ++i) {
     auto g = std::make_shared<GoodsItem>();
-    g->setPosition(kPanelX + 60 + 110 * static_cast<double>(i), kPanelY + 170);
+    g->setScale(0.8);
+    g->setPosition(kPanelX + 40 + 88 * static_cast<double>(i), kPanelY + 190);
     addChild(g);
     rewards_[i] = std::move(g);
   }
   note_ = std::make_shared<MyLabel>("奖励物品将以邮件发送", 400, 0xCCCCCC, "left", 28, 18);
-  note_->setPosition(kPanelX + 60, kPanelY + 280);
+  note_->setPosition(kPanelX + 40, kPanelY + 282);
   addChild(note_);
 
   strip_ = std::make_shared<platform::Image>(nullptr);
@@ -85,19 +86,19 @@ void ShareView::configUI() {
 
   auto& ctrl = ShareCtrl::getInstance();
   if (GameConfig::Platform == 0) {
-    weibo_ = button("default_btn_skin", "down_btn_skin", "官方微博", kPanelX + 600, kPanelY + 100,
+    weibo_ = button("default_btn_skin", "down_btn_skin", "官方微博", kPanelX + 650, kPanelY + 90,
                     [&ctrl] { ctrl.goWeibo(); });
-    wechat_ = button("default_btn_skin", "down_btn_skin", "官方微信", kPanelX + 600, kPanelY + 170,
+    wechat_ = button("default_btn_skin", "down_btn_skin", "官方微信", kPanelX + 650, kPanelY + 160,
                      [&ctrl] { ctrl.goWechat(); });
     addChild(weibo_);
     addChild(wechat_);
   }
   share_ =
-      button("default_btn_skin", "down_btn_skin", "分享", kPanelX + 600, kPanelY + 250, [this] { toggleSharePop(); });
+      button("default_btn_skin", "down_btn_skin", "分享", kPanelX + 650, kPanelY + 230, [this] { toggleSharePop(); });
   addChild(share_);
 
   pop_ = std::make_shared<platform::Sprite>();
-  pop_->setPosition(kPanelX + 420, kPanelY + 110);
+  pop_->setPosition(kPanelX + 485, kPanelY + 90);
   const std::array<std::pair<const char*, const char*>, 3> skins = {
       {{"share_wx21", "share_wx22"}, {"share_wx1", "share_wx2"}, {"share_qz1", "share_qz2"}}};
   const std::array<const char*, 3> kinds = {"wx", "wxfriend", "qz"};
