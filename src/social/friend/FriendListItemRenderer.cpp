@@ -44,34 +44,28 @@ bool touchesAny(const platform::TouchEvent& e, std::initializer_list<const platf
 }  // namespace
 
 void FriendRowParts::build(platform::DisplayObjectContainer& row, bool headTips) {
+  auto place = [&row](auto child, double x, double y) {
+    child->setPosition(x, y);
+    row.addChild(child);
+    return child;
+  };
+  auto text = [&place](double w, uint32_t color, double h, double size, double x, double y) {
+    return place(std::make_shared<MyLabel>("", w, color, "left", h, size), x, y);
+  };
   // The whole row answers a tap, whatever its skin leaves transparent.
   auto area = std::make_shared<platform::Quad>(ROW_W, ROW_H, 0x000000);
   area->setAlpha(0);
   row.addChild(area);
   if (auto bg = ComponentsFactory::createCommonInstance9Img(ROW_BG, ROW_W, ROW_H)) row.addChild(bg);
-  head = std::make_shared<Avatar>(Avatar::SIZE_SMALL, headTips);
-  head->setPosition(10, 10);
-  row.addChild(head);
-  stars = std::make_shared<platform::Sprite>();
-  stars->setPosition(14, 72);
-  row.addChild(stars);
-  name = std::make_shared<MyLabel>("", 180, 0xFFEEAA, "left", 28, 20);
-  name->setPosition(104, 14);
-  row.addChild(name);
-  camp = ComponentsFactory::createCommonInstanceImg(CAMP_ICON + std::string("1"), 284, 12, 32, 32);
+  head = place(std::make_shared<Avatar>(Avatar::SIZE_SMALL, headTips), 10, 10);
+  stars = place(std::make_shared<platform::Sprite>(), 14, 72);
+  name = text(180, 0xFFEEAA, 28, 20, 104, 14);
+  camp = place(ComponentsFactory::createCommonInstanceImg(CAMP_ICON + std::string("1"), 0, 0, 32, 32), 284, 12);
   camp->setVisible(false);
-  row.addChild(camp);
-  levelMark = ComponentsFactory::createCommonInstanceImg(LEVEL_MARK, 104, 54, 36, 26);
-  row.addChild(levelMark);
-  level = std::make_shared<platform::Sprite>();
-  level->setPosition(144, 56);
-  row.addChild(level);
-  power = std::make_shared<MyLabel>("", 240, 0xFFFFFF, "left", 26, 18);
-  power->setPosition(330, 18);
-  row.addChild(power);
-  skill = std::make_shared<MyLabel>("", 240, 0xFEAA00, "left", 26, 18);
-  skill->setPosition(330, 56);
-  row.addChild(skill);
+  levelMark = place(ComponentsFactory::createCommonInstanceImg(LEVEL_MARK, 0, 0, 36, 26), 104, 54);
+  level = place(std::make_shared<platform::Sprite>(), 144, 56);
+  power = text(240, 0xFFFFFF, 26, 18, 330, 18);
+  skill = text(240, 0xFEAA00, 26, 18, 330, 56);
 }
 
 void FriendRowParts::show(const CsvRowPtr& cardRow, const std::string& playerName, int32_t lv, int32_t fight,
