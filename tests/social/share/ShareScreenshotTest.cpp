@@ -1,5 +1,6 @@
 // The invite screen drawn by the offscreen GL renderer over the dev pack: the tabs, the gift icons of the
 // 80-level step, the code strip with the code, and the share pop-up with its three buttons.
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -76,6 +77,12 @@ TEST_F(ShareScreenshot, TheInviteScreenShowsTheCodeTheGiftsAndTheSharePopUp) {
   platform::TouchEvent outside({t});
   view->codeStrip()->dispatchEvent(outside);
   EXPECT_FALSE(view->sharePop()->visible());
+  // With a window up the system clipboard takes the code.
+  press(view->copyButton());
+  EXPECT_TRUE(toasted("复制成功"));
+  char* clip = SDL_GetClipboardText();
+  EXPECT_EQ(std::string(clip ? clip : ""), "001LFLT");
+  SDL_free(clip);
   auto sdk = platform::ext::ScriptedExtension::install(game::ShareCtrl::EXTENSION_ID);
   press(view->shareButton());
   press(view->targets()[1]);
