@@ -1860,6 +1860,8 @@ TEST_F(DevServerConformance, TheFriendRequestsAreAnswered) {
   auto result = [](int32_t granted) {
     return [granted](const std::vector<Message>& out) { EXPECT_EQ(out[0].payload, Body().i8(granted).bytes()); };
   };
+  devserver::PushQueue queue;
+  session->setPushQueue(&queue);
   walk({
       {"a cast friend's help",
        MsgKey::MsgId_Formation_SetAssist,
@@ -1892,10 +1894,36 @@ TEST_F(DevServerConformance, TheFriendRequestsAreAnswered) {
        Bytes{},
        {MsgKey::MsgId_Friend_RecommendInfo},
        [](const std::vector<Message>& out) { EXPECT_EQ(out[0].payload.at(0), 2) << "the two strangers"; }},
-      {"befriending a stranger",
+      {"applying to a stranger, who accepts later",
        MsgKey::MsgId_Friend_RequestAddFriend,
        Body().i32(9101).bytes(),
-       {MsgKey::MsgId_Friend_HandleAddFriend},
+       {},
+       nullptr},
+      {"a cast friend's details",
+       MsgKey::MsgId_Friend_Detail,
+       Body().i32(9001).bytes(),
+       {MsgKey::MsgId_Friend_Detail},
+       [](const std::vector<Message>& out) {
+         const auto& p = out[0].payload;
+         ASSERT_GE(p.size(), 25u);
+         EXPECT_EQ(p[0], 1) << "viewable";
+         EXPECT_EQ(p[21], 3) << "three cards";
+         EXPECT_EQ(p.size(), 25u + 3 * 28 + 5 * 17) << "the leader wears four pieces, the second one";
+       }},
+      {"an offline cast member's details",
+       MsgKey::MsgId_Friend_Detail,
+       Body().i32(9002).bytes(),
+       {MsgKey::MsgId_Friend_Detail},
+       [](const std::vector<Message>& out) { EXPECT_EQ(out[0].payload, Body().i8(0).bytes()); }},
+      {"nobody's details",
+       MsgKey::MsgId_Friend_Detail,
+       Body().i32(777).bytes(),
+       {MsgKey::MsgId_Friend_Detail},
+       [](const std::vector<Message>& out) { EXPECT_EQ(out[0].payload, Body().i8(0).bytes()); }},
+      {"a sparring invitation",
+       MsgKey::MsgId_Battle_InviteFight,
+       Body().i32(9001).bytes(),
+       {MsgKey::MsgId_Battle_InviteFightFail},
        nullptr},
       {"accepting the application",
        MsgKey::MsgId_Friend_AgreeAddFriend,
@@ -1923,6 +1951,13 @@ TEST_F(DevServerConformance, TheFriendRequestsAreAnswered) {
        {MsgKey::MsgId_Friend_HandleUpdateFriend, MsgKey::MsgId_Entity_UpdateEntity},
        nullptr},
   });
+  // The stranger's acceptance: a friend update pushed to the asker after its request.
+  auto pushes = queue.take();
+  ASSERT_EQ(pushes.size(), 1u);
+  const auto accepted = pushes[0].deed(*session);
+  ASSERT_EQ(accepted.size(), 1u);
+  EXPECT_EQ(accepted[0].id, MsgKey::MsgId_Friend_HandleUpdateFriend);
+  EXPECT_EQ(accepted[0].payload.size(), 252u);
   (void)entry;
 }
 

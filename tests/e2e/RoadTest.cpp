@@ -1681,6 +1681,28 @@ TEST_F(Road, AHelpBattleFriendChosenOnTheListJoinsTheStagesFight) {
   EXPECT_GT(distinctColours(artefacts / "help_refused.png", 205, 170, 550, 300), 20u) << "the refusal dialog";
   EXPECT_GT(distinctColours(artefacts / "help_fight.png", 0, 0, 960, 640), 100u) << "the fight";
 }
+
+// The friends road: the expand menu's friends entry opens the cast's friends (389); the search tab's
+// recommendations (412) take an application (382) that the cast accepts a moment later (391 pushed); a friend's
+// row opens the player menu, whose "查看卡牌" asks for the details (398) and shows the pop-up of cards.
+TEST_F(Road, TheFriendsListAppliesToARecommendationAndViewsAFriendsCards) {
+  auto extra = kNoTutorial;
+  extra.push_back("--log");
+  auto servers = startDevServers(false, extra);
+  ASSERT_TRUE(servers);
+  auto r = runClient("friends.txt");
+  EXPECT_EQ(r.exitCode, 0) << r.out << r.err;
+  EXPECT_TRUE(hasLine(r.out, "screen FRIENDLIST_SCREEN")) << r.out;
+  const std::string log = servers->stop(kServerStartMs).err;
+  for (const char* id : {"412", "382", "398"}) EXPECT_EQ(receivedCount(log, id), 1u) << id << "\n" << log;
+  EXPECT_NE(log.find("accepts the application"), std::string::npos) << log;
+  EXPECT_EQ(log.find("has no answer here"), std::string::npos) << "every request answered\n" << log;
+  // Three friend rows, then the menu's five entries and the pop-up's portrait and slots.
+  for (int y : {190, 296, 402}) EXPECT_GT(distinctColours(artefacts / "friends_list.png", 190, y, 720, 100), 20u) << y;
+  EXPECT_GT(distinctColours(artefacts / "friends_menu.png", 340, 230, 116, 200), 8u) << "the menu";
+  EXPECT_GT(distinctColours(artefacts / "friends_player.png", 420, 220, 117, 150), 20u) << "the big portrait";
+  EXPECT_GT(distinctColours(artefacts / "friends_player.png", 320, 140, 80, 256), 20u) << "the left slots";
+}
 }  // namespace
 }  // namespace e2e
 

@@ -1,6 +1,7 @@
 #include "devserver/FriendWorld.h"
 
 #include <algorithm>
+#include <array>
 
 #include "devserver/GameSession.h"
 #include "devserver/PushQueue.h"
@@ -25,10 +26,13 @@ struct Player {
   int32_t level = 1;
   int32_t cardId = 0;
   int32_t captainSkill = 0;
+  bool offline = false;  // an offline player's record names no world
 };
 
-Player playerOf(const CastMember& m) { return {m.actorId, m.name, m.level, m.cardId, m.captainSkill}; }
-Player playerOf(const Role& r) { return {r.actorId, r.name, r.level, r.cards.empty() ? 0 : r.cards.front().cardId, 0}; }
+Player playerOf(const CastMember& m) { return {m.actorId, m.name, m.level, m.cardId, m.captainSkill, m.offline}; }
+Player playerOf(const Role& r) {
+  return {r.actorId, r.name, r.level, r.cards.empty() ? 0 : r.cards.front().cardId, 0, false};
+}
 
 const CastMember* byId(int32_t actorId) {
   for (const auto& m : cast())
@@ -65,7 +69,7 @@ struct Stamina {
 Bytes friendRecord(const Player& m, int32_t flags, Stamina st = {}) {
   Body b;
   b.i32(m.actorId);
-  name64(b, m.name).i16(m.level).i32(1000 * m.level).i32(kLastLogin).i32(kOnlineWorld).i8(1).i8(2);
+  name64(b, m.name).i16(m.level).i32(1000 * m.level).i32(kLastLogin).i32(m.offline ? 0 : kOnlineWorld).i8(1).i8(2);
   card(b, m).i32(flags).i8(st.sent).i8(st.accepted).i32(st.waiting).i32(0).i32(0);
   return tail(emptyEquipment(b), m).bytes();
 }
@@ -84,7 +88,7 @@ Bytes assistRecord(const CastMember& m) {
 Bytes findRecord(const CastMember& m) {
   Body b;
   b.i32(m.actorId);
-  name64(b, m.name).i16(m.level).i32(1000 * m.level).i32(kLastLogin).i32(kOnlineWorld).i8(1).i8(2);
+  name64(b, m.name).i16(m.level).i32(1000 * m.level).i32(kLastLogin).i32(m.offline ? 0 : kOnlineWorld).i8(1).i8(2);
   return tail(emptyEquipment(card(b, m)), m).bytes();
 }
 
@@ -92,12 +96,12 @@ Bytes findRecord(const CastMember& m) {
 
 const std::vector<CastMember>& cast() {
   static const std::vector<CastMember> members = {
-      {9001, "星河", 32, 1107, 5, 2, false},  // an orange leader of quality 16
-      {9002, "晨曦", 25, 1209, 4, 2, false},
-      {9003, "流云", 18, 1104, 3, 3, false},  // a friend whose own application is still listed
-      {9004, "落雪", 12, 1102, 2, 1, false},  // an application waiting for the player
-      {9101, "路人甲", 20, 1304, 3, 0, false},
-      {9102, "路人乙", 22, 1204, 2, 0, true},  // lends nobody: the refusal
+      {9001, "星河", 32, 1107, 5, 2, false, false},  // an orange leader of quality 16
+      {9002, "晨曦", 25, 1209, 4, 2, false, true},   // offline: no details
+      {9003, "流云", 18, 1104, 3, 3, false, false},  // a friend whose own application is still listed
+      {9004, "落雪", 12, 1102, 2, 1, false, false},  // an application waiting for the player
+      {9101, "路人甲", 20, 1304, 3, 0, false, false},
+      {9102, "路人乙", 22, 1204, 2, 0, true, false},  // lends nobody: the refusal
   };
   return members;
 }
@@ -218,9 +222,16 @@ std::vector<Message> onMessage(GameSession& session, int32_t id, const Bytes& bo
   }
   const auto friendFlag = [m] { return (m->flags & ~1) | 2; };
   switch (id) {
-    case MsgKey::MsgId_Friend_RequestAddFriend:  // the cast accepts at once
+    case MsgKey::MsgId_Friend_RequestAddFriend: {
       if (m->flags & 2) return {{MsgKey::MsgId_Friend_HandleUpdateFriend, friendRecord(*m)}};
-      return {{MsgKey::MsgId_Friend_HandleAddFriend, friendRecord(*m, 2)}};
+      // The cast member accepts the application a moment later, as a friend update of its own.
+      Message accepted{MsgKey::MsgId_Friend_HandleUpdateFriend, friendRecord(*m, 2)};
+      auto* queue = session.pushQueue();
+      if (!queue) return {accepted};
+      session.note("message 382: " + std::string(m->name) + " will accept the application");
+      queue->push(session.user(), std::string(m->name) + " accepts the application", {accepted});
+      return {};
+    }
     case MsgKey::MsgId_Friend_AgreeAddFriend:
       return {{MsgKey::MsgId_Friend_HandleUpdateFriend, friendRecord(*m, friendFlag())}};
     case MsgKey::MsgId_Friend_RefuseAddFriend:
@@ -242,6 +253,76 @@ std::vector<Message> onMessage(GameSession& session, int32_t id, const Bytes& bo
     default:
       return {};
   }
+}
+
+namespace {
+
+// One card of a detail: six int32 and the worn pieces (id, level, attribute type, recast value, rush level).
+struct DetailCard {
+  int32_t cardId = 0;
+  int32_t level = 1;
+  int32_t rushLevel = 0;
+  std::vector<std::array<int32_t, 5>> equips;
+};
+
+Bytes detailBody(int32_t level, int32_t camp, int32_t order, int32_t rank, const std::vector<DetailCard>& cards) {
+  Body b;
+  b.i8(1).i32(level).i32(1000 * level).i32(camp).i32(order).i32(rank).i32(static_cast<int32_t>(cards.size()));
+  for (const auto& c : cards) {
+    b.i32(c.cardId).i32(c.level).i32(0).i32(0).i32(1).i32(c.rushLevel).i32(static_cast<int32_t>(c.equips.size()));
+    for (const auto& e : c.equips) b.i32(e[0]).i32(e[1]).i8(e[2]).i32(e[3]).i32(e[4]);
+  }
+  return b.bytes();
+}
+
+// A cast member's cards: the leader wearing pieces of a quality by its level on four slots, and two more.
+std::vector<DetailCard> castCards(const CastMember& m) {
+  const int32_t quality = m.level >= 30 ? 4 : m.level >= 20 ? 3 : 2;
+  DetailCard leader{m.cardId, m.level, 0, {}};
+  for (int32_t slot : {0, 1, 3, 5}) leader.equips.push_back({30000 + 100 * quality + slot + 1, m.level / 2, 0, 0, 0});
+  DetailCard second{1101, m.level - 2, 0, {{30000 + 100 * (quality - 1) + 1, 3, 0, 0, 0}}};
+  DetailCard third{1201, m.level - 4, 0, {}};
+  return {leader, second, third};
+}
+
+}  // namespace
+
+Message detail(GameSession& session, const Bytes& body, std::string& problem) {
+  const Message refused{MsgKey::MsgId_Friend_Detail, Body().i8(0).bytes()};
+  BodyReader r(body);
+  int32_t actor = 0;
+  if (!r.i32(actor)) {
+    problem = "message 398 is shorter than its actor id; refused";
+    return refused;
+  }
+  if (const CastMember* m = byId(actor)) {
+    if (m->offline) {
+      problem = "message 398: " + std::string(m->name) + " is offline; refused";
+      return refused;
+    }
+    return {MsgKey::MsgId_Friend_Detail, detailBody(m->level, 1, 100 + actor % 100, m->level / 3, castCards(*m))};
+  }
+  const auto role = session.accounts().roleOfActor(actor);
+  if (!role) {
+    problem = "message 398 asks for actor " + std::to_string(actor) + ", whom these servers do not have; refused";
+    return refused;
+  }
+  std::vector<DetailCard> cards;
+  for (const auto& c : role->cards) {
+    DetailCard d{c.cardId, c.level, c.rushLevel, {}};
+    for (const auto& e : role->equipment)
+      if (e.pos == 3 && e.cardGuid == c.guid)
+        d.equips.push_back({e.equipId, e.level, e.attrType, e.recastVal, e.rushLevel});
+    cards.push_back(std::move(d));
+  }
+  return {MsgKey::MsgId_Friend_Detail, detailBody(role->level, role->camp, 0, role->rank, cards)};
+}
+
+Message inviteFight(const Bytes& body, std::string& problem) {
+  BodyReader r(body);
+  int32_t actor = 0;
+  if (!r.i32(actor)) problem = "message 154 is shorter than its actor id";
+  return {MsgKey::MsgId_Battle_InviteFightFail, Body().str("对方暂时无法切磋").bytes()};
 }
 
 }  // namespace devserver::friendworld

@@ -120,6 +120,20 @@ std::vector<Message> GameSession::onMessage(int32_t id, const Bytes& body) {
     }
     case MsgKey::MsgId_Friend_RecommendInfo:
       return {friendworld::recommend()};
+    case MsgKey::MsgId_Friend_Detail: {
+      if (!inGame_) return {};
+      std::string problem;
+      auto answer = friendworld::detail(*this, body, problem);
+      if (!problem.empty()) note(problem);
+      return {answer};
+    }
+    case MsgKey::MsgId_Battle_InviteFight: {
+      if (!inGame_) return {};
+      std::string problem;
+      auto answer = friendworld::inviteFight(body, problem);
+      if (!problem.empty()) note(problem);
+      return {answer};
+    }
     case MsgKey::MsgId_Friend_RequestAddFriend:
     case MsgKey::MsgId_Friend_AgreeAddFriend:
     case MsgKey::MsgId_Friend_RefuseAddFriend:

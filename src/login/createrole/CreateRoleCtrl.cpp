@@ -76,17 +76,27 @@ void CreateRoleCtrl::sendCreate(int32_t vocation, int32_t gender, int32_t faceId
 }
 
 int32_t CreateRoleCtrl::analyzingCode(std::string_view code) {
-  if (code.size() < 4) return 0;
-  int64_t id = 0;
-  for (char c : code.substr(3)) {
-    int d = digit36(c);
-    if (d < 0) break;
-    id = id * 36 + d;
-    if (id > kMaxId) return 0;
+  // The code leads with the id's last three decimal digits, or all of them for an id under 100: try the
+  // three-digit lead first, then the shorter ones.
+  for (size_t lead = 3; lead >= 1; --lead) {
+    if (code.size() <= lead) continue;
+    int64_t id = 0;
+    bool tooBig = false;
+    for (char c : code.substr(lead)) {
+      int d = digit36(c);
+      if (d < 0) break;
+      id = id * 36 + d;
+      if (id > kMaxId) {
+        tooBig = true;
+        break;
+      }
+    }
+    if (tooBig) continue;
+    const std::string decimal = std::to_string(id);
+    const std::string tail = decimal.size() > 3 ? decimal.substr(decimal.size() - 3) : decimal;
+    if (tail.size() == lead && code.substr(0, lead) == tail) return static_cast<int32_t>(id);
   }
-  std::string decimal = std::to_string(id);
-  std::string tail = decimal.size() > 3 ? decimal.substr(decimal.size() - 3) : decimal;
-  return code.substr(0, 3) == tail ? static_cast<int32_t>(id) : 0;
+  return 0;
 }
 
 std::string CreateRoleCtrl::inviteCode(int32_t actorId) {

@@ -3,6 +3,7 @@
 #include "platform/core/Singleton.h"
 #include "session/models/ModenManager.h"
 #include "shell/screens/ScreenManager.h"
+#include "social/friend/FriendListScreen.h"
 #include "social/friend/FriendModel.h"
 #include "social/friend/ProtocalFriendInfo.h"
 #include "tables/text/KeyWord.h"
@@ -23,6 +24,30 @@ FriendModel& FriendCtrl::getModen() { return ModenManager::getInstance().initFri
 void FriendCtrl::openView(std::any data) {
   AModuleCtrl::openView(std::move(data));
   requestRecommendFriend();
+}
+
+namespace {
+constexpr const char* kListEvents[] = {FriendModel::UPDATE_FRIEND_LIST, FriendModel::UPDATE_FIND_LIST,
+                                       FriendModel::UPDATE_APP_LIST};
+}  // namespace
+
+void FriendCtrl::addEvent() {
+  if (listening_) return;
+  listening_ = true;
+  for (const char* type : kListEvents)
+    getModen().addEventListener(type, platform::Listener::bind(this, &FriendCtrl::onListChange));
+}
+
+void FriendCtrl::removeEvent() {
+  if (!listening_) return;
+  listening_ = false;
+  if (!platform::Singleton<ModenManager>::exists()) return;
+  for (const char* type : kListEvents)
+    getModen().removeEventListener(type, platform::Listener::bind(this, &FriendCtrl::onListChange));
+}
+
+void FriendCtrl::onListChange(platform::Event&) {
+  if (auto screen = std::dynamic_pointer_cast<FriendListScreen>(getView())) screen->changeView(0, true);
 }
 
 void FriendCtrl::requestFindFriend(int32_t actorId, const std::string& actorName) {

@@ -23,6 +23,9 @@ class FriendCtrl : public AModuleCtrl {
   FriendModel& getModen();
   // Opens the friends screen, then asks for the recommendations.
   void openView(std::any data = {}) override;
+  // While the screen is shown, each list event of the model redraws its selected tab.
+  void addEvent() override;
+  void removeEvent() override;
 
   void requestFindFriend(int32_t actorId = 0, const std::string& actorName = "");
   void requestAddFriend(int32_t actorId);
@@ -45,6 +48,12 @@ class FriendCtrl : public AModuleCtrl {
   std::function<double()> listPosition;
 
   bool listIsMove = false;
+
+ private:
+  void onListChange(platform::Event&);
+  bool listening_ = false;
+
+ public:
   double logV = 0;
 };
 

@@ -10,10 +10,13 @@
 #include "shell/screens/CtrlRegistry.h"
 #include "shell/screens/ScreenManager.h"
 #include "social/friend/FriendCtrl.h"
+#include "social/friend/FriendListScreen.h"
 #include "social/friend/FriendModel.h"
 #include "social/friend/HelpBattleFView.h"
 #include "social/friend/HelpBattleFctrl.h"
 #include "social/friend/ProtocalFriendInfo.h"
+#include "social/share/ShareCtrl.h"
+#include "social/share/ShareView.h"
 
 namespace game {
 
@@ -31,6 +34,10 @@ void FriendWiring::install() {
   });
   SMsgNo::install("ProtocalFriendInfo", ProtocalFriendInfo::getInstance());
 
+  CtrlRegistry::add(FriendCtrl::NAME, [](const std::any& data) { FriendCtrl::getInstance().openView(data); });
+  ScreenManager::registerScreen(ScreenManager::FRIENDLIST_SCREEN, [] { return std::make_shared<FriendListScreen>(); });
+  CtrlRegistry::add(ShareCtrl::NAME, [](const std::any& data) { ShareCtrl::getInstance().openView(data); });
+  ScreenManager::registerScreen(ScreenManager::SHARE_SCREEN, [] { return std::make_shared<ShareView>(); });
   CtrlRegistry::add(HelpBattleFctrl::NAME, [](const std::any& data) { HelpBattleFctrl::getInstance().openView(data); });
   ScreenManager::registerScreen(ScreenManager::HELPLIST_SCREEN, [] { return std::make_shared<HelpBattleFView>(); });
 

@@ -1,6 +1,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,8 @@ struct Rec {
   int32_t login = 1000;
   int32_t battleTime = 0;
   int32_t sendStamina = 0;
+  int32_t acceptStamina = 0;         // already taken today
+  int32_t sendStaminaTime = 0;       // when the friend sent stamina; 0 nothing waiting
   std::vector<int32_t> equips = {};  // equipment ids, up to six; the rest are empty slots
   int32_t hp = 900, attack = 300;
 };
@@ -56,7 +59,7 @@ inline Bytes friendRecord(const Rec& r) {
   Body b;
   b.i32(r.actor);
   name64(b, r.name).i16(r.level).i32(5000).i32(r.login).i32(r.world).i8(1).i8(3);
-  cardBlock(b, r).i32(r.flags).i8(r.sendStamina).i8(0).i32(0).i32(0).i32(r.battleTime);
+  cardBlock(b, r).i32(r.flags).i8(r.sendStamina).i8(r.acceptStamina).i32(r.sendStaminaTime).i32(0).i32(r.battleTime);
   return tail(equipBlock(b, r), r).bytes();
 }
 
@@ -89,18 +92,27 @@ class FriendFixture : public campaigntest::CampaignFixture {
   void SetUp() override {
     CampaignFixture::SetUp();
     game::FriendWiring::install();
-    loadTables({
-        {"card", cardstest::kCardTable},
-        {"exp", "Level,BagSize,FriendLimit\nkey,i16,i16\n1,30,3\n10,30,5\n"},
-        {"coef", "Name,Param1\nstr,i32\nShop_BuyStamina,25\n"},
-        {"barrier", campaigntest::barrierTable()},
-        {"buff", "Id,Name\nkey,nstr\n1011,铁壁\n"},
-    });
+    loadTables(baseTables());
     game::Utils::setClockOffsetSource([] { return 0.0; });
     clock->setWallMs(kNowSeconds * 1000);
     player().Player_Level = 1;
     player().Player_ActorId = 500;
     ASSERT_TRUE(cardstest::connectTo(server));
+  }
+  // The tables every friend test reads; a test that needs more loads these with its own.
+  static std::map<std::string, std::string> baseTables() {
+    return {
+        {"card", cardstest::kCardTable},
+        {"exp", "Level,BagSize,FriendLimit\nkey,i16,i16\n1,30,3\n10,30,5\n"},
+        {"coef", "Name,Param1\nstr,i32\nShop_BuyStamina,25\n"},
+        {"barrier", campaigntest::barrierTable()},
+        {"buff", "Id,Name\nkey,nstr\n1011,铁壁\n"},
+    };
+  }
+  static void loadMore(std::map<std::string, std::string> more) {
+    auto all = baseTables();
+    for (auto& [k, v] : more) all[k] = std::move(v);
+    loadTables(all);
   }
   void waitFor(int32_t id, size_t n = 1) {
     ASSERT_TRUE(peer::pumpUntil([&] { return server.count(id) >= n; })) << id;

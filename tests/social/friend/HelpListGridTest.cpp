@@ -2,7 +2,7 @@
 // at 10 px, a tap that ends on the card head, a second tap on a cell that has chosen, and the tutorial's hook.
 #include <gtest/gtest.h>
 
-#include "FriendFixture.h"
+#include "FriendScreenFixture.h"
 #include "platform/display/DisplayRuntime.h"
 #include "platform/display/TouchEvent.h"
 #include "platform/render/NullRenderer.h"
@@ -19,21 +19,8 @@ namespace {
 using game::HelpBattleFView;
 using game::HelpListItemRenderer;
 
-class HelpListGrid : public FriendFixture {
+class HelpListGrid : public FriendScreenFixture {
  protected:
-  void SetUp() override {
-    FriendFixture::SetUp();
-    runtime = std::make_unique<platform::DisplayRuntime>(std::make_shared<platform::NullRenderer>());
-    runtime->attach(app());
-    nav = std::make_shared<game::GameNavigator>();
-    game::Global::navigator = nav;
-    runtime->stage()->addChild(nav);
-  }
-  void TearDown() override {
-    game::Global::navigator.reset();
-    FriendFixture::TearDown();
-    runtime.reset();
-  }
   std::shared_ptr<HelpBattleFView> open() {
     game::CtrlRegistry::open("HelpBattleFctrl");
     advance(100);
@@ -44,15 +31,7 @@ class HelpListGrid : public FriendFixture {
   }
   // One touch on a part of the cell (the pack-less cell has no skin for the stage's hit test to find).
   void touch(platform::TouchPhase phase, double x, double y, platform::DisplayObjectPtr on = nullptr) {
-    auto t = std::make_shared<platform::Touch>();
-    t->id = 1;
-    t->phase = phase;
-    t->globalX = x;
-    t->globalY = y;
-    t->target = on ? on : target;
-    platform::TouchEvent e({t});
-    t->target->dispatchEvent(e);
-    advance(16);
+    FriendScreenFixture::touch(phase, x, y, on ? on : target);
   }
   void drag(double x, double y, double dx, double dy) {
     touch(platform::TouchPhase::Began, x, y);
@@ -68,8 +47,6 @@ class HelpListGrid : public FriendFixture {
     auto b = c.levelLabel()->getBounds(nullptr);
     return {b.x + 30, b.y + b.height / 2};
   }
-  std::unique_ptr<platform::DisplayRuntime> runtime;
-  std::shared_ptr<game::GameNavigator> nav;
 };
 
 TEST_F(HelpListGrid, ACellChoosesOnceOnATapAndNeverOnADragOrItsHead) {

@@ -88,6 +88,19 @@ std::string configXml() {
   c["uc_cp_id"] = 20001;
   c["uc_game_id"] = 20002;
   c["zone_name"] = "本地开发服";
+  // The share SDK's settings: dev values of the forms the SDK's makers give, and the dev web server's pages.
+  c["share_sdk_key"] = platform::codec::md5Hex("dev share sdk").substr(0, 12);
+  c["share_qzone_app_id"] = "100000059";
+  c["share_qzone_app_key"] = platform::codec::md5Hex("dev qzone key");
+  c["share_weibo_app_key"] = "200000059";
+  c["share_weibo_app_secret"] = platform::codec::md5Hex("dev weibo secret");
+  c["share_weibo_redirect_url"] = webUrl("/share/redirect");
+  c["share_wechat_app_id"] = "wx" + platform::codec::md5Hex("dev wechat id").substr(0, 16);
+  c["share_down_url"] = webUrl("/");
+  c["share_ios_link"] = webUrl("/i");
+  c["share_image_url"] = webUrl("/share/invite.png");
+  c["share_weibo_page"] = webUrl("/share/weibo");
+  c["share_wechat_link"] = webUrl("/share/wechat");
   return platform::codec::toJsonText(c, 2) + "\n";
 }
 
