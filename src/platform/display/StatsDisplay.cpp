@@ -27,7 +27,7 @@ StatsDisplay::StatsDisplay() {
   addChild(bg);
   digits_ = std::make_shared<Sprite>();
   addChild(digits_);
-  addEventListener(ENTER_FRAME, Listener::bind(this, &StatsDisplay::onFrame));
+  addEventListener(DisplayEvents::ENTER_FRAME, Listener::bind(this, &StatsDisplay::onFrame));
   redraw();
 }
 
@@ -102,10 +102,13 @@ void StatsDisplay::drawNumber(size_t value, double y, uint32_t color) {
       int bit;
       double x, y, w, h;
     };
-    const Bar bars[] = {{0, 0, 0, kDigitW, kStroke},          {1, kDigitW - kStroke, 0, kStroke, half + kStroke},
+    const Bar bars[] = {{0, 0, 0, kDigitW, kStroke},
+                        {1, kDigitW - kStroke, 0, kStroke, half + kStroke},
                         {2, kDigitW - kStroke, half, kStroke, half + kStroke},
-                        {3, 0, kDigitH - kStroke, kDigitW, kStroke}, {4, 0, half, kStroke, half + kStroke},
-                        {5, 0, 0, kStroke, half + kStroke},          {6, 0, half, kDigitW, kStroke}};
+                        {3, 0, kDigitH - kStroke, kDigitW, kStroke},
+                        {4, 0, half, kStroke, half + kStroke},
+                        {5, 0, 0, kStroke, half + kStroke},
+                        {6, 0, half, kDigitW, kStroke}};
     for (const Bar& b : bars) {
       if (!(seg & (1 << b.bit))) continue;
       auto q = std::make_shared<Quad>(b.w, b.h, color);
@@ -117,7 +120,7 @@ void StatsDisplay::drawNumber(size_t value, double y, uint32_t color) {
 }
 
 void StatsDisplay::dispose() {
-  removeEventListener(ENTER_FRAME, Listener::bind(this, &StatsDisplay::onFrame));
+  removeEventListener(DisplayEvents::ENTER_FRAME, Listener::bind(this, &StatsDisplay::onFrame));
   Sprite::dispose();
 }
 

@@ -14,7 +14,7 @@ void ChatInfo::initialize() {
 
 void ChatInfo::release() {
   // The line object belongs to the stores: it leaves the cell, it is never disposed with it.
-  if (face_ && face_->parent() == this) removeChild(face_);
+  if (face_ && face_->parent() == this) removeChild(face_.get());
   face_.reset();
 }
 

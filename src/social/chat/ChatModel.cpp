@@ -68,8 +68,8 @@ void ChatModel::cacheChatContent(const ChatLinePtr& line) {
   cache_.push_back(line);
   // A server may talk for hours: past the lines any view can show, a channel's oldest line goes.
   if (++perChannel_[line->channel] <= CACHE_PER_CHANNEL) return;
-  auto it = std::find_if(cache_.begin(), cache_.end(),
-                         [&](const ChatLinePtr& l) { return l->channel == line->channel; });
+  auto it =
+      std::find_if(cache_.begin(), cache_.end(), [&](const ChatLinePtr& l) { return l->channel == line->channel; });
   cache_.erase(it);
   --perChannel_[line->channel];
 }

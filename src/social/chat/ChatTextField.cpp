@@ -36,8 +36,8 @@ std::string wrap(const std::string& color, const std::string& inner) {
 
 ChatTextField::ChatTextField() {
   for (auto& s : stores_) s = std::make_shared<platform::ListCollection>();
-  list_ = ComponentsFactory::createList(stores_[current_], [] { return std::make_shared<ChatInfo>(); }, GAP, {},
-                                        false, false);
+  list_ = ComponentsFactory::createList(
+      stores_[current_], [] { return std::make_shared<ChatInfo>(); }, GAP, {}, false, false);
   list_->layout()->setHasVariableItemDimensions(true);
   list_->setSize(LIST_W, LIST_H);
   addChild(list_);

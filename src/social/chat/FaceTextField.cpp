@@ -3,7 +3,9 @@
 namespace game {
 
 FaceTextField::FaceTextField(std::string markup, int32_t actorId, std::string name)
-    : MyLabel("", WIDTH, 0xFFFFFF, "left", 20, 18), content(std::move(markup)), Player_ActorId(actorId),
+    : MyLabel("", WIDTH, 0xFFFFFF, "left", 20, 18),
+      content(std::move(markup)),
+      Player_ActorId(actorId),
       Player_Name(std::move(name)) {
   setWordWrap(true);
   setAutoSize(platform::TextFieldAutoSize::Vertical);

@@ -25,9 +25,9 @@ class ProtocalChatInfo : public IProtocal {
 
   void init(MsgMap& map) override;
 
-  void sendChatmsg(int32_t channel, const std::string& text);  // 281
-  void sendGMCommand(const std::string& command);              // 282
-  void requestLastChatList();                                  // 288
+  void sendChatmsg(int32_t channel, const std::string& text);   // 281
+  void sendGMCommand(const std::string& command);               // 282
+  void requestLastChatList();                                   // 288
   void sendHttpCheck(int32_t result, const std::string& text);  // 289
 
   void backChatMsg(Order& body);        // 284
