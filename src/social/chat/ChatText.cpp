@@ -105,7 +105,9 @@ std::string ChatText::sanitize(std::string_view raw) {
     if (c == '<') {
       const size_t close = text.find('>', i + 1);
       const size_t reopen = text.find('<', i + 1);
-      if (close == std::string::npos || (reopen != std::string::npos && reopen < close)) {
+      const char next = i + 1 < text.size() ? text[i + 1] : '\0';
+      const bool tagStart = std::isalpha(static_cast<unsigned char>(next)) || next == '/';
+      if (!tagStart || close == std::string::npos || (reopen != std::string::npos && reopen < close)) {
         out += "&lt;";
         ++i;
         continue;

@@ -126,7 +126,9 @@ void ChatView::onTab(platform::Event&) {
 }
 
 void ChatView::selectTab(int index) {
-  if (!tabs_ || index < 0 || index >= tabs_->numTabs()) return;
+  if (!tabs_) return;
+  tabs_->validate();
+  if (index < 0 || index >= tabs_->numTabs()) return;
   tabs_->setSelectedIndex(index);
   tabIndex_ = index;
   applyTab();
