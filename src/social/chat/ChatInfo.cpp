@@ -29,6 +29,8 @@ void ChatInfo::commitData() {
   }
   face_->removeFromParent();
   face_->setPosition(0, 0);
+  // The line itself takes the tap for its cell.
+  face_->setTouchable(true);
   addChild(face_);
   setSize(FaceTextField::WIDTH, face_->height());
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/tween/Juggler.h"
+#include "platform/tween/Tween.h"
 #include "shell/config/GameConfig.h"
 #include "shell/screens/ScreenManager.h"
 #include "shell/startup/Global.h"

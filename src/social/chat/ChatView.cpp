@@ -77,11 +77,11 @@ void ChatView::configUI() {
   addChild(text_);
   buildTabs(0);
 
-  inputBg_ = ComponentsFactory::createCommonInstanceImg("chat_input", 180, 540, 480, 44);
+  inputBg_ = ComponentsFactory::createCommonInstanceImg("chat_input", 180, 540, 400, 44);
   addChild(inputBg_);
   input_ = ComponentsFactory::createTextInput("", false, INPUT_MAX_CHARS, "", 0xFFFFFF, 20);
   input_->setPosition(190, 548);
-  input_->setSize(460, 30);
+  input_->setSize(380, 30);
   input_->addEventListener(platform::TextInput::ENTER, Listener::bind(this, &ChatView::onEnter));
   addChild(input_);
   targetLabel_ = std::make_shared<MyLabel>("", 170, 0xFFFFFF, "right", 30, 18);
@@ -89,15 +89,17 @@ void ChatView::configUI() {
   addChild(targetLabel_);
   send_ = ComponentsFactory::createButton("chat_btn_up", "chat_btn_down", "chat_btn_disable", SEND_LABEL,
                                           Listener::bind(this, &ChatView::onSend));
-  send_->setPosition(675, 540);
+  send_->setPosition(595, 540);
   addChild(send_);
   gm_ = ComponentsFactory::createButton("chat_btn_up", "chat_btn_down", "chat_btn_disable", GM_LABEL,
                                         Listener::bind(this, &ChatView::onGM));
-  gm_->setPosition(785, 540);
+  gm_->setPosition(705, 540);
   addChild(gm_);
 
   same_ = std::make_shared<SamePlayerView>();
   addChild(same_);
+  // The close button stays above the panel's pull tab.
+  if (auto close = getCloseBtn()) addChild(close);
 
   DownMenuManager::getInstance().setEntrySource(DownMenuManager::CHAT_TYPE, &ChatView::menuEntries);
 

@@ -5,6 +5,7 @@
 #include "platform/core/Utf8.h"
 #include "platform/display/TouchEvent.h"
 #include "platform/tween/Juggler.h"
+#include "platform/tween/Tween.h"
 #include "social/chat/SameItem.h"
 #include "social/friend/SamePlayerModel.h"
 #include "tables/text/KeyWord.h"
@@ -45,6 +46,9 @@ SamePlayerView::SamePlayerView() {
   pages_->addEventListener(CustomPages::PAGES_CHANGE, Listener::bind(this, &SamePlayerView::onPage));
   content_->addChild(pages_);
   content_->addEventListener(platform::TouchEvent::TOUCH, Listener::bind(this, &SamePlayerView::onTouch));
+  // Collapsed, only the pull tab stands on the stage.
+  list_->setVisible(false);
+  pages_->setVisible(false);
   setSameItemData();
 }
 
@@ -90,7 +94,19 @@ void SamePlayerView::toggle() {
   auto& juggler = platform::Juggler::main();
   juggler.removeTweens(content_.get());
   if (bg_) bg_->setWidth(expanded_ ? EXPANDED_W : COLLAPSED_W);
-  juggler.tween(content_, SLIDE_SECONDS, {{"x", expanded_ ? EXPANDED_X : COLLAPSED_X}});
+  if (expanded_) {
+    list_->setVisible(true);
+    pages_->setVisible(true);
+  }
+  auto t = juggler.tween(content_, SLIDE_SECONDS, {{"x", expanded_ ? EXPANDED_X : COLLAPSED_X}});
+  if (!expanded_) {
+    std::weak_ptr<platform::List> list = list_;
+    std::weak_ptr<CustomPages> pages = pages_;
+    t->onComplete = [list, pages] {
+      if (auto l = list.lock()) l->setVisible(false);
+      if (auto p = pages.lock()) p->setVisible(false);
+    };
+  }
 }
 
 void SamePlayerView::onTouch(platform::Event& event) {
