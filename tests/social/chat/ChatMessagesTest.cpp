@@ -46,6 +46,17 @@ TEST_F(ChatMessages, EachChannelsLineIsReadFieldByField) {
     EXPECT_EQ(line.rightBool, c.right);
     EXPECT_EQ(line.color, "ffffff");
   }
+  // The cache keeps the newest hundred of each channel however long the run: a flood of world lines leaves the
+  // private line alone.
+  for (int i = 0; i < 130; ++i) dispatch(284, recv(1, "刷屏" + std::to_string(i), 9001, "星河"));
+  size_t world = 0, privates = 0;
+  for (const auto& l : model().chatContentArr()) {
+    world += l->channel == 1;
+    privates += l->channel == 2;
+  }
+  EXPECT_EQ(world, game::ChatModel::CACHE_PER_CHANNEL);
+  EXPECT_EQ(privates, 2u);
+  EXPECT_EQ(model().chatContentArr().back()->msg, "刷屏129");
   // A line cut short is dropped whole.
   const size_t before = model().chatContentArr().size();
   dispatch(284, Body().i32(1).str("半截").i32(9001).bytes());
