@@ -5,22 +5,19 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "../common/FastestReporter.h"
+#include "../common/PackStage.h"
 #include "DevPack.h"
 #include "platform/core/App.h"
 #include "platform/core/Log.h"
 #include "platform/core/Singleton.h"
 #include "platform/display/DisplayRuntime.h"
-#include "platform/io/Files.h"
-#include "platform/media/Audio.h"
 #include "platform/render/NullRenderer.h"
 #include "session/records/PlayerCtrl.h"
-#include "shell/resources/Assets.h"
 #include "shell/root/GameLayerMgr.h"
 #include "shell/startup/StageManager.h"
 #include "social/chat/ChatCtrl.h"
@@ -34,7 +31,6 @@ extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfi
 
 namespace {
 
-namespace fs = std::filesystem;
 constexpr int kFill = 110;
 
 game::ChatLine worldLine(int i) {
@@ -48,29 +44,14 @@ game::ChatLine worldLine(int i) {
 }
 
 struct Bench {
-  fs::path root = fs::temp_directory_path() / ("quor_chat." + std::to_string(::getpid()));
-  std::shared_ptr<platform::NullRenderer> renderer = std::make_shared<platform::NullRenderer>();
-  std::unique_ptr<platform::DisplayRuntime> runtime;
+  benchsupport::PackStage stage{"chat",
+                                {&devpack::writeShellFiles, &devpack::writeUiKitFiles, &devpack::writeFriendFiles}};
+  std::shared_ptr<platform::NullRenderer>& renderer = stage.renderer;
+  std::unique_ptr<platform::DisplayRuntime>& runtime = stage.runtime;
   std::shared_ptr<game::ChatView> screen;
   int next = 0;
 
   Bench() {
-    auto& app = platform::App::instance();
-    app.useManualClock();
-    platform::media::AudioEngine::setForceSilent(true);
-    fs::create_directories(root / "storage");
-    const bool ok = devpack::writeShellFiles(root / "pack") && devpack::writeUiKitFiles(root / "pack") &&
-                    devpack::writeFriendFiles(root / "pack");
-    if (!ok) std::fprintf(stderr, "chat: the dev pack could not be written\n");
-    platform::Files::instance().setAppDir(root / "pack");
-    platform::Files::instance().setStorageDir(root / "storage");
-    renderer->setRecordCalls(false);
-    runtime = std::make_unique<platform::DisplayRuntime>(renderer);
-    runtime->attach(app);
-    game::StageManager::gpuStage = runtime->stage();
-    game::GameLayerMgr::initLayer();
-    load({game::Assets::getResFile("ScreensPos.xml")});
-    load({game::Assets::getAllResByDir({"xml"}), game::Assets::getAllResByDir({"textures/1x/ui"})});
     game::UiKitWiring::install();
     game::PlayerCtrl::getInstance().playerData.Player_ActorId = 10001;
     screen = std::make_shared<game::ChatView>();
@@ -79,18 +60,8 @@ struct Bench {
     screen->setupctrl(&game::ChatCtrl::getInstance(), {});
     for (int i = 0; i < kFill; ++i) screen->getMessage(worldLine(next++));
     for (int i = 0; i < 30; ++i) screen->sendTipComment("提示" + std::to_string(i));
-    app.advance(500, 16);
+    platform::App::instance().advance(500, 16);
     runtime->render();
-  }
-  ~Bench() {
-    std::error_code ec;
-    fs::remove_all(root, ec);
-  }
-  void load(std::vector<game::AssetItem> items) {
-    bool done = false;
-    game::Assets::enqueue(
-        {}, [&](const std::any&) { done = true; }, {}, false, std::move(items));
-    for (int i = 0; i < 5000 && !done; ++i) platform::App::instance().advance(1, 1);
   }
   static void frame() { platform::App::instance().advance(16, 16); }
 };

@@ -2,6 +2,8 @@
 
 #include <cctype>
 
+#include "tables/utils/WordMatchUtil.h"
+
 namespace game {
 
 namespace {
@@ -69,28 +71,15 @@ std::string ChatText::cut(std::string_view text, size_t n) {
 }
 
 std::string ChatText::escape(std::string_view text) {
+  // Quotes too: a name also stands inside a link's attribute.
   std::string out;
-  out.reserve(text.size());
-  for (char c : text) {
-    switch (c) {
-      case '&':
-        out += "&amp;";
-        break;
-      case '<':
-        out += "&lt;";
-        break;
-      case '>':
-        out += "&gt;";
-        break;
-      case '\'':
-        out += "&apos;";
-        break;
-      case '"':
-        out += "&quot;";
-        break;
-      default:
-        out += c;
-    }
+  for (char c : WordMatchUtil::asText(text)) {
+    if (c == '\'')
+      out += "&apos;";
+    else if (c == '"')
+      out += "&quot;";
+    else
+      out += c;
   }
   return out;
 }

@@ -36,29 +36,20 @@ GMView::GMView() {
   }
   group_->setSelectedIndex(0);
 
-  auto input = [&](double y, double h) {
+  // A labelled field with its background.
+  auto field = [&](const char* text, const std::shared_ptr<platform::TextInput>& input, double y, double h) {
+    addChild(label(text, kX + 10, y));
     addChild(ComponentsFactory::createCommonInstanceImg("gm_input", kX + 130, y - 4, 320, h + 8));
+    input->setPosition(kX + 136, y);
+    input->setSize(308, h);
+    addChild(input);
   };
-  addChild(label("问题：", kX + 10, kY + 80));
-  input(kY + 80, 30);
   summary_ = ComponentsFactory::createTextInput("", false, SUMMARY_MAX, "", 0xFFFFFF, 18);
-  summary_->setPosition(kX + 136, kY + 80);
-  summary_->setSize(308, 30);
-  addChild(summary_);
-
-  addChild(label("描述：", kX + 10, kY + 130));
-  input(kY + 130, 110);
+  field("问题：", summary_, kY + 80, 30);
   description_ = ComponentsFactory::createTextArea("", false, DESCRIPTION_MAX, "", 0xFFFFFF, 18);
-  description_->setPosition(kX + 136, kY + 130);
-  description_->setSize(308, 110);
-  addChild(description_);
-
-  addChild(label("联系方式：", kX + 10, kY + 260));
-  input(kY + 260, 30);
+  field("描述：", description_, kY + 130, 110);
   contact_ = ComponentsFactory::createTextInput("", false, CONTACT_MAX, "", 0xFFFFFF, 18);
-  contact_->setPosition(kX + 136, kY + 260);
-  contact_->setSize(308, 30);
-  addChild(contact_);
+  field("联系方式：", contact_, kY + 260, 30);
 
   send_ =
       ComponentsFactory::createButton("chat_btn_up", "chat_btn_down", "", "发送", [this](platform::Event&) { send(); });

@@ -21,15 +21,16 @@ ProtocalChatInfo& ProtocalChatInfo::getInstance() { return platform::Singleton<P
 
 ProtocalChatInfo::ProtocalChatInfo() = default;
 
-ProtocalChatInfo::~ProtocalChatInfo() {
-  if (loader_) {
-    loader_->removeEventListener(platform::HttpRequest::COMPLETE, Listener::bind(this, &ProtocalChatInfo::onCheckDone));
-    loader_->removeEventListener(platform::HttpRequest::IO_ERROR,
-                                 Listener::bind(this, &ProtocalChatInfo::onCheckFailed));
-    loader_->removeEventListener(platform::HttpRequest::SECURITY_ERROR,
-                                 Listener::bind(this, &ProtocalChatInfo::onCheckFailed));
-    loader_->cancel();
-  }
+ProtocalChatInfo::~ProtocalChatInfo() { dropLoader(); }
+
+void ProtocalChatInfo::dropLoader() {
+  if (!loader_) return;
+  loader_->removeEventListener(platform::HttpRequest::COMPLETE, Listener::bind(this, &ProtocalChatInfo::onCheckDone));
+  loader_->removeEventListener(platform::HttpRequest::IO_ERROR, Listener::bind(this, &ProtocalChatInfo::onCheckFailed));
+  loader_->removeEventListener(platform::HttpRequest::SECURITY_ERROR,
+                               Listener::bind(this, &ProtocalChatInfo::onCheckFailed));
+  loader_->cancel();
+  loader_.reset();
 }
 
 void ProtocalChatInfo::init(MsgMap& map) {
@@ -127,14 +128,7 @@ void ProtocalChatInfo::backChatHttpCheck(Order& body) {
     platform::log::warn("web check of a non-web address refused: {}", url.substr(0, 80));
     return;
   }
-  if (loader_) {
-    loader_->removeEventListener(platform::HttpRequest::COMPLETE, Listener::bind(this, &ProtocalChatInfo::onCheckDone));
-    loader_->removeEventListener(platform::HttpRequest::IO_ERROR,
-                                 Listener::bind(this, &ProtocalChatInfo::onCheckFailed));
-    loader_->removeEventListener(platform::HttpRequest::SECURITY_ERROR,
-                                 Listener::bind(this, &ProtocalChatInfo::onCheckFailed));
-    loader_->cancel();
-  }
+  dropLoader();
   loader_ = platform::HttpRequest::post(url, std::string_view(), "application/x-www-form-urlencoded");
   loader_->setMaxBytes(64 * 1024);
   loader_->addEventListener(platform::HttpRequest::COMPLETE, Listener::bind(this, &ProtocalChatInfo::onCheckDone));

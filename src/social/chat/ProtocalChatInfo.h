@@ -43,6 +43,8 @@ class ProtocalChatInfo : public IProtocal {
   static bool checkableUrl(const std::string& url);
 
  private:
+  // Stops a running check and forgets it.
+  void dropLoader();
   void onCheckDone(platform::Event& event);
   void onCheckFailed(platform::Event& event);
   std::shared_ptr<platform::HttpRequest> loader_;
