@@ -40,6 +40,8 @@ TEST_F(ChatWebCheck, TheAnswerIsDecodedNeverEchoed) {
   dispatch(289, Body().str(url("/junk.php")).bytes());
   ASSERT_TRUE(got(289, 3));
   EXPECT_EQ(answers(), (std::vector<std::pair<int32_t, std::string>>{{1, "ok"}, {7, "签名错误"}, {-1, "bad answer"}}));
+  advance(600);
+  EXPECT_FALSE(root->frontView()->waitVisible()) << "an answer the server does not reply to waits for nothing";
   ASSERT_EQ(web.requestsTo("/ok.php").size(), 1u);
   EXPECT_EQ(web.requestsTo("/ok.php")[0].method, "POST");
 }
