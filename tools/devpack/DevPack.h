@@ -42,6 +42,8 @@ bool writeSkillEffectFiles(const std::filesystem::path& root);
 
 // Mail's list, row, reader and attachment pictures.
 bool writeMailFiles(const std::filesystem::path& root);
+// The recharge list's and the first-recharge gift's pictures.
+bool writeShopFiles(const std::filesystem::path& root);
 // The help-battle list's title picture.
 bool writeFriendFiles(const std::filesystem::path& root);
 

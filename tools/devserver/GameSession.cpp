@@ -20,6 +20,7 @@
 #include "devserver/MailWorld.h"
 #include "devserver/FullWarWorld.h"
 #include "devserver/WorldBossWorld.h"
+#include "devserver/ShopWorld.h"
 #include "platform/codec/Hash.h"
 #include "session/net/MsgKey.h"
 #include "session/records/Attr.h"
@@ -251,6 +252,10 @@ std::vector<Message> GameSession::onMessage(int32_t id, const Bytes& body) {
     case MsgKey::MsgId_Chat_HttpCheck:
     case MsgKey::MsgId_Friend_LvReigonInfo:
       return inGame_ ? chatworld::onMessage(*this, id, body) : std::vector<Message>{};
+    case MsgKey::MsgId_ColorfulGift_UpdatePay:
+    case MsgKey::MsgId_ColorfulGift_AllGiftState:
+    case MsgKey::MsgId_ColorfulGift_GainFir:
+      return inGame_ ? shopworld::onMessage(*this, id, body, now()) : std::vector<Message>{};
     case MsgKey::MsgId_Gateway_DisconnectReply:
       return {};
     default:
@@ -469,6 +474,7 @@ std::vector<Message> GameSession::enter(Role role) {
   auto out = script::gameEntry(role, pack_, t, worldOpened_ > 0 ? worldOpened_ : t);
   for (auto& m : rankworld::entry(role)) out.push_back(std::move(m));
   for (auto& m : friendworld::entry()) out.push_back(std::move(m));
+  for (auto& m : shopworld::entry(role, t)) out.push_back(std::move(m));
   for (auto& m : goddessworld::entry(role, pack_)) out.push_back(std::move(m));
   role.lastLogin = t;
   accounts_.update(role);

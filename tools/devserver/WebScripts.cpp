@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "devserver/ChatWorld.h"
+#include "devserver/ShopWorld.h"
 #include "platform/codec/Base64.h"
 #include "platform/codec/Hash.h"
 #include "platform/codec/Json.h"
@@ -107,7 +108,8 @@ Answer receiptAnswer(const Request& r) {
   return {200, "status=0", kForm};
 }
 
-void installWebScripts(webpeer::WebPeer& web, Accounts& accounts, const PackData& pack, DevLog& log) {
+void installWebScripts(webpeer::WebPeer& web, Accounts& accounts, const PackData& pack, DevLog& log,
+                       PushQueue* pushes) {
   auto traced = [&log](const char* what, Answer a) {
     if (a.body.find("\"code\":-1") != std::string::npos || a.body == "status=1")
       log.line(std::string(what) + " refused: " + a.body);
@@ -133,6 +135,13 @@ void installWebScripts(webpeer::WebPeer& web, Accounts& accounts, const PackData
   web.script("/buygold_apple.php", [traced](const Request& r) { return traced("receipt", receiptAnswer(r)); });
   // The chat's web check (289): the page answers "1" when all is well.
   web.script(chatworld::kCheckPage, [](const Request&) { return Answer{200, "1", "text/plain"}; });
+  // The pay page: the recharge is credited to the role's live session.
+  if (pushes)
+    web.script(shopworld::kPayPage, [&accounts, pushes, &log](const Request& r) {
+      auto a = shopworld::payPage(r, accounts, *pushes);
+      log.line("pay page " + r.query + ": " + a.body);
+      return a;
+    });
 }
 
 }  // namespace devserver
