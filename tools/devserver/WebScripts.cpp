@@ -130,6 +130,11 @@ void installWebScripts(webpeer::WebPeer& web, Accounts& accounts, const PackData
     });
   }
   web.script("/buygold_apple.php", [traced](const Request& r) { return traced("receipt", receiptAnswer(r)); });
+  // The feedback acknowledgement that 116 names: any request is taken.
+  web.script("/gmbug_ack.php", [&log](const Request& r) {
+    log.line("feedback acknowledged (" + r.method + ")");
+    return Answer{200, "ok", kForm};
+  });
 }
 
 }  // namespace devserver

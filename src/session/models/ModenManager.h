@@ -102,9 +102,6 @@ class ModenManager {
   std::unique_ptr<ColorfulModel> colorfulModel_;
   std::unique_ptr<FirstPayModel> firstPayModel_;
   std::unique_ptr<LimitationModel> limitationModel_;
-  std::unique_ptr<AchieveModel> achieveModel_;
-  std::unique_ptr<ActiviModel> activiModel_;
-  std::unique_ptr<ActivityModel> activityModel_;
   std::unique_ptr<BlessTreesModel> blessTreesModel_;
   std::unique_ptr<GoldenEggModel> goldenEggModel_;
 };

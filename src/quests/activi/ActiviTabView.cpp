@@ -1,0 +1,47 @@
+#include "quests/activi/ActiviTabView.h"
+
+#include "platform/controls/ListCollection.h"
+#include "uikit/controls/ComponentsFactory.h"
+
+namespace game {
+
+ActiviTabView::ActiviTabView(Choice onChoice, double tabGap) : onChoice_(std::move(onChoice)), gap_(tabGap) {}
+
+void ActiviTabView::setLabels(const std::vector<std::string>& labels) {
+  if (bar_) {
+    bar_->removeEventListener(platform::TabBar::CHANGE, platform::Listener::bind(this, &ActiviTabView::onChange));
+    bar_->removeFromParent(true);
+  }
+  std::vector<platform::DataItem> items(labels.begin(), labels.end());
+  filling_ = true;
+  bar_ = ComponentsFactory::createTabBar(std::make_shared<platform::ListCollection>(std::move(items)),
+                                         "openActiviTab_up", "openActiviTab_down", "", "openActiviTab_down",
+                                         platform::Listener::bind(this, &ActiviTabView::onChange), gap_, 0);
+  bar_->setDirection(platform::Direction::Horizontal);
+  filling_ = false;
+  addChild(bar_);
+}
+
+void ActiviTabView::choose(int32_t index) {
+  if (bar_) bar_->setSelectedIndex(index);
+}
+
+void ActiviTabView::onChange(platform::Event&) {
+  if (filling_ || !bar_ || !onChoice_) return;
+  const int32_t index = bar_->selectedIndex();
+  if (index >= 0) onChoice_(index);
+}
+
+void ActiviTabView::dispose() {
+  if (isDisposed()) return;
+  if (bar_)
+    bar_->removeEventListener(platform::TabBar::CHANGE, platform::Listener::bind(this, &ActiviTabView::onChange));
+  onChoice_ = nullptr;
+  platform::Sprite::dispose();
+}
+
+ActiviTallyView::ActiviTallyView(Choice onChoice) : ActiviTabView(std::move(onChoice), 6) {
+  setLabels({"1赛季", "2赛季", "3赛季"});
+}
+
+}  // namespace game
