@@ -15,7 +15,9 @@
 #include "quests/achieve/AchieveModel.h"
 #include "quests/achieve/ProtocalAchieveInfo.h"
 #include "session/net/GameController.h"
+#include "shell/screens/ScreenManager.h"
 #include "town/TownFixture.h"
+#include "town/TownHooks.h"
 
 namespace queststest {
 
@@ -113,6 +115,7 @@ class QuestsFixture : public towntest::TownFixture {
   static std::vector<std::shared_ptr<T>> cells(const std::shared_ptr<platform::List>& list) {
     std::vector<std::shared_ptr<T>> out;
     if (!list) return out;
+    list->setSize(list->width(), 4000);  // every row drawn
     list->validate();
     for (const auto& r : list->activeRenderers())
       if (auto c = std::dynamic_pointer_cast<T>(r)) out.push_back(c);

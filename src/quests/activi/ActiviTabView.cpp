@@ -19,17 +19,26 @@ void ActiviTabView::setLabels(const std::vector<std::string>& labels) {
                                          platform::Listener::bind(this, &ActiviTabView::onChange), gap_, 0);
   bar_->setDirection(platform::Direction::Horizontal);
   filling_ = false;
+  chosen_ = 0;
   addChild(bar_);
 }
 
 void ActiviTabView::choose(int32_t index) {
-  if (bar_) bar_->setSelectedIndex(index);
+  if (!bar_) return;
+  bar_->setSelectedIndex(index);
+  chosen(index);
 }
 
+// The bar reports its selection when it settles as well as on a press: only a new choice counts.
 void ActiviTabView::onChange(platform::Event&) {
-  if (filling_ || !bar_ || !onChoice_) return;
-  const int32_t index = bar_->selectedIndex();
-  if (index >= 0) onChoice_(index);
+  if (filling_ || !bar_) return;
+  chosen(bar_->selectedIndex());
+}
+
+void ActiviTabView::chosen(int32_t index) {
+  if (index < 0 || index == chosen_) return;
+  chosen_ = index;
+  if (onChoice_) onChoice_(index);
 }
 
 void ActiviTabView::dispose() {

@@ -26,10 +26,12 @@ class ActiviTabView : public platform::Sprite {
 
  private:
   void onChange(platform::Event&);
+  void chosen(int32_t index);
 
   Choice onChoice_;
   double gap_;
   bool filling_ = false;
+  int32_t chosen_ = 0;
   std::shared_ptr<platform::TabBar> bar_;
 };
 
