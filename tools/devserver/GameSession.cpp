@@ -451,8 +451,8 @@ std::vector<Message> GameSession::enter(Role role) {
   auto out = script::gameEntry(role, pack_, t, worldOpened_ > 0 ? worldOpened_ : t);
   for (auto& m : rankworld::entry(role)) out.push_back(std::move(m));
   for (auto& m : friendworld::entry()) out.push_back(std::move(m));
-  for (auto& m : goddessworld::entry(role, pack_)) out.push_back(std::move(m));
   for (auto& m : questworld::entry(role, t, worldOpened_ > 0 ? worldOpened_ : t)) out.push_back(std::move(m));
+  for (auto& m : goddessworld::entry(role, pack_)) out.push_back(std::move(m));
   role.lastLogin = t;
   accounts_.update(role);
   inGame_ = true;

@@ -108,8 +108,10 @@ std::vector<Message> entry(const Role& role, int32_t now, int32_t worldOpened) {
   Book book;
   {
     std::lock_guard<std::mutex> lock(mutex);
-    auto [it, made] = books().try_emplace(role.user, fresh(eventDay(age), rankingPhase(age)));
-    book = it->second;
+    // A role's first entry starts its book afresh (a new role of a name used before in this run included).
+    auto& held = books()[role.user];
+    if (role.lastLogin == 0 || held.quests.empty()) held = fresh(eventDay(age), rankingPhase(age));
+    book = held;
   }
   std::vector<Message> out;
   Body quests;

@@ -25,8 +25,7 @@ struct Quest {
   int32_t state;
   int32_t progress;
 };
-constexpr Quest kStartQuests[] = {{1001, 1, 1}, {1002, 0, 1}, {2001, 1, 3}, {2002, 0, 2},
-                                  {2003, 2, 5}, {3001, 0, 5}, {3002, 0, 12}};
+constexpr Quest kStartQuests[] = {{1001, 1, 1}, {1002, 0, 1}, {2001, 1, 3}, {2002, 0, 2}, {3001, 0, 5}, {3002, 0, 12}};
 constexpr int32_t kFirstDayTask = 11001;
 constexpr int32_t kDaySteps = 5;  // the tasks a day holds: base + 7 x 0 .. 4
 
