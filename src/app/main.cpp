@@ -30,6 +30,7 @@
 #include "platform/core/App.h"
 #include "platform/core/Log.h"
 #include "platform/core/Singleton.h"
+#include "platform/device/Device.h"
 #include "platform/display/DisplayHost.h"
 #include "platform/io/Files.h"
 #include "platform/io/Value.h"
@@ -61,6 +62,7 @@ struct Args {
   int policyPort = 0;  // 0: the game server's standard policy port
   std::filesystem::path replay;
   std::filesystem::path channel;  // a dev run of a channel build
+  std::filesystem::path recordUrls;
   bool help = false;
 };
 
@@ -86,7 +88,7 @@ void printUsage(std::ostream& out) {
   out << "usage: quor [--video window|offscreen|null] [--screenshot FILE --frames N] [--app-dir DIR]\n"
       << "            [--storage-dir DIR] [--fullscreen] [--script FILE] [--fixed-step MS] [--log-screens]\n"
       << "            [--log-textures] [--frame-times FILE] [--policy-port PORT] [--replay FILE] [--channel FILE]\n"
-      << "            [--help]\n";
+      << "            [--record-urls FILE] [--help]\n";
 }
 
 int usage(const std::string& why) {
@@ -117,6 +119,8 @@ void help() {
             << "  --channel FILE      dev only: run as a store-channel build, with the app descriptor, the device's\n"
             << "                      manufacturer text and stand-in channel extensions read from FILE (JSON; see\n"
             << "                      src/app/ChannelFile.h); off unless given\n"
+            << "  --record-urls FILE  append each address the client opens to FILE (one a line) instead of\n"
+            << "                      starting a browser\n"
             << "  --help              this text\n";
 }
 
@@ -182,6 +186,9 @@ bool parse(int argc, char** argv, Args& a, std::string& why) {
     } else if (arg == "--channel") {
       if (!value(v)) return false;
       a.channel = v;
+    } else if (arg == "--record-urls") {
+      if (!value(v)) return false;
+      a.recordUrls = v;
     } else if (arg == "--log-screens") {
       a.logScreens = true;
     } else if (arg == "--log-textures") {
@@ -341,6 +348,7 @@ int main(int argc, char** argv) {
   game::QuestsWiring::install();
   game::DevtoolsWiring::install();
   if (args.policyPort > 0) game::Connection::policyPort = args.policyPort;
+  if (!args.recordUrls.empty()) platform::device::Device::getInstance().recordUrlsTo(args.recordUrls);
 
   platform::log::info("quor starting: app dir {}, storage dir {}", args.appDir.string(), args.storageDir.string());
   warnWithoutPack(args.appDir);

@@ -2049,3 +2049,60 @@ TEST_F(DevServerConformance, TheQuestRequestsAreAnswered) {
 
 }  // namespace
 }  // namespace devservertest
+
+#include "devserver/ShopWorld.h"
+
+namespace devservertest {
+namespace {
+
+// Recharges as a new role meets them: 645 sends the gift states again, the first-recharge claim is refused
+// until the pay page has credited a recharge, which reaches the live role as its diamonds, its total and 641 (2);
+// the claim then answers 641 (3) and mails the gift, once.
+TEST_F(DevServerConformance, TheRechargeRequestsAreAnswered) {
+  const int32_t first = MsgKey::MsgId_ColorfulGift_SynFirState;
+  const int32_t money = role().money;
+  walk({
+      {"the re-read", MsgKey::MsgId_ColorfulGift_UpdatePay, {}, {first, 643, 624, 627, 631, 634},
+       [](const auto& out) {
+         EXPECT_EQ(i8Of(out[0]), 1);
+         EXPECT_EQ(out[1].payload.size(), 37u);
+         EXPECT_EQ(out[2].payload.size(), 7u);
+         EXPECT_EQ(out[3].payload.size(), 24u);
+         EXPECT_EQ(out[4].payload.size(), 32u);
+         EXPECT_EQ(out[5].payload.size(), 80u);
+       }},
+      {"the colourful states", MsgKey::MsgId_ColorfulGift_AllGiftState, {}, {643}, {}},
+      {"a claim before any recharge", MsgKey::MsgId_ColorfulGift_GainFir, {}, {first},
+       [](const auto& out) { EXPECT_EQ(i8Of(out[0]), 1); }},
+  });
+  devserver::PushQueue queue;
+  auto page = [&](const std::string& yuan, const std::string& server) {
+    webpeer::Request r;
+    r.method = "GET";
+    r.path = devserver::shopworld::kPayPage;
+    r.params = {{"gameid", "1"}, {"serverid", server}, {"userid", "100009"}, {"money", yuan}};
+    return devserver::shopworld::payPage(r, accounts, queue).body;
+  };
+  EXPECT_EQ(page("7", "10001").substr(0, 8), "status=1");
+  EXPECT_EQ(page("6", "1").substr(0, 8), "status=1");
+  EXPECT_TRUE(queue.take().empty());
+  EXPECT_EQ(page("6", "10001"), "status=0");
+  auto pushes = queue.take();
+  ASSERT_EQ(pushes.size(), 1u);
+  const auto told = pushes[0].deed(*session);
+  ASSERT_EQ(ids(told), (std::vector<int32_t>{MsgKey::MsgId_Entity_UpdateEntity, first}));
+  EXPECT_EQ(i8Of(told[1]), 2);
+  EXPECT_EQ(role().money, money + 62) << "60 and the bonus doubled";
+  EXPECT_EQ(role().pay, 60);
+  walk({
+      {"the claim", MsgKey::MsgId_ColorfulGift_GainFir, {}, {first, MsgKey::MsgId_Mail_RecvSys},
+       [](const auto& out) { EXPECT_EQ(i8Of(out[0]), 3); }},
+      {"claimed twice", MsgKey::MsgId_ColorfulGift_GainFir, {}, {first},
+       [](const auto& out) { EXPECT_EQ(i8Of(out[0]), 3); }},
+  });
+  EXPECT_EQ(role().mailbox.back().title, "首充礼包");
+  EXPECT_EQ(role().firstPay, 3);
+}
+
+}  // namespace
+}  // namespace devservertest

@@ -1687,12 +1687,12 @@ TEST_F(Road, AHelpBattleFriendChosenOnTheListJoinsTheStagesFight) {
 namespace e2e {
 namespace {
 
-// Quests on a world three days old, on a channel with sharing on (the activity list's entry): the main quest
+// Quests of a level-20 role on a world three days old, on a channel with sharing on (the activity list's entry): the main quest
 // claimed, the screen moving to the daily tab, the fourth day's finished task claimed, and the ranking event
 // reached from the activity list with its ranked names.
 TEST_F(Road, ANewPlayerClaimsAQuestAndADayTaskAndSeesTheOpeningRankings) {
   auto extra = kNoTutorial;
-  extra.insert(extra.end(), {"--world-age", "3", "--log"});
+  extra.insert(extra.end(), {"--world-age", "3", "--role-level", "20", "--log"});
   auto servers = startDevServers(false, extra);
   ASSERT_TRUE(servers);
   {
@@ -1724,6 +1724,82 @@ TEST_F(Road, ANewPlayerClaimsAQuestAndADayTaskAndSeesTheOpeningRankings) {
   EXPECT_GT(distinctColours(artefacts / "quests_seven.png", 800, 120, 100, 400), 10u) << "the day tabs";
   EXPECT_GT(distinctColours(artefacts / "quests_ranking.png", 70, 250, 838, 300), 20u) << "the rank cells";
   EXPECT_GT(distinctColours(artefacts / "quests_ranking.png", 70, 150, 700, 90), 10u) << "the season and category bars";
+}
+
+}  // namespace
+}  // namespace e2e
+
+#include <netdb.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace e2e {
+namespace {
+
+// One GET of an http:// address on this machine; the answer's body, or "" when it cannot be had.
+std::string httpGet(const std::string& url) {
+  const std::string scheme = "http://";
+  if (url.rfind(scheme, 0) != 0) return "";
+  const size_t slash = url.find('/', scheme.size());
+  const std::string hostPort = url.substr(scheme.size(), slash - scheme.size());
+  const std::string path = slash == std::string::npos ? "/" : url.substr(slash);
+  const size_t colon = hostPort.find(':');
+  const std::string host = hostPort.substr(0, colon), port = colon == std::string::npos ? "80" : hostPort.substr(colon + 1);
+  addrinfo hints{}, *found = nullptr;
+  hints.ai_socktype = SOCK_STREAM;
+  if (getaddrinfo(host.c_str(), port.c_str(), &hints, &found) != 0 || !found) return "";
+  const int fd = socket(found->ai_family, found->ai_socktype, found->ai_protocol);
+  const bool connected = fd >= 0 && connect(fd, found->ai_addr, found->ai_addrlen) == 0;
+  freeaddrinfo(found);
+  if (!connected) {
+    if (fd >= 0) close(fd);
+    return "";
+  }
+  const std::string request = "GET " + path + " HTTP/1.0\r\nHost: " + hostPort + "\r\nConnection: close\r\n\r\n";
+  if (send(fd, request.data(), request.size(), 0) != static_cast<ssize_t>(request.size())) {
+    close(fd);
+    return "";
+  }
+  std::string answer;
+  char buf[4096];
+  for (ssize_t n; (n = recv(fd, buf, sizeof buf, 0)) > 0;) answer.append(buf, static_cast<size_t>(n));
+  close(fd);
+  const size_t body = answer.find("\r\n\r\n");
+  return body == std::string::npos ? "" : answer.substr(body + 4);
+}
+
+// A recharge of a new role: the list from the town's button (screenshot), the first-recharge dialog of the third
+// option (screenshot), its blue button opening the pay page with the option's price and the server id + 10000 (the
+// test requests the recorded address as the browser would); the list opened again shows the credited total, and the
+// first-recharge gift is claimed (screenshot).
+TEST_F(Road, ANewRoleRechargesThroughThePayPageAndClaimsTheFirstRechargeGift) {
+  auto extra = kNoTutorial;
+  extra.push_back("--log");
+  auto servers = startDevServers(false, extra);
+  ASSERT_TRUE(servers);
+  const fs::path urls = artefacts / "urls.txt";
+  Process client;
+  ASSERT_TRUE(startClient(client, "recharge.txt", {"--record-urls", urls.string()}));
+  std::string address;
+  for (int i = 0; i < 600 && address.empty() && client.running(); ++i) {
+    client.waitForLine("\x01 no such line", 200);  // reads the client's output meanwhile
+    std::ifstream in(urls);
+    std::getline(in, address);
+  }
+  ASSERT_FALSE(address.empty()) << "no pay page was opened";
+  EXPECT_NE(address.find("/pay/?"), std::string::npos) << address;
+  EXPECT_NE(address.find("money=418"), std::string::npos) << address;
+  EXPECT_NE(address.find("serverid=10001"), std::string::npos) << address;
+  EXPECT_EQ(httpGet(address), "status=0") << address;
+  auto r = finishClient(client);
+  EXPECT_EQ(r.exitCode, 0) << r.out << r.err;
+  EXPECT_TRUE(hasLine(r.out, "screen FIRST_PAY_SCREEN")) << r.out;
+  const std::string log = servers->stop(kServerStartMs).err;
+  EXPECT_GE(receivedCount(log, "642"), 1u) << log;
+  EXPECT_EQ(log.find("has no answer here"), std::string::npos) << "every request answered\n" << log;
+  EXPECT_GT(distinctColours(artefacts / "recharge_list.png", 160, 220, 640, 340), 20u) << "the option rows";
+  EXPECT_GT(distinctColours(artefacts / "recharge_dialog.png", 220, 260, 520, 160), 20u) << "the two lines";
+  EXPECT_GT(distinctColours(artefacts / "first_pay.png", 440, 280, 480, 120), 20u) << "the reward icons";
 }
 
 }  // namespace

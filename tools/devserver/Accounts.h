@@ -146,6 +146,10 @@ struct Role {
   // The mailbox (mailworld), filled on the role's first mail request; nextMailId 0 until then.
   std::vector<DevMail> mailbox;
   int32_t nextMailId = 0;
+  // Recharges (shopworld): the total (Player_Pay, ten to the yuan) and the first-recharge state (1 none yet,
+  // 2 claimable, 3 claimed).
+  int32_t pay = 0;
+  int32_t firstPay = 1;
 };
 
 // The in-memory accounts of the publisher's web scripts and the roles of the game server, shared by the

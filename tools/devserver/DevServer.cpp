@@ -127,7 +127,7 @@ bool DevServer::start(std::string* error) {
 
   if (!webPortFree(options_.host, options_.webPort, error)) return false;
   auto web = std::make_unique<webpeer::WebPeer>(options_.pack);
-  installWebScripts(*web, accounts_, pack_, log_);
+  installWebScripts(*web, accounts_, pack_, log_, &game->pushes());
   if (!web->start(options_.webPort, options_.host)) {
     if (error) *error = "cannot listen on " + options_.host + ":" + std::to_string(options_.webPort) + " (web port)";
     return false;

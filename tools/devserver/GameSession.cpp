@@ -20,6 +20,7 @@
 #include "devserver/MailWorld.h"
 #include "devserver/FullWarWorld.h"
 #include "devserver/WorldBossWorld.h"
+#include "devserver/ShopWorld.h"
 #include "platform/codec/Hash.h"
 #include "session/net/MsgKey.h"
 #include "session/records/Attr.h"
@@ -233,6 +234,10 @@ std::vector<Message> GameSession::onMessage(int32_t id, const Bytes& body) {
     case MsgKey::MsgId_Common_ReportBug:
     case MsgKey::MsgId_ServerStart_RankingInfo:
       return inGame_ ? questworld::onMessage(*this, id, body, now()) : std::vector<Message>{};
+    case MsgKey::MsgId_ColorfulGift_UpdatePay:
+    case MsgKey::MsgId_ColorfulGift_AllGiftState:
+    case MsgKey::MsgId_ColorfulGift_GainFir:
+      return inGame_ ? shopworld::onMessage(*this, id, body, now()) : std::vector<Message>{};
     case MsgKey::MsgId_Gateway_DisconnectReply:
       return {};
     default:
@@ -452,6 +457,7 @@ std::vector<Message> GameSession::enter(Role role) {
   for (auto& m : rankworld::entry(role)) out.push_back(std::move(m));
   for (auto& m : friendworld::entry()) out.push_back(std::move(m));
   for (auto& m : questworld::entry(role, t, worldOpened_ > 0 ? worldOpened_ : t)) out.push_back(std::move(m));
+  for (auto& m : shopworld::entry(role, t)) out.push_back(std::move(m));
   for (auto& m : goddessworld::entry(role, pack_)) out.push_back(std::move(m));
   role.lastLogin = t;
   accounts_.update(role);

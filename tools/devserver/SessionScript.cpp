@@ -141,6 +141,7 @@ Message createPlayer(const Role& role, const PackData& pack) {
       {Attr::Player_Leadership, kLeadership},
       {Attr::Player_Stamina, role.stamina},
       {Attr::Player_Money, role.money},
+      {Attr::Player_Pay, role.pay},
       {Attr::Player_Gold, role.gold},
       {Attr::Player_FightPower, script::fightPowerOf(role, pack)},
       {Attr::Player_BagSize, kBagPlacesBought},  // the level's places come from the level table

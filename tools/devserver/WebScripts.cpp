@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "devserver/ShopWorld.h"
 #include "platform/codec/Base64.h"
 #include "platform/codec/Hash.h"
 #include "platform/codec/Json.h"
@@ -106,7 +107,8 @@ Answer receiptAnswer(const Request& r) {
   return {200, "status=0", kForm};
 }
 
-void installWebScripts(webpeer::WebPeer& web, Accounts& accounts, const PackData& pack, DevLog& log) {
+void installWebScripts(webpeer::WebPeer& web, Accounts& accounts, const PackData& pack, DevLog& log,
+                       PushQueue* pushes) {
   auto traced = [&log](const char* what, Answer a) {
     if (a.body.find("\"code\":-1") != std::string::npos || a.body == "status=1")
       log.line(std::string(what) + " refused: " + a.body);
@@ -135,6 +137,13 @@ void installWebScripts(webpeer::WebPeer& web, Accounts& accounts, const PackData
     log.line("feedback acknowledged (" + r.method + ")");
     return Answer{200, "ok", kForm};
   });
+  // The pay page: the recharge is credited to the role's live session.
+  if (pushes)
+    web.script(shopworld::kPayPage, [&accounts, pushes, &log](const Request& r) {
+      auto a = shopworld::payPage(r, accounts, *pushes);
+      log.line("pay page " + r.query + ": " + a.body);
+      return a;
+    });
 }
 
 }  // namespace devserver

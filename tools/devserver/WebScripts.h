@@ -6,10 +6,14 @@
 
 namespace devserver {
 
+class PushQueue;
+
 // The publisher's scripts on the web server: account registration and login (signed GETs answered with
 // JSON), the token check of the publisher's own accounts and of every store channel (answered with name=value
 // text) and the App Store receipt post. Any name registers and logs in; a known name needs its password.
-void installWebScripts(webpeer::WebPeer& web, Accounts& accounts, const PackData& pack, DevLog& log);
+// With a push queue, the pay page too (shopworld::payPage), which credits the live session through it.
+void installWebScripts(webpeer::WebPeer& web, Accounts& accounts, const PackData& pack, DevLog& log,
+                       PushQueue* pushes = nullptr);
 
 // The answers, for the handlers and their tests.
 webpeer::Answer registerAnswer(const webpeer::Request& r, Accounts& accounts, const PackData& pack);

@@ -12,6 +12,7 @@ struct PayProduct {
   int32_t coin = 0;   // diamonds bought
   std::string productid;
   std::string title;
+  int32_t plus = 0;  // bonus diamonds
 };
 
 // The channel adapter of the running build. Listeners subscribe to the adapter itself by LoginSDKEvent type;

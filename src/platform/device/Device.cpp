@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <fstream>
 
 #include "platform/core/App.h"
 #include "platform/core/Log.h"
@@ -90,6 +91,16 @@ bool Device::openUrl(const std::string& url) {
     return false;
   }
   return true;
+}
+
+void Device::recordUrlsTo(const std::string& path) {
+  opener_ = [path](const std::string& url) {
+    std::ofstream out(path, std::ios::app);
+    out << url << "\n";
+    out.flush();
+    if (!out) log::warn("open url: could not record the address in {}", path);
+    return static_cast<bool>(out);
+  };
 }
 
 std::string Device::systemName() const { return SDL_GetPlatform(); }

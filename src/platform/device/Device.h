@@ -61,6 +61,8 @@ class Device : public EventDispatcher {
   static bool isOpenableUrl(const std::string& url);
   // Replaces the system's handler (tests; builds without a browser).
   void setUrlOpener(std::function<bool(const std::string&)> opener) { opener_ = std::move(opener); }
+  // From now on openUrl appends each address it accepts to the file, one a line, and starts no browser.
+  void recordUrlsTo(const std::string& path);
 
   // The operating system's name ("Linux", "Windows", "iOS", ...).
   std::string systemName() const;

@@ -8,10 +8,7 @@
 #include "session/models/ItemPartModen.h"
 #include "session/models/pending/BlessTreesModel.h"
 #include "session/models/pending/BurnBossModel.h"
-#include "session/models/pending/ColorfulModel.h"
-#include "session/models/pending/FirstPayModel.h"
 #include "session/models/pending/GoldenEggModel.h"
-#include "session/models/pending/LimitationModel.h"
 
 namespace game {
 
@@ -54,9 +51,9 @@ BurnBossModel& ModenManager::initBurnBossModel() { return slotOf(burnBossModel_)
 FullWarModel& ModenManager::initFullWarModel() { return provided<FullWarModel>("FullWarModel"); }
 FriendModel& ModenManager::initFriendModel() { return provided<FriendModel>("FriendModel"); }
 MailModel& ModenManager::initMailModel() { return provided<MailModel>("MailModel"); }
-ColorfulModel& ModenManager::initColorfulModel() { return slotOf(colorfulModel_); }
-FirstPayModel& ModenManager::initFirstPayModel() { return slotOf(firstPayModel_); }
-LimitationModel& ModenManager::initLimitationModel() { return slotOf(limitationModel_); }
+ColorfulModel& ModenManager::initColorfulModel() { return provided<ColorfulModel>("ColorfulModel"); }
+FirstPayModel& ModenManager::initFirstPayModel() { return provided<FirstPayModel>("FirstPayModel"); }
+LimitationModel& ModenManager::initLimitationModel() { return provided<LimitationModel>("LimitationModel"); }
 GoddessModel& ModenManager::initGoddessModel() { return provided<GoddessModel>("GoddessModel"); }
 AchieveModel& ModenManager::initAchieveModel() { return provided<AchieveModel>("AchieveModel"); }
 ActiviModel& ModenManager::initActiviModel() { return provided<ActiviModel>("ActiviModel"); }

@@ -14,7 +14,6 @@
 #include "session/protocal/ProtocalMessageInfo.h"
 #include "session/protocal/ProtocalRandInfo.h"
 #include "session/protocal/pending/PendingProtocal.h"
-#include "session/protocal/pending/ProtocalActiviData.h"
 #include "session/protocal/pending/ProtocalBlackMarket.h"
 #include "session/protocal/pending/ProtocalBlessTrees.h"
 #include "session/protocal/pending/ProtocalBurnBossInfo.h"
@@ -22,7 +21,6 @@
 #include "session/protocal/pending/ProtocalGiveCard.h"
 #include "session/protocal/pending/ProtocalGoldenEggInfo.h"
 #include "session/protocal/pending/ProtocalLuckyEggInfo.h"
-#include "session/protocal/pending/ProtocalShopInfo.h"
 
 namespace game {
 
@@ -92,6 +90,16 @@ struct PendingRank : PendingProtocal {
   PendingRank() : PendingProtocal("ProtocalRankInfo", {461, 462, 463, 464, 465, 466, 467, 468, 474}) {}
 };
 
+// The shops' ids until shops and recharge installs its handler class.
+struct PendingShop : PendingProtocal {
+  PendingShop() : PendingProtocal("ProtocalShopInfo", {244, 248, 521, 523}) {}
+};
+
+// The recharge gifts' ids until shops and recharge installs its handler class.
+struct PendingActiviData : PendingProtocal {
+  PendingActiviData() : PendingProtocal("ProtocalActiviData", {621, 622, 624, 625, 627, 631, 634, 641, 643}) {}
+};
+
 // Mail's ids until friends, mail and chat installs its handler class.
 struct PendingMail : PendingProtocal {
   PendingMail() : PendingProtocal("ProtocalMailInfo", {401, 402, 403, 404, 406, 407, 408, 409}) {}
@@ -148,7 +156,7 @@ SMsgNo::SMsgNo() {
   slot("ProtocalMessageInfo", ProtocalMessageInfo::getInstance());
   slot("ProtocalAchieveInfo", platform::Singleton<PendingAchieve>::getInstance());
   slot("ProtocalFriendInfo", platform::Singleton<PendingFriend>::getInstance());
-  slot("ProtocalShopInfo", ProtocalShopInfo::getInstance());
+  slot("ProtocalShopInfo", platform::Singleton<PendingShop>::getInstance());
   slot("ProtocalRankInfo", platform::Singleton<PendingRank>::getInstance());
   slot("ProtocalArenaInfo", platform::Singleton<PendingArena>::getInstance());
   slot("ProtocalFullWarInfo", platform::Singleton<PendingFullWar>::getInstance());
@@ -158,7 +166,7 @@ SMsgNo::SMsgNo() {
   slot("ProtocalWorldBossInfo", platform::Singleton<PendingWorldBoss>::getInstance());
   slot("ProtocalCampBattle", platform::Singleton<PendingCampBattle>::getInstance());
   slot("ProtocalBuffInfo", ProtocalBuffInfo::getInstance());
-  slot("ProtocalActiviData", ProtocalActiviData::getInstance());
+  slot("ProtocalActiviData", platform::Singleton<PendingActiviData>::getInstance());
   slot("ProtocalCreateRoleInfo", ProtocalCreateRoleInfo::getInstance());
   slot("ProtocalEquipmentSystem", platform::Singleton<PendingEquipment>::getInstance());
   slot("ProtocalGoldenEggInfo", ProtocalGoldenEggInfo::getInstance());

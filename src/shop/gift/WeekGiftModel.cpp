@@ -11,17 +11,6 @@ namespace game {
 
 namespace {
 
-std::vector<std::string> split(const std::string& text) {
-  std::vector<std::string> out;
-  size_t start = 0;
-  for (;;) {
-    const size_t bar = text.find('|', start);
-    out.push_back(text.substr(start, bar == std::string::npos ? std::string::npos : bar - start));
-    if (bar == std::string::npos) return out;
-    start = bar + 1;
-  }
-}
-
 bool number(const std::string& s, int32_t& out) {
   const auto r = std::from_chars(s.data(), s.data() + s.size(), out);
   return r.ec == std::errc() && r.ptr == s.data() + s.size();
@@ -40,8 +29,8 @@ void WeekGiftModel::initGiftInfo() {
     platform::log::warn("week gifts: the week-gift table has no row {}", WEEK_GIFT_ROW);
     return;
   }
-  const auto ids = split(weekGiftInfo->getString("Csv_WeekGift"));
-  const auto prices = split(weekGiftInfo->getString("Csv_WeekGiftCondition"));
+  const auto ids = weekGiftInfo->getList("Csv_WeekGift");
+  const auto prices = weekGiftInfo->getList("Csv_WeekGiftCondition");
   for (size_t i = 0; i < giftLocalData.size(); ++i) {
     int32_t v = 0;
     if (i < ids.size() && number(ids[i], v))

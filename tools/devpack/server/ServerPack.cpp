@@ -76,7 +76,7 @@ std::string configXml() {
   c["downurl"] = webUrl("/");
   c["reg_url"] = webUrl("");
   c["login_url"] = webUrl("");
-  c["pay_url"] = webUrl("");
+  c["pay_url"] = webUrl("/pay");
   c["script_url"] = webUrl("/");
   // Placeholder ids and keys of the store channels, so a channel build (quor --channel) runs on the dev pack.
   c["appstore_id"] = 900000001;
