@@ -16,6 +16,7 @@
 #include "quests/achieve/ProtocalAchieveInfo.h"
 #include "session/net/GameController.h"
 #include "shell/screens/ScreenManager.h"
+#include "shop/ShopWiring.h"
 #include "town/TownFixture.h"
 #include "town/TownHooks.h"
 
@@ -77,6 +78,8 @@ class QuestsFixture : public towntest::TownFixture {
 
   void SetUp() override {
     TownFixture::SetUp();
+    // The shops read 621 and 622 and hand them over.
+    game::ShopWiring::install();
     game::QuestsWiring::install();
     for (const char* name : {"WorldBossEntranceCtrl", "ShareCtrl", "BurnBossCtrl", "WeekGiftCtrl"}) record(name);
     ASSERT_TRUE(cardstest::connectTo(server));

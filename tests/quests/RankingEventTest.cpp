@@ -10,7 +10,6 @@
 #include "quests/activi/ActiviTabView.h"
 #include "quests/activi/ActiviView.h"
 #include "quests/activi/RankViewItem.h"
-#include "shop/ShopHooks.h"
 #include "shop/gift/GiftItemShowView.h"
 #include "support/LogCapture.h"
 #include "uikit/icons/Avatar.h"
@@ -30,15 +29,8 @@ class RankingEvent : public QuestsFixture {
  protected:
   static ActiviModel& ranking() { return ActiviModel::getInstance(); }
   static ActiviCtrl& ctrl() { return ActiviCtrl::getInstance(); }
-  // 621 as the shops hand it over.
-  void phase(int32_t p, uint32_t opened, uint32_t now) {
-    game::Order o(Body().i8(p).u32(opened).u32(now).bytes());
-    game::ShopHooks::instance().getActiviTime(o);
-  }
-  void reply(const Bytes& body) {
-    game::Order o(body);
-    game::ShopHooks::instance().getActiviList(o);
-  }
+  void phase(int32_t p, uint32_t opened, uint32_t now) { dispatch(621, Body().i8(p).u32(opened).u32(now).bytes()); }
+  void reply(const Bytes& body) { dispatch(622, body); }
   // A 622 body of n categories, each with its three ranks named after the category.
   static Body categories(int32_t n, uint32_t value = 120) {
     Body b;
