@@ -6,6 +6,12 @@ namespace game {
 class QuestsWiring {
  public:
   static void install();
+
+ private:
+  // Quests, achievements and seven-day tasks.
+  static void installQuests();
+  // The activity list and the server-opening ranking event.
+  static void installActivities();
 };
 
 }  // namespace game

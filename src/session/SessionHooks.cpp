@@ -60,6 +60,7 @@ SessionHooks::SessionHooks() {
   chatSetTip = [](const std::string&) {};
   chatGetMessage = [](const ChatLine& line) { log::info("chat tip: {}", line.msg); };
   payforweb = [] { log::info("recharge list asked for"); };
+  setActivityData = [](int32_t id, int32_t state) { log::info("activity {} is now in state {}", id, state); };
   checkEquipRecast = [](Card& card) {
     card.setCard_Client_EquipHp(0);
     card.setCard_Client_EquipAttack(0);

@@ -123,6 +123,9 @@ struct SessionHooks {
   // Shops
   std::function<void()> payforweb;  // ShopPartManager.payforweb
 
+  // Quests and activities: ActivityModel.setActivityData, every 118 (activity id, state); the default logs.
+  std::function<void(int32_t activityId, int32_t state)> setActivityData;
+
   // Equipment: EquipmentBoxCtrl.checkEquipRecast, which writes both equipment bonuses into the card.
   // The default writes 0 for both (no equipment tables yet).
   std::function<void(Card&)> checkEquipRecast;

@@ -2161,6 +2161,102 @@ TEST_F(DevServerConformance, TheChatRequestsAreAnswered) {
 }  // namespace
 }  // namespace devservertest
 
+namespace devservertest {
+namespace {
+
+// Quests and the ranking event: game entry brings the quest list (claimable quests on the main and daily tabs),
+// the day list, the merge time, activity states and the phase; 622 answers the season-1 rankings; a claim of a
+// main quest brings its removal and the next quest, a daily one its claimed state, an open one its state again;
+// 266 answers 269; the feedback report answers the web page to acknowledge.
+TEST_F(DevServerConformance, TheQuestRequestsAreAnswered) {
+  session = std::make_unique<devserver::GameSession>(accounts, pack, log, 4, [] { return 1700000000; });
+  session->setWorldOpened(1700000000 - 3 * 86400);
+  ASSERT_EQ(ids(send(MsgKey::MsgId_Login_Login, loginBody("100077"))),
+            std::vector<int32_t>{MsgKey::MsgId_Login_SwitchState});
+  const auto entry = send(MsgKey::MsgId_Login_CreateActor, createBody("任务达人"));
+  auto payloadOf = [&](int32_t id) {
+    for (const auto& m : entry)
+      if (m.id == id) return m.payload;
+    ADD_FAILURE() << "no " << id << " at game entry";
+    return Bytes{};
+  };
+  const Bytes quests = payloadOf(MsgKey::MsgId_Quest_UpdateQuestList);
+  ASSERT_GE(quests.size(), 4u);
+  EXPECT_EQ(quests[0], 6) << "six quests";
+  const Bytes days = payloadOf(MsgKey::MsgId_Activity_UpdateQuestList);
+  ASSERT_GE(days.size(), 4u);
+  EXPECT_EQ(days[0], 4) << "the fourth day of a world three days old";
+  EXPECT_EQ(payloadOf(MsgKey::MsgId_ServerCombineTime_Info), Body().i32(0).bytes()) << "never merged";
+  EXPECT_EQ(payloadOf(MsgKey::MsgId_ServerStart_OpenTime),
+            Body().i8(2).u32(1700000000 - 3 * 86400).u32(1700000000).bytes());
+  auto only = [](Bytes body) { return [body](const std::vector<Message>& out) { EXPECT_EQ(out[0].payload, body); }; };
+  walk({
+      {"the rankings of season 1",
+       MsgKey::MsgId_ServerStart_RankingInfo,
+       Bytes{},
+       {MsgKey::MsgId_ServerStart_RankingInfo},
+       [](const std::vector<Message>& out) {
+         game::Order o(out[0].payload);
+         for (int k = 0; k < 6; ++k) {
+           ASSERT_EQ(o.readUnsignedInt(), 3u) << k;
+           for (int r = 0; r < 3; ++r) {
+             EXPECT_FALSE(o.readUTF().empty());
+             EXPECT_GT(o.readUnsignedInt(), 1u) << "a real card";
+             o.readUnsignedInt();
+             o.readUnsignedInt();
+           }
+         }
+         EXPECT_EQ(o.bytesAvailable(), 0u);
+       }},
+      {"a main quest claimed",
+       MsgKey::MsgId_Quest_SubmitQuest,
+       Body().i32(1001).bytes(),
+       {MsgKey::MsgId_Quest_RemoveQuest, MsgKey::MsgId_Quest_AddQuest},
+       [](const std::vector<Message>& out) {
+         EXPECT_EQ(out[0].payload, Body().i32(1001).bytes());
+         EXPECT_EQ(out[1].payload, Body().i32(1002).i8(0).i8(1).i32(0).bytes()) << "form B of the next quest";
+       }},
+      {"a daily quest claimed",
+       MsgKey::MsgId_Quest_SubmitQuest,
+       Body().i32(2001).bytes(),
+       {MsgKey::MsgId_Quest_UpdateQuest},
+       only(Body().i32(2001).i8(2).bytes())},
+      {"an open quest",
+       MsgKey::MsgId_Quest_SubmitQuest,
+       Body().i32(2002).bytes(),
+       {MsgKey::MsgId_Quest_UpdateQuest},
+       only(Body().i32(2002).i8(0).i8(1).i32(2).bytes())},
+      {"a quest never held",
+       MsgKey::MsgId_Quest_SubmitQuest,
+       Body().i32(4242).bytes(),
+       {MsgKey::MsgId_Quest_RemoveQuest},
+       only(Body().i32(4242).bytes())},
+      {"today's finished task",
+       MsgKey::MsgId_Activity_SubmitQuest,
+       Body().i32(11004).bytes(),
+       {MsgKey::MsgId_Activity_UpdateQuest},
+       only(Body().i32(11004).i8(2).bytes())},
+      {"it again",
+       MsgKey::MsgId_Activity_SubmitQuest,
+       Body().i32(11004).bytes(),
+       {MsgKey::MsgId_Activity_UpdateQuest},
+       only(Body().i32(11004).i8(2).bytes())},
+      {"a feedback report",
+       MsgKey::MsgId_Common_ReportBug,
+       Body().i32(2).i16(2).raw({'x', 0}).i16(1).raw({0}).i16(1).raw({0}).bytes(),
+       {MsgKey::MsgId_Common_ReportBugResponse},
+       [](const std::vector<Message>& out) {
+         game::Order o(out[0].payload);
+         const std::string url = o.readUTF();
+         EXPECT_EQ(url.rfind("http://", 0), 0u) << url;
+         EXPECT_NE(url.find("/gmbug_ack.php"), std::string::npos) << url;
+       }},
+  });
+}
+
+}  // namespace
+}  // namespace devservertest
+
 #include "devserver/ShopWorld.h"
 
 namespace devservertest {

@@ -1771,6 +1771,51 @@ TEST_F(Road, ANewRoleTalksOnTheWorldChannelAndPrivatelyAndFollowsTheStrip) {
 }  // namespace
 }  // namespace e2e
 
+namespace e2e {
+namespace {
+
+// Quests of a level-20 role on a world three days old, on a channel with sharing on (the activity list's entry): the main quest
+// claimed, the screen moving to the daily tab, the fourth day's finished task claimed, and the ranking event
+// reached from the activity list with its ranked names.
+TEST_F(Road, ANewPlayerClaimsAQuestAndADayTaskAndSeesTheOpeningRankings) {
+  auto extra = kNoTutorial;
+  extra.insert(extra.end(), {"--world-age", "3", "--role-level", "20", "--log"});
+  auto servers = startDevServers(false, extra);
+  ASSERT_TRUE(servers);
+  {
+    // The channel's share switch of the pack's "config.xml".
+    const fs::path config = pack / "config.xml";
+    std::ifstream in(config);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const auto key = text.find("\"share\":");
+    ASSERT_NE(key, std::string::npos) << text;
+    const auto at = text.find('0', key);
+    ASSERT_NE(at, std::string::npos) << text;
+    text[at] = '1';
+    std::ofstream(config) << text;
+  }
+  auto r = runClient("quests.txt");
+  EXPECT_EQ(r.exitCode, 0) << r.out << r.err;
+  for (const char* id : {"ACHIEVE_SCREEN", "SEVENDAYGIF_SCREEN", "ACTIVITY_SCREEN", "GAME_TALENT_SCREEN"})
+    EXPECT_TRUE(hasLine(r.out, std::string("screen ") + id)) << id << "\n" << r.out;
+  const std::string log = servers->stop(kServerStartMs).err;
+  EXPECT_EQ(receivedCount(log, "261"), 1u) << log;
+  EXPECT_EQ(receivedCount(log, "266"), 1u) << log;
+  EXPECT_GE(receivedCount(log, "622"), 1u) << "the 621 of phase 2 asks for the rankings\n" << log;
+  EXPECT_NE(log.find("quests: quest 1001 claimed"), std::string::npos) << log;
+  EXPECT_NE(log.find("quests: day task 11004 claimed"), std::string::npos) << log;
+  EXPECT_EQ(log.find("has no answer here"), std::string::npos) << "every request answered\n" << log;
+  EXPECT_GT(distinctColours(artefacts / "quests_list.png", 80, 130, 700, 240), 20u) << "the quest rows";
+  EXPECT_GT(distinctColours(artefacts / "quests_claimed.png", 80, 130, 700, 360), 20u) << "the daily rows";
+  EXPECT_GT(distinctColours(artefacts / "quests_seven.png", 80, 130, 700, 460), 20u) << "the day's tasks";
+  EXPECT_GT(distinctColours(artefacts / "quests_seven.png", 800, 120, 100, 400), 10u) << "the day tabs";
+  EXPECT_GT(distinctColours(artefacts / "quests_ranking.png", 70, 250, 838, 300), 20u) << "the rank cells";
+  EXPECT_GT(distinctColours(artefacts / "quests_ranking.png", 70, 150, 700, 90), 10u) << "the season and category bars";
+}
+
+}  // namespace
+}  // namespace e2e
+
 #include <netdb.h>
 #include <sys/socket.h>
 #include <unistd.h>

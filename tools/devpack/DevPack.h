@@ -46,5 +46,7 @@ bool writeMailFiles(const std::filesystem::path& root);
 bool writeShopFiles(const std::filesystem::path& root);
 // The help-battle list's title picture.
 bool writeFriendFiles(const std::filesystem::path& root);
+// The quests' pictures and the quest list's layout entry.
+bool writeQuestsFiles(const std::filesystem::path& root);
 
 }  // namespace devpack

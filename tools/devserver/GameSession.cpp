@@ -15,6 +15,7 @@
 #include "devserver/GrowthWorld.h"
 #include "devserver/ItemWorld.h"
 #include "devserver/QualifyWorld.h"
+#include "devserver/QuestWorld.h"
 #include "devserver/RankWorld.h"
 #include "devserver/ChatWorld.h"
 #include "devserver/MailWorld.h"
@@ -252,6 +253,11 @@ std::vector<Message> GameSession::onMessage(int32_t id, const Bytes& body) {
     case MsgKey::MsgId_Chat_HttpCheck:
     case MsgKey::MsgId_Friend_LvReigonInfo:
       return inGame_ ? chatworld::onMessage(*this, id, body) : std::vector<Message>{};
+    case MsgKey::MsgId_Quest_SubmitQuest:
+    case MsgKey::MsgId_Activity_SubmitQuest:
+    case MsgKey::MsgId_Common_ReportBug:
+    case MsgKey::MsgId_ServerStart_RankingInfo:
+      return inGame_ ? questworld::onMessage(*this, id, body, now()) : std::vector<Message>{};
     case MsgKey::MsgId_ColorfulGift_UpdatePay:
     case MsgKey::MsgId_ColorfulGift_AllGiftState:
     case MsgKey::MsgId_ColorfulGift_GainFir:
@@ -474,6 +480,7 @@ std::vector<Message> GameSession::enter(Role role) {
   auto out = script::gameEntry(role, pack_, t, worldOpened_ > 0 ? worldOpened_ : t);
   for (auto& m : rankworld::entry(role)) out.push_back(std::move(m));
   for (auto& m : friendworld::entry()) out.push_back(std::move(m));
+  for (auto& m : questworld::entry(role, t, worldOpened_ > 0 ? worldOpened_ : t)) out.push_back(std::move(m));
   for (auto& m : shopworld::entry(role, t)) out.push_back(std::move(m));
   for (auto& m : goddessworld::entry(role, pack_)) out.push_back(std::move(m));
   role.lastLogin = t;

@@ -135,6 +135,11 @@ void installWebScripts(webpeer::WebPeer& web, Accounts& accounts, const PackData
   web.script("/buygold_apple.php", [traced](const Request& r) { return traced("receipt", receiptAnswer(r)); });
   // The chat's web check (289): the page answers "1" when all is well.
   web.script(chatworld::kCheckPage, [](const Request&) { return Answer{200, "1", "text/plain"}; });
+  // The feedback acknowledgement that 116 names: any request is taken.
+  web.script("/gmbug_ack.php", [&log](const Request& r) {
+    log.line("feedback acknowledged (" + r.method + ")");
+    return Answer{200, "ok", kForm};
+  });
   // The pay page: the recharge is credited to the role's live session.
   if (pushes)
     web.script(shopworld::kPayPage, [&accounts, pushes, &log](const Request& r) {

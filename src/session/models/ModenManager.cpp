@@ -6,9 +6,6 @@
 #include "platform/core/Log.h"
 #include "platform/core/Singleton.h"
 #include "session/models/ItemPartModen.h"
-#include "session/models/pending/AchieveModel.h"
-#include "session/models/pending/ActiviModel.h"
-#include "session/models/pending/ActivityModel.h"
 #include "session/models/pending/BlessTreesModel.h"
 #include "session/models/pending/BurnBossModel.h"
 #include "session/models/pending/GoldenEggModel.h"
@@ -58,9 +55,9 @@ ColorfulModel& ModenManager::initColorfulModel() { return provided<ColorfulModel
 FirstPayModel& ModenManager::initFirstPayModel() { return provided<FirstPayModel>("FirstPayModel"); }
 LimitationModel& ModenManager::initLimitationModel() { return provided<LimitationModel>("LimitationModel"); }
 GoddessModel& ModenManager::initGoddessModel() { return provided<GoddessModel>("GoddessModel"); }
-AchieveModel& ModenManager::initAchieveModel() { return slotOf(achieveModel_); }
-ActiviModel& ModenManager::initActiviModel() { return slotOf(activiModel_); }
-ActivityModel& ModenManager::initActivityModel() { return slotOf(activityModel_); }
+AchieveModel& ModenManager::initAchieveModel() { return provided<AchieveModel>("AchieveModel"); }
+ActiviModel& ModenManager::initActiviModel() { return provided<ActiviModel>("ActiviModel"); }
+ActivityModel& ModenManager::initActivityModel() { return provided<ActivityModel>("ActivityModel"); }
 BlessTreesModel& ModenManager::initBlessTreesModel() { return slotOf(blessTreesModel_); }
 GoldenEggModel& ModenManager::initGoldenEggModel() { return slotOf(goldenEggModel_); }
 

@@ -14,7 +14,6 @@
 #include "session/protocal/ProtocalMessageInfo.h"
 #include "session/protocal/ProtocalRandInfo.h"
 #include "session/protocal/pending/PendingProtocal.h"
-#include "session/protocal/pending/ProtocalAchieveInfo.h"
 #include "session/protocal/pending/ProtocalBlackMarket.h"
 #include "session/protocal/pending/ProtocalBlessTrees.h"
 #include "session/protocal/pending/ProtocalBurnBossInfo.h"
@@ -126,6 +125,11 @@ struct PendingFriend : PendingProtocal {
       : PendingProtocal("ProtocalFriendInfo", {154, 155, 310, 381, 389, 390, 391, 392, 395, 396, 398, 399, 412}) {}
 };
 
+// Quests and seven-day tasks until quests, activities and lotteries installs its handler class.
+struct PendingAchieve : PendingProtocal {
+  PendingAchieve() : PendingProtocal("ProtocalAchieveInfo", {116, 262, 263, 264, 265, 267, 268, 269, 270}) {}
+};
+
 }  // namespace
 
 bool SMsgNo::install(std::string_view slot, IProtocal& handler) {
@@ -154,7 +158,7 @@ SMsgNo::SMsgNo() {
   slot("ProtocalCardInfo", platform::Singleton<PendingCards>::getInstance());
   slot("ProtocalItemInfo", platform::Singleton<PendingItem>::getInstance());
   slot("ProtocalMessageInfo", ProtocalMessageInfo::getInstance());
-  slot("ProtocalAchieveInfo", ProtocalAchieveInfo::getInstance());
+  slot("ProtocalAchieveInfo", platform::Singleton<PendingAchieve>::getInstance());
   slot("ProtocalFriendInfo", platform::Singleton<PendingFriend>::getInstance());
   slot("ProtocalShopInfo", platform::Singleton<PendingShop>::getInstance());
   slot("ProtocalRankInfo", platform::Singleton<PendingRank>::getInstance());

@@ -5,7 +5,6 @@
 #include "platform/core/Singleton.h"
 #include "session/SessionHooks.h"
 #include "session/models/ModenManager.h"
-#include "session/models/pending/ActivityModel.h"
 #include "session/models/pending/BurnBossModel.h"
 #include "session/net/MsgKey.h"
 #include "tables/utils/Pub.h"
@@ -31,7 +30,7 @@ void ProtocalCommonInfo::backActivityState(Order& body) {
     SessionHooks::fire(hooks.worldBossSetState, state);
   else if (id == ACTIVITY_BURN_BOSS)
     models.initBurnBossModel().setState(state);
-  models.initActivityModel().setActivityData(id, state);
+  SessionHooks::fire(hooks.setActivityData, id, state);
 }
 
 void ProtocalCommonInfo::backServerOpenTime(Order& body) {

@@ -74,6 +74,7 @@ const std::map<std::string, std::string>& screens() {
       {"WorldBossEntranceCtrl", S::WORLDBOSS_ENTRANCE},
       {"HelpBattleFctrl", S::HELPLIST_SCREEN},
       {"ShareCtrl", S::SHARE_SCREEN},
+      {"ActiviCtrl", S::GAME_TALENT_SCREEN},
   };
   return ids;
 }
