@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "devserver/BurnBossWorld.h"
 #include "devserver/CampWarWorld.h"
 #include "devserver/FightBuilder.h"
 #include "devserver/GameSession.h"
@@ -39,13 +40,14 @@ std::vector<Message> resourceFight(GameSession& session) {
 
 }  // namespace
 
-std::vector<std::string> names() { return {kResFight, kWorldBoss, kCampWar, kQualify}; }
+std::vector<std::string> names() { return {kResFight, kWorldBoss, kCampWar, kQualify, kBurnBoss}; }
 
 PushQueue::Deed deed(const std::string& event) {
   if (event == kResFight) return &resourceFight;
   if (event == kWorldBoss) return &worldbossworld::open;
   if (event == kCampWar) return &campwarworld::open;
   if (event == kQualify) return &qualifyworld::invite;
+  if (event == kBurnBoss) return &burnbossworld::open;
   return {};
 }
 

@@ -29,6 +29,8 @@ constexpr const char* kWorldBoss = "worldboss";
 constexpr const char* kCampWar = "campwar";
 // The cross-server switch (124) to the cross world for the qualifying (activity 2000).
 constexpr const char* kQualify = "qualify";
+// The cross-server boss event opens (118 type 5 state 1).
+constexpr const char* kBurnBoss = "burnboss";
 
 std::vector<std::string> names();
 // The deed of a named event; empty for a name it does not know.

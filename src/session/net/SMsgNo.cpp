@@ -18,7 +18,6 @@
 #include "session/protocal/pending/ProtocalActiviData.h"
 #include "session/protocal/pending/ProtocalBlackMarket.h"
 #include "session/protocal/pending/ProtocalBlessTrees.h"
-#include "session/protocal/pending/ProtocalBurnBossInfo.h"
 #include "session/protocal/pending/ProtocalChatInfo.h"
 #include "session/protocal/pending/ProtocalGiveCard.h"
 #include "session/protocal/pending/ProtocalGoldenEggInfo.h"
@@ -114,6 +113,11 @@ struct PendingFriend : PendingProtocal {
       : PendingProtocal("ProtocalFriendInfo", {154, 155, 310, 381, 389, 390, 391, 392, 395, 396, 398, 399, 412}) {}
 };
 
+// The cross-server boss's ids until camp war and world bosses installs its handler class.
+struct PendingBurnBoss : PendingProtocal {
+  PendingBurnBoss() : PendingProtocal("ProtocalBurnBossInfo", {801, 802, 803, 804, 805, 806, 807, 808, 809}) {}
+};
+
 }  // namespace
 
 bool SMsgNo::install(std::string_view slot, IProtocal& handler) {
@@ -164,7 +168,7 @@ SMsgNo::SMsgNo() {
   slot("ProtocalBlackMarket", ProtocalBlackMarket::getInstance());
   slot("ProtocalQualifyInfo", platform::Singleton<PendingQualify>::getInstance());
   slot("ProtocalChatInfo", ProtocalChatInfo::getInstance());
-  slot("ProtocalBurnBossInfo", ProtocalBurnBossInfo::getInstance());
+  slot("ProtocalBurnBossInfo", platform::Singleton<PendingBurnBoss>::getInstance());
   slot("ProtocalLuckyEggInfo", ProtocalLuckyEggInfo::getInstance());
   for (const auto& [name, handler] : installed)
     platform::log::error("no dispatch slot named {}; its handler class is unused", name);
