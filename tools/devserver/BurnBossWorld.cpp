@@ -105,8 +105,8 @@ void seed(Event& e) {
 }
 
 int32_t coolingLeft(const Own& own) {
-  const auto s = std::chrono::duration_cast<std::chrono::seconds>(own.coolUntil - Clock::now()).count();
-  return static_cast<int32_t>(std::max<int64_t>(0, s));
+  const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(own.coolUntil - Clock::now()).count();
+  return static_cast<int32_t>(std::max<int64_t>(0, (ms + 999) / 1000));
 }
 
 Message state(int32_t value) { return {MsgKey::MsgId_Common_UpdateActivityState, Body().i32(kActivity).i32(value)}; }

@@ -103,8 +103,8 @@ BurnBossGainCoinView::BurnBossGainCoinView() {
   list_ = ComponentsFactory::createList(
       std::make_shared<platform::ListCollection>(), [] { return std::make_shared<BurnBossGainCoinList>(); }, 5, {},
       false);
-  list_->setPosition(10, 10);
-  list_->setSize(BurnBossGainCoinList::WIDTH, HEIGHT - 20);
+  list_->setPosition(22, 12);
+  list_->setSize(BurnBossGainCoinList::WIDTH, HEIGHT - 24);
   addChild(list_);
   model().addEventListener(BurnBossModel::BURNBOSS_GAIN_LIST, Listener::bind(this, &BurnBossGainCoinView::onGainList));
   platform::Event e(BurnBossModel::BURNBOSS_GAIN_LIST);

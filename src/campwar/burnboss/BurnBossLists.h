@@ -52,7 +52,7 @@ class BurnBossGainCoinList : public ListItemRenderer {
 class BurnBossGainCoinView : public platform::Sprite {
  public:
   static constexpr int SHOWN = 10;
-  static constexpr double WIDTH = 270, HEIGHT = 300;
+  static constexpr double WIDTH = 290, HEIGHT = 300;
 
   BurnBossGainCoinView();
   ~BurnBossGainCoinView() override;

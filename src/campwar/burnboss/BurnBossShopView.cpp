@@ -169,7 +169,7 @@ void BurnBossShopView::configUI() {
   setCloseBtn(false);
   initPanel4([] { BurnBossCtrl::getInstance().openView(); }, 940, 560, 10, 70, 0, 0, "panel_bg6");
   setViewBg("strongBackGround", GameConfig::GAME_WIDTH, GameConfig::GAME_HEIGHT);
-  initPaneltitleBg("burnShopTitle");
+  initPaneltitleBg("burnShopTitle", 370, 4);
 
   if (auto coin = ComponentsFactory::createCommonInstanceImg("burnboss.mintIcon", 640, 26)) addChild(coin);
   auto caption = label(676, 28, 100, 0xFFFFFF, 18);

@@ -62,7 +62,6 @@ void BurnBossView::configUI() {
   initPanel4([] { ScreenManager::getInstance().gotoMainScene(); }, GameConfig::GAME_WIDTH, GameConfig::GAME_HEIGHT, 0,
              0, 900, 10);
   setViewPanleBg(false);
-  setViewFloorBg(false);
   setViewBg(BACKGROUND, GameConfig::GAME_WIDTH, GameConfig::GAME_HEIGHT);
 
   layer_ = std::make_shared<platform::Sprite>();
