@@ -201,6 +201,10 @@ TEST_F(BurnBossScreen, TheRankingShowsTheFirstTenTheFeedTheNewestTenAndTheTopThr
   ASSERT_EQ(feed.size(), 10u);
   EXPECT_EQ(feed.front(), "玩家11") << "the last row of the message on top";
   EXPECT_EQ(feed.back(), "玩家2");
+  advance(50);
+  auto* gain = dynamic_cast<game::BurnBossGainCoinList*>(v->feed()->list()->itemRendererAt(0).get());
+  ASSERT_TRUE(gain);
+  EXPECT_EQ(gain->line()->text(), "(2服)玩家11获得了铸币0.1万");
 
   dispatch(806, coinOrder({{"甲", 0, 800}, {"乙", 0, 15000}, {"丙", 0, 30000}}));
   EXPECT_EQ(v->topThree()->nameLabel(2)->text(), "丙");
@@ -221,6 +225,12 @@ TEST_F(BurnBossScreen, TheRankingShowsTheFirstTenTheFeedTheNewestTenAndTheTopThr
   auto ranking = listNames(v->damageView()->list(), false);
   ASSERT_EQ(ranking.size(), 10u);
   EXPECT_EQ(ranking.front(), "玩家0");
+  advance(50);
+  auto* row = dynamic_cast<game::BurnBossDamageList*>(v->damageView()->list()->itemRendererAt(0).get());
+  ASSERT_TRUE(row);
+  EXPECT_EQ(row->seqLabel()->text(), "1");
+  EXPECT_EQ(row->worldLabel()->text(), "(2服)");
+  EXPECT_EQ(row->damageLabel()->text(), "2.5万");
   EXPECT_EQ(v->damageView()->ownLine()->text(), v->ownLine()->text());
   dispatch(804, myData(99999, 1, 800, 0));
   EXPECT_NE(v->damageView()->ownLine()->text(), v->ownLine()->text()) << "the own line as it stood at the opening";
