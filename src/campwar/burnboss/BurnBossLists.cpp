@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "campwar/burnboss/BurnBossFormat.h"
+#include "campwar/burnboss/BurnBossLabel.h"
 #include "cards/CardLayoutCtrl.h"
 #include "cards/CardLayoutModel.h"
 #include "cards/MainCardAvatarListItem.h"
@@ -24,17 +25,6 @@ namespace {
 BurnBossModel& model() { return BurnBossModel::getInstance(); }
 bool modelAlive() { return platform::Singleton<ModenManager>::exists(); }
 
-std::shared_ptr<MyLabel> label(double x, double y, double w, uint32_t colour = 0xFFFFFF, float size = 16,
-                               const std::string& align = "left") {
-  auto l = std::make_shared<MyLabel>("", w, colour, align, size + 10, size);
-  l->setPosition(x, y);
-  return l;
-}
-
-void set(MyLabel& l, const std::string& text) {
-  if (l.text() != text) l.setText(text);
-}
-
 template <class Row>
 std::vector<platform::DataItem> firstRows(const std::vector<Row>& rows, size_t n) {
   std::vector<platform::DataItem> items;
@@ -53,10 +43,10 @@ BurnbossTopView::BurnbossTopView() {
     if (auto bg = ComponentsFactory::createCommonInstanceImg("burnboss.rankBg", 0, y)) addChild(bg);
     if (auto num = ComponentsFactory::createCommonInstanceImg("burnboss.rankNum" + std::to_string(i + 1), 4, y + 4))
       addChild(num);
-    names_[k] = label(44, y + 8, 100);
+    names_[k] = BurnBossLabel::make(44, y + 8, 100);
     addChild(names_[k]);
     if (auto icon = ComponentsFactory::createCommonInstanceImg("burnboss.mintIcon", 146, y + 4)) addChild(icon);
-    amounts_[k] = label(180, y + 8, 50, 0xFFE060);
+    amounts_[k] = BurnBossLabel::make(180, y + 8, 50, 0xFFE060);
     addChild(amounts_[k]);
   }
   model().addEventListener(BurnBossModel::BURNBOSS_COIN_LIST, Listener::bind(this, &BurnbossTopView::onCoinList));
@@ -70,8 +60,8 @@ void BurnbossTopView::onCoinList(platform::Event&) {
   const auto& rows = model().coinList();
   if (!rows || rows->empty()) return;
   for (size_t i = 0; i < ROWS && i < rows->size(); ++i) {
-    set(*names_[i], (*rows)[i].name);
-    set(*amounts_[i], BurnBossFormat::tenThousands((*rows)[i].gainCoin));
+    BurnBossLabel::set(*names_[i], (*rows)[i].name);
+    BurnBossLabel::set(*amounts_[i], BurnBossFormat::tenThousands((*rows)[i].gainCoin));
   }
 }
 
@@ -95,7 +85,7 @@ void BurnBossGainCoinList::initialize() {
 void BurnBossGainCoinList::commitData() {
   const auto* row = data().as<BurnBossGainRow>();
   if (!row || !line_) return;
-  set(*line_, lan(140, row->fromWorldId, row->name, BurnBossFormat::tenThousands(row->gainCoin)));
+  BurnBossLabel::set(*line_, lan(140, row->fromWorldId, row->name, BurnBossFormat::tenThousands(row->gainCoin)));
 }
 
 BurnBossGainCoinView::BurnBossGainCoinView() {
@@ -135,20 +125,20 @@ void BurnBossGainCoinView::dispose() {
 void BurnBossDamageList::initialize() {
   setXlWidth(WIDTH);
   setXlHeight(HEIGHT);
-  seq_ = label(0, 2, 50, 0xFFE060, 16, "center");
-  world_ = label(50, 2, 90, 0x80D0FF, 16, "center");
-  name_ = label(140, 2, 180, 0xFFFFFF, 16, "center");
-  damage_ = label(320, 2, 130, 0xFFFFFF, 16, "center");
+  seq_ = BurnBossLabel::make(0, 2, 50, 0xFFE060, 16, "center");
+  world_ = BurnBossLabel::make(50, 2, 90, 0x80D0FF, 16, "center");
+  name_ = BurnBossLabel::make(140, 2, 180, 0xFFFFFF, 16, "center");
+  damage_ = BurnBossLabel::make(320, 2, 130, 0xFFFFFF, 16, "center");
   for (const auto& l : {seq_, world_, name_, damage_}) addChild(l);
 }
 
 void BurnBossDamageList::commitData() {
   const auto* row = data().as<BurnBossDamageRow>();
   if (!row || !seq_) return;
-  set(*seq_, std::to_string(row->seq));
-  set(*world_, lan(139, row->fromWorldId));
-  set(*name_, row->name);
-  set(*damage_, BurnBossFormat::tenThousandsOrPlain(row->damage));
+  BurnBossLabel::set(*seq_, std::to_string(row->seq));
+  BurnBossLabel::set(*world_, lan(139, row->fromWorldId));
+  BurnBossLabel::set(*name_, row->name);
+  BurnBossLabel::set(*damage_, BurnBossFormat::tenThousandsOrPlain(row->damage));
 }
 
 BurnBossDamageView::BurnBossDamageView(const std::string& ownLine) {
@@ -168,11 +158,11 @@ BurnBossDamageView::BurnBossDamageView(const std::string& ownLine) {
   captain_->setTouchable(false);
   captain_->setCard(CardLayoutCtrl::getInstance().getModen().getCaptainCard());
   addChild(captain_);
-  own_ = label(PANEL_X + 120, PANEL_Y + 50, PANEL_W - 200, 0x00FF00);
+  own_ = BurnBossLabel::make(PANEL_X + 120, PANEL_Y + 50, PANEL_W - 200, 0x00FF00);
   own_->setWordWrap(true);
   own_->setText(ownLine);
   addChild(own_);
-  auto header = label(PANEL_X + 75, PANEL_Y + 112, BurnBossDamageList::WIDTH, 0xFFFF00, 16);
+  auto header = BurnBossLabel::make(PANEL_X + 75, PANEL_Y + 112, BurnBossDamageList::WIDTH, 0xFFFF00, 16);
   header->setText("排名      服务器             玩家                    伤害");
   addChild(header);
   list_ = ComponentsFactory::createList(

@@ -5,6 +5,7 @@
 
 #include "campwar/burnboss/BurnBossCtrl.h"
 #include "campwar/burnboss/BurnBossFormat.h"
+#include "campwar/burnboss/BurnBossLabel.h"
 #include "campwar/burnboss/BurnBossModel.h"
 #include "platform/controls/ListCollection.h"
 #include "platform/core/Singleton.h"
@@ -27,13 +28,6 @@ namespace {
 
 constexpr const char* kCoinEvent = "Player_Coin";
 constexpr double kBlinkSeconds = 0.5;
-
-std::shared_ptr<MyLabel> label(double x, double y, double w, uint32_t colour = 0xFFFFFF, float size = 16,
-                               const std::string& align = "left") {
-  auto l = std::make_shared<MyLabel>("", w, colour, align, size + 10, size);
-  l->setPosition(x, y);
-  return l;
-}
 
 const char* kindText(int32_t type) {
   switch (type) {
@@ -86,17 +80,17 @@ void BurnBossShopItem::initialize() {
   setXlWidth(WIDTH);
   setXlHeight(HEIGHT);
   if (auto bg = ComponentsFactory::createCommonInstance9Img("listItemRendererBg2", WIDTH, HEIGHT)) addChild(bg);
-  name_ = label(10, 12, WIDTH - 20, 0xFFFFFF, 18, "center");
+  name_ = BurnBossLabel::make(10, 12, WIDTH - 20, 0xFFFFFF, 18, "center");
   addChild(name_);
   icon_ = std::make_shared<GoodsItem>();
   icon_->setPosition(24, 56);
   addChild(icon_);
-  kind_ = label(130, 64, 140, 0xFFE0A0);
+  kind_ = BurnBossLabel::make(130, 64, 140, 0xFFE0A0);
   addChild(kind_);
   if (auto coin = ComponentsFactory::createCommonInstanceImg("burnboss.mintIcon", 130, 100)) addChild(coin);
-  price_ = label(166, 104, 100, 0xFFE060);
+  price_ = BurnBossLabel::make(166, 104, 100, 0xFFE060);
   addChild(price_);
-  hint_ = label(10, 176, WIDTH - 20, 0x40FF40, 16, "center");
+  hint_ = BurnBossLabel::make(10, 176, WIDTH - 20, 0x40FF40, 16, "center");
   hint_->setText("点击进行购买");
   addChild(hint_);
   blink_ = std::make_shared<platform::Tween>(hint_, kBlinkSeconds, platform::Ease::EaseInOut);
@@ -172,10 +166,10 @@ void BurnBossShopView::configUI() {
   initPaneltitleBg("burnShopTitle", 370, 4);
 
   if (auto coin = ComponentsFactory::createCommonInstanceImg("burnboss.mintIcon", 640, 26)) addChild(coin);
-  auto caption = label(676, 28, 100, 0xFFFFFF, 18);
+  auto caption = BurnBossLabel::make(676, 28, 100, 0xFFFFFF, 18);
   caption->setText("拥有铸币：");
   addChild(caption);
-  balance_ = label(770, 28, 120, 0xFFE060, 18);
+  balance_ = BurnBossLabel::make(770, 28, 120, 0xFFE060, 18);
   addChild(balance_);
   GameDispatcher::getInstance().addEventListener(kCoinEvent, Listener::bind(this, &BurnBossShopView::onCoin));
   listening_ = true;

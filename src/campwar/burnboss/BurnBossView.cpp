@@ -6,6 +6,7 @@
 #include "battle/figures/CardHp.h"
 #include "campwar/burnboss/BurnBossCtrl.h"
 #include "campwar/burnboss/BurnBossFormat.h"
+#include "campwar/burnboss/BurnBossLabel.h"
 #include "campwar/burnboss/BurnBossLists.h"
 #include "campwar/burnboss/BurnBossModel.h"
 #include "campwar/burnboss/BurnBossPlayerSelectView.h"
@@ -32,17 +33,6 @@ namespace {
 
 using platform::Listener;
 using TimerFn = TimerDriver::TimerFn;
-
-std::shared_ptr<MyLabel> label(double x, double y, double w, uint32_t colour = 0xFFFFFF, float size = 18,
-                               const std::string& align = "left") {
-  auto l = std::make_shared<MyLabel>("", w, colour, align, size + 10, size);
-  l->setPosition(x, y);
-  return l;
-}
-
-void set(MyLabel& l, const std::string& text) {
-  if (l.text() != text) l.setText(text);
-}
 
 bool alive() { return platform::Singleton<ModenManager>::exists(); }
 
@@ -79,19 +69,19 @@ void BurnBossView::configUI() {
     figure_->play();
     platform::Juggler::main().add(figure_);
   }
-  hpText_ = label(380, 56, 200, 0xFFFFFF, 18, "center");
+  hpText_ = BurnBossLabel::make(380, 56, 200, 0xFFFFFF, 18, "center");
   layer_->addChild(hpText_);
   hpGauge_ = std::make_shared<CardHp>(CardHp::HpType_Boss);
   hpGauge_->setPosition(407, 86);
   layer_->addChild(hpGauge_);
 
-  count_ = label(20, 20, 220, 0xFFFF00);
+  count_ = BurnBossLabel::make(20, 20, 220, 0xFFFF00, 18);
   layer_->addChild(count_);
   rank_ = ComponentsFactory::createButton("burnboss.rankBtn1", "burnboss.rankBtn2", "", "",
                                           [this](platform::Event&) { openDamageView(); });
   rank_->setPosition(20, 56);
   layer_->addChild(rank_);
-  own_ = label(180, 410, 600, 0x00FF00, 18, "center");
+  own_ = BurnBossLabel::make(180, 410, 600, 0x00FF00, 18, "center");
   own_->setText(lan(122));
   layer_->addChild(own_);
 
@@ -99,7 +89,7 @@ void BurnBossView::configUI() {
   auto bar = std::make_shared<platform::Sprite>();
   bar->setPosition(560, 14);
   if (auto icon = ComponentsFactory::createCommonInstanceImg("stone_icon", 0, 0)) bar->addChild(icon);
-  diamonds_ = label(44, 8, 80);
+  diamonds_ = BurnBossLabel::make(44, 8, 80, 0xFFFFFF, 18);
   bar->addChild(diamonds_);
   addDiamonds_ = ComponentsFactory::createButton("add_btn_default", "add_btn_down", "", "", [](platform::Event&) {
     SessionHooks::fire(SessionHooks::instance().payforweb);
@@ -107,7 +97,7 @@ void BurnBossView::configUI() {
   addDiamonds_->setPosition(124, 4);
   bar->addChild(addDiamonds_);
   if (auto icon = ComponentsFactory::createCommonInstanceImg("gold_icon", 170, 0)) bar->addChild(icon);
-  gold_ = label(214, 8, 80);
+  gold_ = BurnBossLabel::make(214, 8, 80, 0xFFFFFF, 18);
   bar->addChild(gold_);
   addGold_ = ComponentsFactory::createButton("add_btn_default", "add_btn_down", "", "",
                                              [](platform::Event&) { CtrlRegistry::open("BlessTreesCtrl"); });
@@ -128,7 +118,7 @@ void BurnBossView::configUI() {
   // The cooling, above the grey.
   coolingBg_ = ComponentsFactory::createCommonInstanceImg("burnboss.coolingTimeBg", 330, 330);
   if (coolingBg_) top_->addChild(coolingBg_);
-  coolingText_ = label(330, 346, 300, 0xFF4040, 20, "center");
+  coolingText_ = BurnBossLabel::make(330, 346, 300, 0xFF4040, 20, "center");
   top_->addChild(coolingText_);
   coolingBtn_ = ComponentsFactory::createButton("burnboss.coolingTimeBtn1", "burnboss.coolingTimeBtn2", "", "",
                                                 [this](platform::Event&) { askBuyCooling(); });
@@ -176,13 +166,13 @@ void BurnBossView::listen(bool on) {
     bus.removeEventListener(PlayerCtrl::UPDATE_PLAYERDATA, Listener::bind(this, &BurnBossView::onPlayerData));
 }
 
-void BurnBossView::onPlayerCount(platform::Event&) { set(*count_, lan(131, model()._playerCount)); }
+void BurnBossView::onPlayerCount(platform::Event&) { BurnBossLabel::set(*count_, lan(131, model()._playerCount)); }
 
 void BurnBossView::onPlayerData(platform::Event&) {
   if (!PlayerCtrl::exists()) return;
   const auto& p = PlayerCtrl::getInstance().playerData;
-  set(*diamonds_, Utils::getValueFormat(p.Player_Money));
-  set(*gold_, Utils::getValueFormat(p.Player_Gold));
+  BurnBossLabel::set(*diamonds_, Utils::getValueFormat(p.Player_Money));
+  BurnBossLabel::set(*gold_, Utils::getValueFormat(p.Player_Gold));
 }
 
 void BurnBossView::onHp(platform::Event&) {
@@ -194,15 +184,15 @@ void BurnBossView::onHp(platform::Event&) {
     hpRatio_ = static_cast<double>(hp->curHP) / hp->MaxHP;
     hpGauge_->setProgress(hpRatio_);
   }
-  set(*hpText_, std::to_string(hp->curHP) + "/" + std::to_string(hp->MaxHP));
+  BurnBossLabel::set(*hpText_, std::to_string(hp->curHP) + "/" + std::to_string(hp->MaxHP));
   if (hp->curHP <= 0) endCooling();
 }
 
 void BurnBossView::onPlayerMessage(platform::Event&) {
   const auto& m = model().playerMessage();
   if (!m || m->order <= 0) return;
-  set(*own_, lan(127, BurnBossFormat::tenThousandsOrPlain(m->damage), BurnBossFormat::tenThousandsOrPlain(m->gainCoin),
-                 m->order));
+  BurnBossLabel::set(*own_, lan(127, BurnBossFormat::tenThousandsOrPlain(m->damage),
+                                BurnBossFormat::tenThousandsOrPlain(m->gainCoin), m->order));
 }
 
 void BurnBossView::onCooling(platform::Event&) {
@@ -219,7 +209,7 @@ void BurnBossView::tick() {
     return;
   }
   layer_->setFilter(DisplayFilters::gray());
-  set(*coolingText_, lan(128, static_cast<int64_t>(left)));
+  BurnBossLabel::set(*coolingText_, lan(128, static_cast<int64_t>(left)));
   for (const platform::DisplayObjectPtr& d :
        {platform::DisplayObjectPtr(coolingBg_), platform::DisplayObjectPtr(coolingText_),
         platform::DisplayObjectPtr(coolingBtn_)})
