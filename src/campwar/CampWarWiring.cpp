@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "battle/BattleHooks.h"
+#include "campwar/burnboss/BurnBossWiring.h"
 #include "campwar/fullwar/FullWarWiring.h"
 #include "campwar/campwar/CampBattleWiring.h"
 #include "campwar/worldboss/ProtocalWorldBossInfo.h"
@@ -33,6 +34,7 @@ void CampWarWiring::install() {
                                 [] { return std::make_shared<WorldBossEntranceScreen>(); });
   FullWarWiring::install();
   installCampBattle();
+  BurnBossWiring::install();
 }
 
 }  // namespace game

@@ -51,7 +51,12 @@ SessionHooks::SessionHooks() {
   openBarrier = [] { log::info("campaign map asked for (no campaign)"); };
   campWarSetStateType = [](int32_t type, int32_t state) { log::info("camp war {} state {}", type, state); };
   worldBossSetState = [](int32_t state) { log::info("world boss state {}", state); };
-  openBurnBoss = [] { log::info("cross-server boss screen asked for"); };
+  burnBossSetState = [](int32_t state) { log::info("cross-server boss state {}", state); };
+  intoBurnBoss = [](int32_t value) {
+    Order body;
+    body.writeByte(value);
+    Connection::getInstance().sendOrder(MsgKey::MsgId_Burn_PlayerEnter, body);
+  };
   campWarPlayerEnter = [](int32_t type) {
     Order body;
     body.writeByte(type);

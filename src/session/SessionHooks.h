@@ -113,7 +113,8 @@ struct SessionHooks {
   // Camp war and bosses
   std::function<void(int32_t type, int32_t state)> campWarSetStateType;  // CampWarModel.setStateType
   std::function<void(int32_t state)> worldBossSetState;                  // WorldBossModel.state
-  std::function<void()> openBurnBoss;                                    // BurnBossCtrl.openView
+  std::function<void(int32_t state)> burnBossSetState;                   // BurnBossModel.state
+  std::function<void(int32_t value)> intoBurnBoss;                       // ProtocalBurnBossInfo.intoBurnBoss
   std::function<void(int32_t type)> campWarPlayerEnter;                  // ProtocalCampBattle.send_CampWar_PlayerEnter
 
   // Chat

@@ -19,6 +19,7 @@
 #include "devserver/GoddessWorld.h"
 #include "devserver/GrowthWorld.h"
 #include "devserver/ItemWorld.h"
+#include "devserver/BurnBossWorld.h"
 #include "devserver/QualifyWorld.h"
 #include "devserver/PushQueue.h"
 #include "devserver/SessionScript.h"
@@ -2309,6 +2310,78 @@ TEST_F(DevServerConformance, TheRechargeRequestsAreAnswered) {
   });
   EXPECT_EQ(role().mailbox.back().title, "首充礼包");
   EXPECT_EQ(role().firstPay, 3);
+}
+
+// The cross-server boss as a veteran meets it: the push opens the event; entering on the home world brings every
+// state message and the move to the cross world; an attack is paid, fought as kind 5 and its end brings the
+// cooling, the boss's new HP, the rankings, the feed and the coins; an attack while cooling is refused; the paid
+// end of the cooling clears it; the coin shop sells what the coins pay for and refuses the rest.
+TEST_F(DevServerConformance, TheCrossServerBossRequestsAreAnswered) {
+  devserver::burnbossworld::reset();
+  const auto account = std::make_optional(enterAs("vetburn", "老兵铸币"));
+  ASSERT_FALSE(HasFailure());
+  using K = MsgKey;
+  const int32_t U = K::MsgId_Entity_UpdateEntity, B = K::MsgId_Battle_BattleReport;
+  const std::vector<int32_t> state = {801, 802, 803, 804, 805, 806, 807, U};
+  auto moving = state;
+  moving.push_back(K::MsgId_Common_ChangeToCross);
+  const auto opened = devserver::burnbossworld::open(*session);
+  ASSERT_EQ(opened.size(), 1u);
+  EXPECT_EQ(opened[0].payload, Body().i32(5).i32(1).bytes()) << "118 type 5 state 1";
+  const auto coolingOf = [](const std::vector<Message>& out) {
+    for (const auto& m : out)
+      if (m.id == K::MsgId_Burn_MyData) {
+        game::Order o(m.payload);
+        for (int i = 0; i < 4; ++i) o.readInt();
+        return o.readInt();
+      }
+    return -1;
+  };
+  const auto result = [](int32_t want) {
+    return [want](const std::vector<Message>& out) { EXPECT_EQ(i8Of(out.front()), want); };
+  };
+  session->setCrossAddress("127.0.0.1", 7777);
+  const int32_t coins = devserver::burnbossworld::kCoinsPerAttack;
+  walk({
+      {"entering on the home world",
+       810,
+       Body().i8(1).bytes(),
+       moving,
+       [&](const auto& out) {
+         game::Order feed(out[6].payload);
+         EXPECT_GT(feed.readInt(), 10) << "a feed longer than the ten shown";
+         game::Order move(out.back().payload);
+         EXPECT_EQ(move.readUTF(), "127.0.0.1");
+         EXPECT_EQ(move.readInt(), 7777);
+         EXPECT_EQ(static_cast<int32_t>(move.readUnsignedInt()), pack.worldId);
+         EXPECT_EQ(move.readInt(), devserver::burnbossworld::kCrossActivity);
+         EXPECT_EQ(coolingOf(out), 0);
+       }},
+      {"a gold weapon", 808, Body().i32(1).bytes(), {808, U, B}, result(1)},
+      {"its end",
+       142,
+       {},
+       {K::MsgId_Battle_UpdateLootInfo, 804, 803, 805, 806, 807, U},
+       [&](const auto& out) {
+         EXPECT_EQ(coolingOf(out), devserver::burnbossworld::kCoolingSeconds);
+         EXPECT_EQ(i32Of(out[2]), devserver::burnbossworld::kBossHp - devserver::burnbossworld::kDamage);
+         EXPECT_EQ(devserver::burnbossworld::coinsOf(session->role()->user), coins);
+       }},
+      {"an attack while cooling", 808, Body().i32(3).bytes(), {808, K::MsgId_Battle_BattleFailed}, result(0)},
+      {"the cooling bought off",
+       811,
+       Body().i32(0).bytes(),
+       {804, U},
+       [&](const auto& out) { EXPECT_EQ(coolingOf(out), 0); }},
+      {"goods the coins pay for", 809, Body().i32(7).bytes(), {809, K::MsgId_Card_UpdateCards, U}, result(1)},
+      {"dear goods", 809, Body().i32(8).bytes(), {809}, result(4)},
+      {"goods above the level", 809, Body().i32(9).bytes(), {809}, result(3)},
+      {"no such goods", 809, Body().i32(999).bytes(), {809}, result(2)},
+  });
+  EXPECT_EQ(devserver::burnbossworld::coinsOf(session->role()->user), coins - 6000);
+
+  session->setCrossWorld(devserver::CrossWorld::worldIdOf(pack));
+  walk({{"entering on the cross world", 810, Body().i8(1).bytes(), state, {}}});
 }
 
 }  // namespace

@@ -1889,5 +1889,67 @@ TEST_F(Road, ANewRoleRechargesThroughThePayPageAndClaimsTheFirstRechargeGift) {
   EXPECT_GT(distinctColours(artefacts / "first_pay.png", 440, 280, 480, 120), 20u) << "the reward icons";
 }
 
+// The cross-server boss of a veteran: the pushed opening's dialog leads to the boss screen, whose entry on the home
+// world moves the session to the cross world; a gold weapon is fought there (its dialog answered with each
+// button), the screen comes back cooling over a grey scene (the paid end answered with each button), the coin
+// shop's second page sells what the coins pay for and refuses a dear row, and the close leads to the town.
+TEST_F(Road, AnInvitedVeteranFightsTheCrossServerBossAndSpendsItsCoins) {
+  auto extra = kNoTutorial;
+  extra.insert(extra.end(), {"--push", "burnboss:3", "--log"});
+  auto servers = startDevServers(false, extra);
+  ASSERT_TRUE(servers);
+  // The move and the cooling run on the servers' clock: the client keeps real time too.
+  fixedStep = false;
+  auto r = runClient("burn_boss.txt", {}, kLongRoadLimitMs);
+  EXPECT_EQ(r.exitCode, 0) << r.out << r.err;
+  const auto boss = r.out.find("screen BURNBOSS_SCREEN\n");
+  ASSERT_NE(boss, std::string::npos) << r.out;
+  const auto fight = r.out.find("screen SCREEN_BATTLE_BURNBOSS\n", boss);
+  ASSERT_NE(fight, std::string::npos) << r.out;
+  const auto shop = r.out.find("screen BURNBOSS_SHOP_SCREEN\n", fight);
+  ASSERT_NE(shop, std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("screen MAINUI_SCREEN", r.out.find("screen BURNBOSS_SCREEN\n", shop)), std::string::npos)
+      << "closed to the town: " << r.out;
+  const std::string log = servers->stop(kServerStartMs).err;
+  const auto push = log.find("push burnboss, 1 messages");
+  ASSERT_NE(push, std::string::npos) << log;
+  const auto moved = log.find("moving to the cross world", push);
+  ASSERT_NE(moved, std::string::npos) << log;
+  const auto login = log.find("cross world: login of \"", moved);
+  ASSERT_NE(login, std::string::npos) << log;
+  EXPECT_EQ(log.find("refused", push), std::string::npos) << "both logins of the switch taken\n" << log;
+  EXPECT_NE(log.find("hit the cross-server boss", login), std::string::npos) << "fought on the cross world\n" << log;
+  EXPECT_EQ(receivedCount(log, "808"), 1u) << "the weapon dialog's OK alone\n" << log;
+  EXPECT_EQ(receivedCount(log, "811"), 1u) << "the cooling dialog's OK alone\n" << log;
+  EXPECT_EQ(receivedCount(log, "809"), 2u) << log;
+  EXPECT_NE(log.find("bought goods 7"), std::string::npos) << log;
+  // 810: the invitation's opening, the cross world's opening and its entry, the return from the fight and from
+  // the shop, and the leave for the town.
+  EXPECT_GE(receivedCount(log, "810"), 5u) << log;
+  const auto leave = log.rfind("<- 861 ");
+  ASSERT_NE(leave, std::string::npos) << "the town's return leaves the cross world\n" << log;
+  EXPECT_NE(log.find("<- 810 ", log.rfind("bought goods")), std::string::npos) << log;
+  for (const char* id : {"808", "809", "810", "811"})
+    EXPECT_EQ(log.find(std::string("message ") + id + " MsgId_Burn"), std::string::npos) << id << " answered";
+
+  // The boss screen: the backdrop, the boss clip, the HP gauge's fill, the feed and the weapons.
+  auto open = shot(artefacts / "burnboss.png");
+  ASSERT_TRUE(open);
+  EXPECT_GT(distinctColours(artefacts / "burnboss.png", 650, 240, 50, 160), 5u) << "the backdrop";
+  EXPECT_GT(distinctColours(artefacts / "burnboss.png", 320, 120, 320, 280), 20u) << "the boss clip";
+  EXPECT_GT(colouredPixels(*open, 417, 88, 120, 12), 500u) << "the HP gauge's fill";
+  EXPECT_GT(distinctColours(artefacts / "burnboss.png", 20, 110, 270, 300), 20u) << "the coin feed";
+  EXPECT_GT(distinctColours(artefacts / "burnboss.png", 220, 460, 700, 150), 20u) << "the weapons";
+  // Cooling: the scene grey, the backdrop and the countdown in colour.
+  auto cooling = shot(artefacts / "burnboss_cooling.png");
+  ASSERT_TRUE(cooling);
+  EXPECT_GT(distinctColours(artefacts / "burnboss_cooling.png", 650, 240, 50, 160), 5u) << "the backdrop";
+  EXPECT_EQ(colouredPixels(*cooling, 220, 460, 700, 150), 0u) << "the weapons grey";
+  EXPECT_GT(distinctColours(artefacts / "burnboss_cooling.png", 417, 88, 120, 12), 3u) << "the HP gauge drawn";
+  EXPECT_GT(colouredPixels(*cooling, 640, 334, 100, 50), 500u) << "the buy-cooling button in colour";
+  EXPECT_GT(distinctColours(artefacts / "burnboss_cooling.png", 330, 330, 300, 60), 10u) << "the countdown";
+  // The shop's grid of goods.
+  EXPECT_GT(distinctColours(artefacts / "burnboss_shop.png", 25, 100, 910, 468), 30u) << "the goods";
+}
 }  // namespace
 }  // namespace e2e

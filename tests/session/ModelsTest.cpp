@@ -4,7 +4,6 @@
 #include "peer/PeerFrames.h"
 #include "session/models/ItemPartModen.h"
 #include "session/models/ModenManager.h"
-#include "session/models/pending/BurnBossModel.h"
 #include "session/net/GameController.h"
 #include "session/net/MsgKey.h"
 #include "session/records/PlayerCtrl.h"
@@ -27,9 +26,6 @@ class Models : public sessiontest::SessionFixture {
 };
 
 TEST_F(Models, EveryGetterGivesOneObjectForTheRun) {
-  models().initBurnBossModel().setState(1);
-  EXPECT_EQ(&models().initBurnBossModel(), &models().initBurnBossModel());
-  EXPECT_EQ(models().initBurnBossModel().state(), 1);
   EXPECT_EQ(&models().initItemPartModen(), &bag());
 }
 

@@ -74,7 +74,7 @@ class SessionFixture : public testsupport::AppFixture {
     h.guideStart = call("guideStart");
     h.openBarrier = call("openBarrier");
     h.openCreateRole = call("openCreateRole");
-    h.openBurnBoss = call("openBurnBoss");
+    game::CtrlRegistry::add("BurnBossCtrl", [this](const std::any&) { log.calls.emplace_back("BurnBossCtrl"); });
     h.payforweb = call("payforweb");
     h.removeSubT = [this](const std::string& name, bool) { log.calls.push_back("removeSubT:" + name); };
     h.requestLogin = [this](int32_t from) { log.logins.push_back(from); };

@@ -3,7 +3,6 @@
 #include "SessionFixture.h"
 #include "peer/PeerFrames.h"
 #include "session/models/ModenManager.h"
-#include "session/models/pending/BurnBossModel.h"
 #include "session/net/GameController.h"
 #include "session/net/MsgKey.h"
 #include "session/protocal/ProtocalCommonInfo.h"
@@ -116,19 +115,19 @@ TEST_F(SessionMessages, CampAndInviteAnswers) {
 
 TEST_F(SessionMessages, ActivityStatesGoToTheirModels) {
   std::vector<std::pair<int32_t, int32_t>> campWar;
-  std::vector<int32_t> worldBoss;
+  std::vector<int32_t> worldBoss, burnBoss;
   SessionHooks::instance().campWarSetStateType = [&](int32_t t, int32_t s) { campWar.emplace_back(t, s); };
   SessionHooks::instance().worldBossSetState = [&](int32_t s) { worldBoss.push_back(s); };
   std::vector<std::pair<int32_t, int32_t>> activity;
   SessionHooks::instance().setActivityData = [&](int32_t id, int32_t s) { activity.emplace_back(id, s); };
+  SessionHooks::instance().burnBossSetState = [&](int32_t s) { burnBoss.push_back(s); };
   dispatch(118, Body().i32(6).i32(1));
   dispatch(118, Body().i32(1).i32(1));
   dispatch(118, Body().i32(5).i32(1));
   dispatch(118, Body().i32(9).i32(2));
   EXPECT_EQ(campWar, (std::vector<std::pair<int32_t, int32_t>>{{6, 1}}));
   EXPECT_EQ(worldBoss, (std::vector<int32_t>{1}));
-  auto& models = ModenManager::getInstance();
-  EXPECT_EQ(models.initBurnBossModel().state(), 1);
+  EXPECT_EQ(burnBoss, (std::vector<int32_t>{1}));
   EXPECT_EQ(activity, (std::vector<std::pair<int32_t, int32_t>>{{6, 1}, {1, 1}, {5, 1}, {9, 2}}));
 }
 

@@ -243,7 +243,7 @@ TEST_F(SessionRoad, CrossServerMoveAndReturn) {
   advance(1000);
   ASSERT_TRUE(pumpUntil([&] { return cross.count(810) == 1; }));
   EXPECT_EQ(cross.received(810)[0].body, (Bytes{1}));
-  EXPECT_EQ(log.count("openBurnBoss"), 1u);
+  EXPECT_EQ(log.count("BurnBossCtrl"), 1u);
   EXPECT_EQ(log.count("gotoMainScene"), 0u) << "no main screen on a cross server";
   EXPECT_EQ(log.count("guideStart"), 1u);
 

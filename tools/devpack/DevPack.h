@@ -32,6 +32,8 @@ bool writeQualifyFiles(const std::filesystem::path& root);       // the qualifyi
 
 // The world boss's entrance, battlefield and result board pictures, its boss clips and layout entries.
 bool writeCampWarFiles(const std::filesystem::path& root);
+// The cross-server boss's pictures (written by writeCampWarFiles).
+bool writeBurnBossFiles(const std::filesystem::path& root);
 // The full war's pictures and layout entries (written by writeCampWarFiles).
 bool writeFullWarFiles(const std::filesystem::path& root);
 // The camp choice's layout entries; called by writeCampWarFiles.

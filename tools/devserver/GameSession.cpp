@@ -5,6 +5,7 @@
 
 #include "devserver/ArenaRooms.h"
 #include "devserver/ArenaWorld.h"
+#include "devserver/BurnBossWorld.h"
 #include "devserver/CampWarWorld.h"
 #include "devserver/CampaignFight.h"
 #include "devserver/CardWorld.h"
@@ -262,6 +263,11 @@ std::vector<Message> GameSession::onMessage(int32_t id, const Bytes& body) {
     case MsgKey::MsgId_ColorfulGift_AllGiftState:
     case MsgKey::MsgId_ColorfulGift_GainFir:
       return inGame_ ? shopworld::onMessage(*this, id, body, now()) : std::vector<Message>{};
+    case MsgKey::MsgId_Burn_PkBoss:
+    case MsgKey::MsgId_Burn_Buy:
+    case MsgKey::MsgId_Burn_PlayerEnter:
+    case MsgKey::MsgId_Burn_BuyCD:
+      return inGame_ ? burnbossworld::onMessage(*this, id, body) : std::vector<Message>{};
     case MsgKey::MsgId_Gateway_DisconnectReply:
       return {};
     default:

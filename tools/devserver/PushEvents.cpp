@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "devserver/BurnBossWorld.h"
 #include "devserver/CampWarWorld.h"
 #include "devserver/ChatWorld.h"
 #include "devserver/FightBuilder.h"
@@ -40,7 +41,7 @@ std::vector<Message> resourceFight(GameSession& session) {
 
 }  // namespace
 
-std::vector<std::string> names() { return {kResFight, kWorldBoss, kCampWar, kQualify, kChat}; }
+std::vector<std::string> names() { return {kResFight, kWorldBoss, kCampWar, kQualify, kChat, kBurnBoss}; }
 
 PushQueue::Deed deed(const std::string& event) {
   if (event == kResFight) return &resourceFight;
@@ -48,6 +49,7 @@ PushQueue::Deed deed(const std::string& event) {
   if (event == kCampWar) return &campwarworld::open;
   if (event == kQualify) return &qualifyworld::invite;
   if (event == kChat) return &chatworld::castSpeaks;
+  if (event == kBurnBoss) return &burnbossworld::open;
   return {};
 }
 

@@ -31,6 +31,8 @@ constexpr const char* kCampWar = "campwar";
 constexpr const char* kQualify = "qualify";
 // A cast member speaks on the world channel, with a chat-window tip (103).
 constexpr const char* kChat = "chat";
+// The cross-server boss event opens (118 type 5 state 1).
+constexpr const char* kBurnBoss = "burnboss";
 
 std::vector<std::string> names();
 // The deed of a named event; empty for a name it does not know.

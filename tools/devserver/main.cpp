@@ -36,7 +36,7 @@ void usage(FILE* to) {
                "the named event to the role that many seconds after each game entry; it may be repeated. Events:\n"
                "resfight (a resource fight sent unasked), worldboss (the world boss event opens), campwar (the camp\n"
                "war opens), qualify (the switch to the cross world's qualifying), chat (a cast member speaks on the\n"
-               "world channel, with a chat-window tip). --log writes\n"
+               "world channel, with a chat-window tip), burnboss (the cross-server boss event opens). --log writes\n"
                "one line per message and request. Stops on\n"
                "SIGINT or SIGTERM.\n");
 }

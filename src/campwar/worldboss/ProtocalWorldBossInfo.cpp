@@ -27,15 +27,6 @@ constexpr size_t kNoticeRowBytes = 1 + 2 + 2 + 4;
 
 void send(int32_t id, const Order& body) { Connection::getInstance().sendOrder(id, body); }
 
-// A count the bytes left can hold; nothing when it is negative or too large.
-std::optional<size_t> countOf(int32_t id, int32_t n, const Order& body, size_t width) {
-  if (n < 0 || static_cast<size_t>(n) > body.bytesAvailable() / width) {
-    log::warn("message {}: count {} does not fit the {} bytes left; dropped", id, n, body.bytesAvailable());
-    return std::nullopt;
-  }
-  return static_cast<size_t>(n);
-}
-
 std::array<int32_t, 5> fiveInts(Order& body) {
   std::array<int32_t, 5> out{};
   for (auto& v : out) v = body.readInt();

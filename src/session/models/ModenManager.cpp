@@ -7,7 +7,6 @@
 #include "platform/core/Singleton.h"
 #include "session/models/ItemPartModen.h"
 #include "session/models/pending/BlessTreesModel.h"
-#include "session/models/pending/BurnBossModel.h"
 #include "session/models/pending/GoldenEggModel.h"
 
 namespace game {
@@ -47,7 +46,7 @@ ItemPartModen& ModenManager::initItemPartModen() { return slotOf(itemPartModen_)
 ArenaModel& ModenManager::initArenaModel() { return provided<ArenaModel>("ArenaModel"); }
 
 RankModel& ModenManager::initRankModel() { return provided<RankModel>("RankModel"); }
-BurnBossModel& ModenManager::initBurnBossModel() { return slotOf(burnBossModel_); }
+BurnBossModel& ModenManager::initBurnBossModel() { return provided<BurnBossModel>("BurnBossModel"); }
 FullWarModel& ModenManager::initFullWarModel() { return provided<FullWarModel>("FullWarModel"); }
 FriendModel& ModenManager::initFriendModel() { return provided<FriendModel>("FriendModel"); }
 MailModel& ModenManager::initMailModel() { return provided<MailModel>("MailModel"); }

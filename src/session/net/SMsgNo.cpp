@@ -16,7 +16,6 @@
 #include "session/protocal/pending/PendingProtocal.h"
 #include "session/protocal/pending/ProtocalBlackMarket.h"
 #include "session/protocal/pending/ProtocalBlessTrees.h"
-#include "session/protocal/pending/ProtocalBurnBossInfo.h"
 #include "session/protocal/pending/ProtocalGiveCard.h"
 #include "session/protocal/pending/ProtocalGoldenEggInfo.h"
 #include "session/protocal/pending/ProtocalLuckyEggInfo.h"
@@ -128,6 +127,9 @@ struct PendingFriend : PendingProtocal {
 // Quests and seven-day tasks until quests, activities and lotteries installs its handler class.
 struct PendingAchieve : PendingProtocal {
   PendingAchieve() : PendingProtocal("ProtocalAchieveInfo", {116, 262, 263, 264, 265, 267, 268, 269, 270}) {}
+// The cross-server boss's ids until camp war and world bosses installs its handler class.
+struct PendingBurnBoss : PendingProtocal {
+  PendingBurnBoss() : PendingProtocal("ProtocalBurnBossInfo", {801, 802, 803, 804, 805, 806, 807, 808, 809}) {}
 };
 
 }  // namespace
@@ -180,7 +182,7 @@ SMsgNo::SMsgNo() {
   slot("ProtocalBlackMarket", ProtocalBlackMarket::getInstance());
   slot("ProtocalQualifyInfo", platform::Singleton<PendingQualify>::getInstance());
   slot("ProtocalChatInfo", platform::Singleton<PendingChat>::getInstance());
-  slot("ProtocalBurnBossInfo", ProtocalBurnBossInfo::getInstance());
+  slot("ProtocalBurnBossInfo", platform::Singleton<PendingBurnBoss>::getInstance());
   slot("ProtocalLuckyEggInfo", ProtocalLuckyEggInfo::getInstance());
   for (const auto& [name, handler] : installed)
     platform::log::error("no dispatch slot named {}; its handler class is unused", name);

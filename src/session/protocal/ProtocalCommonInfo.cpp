@@ -5,7 +5,6 @@
 #include "platform/core/Singleton.h"
 #include "session/SessionHooks.h"
 #include "session/models/ModenManager.h"
-#include "session/models/pending/BurnBossModel.h"
 #include "session/net/MsgKey.h"
 #include "tables/utils/Pub.h"
 
@@ -29,7 +28,7 @@ void ProtocalCommonInfo::backActivityState(Order& body) {
   else if (id == ACTIVITY_WORLD_BOSS)
     SessionHooks::fire(hooks.worldBossSetState, state);
   else if (id == ACTIVITY_BURN_BOSS)
-    models.initBurnBossModel().setState(state);
+    SessionHooks::fire(hooks.burnBossSetState, state);
   SessionHooks::fire(hooks.setActivityData, id, state);
 }
 

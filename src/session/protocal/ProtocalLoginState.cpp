@@ -6,7 +6,6 @@
 #include "session/SessionHooks.h"
 #include "session/net/Connection.h"
 #include "session/net/MsgKey.h"
-#include "session/protocal/pending/ProtocalBurnBossInfo.h"
 #include "session/state/StateManager.h"
 #include "shell/config/GameConfig.h"
 #include "shell/screens/CtrlRegistry.h"
@@ -180,7 +179,7 @@ void ProtocalLoginState::onMoveSuccess(platform::Event&) {
   if (_fromWorldId == 0) return;
   switch (_activityId) {
     case BURNBOSS_ACTIVITY:
-      SessionHooks::fire(SessionHooks::instance().openBurnBoss);
+      CtrlRegistry::open("BurnBossCtrl");
       once(ACTIVITY_ENTRY_MS, TimerFn::bind(this, &ProtocalLoginState::enterBurnBoss));
       break;
     case CAMPWAR_ACTIVITY:
@@ -195,7 +194,7 @@ void ProtocalLoginState::onMoveSuccess(platform::Event&) {
   }
 }
 
-void ProtocalLoginState::enterBurnBoss() { ProtocalBurnBossInfo::getInstance().intoBurnBoss(1); }
+void ProtocalLoginState::enterBurnBoss() { SessionHooks::fire(SessionHooks::instance().intoBurnBoss, 1); }
 void ProtocalLoginState::enterCampWar() { SessionHooks::fire(SessionHooks::instance().campWarPlayerEnter, 1); }
 void ProtocalLoginState::enterQualify() { SessionHooks::fire(SessionHooks::instance().qualifyInOut, 1); }
 

@@ -27,6 +27,7 @@ bool writeCampWarFiles(const std::filesystem::path& root) {
   ok = writeStyledPictures(root, "campwar") && ok;
   ok = writeFullWarFiles(root) && ok;
   ok = writeCampBattleFiles(root) && ok;
+  ok = writeBurnBossFiles(root) && ok;
   return ok;
 }
 
