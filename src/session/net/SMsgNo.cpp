@@ -113,12 +113,12 @@ struct PendingFullWar : PendingProtocal {
   PendingFullWar() : PendingProtocal("ProtocalFullWarInfo", {309, 470, 481, 482, 483, 484, 485, 486, 487, 488, 490}) {}
 };
 
-// Friends and help-battle friends until the social subsystem installs its handler class.
 // Chat lines and web checks until the social subsystem installs its handler class.
 struct PendingChat : PendingProtocal {
   PendingChat() : PendingProtocal("ProtocalChatInfo", {284, 289}) {}
 };
 
+// Friends and help-battle friends until the social subsystem installs its handler class.
 struct PendingFriend : PendingProtocal {
   PendingFriend()
       : PendingProtocal("ProtocalFriendInfo", {154, 155, 310, 381, 389, 390, 391, 392, 395, 396, 398, 399, 412}) {}
@@ -127,6 +127,8 @@ struct PendingFriend : PendingProtocal {
 // Quests and seven-day tasks until quests, activities and lotteries installs its handler class.
 struct PendingAchieve : PendingProtocal {
   PendingAchieve() : PendingProtocal("ProtocalAchieveInfo", {116, 262, 263, 264, 265, 267, 268, 269, 270}) {}
+};
+
 // The cross-server boss's ids until camp war and world bosses installs its handler class.
 struct PendingBurnBoss : PendingProtocal {
   PendingBurnBoss() : PendingProtocal("ProtocalBurnBossInfo", {801, 802, 803, 804, 805, 806, 807, 808, 809}) {}

@@ -4,7 +4,6 @@
 
 #include "platform/core/Singleton.h"
 #include "session/SessionHooks.h"
-#include "session/models/ModenManager.h"
 #include "session/net/MsgKey.h"
 #include "tables/utils/Pub.h"
 
@@ -22,7 +21,6 @@ void ProtocalCommonInfo::backActivityState(Order& body) {
   int32_t id = body.readInt();
   int32_t state = body.readInt();
   auto& hooks = SessionHooks::instance();
-  auto& models = ModenManager::getInstance();
   if (id == ACTIVITY_CAMP_WAR)
     SessionHooks::fire(hooks.campWarSetStateType, ACTIVITY_CAMP_WAR, state);
   else if (id == ACTIVITY_WORLD_BOSS)
