@@ -230,6 +230,60 @@ size_t DisplayObjectContainer::firstShown(const Matrix& parentMv, BlendMode pare
   return 0;
 }
 
+DisplayObjectContainer::Hiders DisplayObjectContainer::findHiders(const Matrix& parentMv, BlendMode parentBlend,
+                                                                  size_t first) {
+  Hiders h;
+  for (size_t j = children_.size(); j-- > first + 1 && h.count + 4 <= Hiders::kMost;) {
+    DisplayObject& o = *children_[j];
+    if (o.walkCode_ != kWalkImage || o.alpha() < 1) continue;
+    auto& img = static_cast<Image&>(o);
+    if (!img.mayHide()) continue;
+    const BlendMode b = o.blendMode() == BlendMode::Auto ? parentBlend : o.blendMode();
+    if (b != BlendMode::Normal && b != BlendMode::None) continue;
+    const Matrix m = o.transformationMatrix().then(parentMv);
+    if (m.b != 0 || m.c != 0) continue;  // turned: its corners leave gaps
+    Rectangle in[4];
+    for (size_t k = 0, n = img.interiorRects(in); k < n; ++k) {
+      h.rects[h.count] = m.transformRect(in[k]);
+      h.index[h.count++] = j;
+    }
+  }
+  return h;
+}
+
+DisplayObjectContainer::Hiders::Shown DisplayObjectContainer::Hiders::hide(size_t i, DisplayObject& child,
+                                                                           const Matrix& parentMv, double pixel,
+                                                                           Rectangle& keep) const {
+  const Rectangle r = child.transformationMatrix().then(parentMv).transformRect(child.localBounds());
+  Shown shown = Shown::Whole;
+  double kept = r.width * r.height / 2;  // a strip only when it saves half the child's pixels
+  for (size_t k = 0; k < count; ++k) {
+    if (index[k] <= i) continue;
+    const Rectangle& o = rects[k];
+    const bool across = o.x <= r.x && o.right() >= r.right(), down = o.y <= r.y && o.bottom() >= r.bottom();
+    if (across && down) return Shown::Hidden;
+    // What shows beside the cover when it spans the child one way and reaches past one of its ends: a strip,
+    // widened by a pixel onto the cover for the scissor's rounding.
+    Rectangle strip;
+    if (across && o.y <= r.y && o.bottom() > r.y)
+      strip = {r.x, o.bottom() - pixel, r.width, r.bottom() - o.bottom() + pixel};
+    else if (across && o.bottom() >= r.bottom() && o.y < r.bottom())
+      strip = {r.x, r.y, r.width, o.y - r.y + pixel};
+    else if (down && o.x <= r.x && o.right() > r.x)
+      strip = {o.right() - pixel, r.y, r.right() - o.right() + pixel, r.height};
+    else if (down && o.right() >= r.right() && o.x < r.right())
+      strip = {r.x, r.y, o.x - r.x + pixel, r.height};
+    else
+      continue;
+    if (strip.width * strip.height < kept) {
+      kept = strip.width * strip.height;
+      keep = strip;
+      shown = Shown::Strip;
+    }
+  }
+  return shown;
+}
+
 void DisplayObjectContainer::render(RenderSupport& support, float parentAlpha) {
   float a = parentAlpha * static_cast<float>(alpha());
   bool clipped = false;
@@ -249,6 +303,30 @@ void DisplayObjectContainer::render(RenderSupport& support, float parentAlpha) {
   if (coverInside_ && a >= 1.f && n > 1)
     first = firstShown(parentMv, parentBlend, support.clipRect() ? *support.clipRect() : support.targetRegion());
   bool coverInside = false;
+  // Plain children wholly under the opaque interior of a later image (a card's frame under its head) are not
+  // drawn either.
+  Hiders hiders;
+  if (hiderInside_ && a >= 1.f && n > 1) hiders = findHiders(parentMv, parentBlend, first);
+  const size_t lastHider = hiders.count ? hiders.index[0] : 0;
+  const double pixel = hiders.count ? 1.0 / std::min(1.0, support.targetScale()) : 1.0;
+  bool hiderInside = false;
+  // Draws a hider's plain child in full, not at all, or only its strip beside the hider; true when done.
+  auto underHider = [&](size_t i, DisplayObject* c, uint8_t code) {
+    Rectangle keep;
+    const Hiders::Shown shown = hiders.hide(i, *c, parentMv, pixel, keep);
+    if (shown == Hiders::Shown::Whole) return false;
+    if (shown == Hiders::Shown::Strip) {
+      support.pushClipRect(keep);
+      const BlendMode b = c->blendMode();
+      support.setState(c->transformationMatrix().then(parentMv), b == BlendMode::Auto ? parentBlend : b);
+      if (code == kWalkImage)
+        static_cast<Image*>(c)->renderInline(support, a);
+      else
+        static_cast<Quad*>(c)->renderInline(support, a);
+      support.popClipRect();
+    }
+    return true;
+  };
   support.pushState(Matrix{});
   constexpr size_t kAhead = 4;
   for (size_t i = first; i < n; ++i) {
@@ -261,9 +339,11 @@ void DisplayObjectContainer::render(RenderSupport& support, float parentAlpha) {
     }
     uint8_t code = c->walkCode_;
     if (code == kWalkImage) [[likely]] {
+      auto* img = static_cast<Image*>(c);
+      hiderInside |= img->mayHide();
+      if (i < lastHider && underHider(i, c, code)) continue;
       BlendMode b = c->blendMode();
       support.setState(c->transformationMatrix().then(parentMv), b == BlendMode::Auto ? parentBlend : b);
-      auto* img = static_cast<Image*>(c);
       img->renderInline(support, a);
       coverInside |= img->mayCover();
       continue;
@@ -274,6 +354,8 @@ void DisplayObjectContainer::render(RenderSupport& support, float parentAlpha) {
       code = c->walkCode_;
       if (code == kWalkSkip) continue;
     }
+    if (code == kWalkImage) hiderInside |= static_cast<Image*>(c)->mayHide();
+    if (i < lastHider && (code == kWalkImage || code == kWalkQuad) && underHider(i, c, code)) continue;
     BlendMode b = c->blendMode();
     support.setState(c->transformationMatrix().then(parentMv), b == BlendMode::Auto ? parentBlend : b);
     switch (code) {
@@ -294,6 +376,7 @@ void DisplayObjectContainer::render(RenderSupport& support, float parentAlpha) {
     }
   }
   coverInside_ = coverInside;
+  hiderInside_ = hiderInside;
   support.popState();
   if (clipped) support.popClipRect();
 }

@@ -70,9 +70,25 @@ class DisplayObjectContainer : public DisplayObject {
   static bool coversArea(DisplayObject& o, const Matrix& parent, BlendMode blend, const Rectangle& area, int depth);
   // The index of the topmost child that covers `area`, 0 when none does: the children below it are not drawn.
   size_t firstShown(const Matrix& parentMv, BlendMode parentBlend, const Rectangle& area);
+  // The opaque rectangles (target space) of the children from `first` on that may hide the plain images and
+  // quads below them, topmost first, and the index of the topmost such child.
+  struct Hiders {
+    static constexpr size_t kMost = 8;
+    Rectangle rects[kMost];
+    size_t index[kMost] = {};
+    size_t count = 0;
+    // How much of child `i` shows past the opaque rectangles of the later hiders: all of it, none, or only a
+    // strip beside one of them (`keep`, target space; `pixel` is a device pixel in target units).
+    enum class Shown : uint8_t { Whole, Hidden, Strip };
+    Shown hide(size_t i, DisplayObject& child, const Matrix& parentMv, double pixel, Rectangle& keep) const;
+  };
+  Hiders findHiders(const Matrix& parentMv, BlendMode parentBlend, size_t first);
   // Whether a child (or a child's subtree) drawn last frame was a quad or image large enough to hide the
   // children below it: only then does the walk look for such a cover before drawing.
   bool coverInside_ = false;
+  // Whether a child drawn last frame was an image that may hide the plain children below it (Image::mayHide):
+  // only then does the walk look for what such images hide.
+  bool hiderInside_ = false;
   std::vector<DisplayObjectPtr> children_;
   std::optional<Rectangle> clipRect_;
 };
