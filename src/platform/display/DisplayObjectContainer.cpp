@@ -1,6 +1,7 @@
 #include "platform/display/DisplayObjectContainer.h"
 
 #include <algorithm>
+#include <type_traits>
 
 #include "platform/core/Log.h"
 #include "platform/display/DrawInline.h"
@@ -66,6 +67,7 @@ DisplayObjectPtr DisplayObjectContainer::addChildAt(DisplayObjectPtr child, int 
   }
   children_.insert(children_.begin() + index, child);
   child->setParent(this);
+  if (auto* img = dynamic_cast<Image*>(child.get()); img && img->mayHide()) hiderInside_ = true;
   child->dispatchEventWith(DisplayEvents::ADDED, true);
   if (stage() && child->parent_ == this) broadcastSubtree(child, DisplayEvents::ADDED_TO_STAGE);
   return child;
@@ -233,11 +235,14 @@ size_t DisplayObjectContainer::firstShown(const Matrix& parentMv, BlendMode pare
 DisplayObjectContainer::Hiders DisplayObjectContainer::findHiders(const Matrix& parentMv, BlendMode parentBlend,
                                                                   size_t first) {
   Hiders h;
-  for (size_t j = children_.size(); j-- > first + 1 && h.count + 4 <= Hiders::kMost;) {
+  for (size_t j = children_.size(); j-- > 0;) {
     DisplayObject& o = *children_[j];
-    if (o.walkCode_ != kWalkImage || o.alpha() < 1) continue;
+    if (o.drawKind_ == kWalkUnknown) o.classifyDraw();
+    if (o.drawKind_ != kWalkImage) continue;
     auto& img = static_cast<Image&>(o);
     if (!img.mayHide()) continue;
+    h.any = true;  // the container keeps looking while it holds one, shown or not
+    if (o.walkCode_ != kWalkImage || j <= first || h.count + 4 > Hiders::kMost || o.alpha() < 1) continue;
     const BlendMode b = o.blendMode() == BlendMode::Auto ? parentBlend : o.blendMode();
     if (b != BlendMode::Normal && b != BlendMode::None) continue;
     const Matrix m = o.transformationMatrix().then(parentMv);
@@ -294,6 +299,19 @@ void DisplayObjectContainer::render(RenderSupport& support, float parentAlpha) {
     support.pushClipRect(r);
     clipped = true;
   }
+  // Plain children wholly under the opaque interior of a later image (a card's frame under its head) are not
+  // drawn either: only a container that holds such an image walks its children that way.
+  if (hiderInside_ && a >= 1.f && children_.size() > 1) [[unlikely]]
+    renderChildren<true>(support, a);
+  else
+    renderChildren<false>(support, a);
+  if (clipped) support.popClipRect();
+}
+
+void DisplayObjectContainer::noteHider() { hiderInside_ = true; }
+
+template <bool kHiders>
+void DisplayObjectContainer::renderChildren(RenderSupport& support, float a) {
   const Matrix parentMv = support.modelViewMatrix();
   const BlendMode parentBlend = support.blendMode();
   const size_t n = children_.size();
@@ -303,17 +321,19 @@ void DisplayObjectContainer::render(RenderSupport& support, float parentAlpha) {
   if (coverInside_ && a >= 1.f && n > 1)
     first = firstShown(parentMv, parentBlend, support.clipRect() ? *support.clipRect() : support.targetRegion());
   bool coverInside = false;
-  // Plain children wholly under the opaque interior of a later image (a card's frame under its head) are not
-  // drawn either.
-  Hiders hiders;
-  if (hiderInside_ && a >= 1.f && n > 1) hiders = findHiders(parentMv, parentBlend, first);
-  const size_t lastHider = hiders.count ? hiders.index[0] : 0;
-  const double pixel = hiders.count ? 1.0 / std::min(1.0, support.targetScale()) : 1.0;
-  bool hiderInside = false;
-  // Draws a hider's plain child in full, not at all, or only its strip beside the hider; true when done.
-  auto underHider = [&](size_t i, DisplayObject* c, uint8_t code) {
+  struct NoHiders {};
+  [[maybe_unused]] std::conditional_t<kHiders, Hiders, NoHiders> hiders;
+  [[maybe_unused]] size_t lastHider = 0;
+  [[maybe_unused]] double pixel = 1;
+  if constexpr (kHiders) {
+    hiders = findHiders(parentMv, parentBlend, first);
+    lastHider = hiders.count ? hiders.index[0] : 0;
+    pixel = 1.0 / std::min(1.0, support.targetScale());
+  }
+  // Draws a child under a hider in full (false), not at all or only its strip beside the hider (true).
+  [[maybe_unused]] auto underHider = [&](const auto& hs, size_t i, DisplayObject* c, uint8_t code) {
     Rectangle keep;
-    const Hiders::Shown shown = hiders.hide(i, *c, parentMv, pixel, keep);
+    const Hiders::Shown shown = hs.hide(i, *c, parentMv, pixel, keep);
     if (shown == Hiders::Shown::Whole) return false;
     if (shown == Hiders::Shown::Strip) {
       support.pushClipRect(keep);
@@ -339,11 +359,11 @@ void DisplayObjectContainer::render(RenderSupport& support, float parentAlpha) {
     }
     uint8_t code = c->walkCode_;
     if (code == kWalkImage) [[likely]] {
-      auto* img = static_cast<Image*>(c);
-      hiderInside |= img->mayHide();
-      if (i < lastHider && underHider(i, c, code)) continue;
+      if constexpr (kHiders)
+        if (i < lastHider && underHider(hiders, i, c, code)) continue;
       BlendMode b = c->blendMode();
       support.setState(c->transformationMatrix().then(parentMv), b == BlendMode::Auto ? parentBlend : b);
+      auto* img = static_cast<Image*>(c);
       img->renderInline(support, a);
       coverInside |= img->mayCover();
       continue;
@@ -354,8 +374,8 @@ void DisplayObjectContainer::render(RenderSupport& support, float parentAlpha) {
       code = c->walkCode_;
       if (code == kWalkSkip) continue;
     }
-    if (code == kWalkImage) hiderInside |= static_cast<Image*>(c)->mayHide();
-    if (i < lastHider && (code == kWalkImage || code == kWalkQuad) && underHider(i, c, code)) continue;
+    if constexpr (kHiders)
+      if (i < lastHider && (code == kWalkImage || code == kWalkQuad) && underHider(hiders, i, c, code)) continue;
     BlendMode b = c->blendMode();
     support.setState(c->transformationMatrix().then(parentMv), b == BlendMode::Auto ? parentBlend : b);
     switch (code) {
@@ -376,9 +396,8 @@ void DisplayObjectContainer::render(RenderSupport& support, float parentAlpha) {
     }
   }
   coverInside_ = coverInside;
-  hiderInside_ = hiderInside;
+  if constexpr (kHiders) hiderInside_ = hiders.any;
   support.popState();
-  if (clipped) support.popClipRect();
 }
 
 void DisplayObjectContainer::dispose() {

@@ -1,6 +1,7 @@
 #include "platform/display/Image.h"
 
 #include "platform/core/Log.h"
+#include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/DrawInline.h"
 #include "platform/render/RenderSupport.h"
 
@@ -9,6 +10,11 @@ namespace platform {
 Image::Image(std::shared_ptr<Texture> texture)
     : Quad(texture ? texture->width() : 0, texture ? texture->height() : 0), texture_(std::move(texture)) {
   noteHiding();
+}
+
+void Image::noteHiding() {
+  hides_ = texture_ && texture_->tracksInterior();
+  if (hides_ && parent()) parent()->noteHider();
 }
 
 void Image::setTexture(std::shared_ptr<Texture> texture) {

@@ -47,7 +47,7 @@ class Image : public Quad {
     texture_ = std::move(t);
     remap();
   }
-  void noteHiding() { hides_ = texture_ && texture_->tracksInterior(); }
+  void noteHiding();
 
  private:
   void remap() {

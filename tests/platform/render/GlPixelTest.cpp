@@ -553,9 +553,9 @@ TEST_F(GlTest, ARegionUpdateReplacesOnlyThatRegion) {
 
 TEST_F(GlTest, AFrameUnderAnOpaqueHeadShowsTheSameWhereverItIsNotDrawn) {
   // A head tile of a transparent page: opaque but for a 2 px margin and round corners, with a gradient; under
-  // it a frame that shows only at the head's lower margin, and a frame it covers whole. The first frame draws
-  // all (no hider known yet), the next draws the one frame's strip alone and the other not at all: the same
-  // pixels.
+  // it a frame that shows only at the head's lower margin, and a frame it covers whole. Drawn before the
+  // head's interior is known, all is drawn; after, the one frame's strip alone and the other not at all: the
+  // same pixels.
   media::Image page;
   page.width = page.height = 256;
   page.rgba.assign(256 * 256 * 4, 0);
@@ -579,7 +579,6 @@ TEST_F(GlTest, AFrameUnderAnOpaqueHeadShowsTheSameWhereverItIsNotDrawn) {
   auto pageTexture = Texture::fromImage(std::move(page), "page");
   auto tile = Texture::fromTexture(pageTexture, {40, 0, 150, 175});
   tile->trackInterior();
-  tile->setOpaqueInterior(Texture::findOpaqueInterior(head));
   auto card = std::make_shared<Sprite>();
   card->setPosition(30.3, 10.6);
   auto frame = std::make_shared<Image>(Texture::fromColor(100, 125, 0x40E040));
@@ -595,6 +594,7 @@ TEST_F(GlTest, AFrameUnderAnOpaqueHeadShowsTheSameWhereverItIsNotDrawn) {
   runtime->stage()->addChild(card);
   const auto whole = shot();
   const double wholeFill = gl->stats().pixelsFilled;
+  tile->setOpaqueInterior(Texture::findOpaqueInterior(head));  // the head's pixels are in
   const auto hidden = shot();
   EXPECT_LT(gl->stats().pixelsFilled, wholeFill - 3600);
   ASSERT_EQ(whole.rgba.size(), hidden.rgba.size());
