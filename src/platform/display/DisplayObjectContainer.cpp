@@ -1,6 +1,7 @@
 #include "platform/display/DisplayObjectContainer.h"
 
 #include <algorithm>
+#include <type_traits>
 
 #include "platform/core/Log.h"
 #include "platform/display/DrawInline.h"
@@ -66,6 +67,7 @@ DisplayObjectPtr DisplayObjectContainer::addChildAt(DisplayObjectPtr child, int 
   }
   children_.insert(children_.begin() + index, child);
   child->setParent(this);
+  if (auto* img = dynamic_cast<Image*>(child.get()); img && img->mayHide()) hiderInside_ = true;
   child->dispatchEventWith(DisplayEvents::ADDED, true);
   if (stage() && child->parent_ == this) broadcastSubtree(child, DisplayEvents::ADDED_TO_STAGE);
   return child;
@@ -230,6 +232,63 @@ size_t DisplayObjectContainer::firstShown(const Matrix& parentMv, BlendMode pare
   return 0;
 }
 
+DisplayObjectContainer::Hiders DisplayObjectContainer::findHiders(const Matrix& parentMv, BlendMode parentBlend,
+                                                                  size_t first) {
+  Hiders h;
+  for (size_t j = children_.size(); j-- > 0;) {
+    DisplayObject& o = *children_[j];
+    if (o.drawKind_ == kWalkUnknown) o.classifyDraw();
+    if (o.drawKind_ != kWalkImage) continue;
+    auto& img = static_cast<Image&>(o);
+    if (!img.mayHide()) continue;
+    h.any = true;  // the container keeps looking while it holds one, shown or not
+    if (o.walkCode_ != kWalkImage || j <= first || h.count + 4 > Hiders::kMost || o.alpha() < 1) continue;
+    const BlendMode b = o.blendMode() == BlendMode::Auto ? parentBlend : o.blendMode();
+    if (b != BlendMode::Normal && b != BlendMode::None) continue;
+    const Matrix m = o.transformationMatrix().then(parentMv);
+    if (m.b != 0 || m.c != 0) continue;  // turned: its corners leave gaps
+    Rectangle in[4];
+    for (size_t k = 0, n = img.interiorRects(in); k < n; ++k) {
+      h.rects[h.count] = m.transformRect(in[k]);
+      h.index[h.count++] = j;
+    }
+  }
+  return h;
+}
+
+DisplayObjectContainer::Hiders::Shown DisplayObjectContainer::Hiders::hide(size_t i, DisplayObject& child,
+                                                                           const Matrix& parentMv, double pixel,
+                                                                           Rectangle& keep) const {
+  const Rectangle r = child.transformationMatrix().then(parentMv).transformRect(child.localBounds());
+  Shown shown = Shown::Whole;
+  double kept = r.width * r.height / 2;  // a strip only when it saves half the child's pixels
+  for (size_t k = 0; k < count; ++k) {
+    if (index[k] <= i) continue;
+    const Rectangle& o = rects[k];
+    const bool across = o.x <= r.x && o.right() >= r.right(), down = o.y <= r.y && o.bottom() >= r.bottom();
+    if (across && down) return Shown::Hidden;
+    // What shows beside the cover when it spans the child one way and reaches past one of its ends: a strip,
+    // widened by a pixel onto the cover for the scissor's rounding.
+    Rectangle strip;
+    if (across && o.y <= r.y && o.bottom() > r.y)
+      strip = {r.x, o.bottom() - pixel, r.width, r.bottom() - o.bottom() + pixel};
+    else if (across && o.bottom() >= r.bottom() && o.y < r.bottom())
+      strip = {r.x, r.y, r.width, o.y - r.y + pixel};
+    else if (down && o.x <= r.x && o.right() > r.x)
+      strip = {o.right() - pixel, r.y, r.right() - o.right() + pixel, r.height};
+    else if (down && o.right() >= r.right() && o.x < r.right())
+      strip = {r.x, r.y, o.x - r.x + pixel, r.height};
+    else
+      continue;
+    if (strip.width * strip.height < kept) {
+      kept = strip.width * strip.height;
+      keep = strip;
+      shown = Shown::Strip;
+    }
+  }
+  return shown;
+}
+
 void DisplayObjectContainer::render(RenderSupport& support, float parentAlpha) {
   float a = parentAlpha * static_cast<float>(alpha());
   bool clipped = false;
@@ -240,6 +299,19 @@ void DisplayObjectContainer::render(RenderSupport& support, float parentAlpha) {
     support.pushClipRect(r);
     clipped = true;
   }
+  // Plain children wholly under the opaque interior of a later image (a card's frame under its head) are not
+  // drawn either: only a container that holds such an image walks its children that way.
+  if (hiderInside_ && a >= 1.f && children_.size() > 1) [[unlikely]]
+    renderChildren<true>(support, a);
+  else
+    renderChildren<false>(support, a);
+  if (clipped) support.popClipRect();
+}
+
+void DisplayObjectContainer::noteHider() { hiderInside_ = true; }
+
+template <bool kHiders>
+void DisplayObjectContainer::renderChildren(RenderSupport& support, float a) {
   const Matrix parentMv = support.modelViewMatrix();
   const BlendMode parentBlend = support.blendMode();
   const size_t n = children_.size();
@@ -249,6 +321,32 @@ void DisplayObjectContainer::render(RenderSupport& support, float parentAlpha) {
   if (coverInside_ && a >= 1.f && n > 1)
     first = firstShown(parentMv, parentBlend, support.clipRect() ? *support.clipRect() : support.targetRegion());
   bool coverInside = false;
+  struct NoHiders {};
+  [[maybe_unused]] std::conditional_t<kHiders, Hiders, NoHiders> hiders;
+  [[maybe_unused]] size_t lastHider = 0;
+  [[maybe_unused]] double pixel = 1;
+  if constexpr (kHiders) {
+    hiders = findHiders(parentMv, parentBlend, first);
+    lastHider = hiders.count ? hiders.index[0] : 0;
+    pixel = 1.0 / std::min(1.0, support.targetScale());
+  }
+  // Draws a child under a hider in full (false), not at all or only its strip beside the hider (true).
+  [[maybe_unused]] auto underHider = [&](const auto& hs, size_t i, DisplayObject* c, uint8_t code) {
+    Rectangle keep;
+    const Hiders::Shown shown = hs.hide(i, *c, parentMv, pixel, keep);
+    if (shown == Hiders::Shown::Whole) return false;
+    if (shown == Hiders::Shown::Strip) {
+      support.pushClipRect(keep);
+      const BlendMode b = c->blendMode();
+      support.setState(c->transformationMatrix().then(parentMv), b == BlendMode::Auto ? parentBlend : b);
+      if (code == kWalkImage)
+        static_cast<Image*>(c)->renderInline(support, a);
+      else
+        static_cast<Quad*>(c)->renderInline(support, a);
+      support.popClipRect();
+    }
+    return true;
+  };
   support.pushState(Matrix{});
   constexpr size_t kAhead = 4;
   for (size_t i = first; i < n; ++i) {
@@ -261,6 +359,8 @@ void DisplayObjectContainer::render(RenderSupport& support, float parentAlpha) {
     }
     uint8_t code = c->walkCode_;
     if (code == kWalkImage) [[likely]] {
+      if constexpr (kHiders)
+        if (i < lastHider && underHider(hiders, i, c, code)) continue;
       BlendMode b = c->blendMode();
       support.setState(c->transformationMatrix().then(parentMv), b == BlendMode::Auto ? parentBlend : b);
       auto* img = static_cast<Image*>(c);
@@ -274,6 +374,8 @@ void DisplayObjectContainer::render(RenderSupport& support, float parentAlpha) {
       code = c->walkCode_;
       if (code == kWalkSkip) continue;
     }
+    if constexpr (kHiders)
+      if (i < lastHider && (code == kWalkImage || code == kWalkQuad) && underHider(hiders, i, c, code)) continue;
     BlendMode b = c->blendMode();
     support.setState(c->transformationMatrix().then(parentMv), b == BlendMode::Auto ? parentBlend : b);
     switch (code) {
@@ -294,8 +396,8 @@ void DisplayObjectContainer::render(RenderSupport& support, float parentAlpha) {
     }
   }
   coverInside_ = coverInside;
+  if constexpr (kHiders) hiderInside_ = hiders.any;
   support.popState();
-  if (clipped) support.popClipRect();
 }
 
 void DisplayObjectContainer::dispose() {

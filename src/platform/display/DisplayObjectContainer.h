@@ -54,6 +54,8 @@ class DisplayObjectContainer : public DisplayObject {
   // Disposes every child too.
   void dispose() override;
   DisplayObjectContainer* asContainer() override { return this; }
+  // A child image took a texture that may hide what is below it (Image::mayHide).
+  void noteHider();
 
   // Dispatches to every descendant that listens for the type (enterFrame); the list is fixed first, so
   // listeners may change the tree.
@@ -70,9 +72,30 @@ class DisplayObjectContainer : public DisplayObject {
   static bool coversArea(DisplayObject& o, const Matrix& parent, BlendMode blend, const Rectangle& area, int depth);
   // The index of the topmost child that covers `area`, 0 when none does: the children below it are not drawn.
   size_t firstShown(const Matrix& parentMv, BlendMode parentBlend, const Rectangle& area);
+  // The opaque rectangles (target space) of the children from `first` on that may hide the plain images and
+  // quads below them, topmost first, and the index of the topmost such child.
+  struct Hiders {
+    static constexpr size_t kMost = 8;
+    Rectangle rects[kMost];
+    size_t index[kMost] = {};
+    size_t count = 0;
+    bool any = false;  // some child may hide, whether or not it hides anything now
+    // How much of child `i` shows past the opaque rectangles of the later hiders: all of it, none, or only a
+    // strip beside one of them (`keep`, target space; `pixel` is a device pixel in target units).
+    enum class Shown : uint8_t { Whole, Hidden, Strip };
+    Shown hide(size_t i, DisplayObject& child, const Matrix& parentMv, double pixel, Rectangle& keep) const;
+  };
+  Hiders findHiders(const Matrix& parentMv, BlendMode parentBlend, size_t first);
   // Whether a child (or a child's subtree) drawn last frame was a quad or image large enough to hide the
   // children below it: only then does the walk look for such a cover before drawing.
   bool coverInside_ = false;
+  // The child loop of render(), looking for what hiders hide or not.
+  template <bool kHiders>
+  void renderChildren(RenderSupport& support, float alpha);
+  // Whether a child is an image that may hide the plain children below it (Image::mayHide): only then does
+  // the walk look for what such images hide. Set when such a child comes (noteHider), cleared by a walk that
+  // finds none.
+  bool hiderInside_ = false;
   std::vector<DisplayObjectPtr> children_;
   std::optional<Rectangle> clipRect_;
 };

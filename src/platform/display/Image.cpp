@@ -1,13 +1,21 @@
 #include "platform/display/Image.h"
 
 #include "platform/core/Log.h"
+#include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/DrawInline.h"
 #include "platform/render/RenderSupport.h"
 
 namespace platform {
 
 Image::Image(std::shared_ptr<Texture> texture)
-    : Quad(texture ? texture->width() : 0, texture ? texture->height() : 0), texture_(std::move(texture)) {}
+    : Quad(texture ? texture->width() : 0, texture ? texture->height() : 0), texture_(std::move(texture)) {
+  noteHiding();
+}
+
+void Image::noteHiding() {
+  hides_ = texture_ && texture_->tracksInterior();
+  if (hides_ && parent()) parent()->noteHider();
+}
 
 void Image::setTexture(std::shared_ptr<Texture> texture) {
   bool adopt = w_ == 0 && h_ == 0;
@@ -81,8 +89,24 @@ bool Image::refreshMapping() {
 std::optional<Rectangle> Image::opaqueRect() const {
   // Any part of an opaque root is opaque; a trimmed texture covers only its content.
   const TextureData* root = texture_ ? texture_->root() : nullptr;
-  if (!root || !root->opaque() || root->width() <= 0 || root->height() <= 0) return std::nullopt;
-  return Quad::opaqueRect();
+  if (!root || root->width() <= 0 || root->height() <= 0) return std::nullopt;
+  if (root->opaque()) return Quad::opaqueRect();
+  Rectangle in[4];
+  if (interiorRects(in) == 0) return std::nullopt;
+  return in[0];
+}
+
+size_t Image::interiorRects(Rectangle out[4]) const {
+  // The texture's own opaque interior, when it is shown whole, unturned and untrimmed.
+  static constexpr std::array<float, 8> kWhole{0, 0, 1, 0, 0, 1, 1, 1};
+  const TextureData* root = texture_ ? texture_->root() : nullptr;
+  if (!root || root->disposed() || texture_->frame() || texture_->rotated() || uv_ != kWhole) return 0;
+  if (texture_->width() <= 0 || texture_->height() <= 0 || !Quad::opaqueRect()) return 0;
+  const double sx = w_ / texture_->width(), sy = h_ / texture_->height();
+  size_t n = 0;
+  for (const Rectangle& in : texture_->opaqueInterior())
+    if (!in.isEmpty()) out[n++] = {in.x * sx, in.y * sy, in.width * sx, in.height * sy};
+  return n;
 }
 
 void Image::render(RenderSupport& support, float parentAlpha) { renderInline(support, parentAlpha); }

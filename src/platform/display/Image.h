@@ -32,6 +32,10 @@ class Image : public Quad {
   void resetTexCoords();
 
   std::optional<Rectangle> opaqueRect() const override;
+  // Its texture may have an opaque interior (Texture::opaqueInterior): the walk looks for what it hides.
+  bool mayHide() const { return hides_; }
+  // That interior in local coordinates (up to four rectangles), when the image shows it opaquely.
+  size_t interiorRects(Rectangle out[4]) const;
   void render(RenderSupport& support, float parentAlpha) override;
   // render() of this very class, inline for the container's walk (platform/display/DrawInline.h).
   inline void renderInline(RenderSupport& support, float parentAlpha);
@@ -43,11 +47,13 @@ class Image : public Quad {
     texture_ = std::move(t);
     remap();
   }
+  void noteHiding();
 
  private:
   void remap() {
     uvDirty_ = true;
     upright_ = false;
+    noteHiding();
   }
   // Brings the cached root and mapped coordinates up to date; false when there is nothing to draw.
   bool refreshMapping();
@@ -67,6 +73,7 @@ class Image : public Quad {
   // Root coordinates of the corners, worked out once per texture, coordinate or root size change.
   bool uvDirty_ = true;
   bool framed_ = false;
+  bool hides_ = false;
   int mappedW_ = -1, mappedH_ = -1;
   std::array<float, 8> mapped_{};
 

@@ -6,6 +6,7 @@
 //   auto sheet = Texture::fromImage(std::move(img), "ui");
 //   auto icon  = Texture::fromTexture(sheet, {0, 0, 32, 32});
 //   icon->width();  // 32
+#include <array>
 #include <memory>
 #include <optional>
 #include <string>
@@ -46,6 +47,21 @@ class Texture {
   bool isSubTexture() const { return static_cast<bool>(parent_); }
   const std::shared_ptr<Texture>& parent() const { return parent_; }
 
+  // Rectangles of this texture's own coordinates (0..width, 0..height) whose every pixel is opaque, for a
+  // texture on a root that is not opaque as a whole (a card head's tile of a shared page): an image of it
+  // hides what lies wholly under one of them. Four about the middle, since a shape with round corners has no
+  // one best: the largest, the tallest, the tallest of at least nine tenths of the widest's width and the
+  // widest of at least nine tenths of the tallest's height; empty when there is none. A texture that may get
+  // them says so before they are known (`trackInterior`), so that images made of it look for them.
+  using Interior = std::array<Rectangle, 4>;
+  const Interior& opaqueInterior() const { return interior_; }
+  void setOpaqueInterior(const Interior& r) { interior_ = r; }
+  bool tracksInterior() const { return tracksInterior_; }
+  void trackInterior() { tracksInterior_ = true; }
+  // Those rectangles of `pixels` (straight or premultiplied RGBA), each about the middle column, wholly opaque
+  // and staying so under bilinear sampling (a pixel in from the transparent ones).
+  static Interior findOpaqueInterior(const media::Image& pixels);
+
   TextureData* root() const { return data_.get(); }
   const std::shared_ptr<TextureData>& data() const { return data_; }
 
@@ -66,6 +82,8 @@ class Texture {
   Rectangle region_;
   std::optional<Rectangle> frame_;
   bool rotated_ = false;
+  bool tracksInterior_ = false;
+  Interior interior_{};
   std::string name_;
 };
 

@@ -92,7 +92,9 @@ platform::TexturePtr TileTexture::allocate() {
   platform::Rectangle region{static_cast<double>((slot % columns) * tileW_),
                              static_cast<double>((slot / columns) * tileH_), static_cast<double>(tileW_),
                              static_cast<double>(tileH_)};
-  return platform::Texture::fromTexture(pages_.back(), region);
+  auto tile = platform::Texture::fromTexture(pages_.back(), region);
+  tile->trackInterior();  // a head's opaque middle hides its card's frame below it
+  return tile;
 }
 
 void TileTexture::fill(const platform::TexturePtr& tile, const std::filesystem::path& file,
@@ -116,6 +118,14 @@ void TileTexture::fill(const platform::TexturePtr& tile, const std::filesystem::
     }
   }
   if (!file.empty()) fills_[page]->fills.push_back({file, ox, oy});
+  auto interior = platform::Texture::findOpaqueInterior(picture);
+  // Cut to the tile, a pixel in from its edges: samples beyond them read the neighbouring tiles.
+  for (auto& r : interior)
+    if (w > 2 && h > 2 && !r.isEmpty())
+      r = r.intersection({1, 1, w - 2.0, h - 2.0});
+    else
+      r = {};
+  tile->setOpaqueInterior(interior);
 }
 
 platform::TexturePtr TileTexture::getTexture(const std::string& name) {

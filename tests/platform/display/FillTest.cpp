@@ -200,3 +200,99 @@ TEST_F(FillTest, ATrimmedFrameFillsOnlyItsContentWhereTheWholeFrameWouldPutIt) {
   EXPECT_FLOAT_EQ(v[3].x, 125);
   EXPECT_FLOAT_EQ(v[3].y, 125);
 }
+
+namespace {
+
+// A 40 x 50 picture, opaque but for its 6 x 6 corners, the way a card head is drawn.
+media::Image headPicture() {
+  media::Image img;
+  img.width = 40;
+  img.height = 50;
+  img.rgba.assign(40 * 50 * 4, 0xFF);
+  for (int y = 0; y < 50; ++y)
+    for (int x = 0; x < 40; ++x)
+      if ((x < 6 || x >= 34) && (y < 6 || y >= 44)) img.rgba[(y * 40 + x) * 4 + 3] = 0;
+  return img;
+}
+
+}  // namespace
+
+TEST_F(FillTest, AnOpaqueInteriorIsFoundAPixelInFromTheTransparentOnes) {
+  // The largest rectangle about the middle: the 38 rows between the corners at the full width; the tallest:
+  // every row, between the corners' columns; each a pixel in.
+  const auto in = Texture::findOpaqueInterior(headPicture());
+  const Rectangle largest{1, 7, 38, 36}, tallest{7, 1, 26, 48};
+  for (const auto& [got, want] : {std::pair{in[0], largest}, std::pair{in[1], tallest}}) {
+    EXPECT_DOUBLE_EQ(got.x, want.x);
+    EXPECT_DOUBLE_EQ(got.y, want.y);
+    EXPECT_DOUBLE_EQ(got.width, want.width);
+    EXPECT_DOUBLE_EQ(got.height, want.height);
+  }
+  media::Image clear = headPicture();
+  clear.rgba[(25 * 40 + 20) * 4 + 3] = 0x80;  // the middle itself is not opaque
+  for (const auto& r : Texture::findOpaqueInterior(clear)) EXPECT_TRUE(r.isEmpty());
+}
+
+TEST_F(FillTest, AHeadWithAnOpaqueMiddleHidesTheFrameWhollyUnderIt) {
+  // A card: a 20 x 30 frame, a head tile of a shared page over it (10 px beyond it on every side), a badge
+  // half outside the head. Once the head's pixels are in, the frame is not drawn.
+  auto page = Texture::fromColor(128, 128, 0x000000, 0.f);
+  auto tile = Texture::fromTexture(page, {0, 0, 40, 50});
+  tile->trackInterior();
+  auto frame = image(20, 30, 10, 10);
+  auto badge = image(10, 10, 35, 10);
+  auto head = std::make_shared<Image>(tile);
+  auto card = layer({frame, badge, head});
+  card->setPosition(100, 100);
+  stage().addChild(card);
+  const double all = 600 + 100 + 2000;
+  EXPECT_DOUBLE_EQ(fill(), all);
+  EXPECT_DOUBLE_EQ(fill(), all);  // no interior known yet: the head's pixels have not arrived
+  tile->setOpaqueInterior(Texture::findOpaqueInterior(headPicture()));
+  EXPECT_DOUBLE_EQ(fill(), all - 600);
+  for (const auto& call : renderer->calls()) EXPECT_NE(call.state.texture, frame->texture()->root());
+
+  struct Case {
+    const char* what;
+    std::function<void()> change;
+    std::function<void()> undo;
+  };
+  const Case cases[] = {
+      {"the head fading", [&] { head->setAlpha(0.5); }, [&] { head->setAlpha(1); }},
+      {"the card fading", [&] { card->setAlpha(0.5); }, [&] { card->setAlpha(1); }},
+      {"the head turned", [&] { head->setRotation(0.01); }, [&] { head->setRotation(0); }},
+      {"the head added on", [&] { head->setBlendMode(BlendMode::Add); }, [&] { head->setBlendMode(BlendMode::Auto); }},
+      {"the head cropped", [&] { head->setTexCoords(3, 0.5f, 1); }, [&] { head->resetTexCoords(); }},
+      {"the frame reaching the head's corner", [&] { frame->setPosition(2, 2); }, [&] { frame->setPosition(10, 10); }},
+      {"the frame in the corners' rows and columns", [&] { frame->setPosition(5, 3); },
+       [&] { frame->setPosition(10, 10); }},
+      {"the head below the frame", [&] { card->setChildIndex(head.get(), 0); },
+       [&] { card->setChildIndex(head.get(), 2); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.change();
+    fill();
+    EXPECT_GT(fill(), all - 600);
+    c.undo();
+    fill();
+    EXPECT_DOUBLE_EQ(fill(), all - 600);
+  }
+  // Reaching below the largest rectangle and wider than the tallest: only its strip below the largest is
+  // drawn, widened by a pixel onto the head: 30 x (45 - 43 + 1).
+  frame->setQuadSize(30, 30);
+  frame->setPosition(5, 15);
+  fill();
+  EXPECT_DOUBLE_EQ(fill(), 90 + 100 + 2000);
+  frame->setQuadSize(20, 30);
+  // In the corners' rows but between their columns: under the tallest rectangle.
+  frame->setPosition(10, 3);
+  fill();
+  EXPECT_DOUBLE_EQ(fill(), all - 600);
+  frame->setPosition(10, 10);
+  // Mirrored as the opponents' heads are, about the card's middle.
+  head->setScaleX(-1);
+  head->setX(40);
+  fill();
+  EXPECT_DOUBLE_EQ(fill(), all - 600);
+}

@@ -550,3 +550,56 @@ TEST_F(GlTest, ARegionUpdateReplacesOnlyThatRegion) {
   }
   EXPECT_FALSE(root->updatePixels(6, 0, 4, 8, green.data(), 4 * 4));  // past the edge: nothing written
 }
+
+TEST_F(GlTest, AFrameUnderAnOpaqueHeadShowsTheSameWhereverItIsNotDrawn) {
+  // A head tile of a transparent page: opaque but for a 2 px margin and round corners, with a gradient; under
+  // it a frame that shows only at the head's lower margin, and a frame it covers whole. Drawn before the
+  // head's interior is known, all is drawn; after, the one frame's strip alone and the other not at all: the
+  // same pixels.
+  media::Image page;
+  page.width = page.height = 256;
+  page.rgba.assign(256 * 256 * 4, 0);
+  media::Image head;
+  head.width = 150;
+  head.height = 175;
+  head.rgba.assign(150 * 175 * 4, 0);
+  for (int y = 2; y < 173; ++y)
+    for (int x = 2; x < 148; ++x) {
+      const int cx = x < 12 ? 12 - x : x > 137 ? x - 137 : 0, cy = y < 12 ? 12 - y : y > 162 ? y - 162 : 0;
+      if (cx * cx + cy * cy > 100) continue;
+      uint8_t* p = &head.rgba[(static_cast<size_t>(y) * 150 + x) * 4];
+      p[0] = static_cast<uint8_t>(x);
+      p[1] = static_cast<uint8_t>(y);
+      p[2] = 200;
+      p[3] = 255;
+    }
+  for (int y = 0; y < 175; ++y)
+    std::memcpy(&page.rgba[(static_cast<size_t>(y) * 256 + 40) * 4], &head.rgba[static_cast<size_t>(y) * 150 * 4],
+                150 * 4);
+  auto pageTexture = Texture::fromImage(std::move(page), "page");
+  auto tile = Texture::fromTexture(pageTexture, {40, 0, 150, 175});
+  tile->trackInterior();
+  auto card = std::make_shared<Sprite>();
+  card->setPosition(30.3, 10.6);
+  auto frame = std::make_shared<Image>(Texture::fromColor(100, 125, 0x40E040));
+  auto covered = std::make_shared<Image>(Texture::fromColor(60, 60, 0xE04040));
+  covered->setPosition(20, 30);
+  auto headImage = std::make_shared<Image>(tile);
+  headImage->setScale(0.8);
+  headImage->setScaleX(-0.8);  // mirrored about its place, as the other side's heads are
+  headImage->setPosition(110, -14);
+  card->addChild(frame);
+  card->addChild(covered);
+  card->addChild(headImage);
+  runtime->stage()->addChild(card);
+  const auto whole = shot();
+  const double wholeFill = gl->stats().pixelsFilled;
+  tile->setOpaqueInterior(Texture::findOpaqueInterior(head));  // the head's pixels are in
+  const auto hidden = shot();
+  EXPECT_LT(gl->stats().pixelsFilled, wholeFill - 3600);
+  ASSERT_EQ(whole.rgba.size(), hidden.rgba.size());
+  size_t differ = 0;
+  for (size_t i = 0; i < whole.rgba.size(); ++i) differ += whole.rgba[i] != hidden.rgba[i];
+  EXPECT_EQ(differ, 0u);
+  EXPECT_TRUE(near(hidden, 80, 135, {0x40, 0xE0, 0x40, 255}));  // the frame below the head's edge
+}
