@@ -45,4 +45,7 @@ bool writeMailFiles(const std::filesystem::path& root);
 // The help-battle list's title picture.
 bool writeFriendFiles(const std::filesystem::path& root);
 
+// The test tool's module sheet and module entry, the previewer's reference folder and sheet (after the shell's).
+bool writeDevtoolsFiles(const std::filesystem::path& root);
+
 }  // namespace devpack

@@ -43,6 +43,7 @@ int main(int argc, char** argv) {
   ok = devpack::writeMailFiles(root) && ok;
   ok = devpack::writeQualifyFiles(root) && ok;
   ok = devpack::writeFriendFiles(root) && ok;
+  ok = devpack::writeDevtoolsFiles(root) && ok;
   // Last: its file list records the size and MD5 of everything written above.
   ok = devpack::writeServerFiles(root) && ok;
   const auto ms =
