@@ -1,5 +1,6 @@
 #include "devtools/testtool/TestSkillView.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "battle/figures/IActiveObject.h"
@@ -32,7 +33,10 @@ std::shared_ptr<platform::Sprite> makeField(const std::string& label, double lab
   auto hit = std::make_shared<platform::Quad>(labelWidth, FIELD_HEIGHT, 0x000000);
   hit->setAlpha(0);
   box->addChild(hit);
-  box->addChild(std::make_shared<MyLabel>(label, labelWidth, 0xFFFFFF, "right", FIELD_HEIGHT, 18, false, "middle"));
+  auto text = std::make_shared<MyLabel>(label, labelWidth, 0xFFFFFF, "right", FIELD_HEIGHT, 18, false, "middle");
+  // A caption longer than its label runs on to the left rather than onto a second line.
+  text->setWordWrap(false);
+  box->addChild(text);
   input->setPosition(labelWidth + 4, 0);
   box->addChild(input);
   return box;
@@ -161,7 +165,9 @@ void TestSkillView::clearContent() {
 
 void TestSkillView::addField(const Spec& spec) {
   auto input = makeInput(spec.text);
-  auto box = makeField(spec.label, spec.labelWidth, input);
+  // Captions of five characters and more get the room they need.
+  const double labelWidth = std::string(spec.label).size() > 12 ? std::max(spec.labelWidth, 110.0) : spec.labelWidth;
+  auto box = makeField(spec.label, labelWidth, input);
   const int col = fieldCount_ % 4;
   const int row = fieldCount_ / 4;
   box->setPosition(10 + col * 230, FIELDS_TOP + row * ROW_STEP);
@@ -191,6 +197,12 @@ void TestSkillView::build() {
       "Attack", [this](platform::Event&) { attack(); }, 0.6);
   attackBtn_->setPosition(10 + (fieldCount_ % 4) * 230, FIELDS_TOP + (fieldCount_ / 4) * ROW_STEP);
   content_->addChild(attackBtn_);
+  // A dark band under the fields keeps them readable over the figures' top row.
+  auto band = std::make_shared<platform::Quad>(GameConfig::GAME_WIDTH, (fieldCount_ / 4 + 1) * ROW_STEP + 6, 0x101418);
+  band->setAlpha(0.85);
+  band->setTouchable(false);
+  band->setPosition(0, FIELDS_TOP - 4);
+  content_->addChildAt(band, 0);
   left_ = std::make_shared<TestFormation>(true, content_);
   right_ = std::make_shared<TestFormation>(false, content_);
   // Under the fields, so that these stay in reach.

@@ -1,5 +1,7 @@
 #include "devtools/testtool/TestToolScreen.h"
 
+#include <algorithm>
+
 #include "devtools/DevFields.h"
 #include "devtools/testtool/TestAnimationView.h"
 #include "devtools/testtool/TestMemeryView.h"
@@ -13,15 +15,16 @@ namespace game {
 
 namespace {
 
-// Rows of four from the top left, each cell as large as the first button.
+// Rows of four from the top left, in cells as large as the largest button.
 void layOut(const std::vector<std::shared_ptr<platform::Button>>& buttons, double x0, double y0) {
-  for (size_t i = 0; i < buttons.size(); ++i) {
-    auto& b = buttons[i];
-    const double w = b->width() > 0 ? b->width() : 120;
-    const double h = b->height() > 0 ? b->height() : 44;
-    b->setPosition(x0 + static_cast<double>(i % 4) * (w + TestToolScreen::BUTTON_GAP),
-                   y0 + static_cast<double>(i / 4) * (h + TestToolScreen::BUTTON_GAP));
+  double w = 0, h = 0;
+  for (const auto& b : buttons) {
+    w = std::max(w, b->width());
+    h = std::max(h, b->height());
   }
+  for (size_t i = 0; i < buttons.size(); ++i)
+    buttons[i]->setPosition(x0 + static_cast<double>(i % 4) * (w + TestToolScreen::BUTTON_GAP),
+                            y0 + static_cast<double>(i / 4) * (h + TestToolScreen::BUTTON_GAP));
 }
 
 }  // namespace
