@@ -1,7 +1,6 @@
 #include "devtools/testtool/TestFormation.h"
 
 #include "battle/BattleSceneModel.h"
-#include "battle/figures/SceneBossCard.h"
 #include "battle/figures/SceneCardObject.h"
 #include "battle/report/BattleCardInfo.h"
 #include "uikit/widgets/MyLabel.h"
@@ -24,20 +23,7 @@ std::shared_ptr<BattleCardInfo> TestFormation::testCardInfo() {
 
 void TestFormation::initCardList() {
   for (int32_t pos : BattleSceneModel::getPosArrayByIsLeft(_IsLeft)) {
-    auto info = testCardInfo();
-    const auto& row = info->card->pCsv;
-    std::shared_ptr<SceneCardObject> figure;
-    if (row && row->getInt32("Csv_IsBoss") == 1)
-      figure = std::make_shared<SceneBossCard>(pos);
-    else
-      figure = std::make_shared<SceneCardObject>(pos);
-    figure->setCardData(info);
-    figure->setPos(pos);
-    place(figure, pos);
-    figure->isLock(true);
-    addChild(figure);
-    _cardObjDic[pos] = figure;
-
+    auto figure = addFigure(pos, testCardInfo());
     const auto p = getCoordinateByPos(pos);
     const double w = figure->width() > 0 ? figure->width() : CELL_W;
     const double h = figure->height() > 0 ? figure->height() : CELL_H;
