@@ -78,6 +78,16 @@ class Tuner : public DevtoolsFixture {
 TEST_F(Tuner, TheSwitchIsOnWhileItLivesAndLookupsAnswerTheTunedRowsThen) {
   EXPECT_TRUE(GameConfig::isTestSkill);
   EXPECT_EQ(view->idField()->text(), "1005");
+  EXPECT_FALSE(view->skillList()->visible());
+  auto label = view->idFieldBox()->getBounds(nullptr);
+  tap(label.x + 20, label.y + 15);  // on the caption
+  ASSERT_TRUE(view->skillList()->visible());
+  const auto& rows = *view->skillList()->dataProvider();
+  ASSERT_GT(rows.length(), 20);
+  view->skillList()->setSelectedIndex(0);
+  EXPECT_EQ(view->idField()->text(), rows.getItemAt(0).object<game::CsvRow>()->getString("Csv_Id"));
+  EXPECT_FALSE(view->skillList()->visible());
+  view->idField()->setText("1005");
   tune("1005");
   ASSERT_EQ(view->mode(), TestSkillView::Mode::Skill);
   for (const char* key : {"MyEffectOffsetX", "MiddleEffectTime", "MiddleEffectDelay", "StruckEffectDelay",
