@@ -8,6 +8,7 @@
 #include "devtools/DevFields.h"
 #include "devtools/testtool/SkillListItemRenderer.h"
 #include "devtools/testtool/TestFormation.h"
+#include "platform/core/Singleton.h"
 #include "platform/display/Quad.h"
 #include "platform/display/TouchEvent.h"
 #include "shell/config/GameConfig.h"
@@ -153,8 +154,10 @@ std::string TestSkillView::text(const std::string& key) const {
 
 void TestSkillView::clearContent() {
   // The buff effects stand on the figures about to go; the effect clips on their layer.
-  SkillManager::getInstance().removeAllBuff();
-  SkillManager::getInstance().removeAllEffect(false);
+  if (platform::Singleton<SkillManager>::exists()) {
+    SkillManager::getInstance().removeAllBuff();
+    SkillManager::getInstance().removeAllEffect(false);
+  }
   content_->removeChildren(0, -1, true);
   fields_.clear();
   fieldCount_ = 0;
