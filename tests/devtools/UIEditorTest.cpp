@@ -4,6 +4,8 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <iostream>
+
 #include "devtools/uieditor/PackerCon.h"
 #include "devtools/uieditor/UIEditor.h"
 #include "devtools/uieditor/UIEditorPanel.h"
@@ -150,6 +152,7 @@ TEST_F(Editor, WithoutAPanelOrACurrentWrapperKeysAndTouchesDoNothing) {
 TEST_F(Editor, DraggingMovesTheNearestWrapperOrTheForcedOneAndCopiesTheLine) {
   SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
   const bool video = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+  if (!video) std::cout << "no offscreen video here: the clipboard is not read back\n";
   attach();
   touch(1, platform::TouchPhase::Began, 115, 115);  // the image inside the box
   EXPECT_TRUE(UIEditor::getInstance().dragging());
