@@ -1,5 +1,6 @@
 #include "social/SocialWiring.h"
 
+#include "social/chat/ChatWiring.h"
 #include "social/friend/FriendWiring.h"
 #include "social/mail/MailWiring.h"
 
@@ -8,6 +9,7 @@ namespace game {
 void SocialWiring::install() {
   FriendWiring::install();
   MailWiring::install();
+  ChatWiring::install();
 }
 
 }  // namespace game

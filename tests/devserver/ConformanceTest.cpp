@@ -1953,3 +1953,80 @@ TEST_F(DevServerConformance, AFriendRequestBetweenRealRolesReachesTheOther) {
 
 }  // namespace
 }  // namespace devservertest
+
+#include "devserver/ChatWorld.h"
+
+namespace devservertest {
+namespace {
+
+// A text as the client writes it (count plus one, the bytes, a zero byte).
+Bytes chatText(int32_t channel, const std::string& text) {
+  Body b;
+  b.i32(channel).i16(static_cast<int32_t>(text.size() + 1));
+  Bytes out = b.bytes();
+  out.insert(out.end(), text.begin(), text.end());
+  out.push_back(0);
+  return out;
+}
+
+// Chat as the client meets it: 288 brings recent lines of several channels, a tip and one web check; a world line
+// comes back as the player's own 284 with a cast member's answer; a private line to a cast member comes back as the
+// player's own line (recipient, no sender name) and the member's answer; one to nobody gets a system line; a
+// command gets a system line; 399 pages the cast.
+TEST_F(DevServerConformance, TheChatRequestsAreAnswered) {
+  const int32_t R = MsgKey::MsgId_Chat_Recv;
+  devserver::chatworld::setCheckAddress("127.0.0.1", 7080);
+  const auto channelOf = [](const Message& m) { return i32Of(m); };
+  std::vector<Step> steps = {
+      {"the recent lines", MsgKey::MsgId_Chat_RequestLastChatList, {}, {R, R, R, R, R, 103, 289},
+       [&](const auto& out) {
+         std::set<int32_t> channels;
+         for (size_t i = 0; i < 5; ++i) channels.insert(channelOf(out[i]));
+         EXPECT_EQ(channels, (std::set<int32_t>{0, 1, 3, 4}));
+         game::Order system(out[0].payload);
+         EXPECT_EQ(system.readInt(), 4);
+         system.readUTF();
+         EXPECT_EQ(system.bytesAvailable(), 0u) << "a system line ends after its text";
+         game::Order check(out[6].payload);
+         EXPECT_EQ(check.readUTF(), "http://127.0.0.1:7080/chat_check.php");
+       }},
+      {"a world line", MsgKey::MsgId_Chat_Send, chatText(1, "大家好"), {R, R}, [&](const auto& out) {
+         game::Order o(out[0].payload);
+         EXPECT_EQ(o.readInt(), 1);
+         EXPECT_EQ(o.readUTF(), "大家好");
+         EXPECT_EQ(o.readInt(), role().actorId);
+         EXPECT_EQ(o.readUTF(), role().name);
+       }},
+      {"a private line to a cast member", MsgKey::MsgId_Chat_Send, chatText(2, "[星河]你好"), {R, R},
+       [&](const auto& out) {
+         game::Order own(out[0].payload);
+         EXPECT_EQ(own.readInt(), 2);
+         EXPECT_EQ(own.readUTF(), "你好");
+         EXPECT_EQ(own.readInt(), role().actorId);
+         EXPECT_EQ(own.readInt(), 9001);
+         EXPECT_EQ(own.readUTF(), "星河");
+         EXPECT_EQ(own.bytesAvailable(), 0u);
+         game::Order reply(out[1].payload);
+         EXPECT_EQ(reply.readInt(), 2);
+         reply.readUTF();
+         EXPECT_EQ(reply.readInt(), 9001);
+         EXPECT_EQ(reply.readUTF(), "星河");
+       }},
+      {"a private line to nobody", MsgKey::MsgId_Chat_Send, chatText(2, "[无人]在吗"), {R},
+       [&](const auto& out) { EXPECT_EQ(channelOf(out[0]), 4); }},
+      {"a command", MsgKey::MsgId_Chat_SendCommand, Body().i16(10).bytes(), {R},
+       [&](const auto& out) { EXPECT_EQ(channelOf(out[0]), 4); }},
+      {"a cut line", MsgKey::MsgId_Chat_Send, Body().i32(1).bytes(), {R}, {}},
+      {"the web check's answer", MsgKey::MsgId_Chat_HttpCheck, chatText(1, "ok"), {}, {}},
+      {"the same-level players", MsgKey::MsgId_Friend_LvReigonInfo, Body().i16(1).bytes(), {399},
+       [&](const auto& out) {
+         game::Order o(out[0].payload);
+         EXPECT_GT(o.readShort(), 0);
+         EXPECT_GT(o.readByte(), 0);
+       }},
+  };
+  walk(steps);
+}
+
+}  // namespace
+}  // namespace devservertest

@@ -158,7 +158,7 @@ TEST(DevServerExecutable, TakenPortOrBadArgumentsExitWithAReason) {
       {{"--pack", packDir().string(), "--verbose"}, 2, "unknown argument"},
       {{"--pack", packDir().string(), "--push", "parade:5"},
        2,
-       "no event \"parade\" (known: resfight, worldboss, campwar, qualify)"},
+       "no event \"parade\" (known: resfight, worldboss, campwar, qualify, chat)"},
       {{"--pack", packDir().string(), "--push", "resfight:-1"}, 2, "is not a number of seconds"},
       {{"--pack", packDir().string(), "--push", "resfight"}, 2, "is not EVENT:SECONDS"},
       {{"--pack", packDir().string(), "--role-stamina", "-1"}, 2, "--role-stamina: \"-1\" is not an amount"},

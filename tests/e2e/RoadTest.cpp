@@ -1683,3 +1683,30 @@ TEST_F(Road, AHelpBattleFriendChosenOnTheListJoinsTheStagesFight) {
 }
 }  // namespace
 }  // namespace e2e
+
+namespace e2e {
+namespace {
+// Chat of a new level-20 role: the strip's recent lines in the town, a world line and its echo on the chat screen,
+// the player menu's private chat with a cast member, and the strip's newest line back in the town.
+TEST_F(Road, ANewRoleTalksOnTheWorldChannelAndPrivatelyAndFollowsTheStrip) {
+  auto extra = kNoTutorial;
+  extra.insert(extra.end(), {"--role-level", "20", "--role-camp", "1", "--log"});
+  auto servers = startDevServers(false, extra);
+  ASSERT_TRUE(servers);
+  auto r = runClient("chat.txt");
+  EXPECT_EQ(r.exitCode, 0) << r.out << r.err;
+  EXPECT_TRUE(hasLine(r.out, "screen CHAT_SCREEN")) << r.out;
+  const std::string log = servers->stop(kServerStartMs).err;
+  EXPECT_EQ(receivedCount(log, "281"), 2u) << "the world line and the private line\n" << log;
+  EXPECT_EQ(receivedCount(log, "288"), 1u) << log;
+  EXPECT_GE(receivedCount(log, "289"), 1u) << "the web check answered\n" << log;
+  EXPECT_NE(log.find("-> 284"), std::string::npos) << log;
+  EXPECT_NE(log.find("web check 1 \"ok\""), std::string::npos) << log;
+  EXPECT_EQ(log.find("has no answer here"), std::string::npos) << "every request answered\n" << log;
+  EXPECT_GT(distinctColours(artefacts / "chat_strip.png", 0, 500, 810, 115), 20u) << "the strip's lines";
+  EXPECT_GT(distinctColours(artefacts / "chat_screen.png", 60, 130, 740, 370), 20u) << "the store's lines";
+  EXPECT_GT(distinctColours(artefacts / "chat_private.png", 60, 130, 740, 370), 20u) << "the private store";
+  EXPECT_GT(distinctColours(artefacts / "chat_strip_after.png", 0, 500, 810, 115), 20u) << "the newest line";
+}
+}  // namespace
+}  // namespace e2e

@@ -11,6 +11,7 @@
 
 #include "devserver/MailWorld.h"
 #include "devserver/CrossWorld.h"
+#include "devserver/ChatWorld.h"
 #include "devserver/PackPorts.h"
 #include "devserver/WebScripts.h"
 #include "webpeer/WebPeer.h"
@@ -132,6 +133,7 @@ bool DevServer::start(std::string* error) {
     if (error) *error = "cannot listen on " + options_.host + ":" + std::to_string(options_.webPort) + " (web port)";
     return false;
   }
+  chatworld::setCheckAddress(options_.host, web->port());
   if (options_.writePackPorts) {
     if (!writePackPorts(options_.pack, options_.host, web->port(), game->gamePort(), log_, error)) {
       web->stop();

@@ -16,6 +16,7 @@
 #include "devserver/ItemWorld.h"
 #include "devserver/QualifyWorld.h"
 #include "devserver/RankWorld.h"
+#include "devserver/ChatWorld.h"
 #include "devserver/MailWorld.h"
 #include "devserver/FullWarWorld.h"
 #include "devserver/WorldBossWorld.h"
@@ -227,6 +228,12 @@ std::vector<Message> GameSession::onMessage(int32_t id, const Bytes& body) {
     case MsgKey::MsgId_Qualitying_PkTarget:
     case MsgKey::MsgId_Qualitying_ReqBattleReport:
       return inGame_ ? qualifyworld::onMessage(*this, id, body) : std::vector<Message>{};
+    case MsgKey::MsgId_Chat_Send:
+    case MsgKey::MsgId_Chat_SendCommand:
+    case MsgKey::MsgId_Chat_RequestLastChatList:
+    case MsgKey::MsgId_Chat_HttpCheck:
+    case MsgKey::MsgId_Friend_LvReigonInfo:
+      return inGame_ ? chatworld::onMessage(*this, id, body) : std::vector<Message>{};
     case MsgKey::MsgId_Gateway_DisconnectReply:
       return {};
     default:

@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "devserver/CampWarWorld.h"
+#include "devserver/ChatWorld.h"
 #include "devserver/FightBuilder.h"
 #include "devserver/GameSession.h"
 #include "devserver/QualifyWorld.h"
@@ -39,13 +40,14 @@ std::vector<Message> resourceFight(GameSession& session) {
 
 }  // namespace
 
-std::vector<std::string> names() { return {kResFight, kWorldBoss, kCampWar, kQualify}; }
+std::vector<std::string> names() { return {kResFight, kWorldBoss, kCampWar, kQualify, kChat}; }
 
 PushQueue::Deed deed(const std::string& event) {
   if (event == kResFight) return &resourceFight;
   if (event == kWorldBoss) return &worldbossworld::open;
   if (event == kCampWar) return &campwarworld::open;
   if (event == kQualify) return &qualifyworld::invite;
+  if (event == kChat) return &chatworld::castSpeaks;
   return {};
 }
 

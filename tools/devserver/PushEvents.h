@@ -29,6 +29,8 @@ constexpr const char* kWorldBoss = "worldboss";
 constexpr const char* kCampWar = "campwar";
 // The cross-server switch (124) to the cross world for the qualifying (activity 2000).
 constexpr const char* kQualify = "qualify";
+// A cast member speaks on the world channel, with a chat-window tip (103).
+constexpr const char* kChat = "chat";
 
 std::vector<std::string> names();
 // The deed of a named event; empty for a name it does not know.

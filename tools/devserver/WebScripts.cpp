@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "devserver/ChatWorld.h"
 #include "platform/codec/Base64.h"
 #include "platform/codec/Hash.h"
 #include "platform/codec/Json.h"
@@ -130,6 +131,8 @@ void installWebScripts(webpeer::WebPeer& web, Accounts& accounts, const PackData
     });
   }
   web.script("/buygold_apple.php", [traced](const Request& r) { return traced("receipt", receiptAnswer(r)); });
+  // The chat's web check (289): the page answers "1" when all is well.
+  web.script(chatworld::kCheckPage, [](const Request&) { return Answer{200, "1", "text/plain"}; });
 }
 
 }  // namespace devserver

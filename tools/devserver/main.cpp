@@ -33,7 +33,8 @@ void usage(FILE* to) {
                "below level 10 and the alliance from it). --push sends\n"
                "the named event to the role that many seconds after each game entry; it may be repeated. Events:\n"
                "resfight (a resource fight sent unasked), worldboss (the world boss event opens), campwar (the camp\n"
-               "war opens), qualify (the switch to the cross world's qualifying). --log writes\n"
+               "war opens), qualify (the switch to the cross world's qualifying), chat (a cast member speaks on the\n"
+               "world channel, with a chat-window tip). --log writes\n"
                "one line per message and request. Stops on\n"
                "SIGINT or SIGTERM.\n");
 }

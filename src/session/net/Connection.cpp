@@ -70,8 +70,9 @@ void Connection::sendOrder(int32_t id, const Order* body) {
     return;
   }
   cancelWaitTimer();
+  // The answer to the server's web check (289) gets no reply: waiting for one would leave the indicator up.
   const bool waits = id != MsgKey::MsgId_Battle_ClickBox && id != MsgKey::MsgId_Entity_RestoreStamina &&
-                     id != MsgKey::MsgId_Chat_RequestLastChatList;
+                     id != MsgKey::MsgId_Chat_RequestLastChatList && id != MsgKey::MsgId_Chat_HttpCheck;
   if (waits) {
     waitTimer_ = platform::App::instance().timers().setTimeout(
         [this] {

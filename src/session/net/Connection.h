@@ -38,8 +38,8 @@ class Connection : public platform::EventDispatcher {
   void close();
   bool isConnected() const;
 
-  // Frames the whole body under the id and sends it, arming the wait indicator (except for 157, 191, 288).
-  // Not connected: raises "connFaild" ("closeError") and writes nothing. No body: nothing happens.
+  // Frames the whole body under the id and sends it, arming the wait indicator (except for 157, 191, 288 and the web
+  // check answer 289). Not connected: raises "connFaild" ("closeError") and writes nothing. No body: nothing happens.
   void sendOrder(int32_t id, const Order* body);
   void sendOrder(int32_t id, const Order& body) { sendOrder(id, &body); }
   // An empty message under the id, without touching the wait indicator.

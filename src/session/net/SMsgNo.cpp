@@ -19,7 +19,6 @@
 #include "session/protocal/pending/ProtocalBlackMarket.h"
 #include "session/protocal/pending/ProtocalBlessTrees.h"
 #include "session/protocal/pending/ProtocalBurnBossInfo.h"
-#include "session/protocal/pending/ProtocalChatInfo.h"
 #include "session/protocal/pending/ProtocalGiveCard.h"
 #include "session/protocal/pending/ProtocalGoldenEggInfo.h"
 #include "session/protocal/pending/ProtocalLuckyEggInfo.h"
@@ -109,6 +108,11 @@ struct PendingFullWar : PendingProtocal {
 };
 
 // Friends and help-battle friends until the social subsystem installs its handler class.
+// Chat lines and web checks until the social subsystem installs its handler class.
+struct PendingChat : PendingProtocal {
+  PendingChat() : PendingProtocal("ProtocalChatInfo", {284, 289}) {}
+};
+
 struct PendingFriend : PendingProtocal {
   PendingFriend()
       : PendingProtocal("ProtocalFriendInfo", {154, 155, 310, 381, 389, 390, 391, 392, 395, 396, 398, 399, 412}) {}
@@ -163,7 +167,7 @@ SMsgNo::SMsgNo() {
   slot("ProtocalGoddessSystem", platform::Singleton<PendingGoddess>::getInstance());
   slot("ProtocalBlackMarket", ProtocalBlackMarket::getInstance());
   slot("ProtocalQualifyInfo", platform::Singleton<PendingQualify>::getInstance());
-  slot("ProtocalChatInfo", ProtocalChatInfo::getInstance());
+  slot("ProtocalChatInfo", platform::Singleton<PendingChat>::getInstance());
   slot("ProtocalBurnBossInfo", ProtocalBurnBossInfo::getInstance());
   slot("ProtocalLuckyEggInfo", ProtocalLuckyEggInfo::getInstance());
   for (const auto& [name, handler] : installed)

@@ -1,7 +1,7 @@
 #include "uikit/settings/SystemView.h"
 
 #include "platform/core/Log.h"
-#include "session/protocal/pending/ProtocalChatInfo.h"
+#include "session/protocal/ProtocalChatCommand.h"
 #include "session/records/PlayerCtrl.h"
 #include "shell/audio/SoundManager.h"
 #include "shell/config/GameConfig.h"
@@ -158,7 +158,7 @@ void SystemView::onFullScreen(Event&) { store(CookiesType::FULLSCREEN, full_->is
 
 void SystemView::onChatMark(Event&) {
   // A request to the server; the mark itself changes only when the server's flag does.
-  ProtocalChatInfo::getInstance().sendGMCommand(std::string(":payflag ") + (chat_->isSelected() ? "1" : "0"));
+  ProtocalChatCommand::sendGMCommand(std::string(":payflag ") + (chat_->isSelected() ? "1" : "0"));
 }
 
 }  // namespace game
