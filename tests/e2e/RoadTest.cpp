@@ -1951,5 +1951,27 @@ TEST_F(Road, AnInvitedVeteranFightsTheCrossServerBossAndSpendsItsCoins) {
   // The shop's grid of goods.
   EXPECT_GT(distinctColours(artefacts / "burnboss_shop.png", 25, 100, 910, 468), 30u) << "the goods";
 }
+
+// The overlay's debug list through the chat of a role above the world channel's level: "cmd:gm" opens the list,
+// the world line's message line shows in its row, and "cmd:gm" again closes it.
+TEST_F(Road, TheChatsGmCommandOpensTheDebugListOnTheLatestMessageLineAndClosesIt) {
+  auto extra = kNoTutorial;
+  extra.insert(extra.end(), {"--role-level", "30"});
+  auto servers = startDevServers(false, extra);
+  ASSERT_TRUE(servers);
+  auto r = runClient("devtools.txt");
+  EXPECT_EQ(r.exitCode, 0) << r.out << r.err;
+  EXPECT_TRUE(hasLine(r.out, "screen CHAT_SCREEN")) << r.out;
+  // The row: 300 x 30 at (0, 100) in its own brown with the line in white over it.
+  EXPECT_GT(distinctColours(artefacts / "devtools_debug.png", 0, 100, 300, 30), 3u) << "the line on the row";
+  auto rowColour = [](const std::optional<platform::media::Image>& img) {
+    if (!img) return false;
+    const uint8_t* p = &img->rgba[(static_cast<size_t>(128) * img->width + 296) * 4];
+    return std::abs(p[0] - 0x8C) < 12 && std::abs(p[1] - 0x77) < 12 && std::abs(p[2] - 0x64) < 12;
+  };
+  EXPECT_TRUE(rowColour(shot(artefacts / "devtools_debug.png"))) << "the list is open";
+  EXPECT_FALSE(rowColour(shot(artefacts / "devtools_closed.png"))) << "and closed again";
+}
+
 }  // namespace
 }  // namespace e2e

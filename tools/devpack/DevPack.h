@@ -51,4 +51,7 @@ bool writeFriendFiles(const std::filesystem::path& root);
 // The quests' pictures and the quest list's layout entry.
 bool writeQuestsFiles(const std::filesystem::path& root);
 
+// The test tool's module sheet and module entry, the previewer's reference folder and sheet (after the shell's).
+bool writeDevtoolsFiles(const std::filesystem::path& root);
+
 }  // namespace devpack

@@ -45,6 +45,7 @@ int main(int argc, char** argv) {
   ok = devpack::writeFriendFiles(root) && ok;
   ok = devpack::writeShopFiles(root) && ok;
   ok = devpack::writeQuestsFiles(root) && ok;
+  ok = devpack::writeDevtoolsFiles(root) && ok;
   // Last: its file list records the size and MD5 of everything written above.
   ok = devpack::writeServerFiles(root) && ok;
   const auto ms =

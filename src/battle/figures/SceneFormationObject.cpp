@@ -44,22 +44,24 @@ void SceneFormationObject::place(const std::shared_ptr<SceneCardObject>& figure,
 }
 
 void SceneFormationObject::initCardList() {
-  for (int32_t pos : BattleSceneModel::getPosArrayByIsLeft(_IsLeft)) {
-    auto info = model().getCardInfoByPos(pos);
-    const auto row = info && info->card ? info->card->pCsv : nullptr;
-    std::shared_ptr<SceneCardObject> figure;
-    if (row && row->getInt32("Csv_IsBoss") == 1) {
-      figure = std::make_shared<SceneBossCard>(pos);
-    } else {
-      figure = std::make_shared<SceneCardObject>(pos);
-    }
-    figure->setCardData(info);
-    figure->setPos(pos);
-    place(figure, pos);
-    figure->isLock(true);
-    addChild(figure);
-    _cardObjDic[pos] = figure;
+  for (int32_t pos : BattleSceneModel::getPosArrayByIsLeft(_IsLeft)) addFigure(pos, model().getCardInfoByPos(pos));
+}
+
+std::shared_ptr<SceneCardObject> SceneFormationObject::addFigure(int32_t pos, std::shared_ptr<BattleCardInfo> info) {
+  const auto row = info && info->card ? info->card->pCsv : nullptr;
+  std::shared_ptr<SceneCardObject> figure;
+  if (row && row->getInt32("Csv_IsBoss") == 1) {
+    figure = std::make_shared<SceneBossCard>(pos);
+  } else {
+    figure = std::make_shared<SceneCardObject>(pos);
   }
+  figure->setCardData(std::move(info));
+  figure->setPos(pos);
+  place(figure, pos);
+  figure->isLock(true);
+  addChild(figure);
+  _cardObjDic[pos] = figure;
+  return figure;
 }
 
 IActiveObject* SceneFormationObject::getCardObjByPos(int32_t pos) const {

@@ -14,6 +14,7 @@ class DisplayObjectContainer;
 
 namespace game {
 
+class BattleCardInfo;
 class BattleSceneModel;
 class SceneCardObject;
 
@@ -53,6 +54,8 @@ class SceneFormationObject : public FixedSizeSprite {
   // The side's figures; subclasses make their own kind (call from their constructor).
   virtual void initCardList();
   void place(const std::shared_ptr<SceneCardObject>& figure, int32_t pos);
+  // A locked figure of the record's card (a boss figure for a boss row), kept and placed at the position.
+  std::shared_ptr<SceneCardObject> addFigure(int32_t pos, std::shared_ptr<BattleCardInfo> info);
   BattleSceneModel& model() const;
 
   bool _IsLeft;

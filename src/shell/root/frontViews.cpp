@@ -67,36 +67,6 @@ std::shared_ptr<platform::DisplayObject> plainLoadBox(const std::string& text) {
   return box;
 }
 
-// One line of white text on a plain cell; an empty text leaves the line as it was.
-class DebugLineCell : public platform::ItemRenderer {
- public:
-  DebugLineCell() { setSize(300, 30); }
-
- protected:
-  void initialize() override {
-    back_ = std::make_shared<platform::Quad>(300, 30, 0x8C7764);
-    addChild(back_);
-    platform::TextFormat f;
-    f.size = 14;
-    f.color = 0xFFFFFF;
-    f.vAlign = platform::VAlign::Center;
-    text_ = std::make_shared<platform::TextField>(300, 30, "", f);
-    addChild(text_);
-  }
-  void commitData() override {
-    const std::string line = data().toText();
-    if (!line.empty()) text_->setText(line);
-  }
-  void draw() override {
-    ItemRenderer::draw();
-    if (back_) back_->setColor(isSelected() ? 0x77BABE : 0x8C7764);
-  }
-
- private:
-  std::shared_ptr<platform::Quad> back_;
-  std::shared_ptr<platform::TextField> text_;
-};
-
 std::string mebibytes(size_t bytes) {
   char buf[64];
   auto r = std::to_chars(buf, buf + sizeof buf, static_cast<double>(bytes) / 1048576.0);
@@ -306,8 +276,8 @@ void frontViews::showTest(bool on) {
   debugList_->setLayout(layout);
   debugList_->setIsSelectable(false);
   debugList_->setScrollBarDisplayMode(platform::ScrollBarDisplayMode::None);
-  debugList_->setItemRendererFactory(createDebugCell ? createDebugCell
-                                                     : [] { return std::make_shared<DebugLineCell>(); });
+  // The developer tools' row; without them the list's plain cell.
+  if (createDebugCell) debugList_->setItemRendererFactory(createDebugCell);
   debugList_->setDataProvider(std::make_shared<platform::ListCollection>());
   debugList_->setSize(300, 320);
   debugBox_->addChild(debugList_);

@@ -26,7 +26,7 @@ class frontViews : public platform::Sprite {
 
   // Builds the wait box of the UI kit with its text; a plain dark box stands in until that kit is wired.
   static inline std::function<std::shared_ptr<platform::DisplayObject>(const std::string&)> createLoadBox;
-  // The cell of the debug list (the developer tools' renderer); a plain one-line cell stands in until then.
+  // The cell of the debug list (the developer tools' renderer); the list's plain cell without them.
   static inline std::function<platform::ItemRendererPtr()> createDebugCell;
 
   // Checks the network; when it is available builds the wait indicator and runs init().
