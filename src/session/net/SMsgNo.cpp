@@ -19,7 +19,6 @@
 #include "session/protocal/pending/ProtocalBlessTrees.h"
 #include "session/protocal/pending/ProtocalBurnBossInfo.h"
 #include "session/protocal/pending/ProtocalChatInfo.h"
-#include "session/protocal/pending/ProtocalGiveCard.h"
 #include "session/protocal/pending/ProtocalGoldenEggInfo.h"
 #include "session/protocal/pending/ProtocalLuckyEggInfo.h"
 
@@ -97,6 +96,9 @@ struct PendingShop : PendingProtocal {
 };
 
 // The recharge gifts' ids until shops and recharge installs its handler class.
+struct PendingGiveCard : PendingProtocal {
+  PendingGiveCard() : PendingProtocal("ProtocalGiveCard", {742, 743}) {}
+};
 struct PendingActiviData : PendingProtocal {
   PendingActiviData() : PendingProtocal("ProtocalActiviData", {621, 622, 624, 625, 627, 631, 634, 641, 643}) {}
 };
@@ -167,7 +169,7 @@ SMsgNo::SMsgNo() {
   slot("ProtocalEquipmentSystem", platform::Singleton<PendingEquipment>::getInstance());
   slot("ProtocalGoldenEggInfo", ProtocalGoldenEggInfo::getInstance());
   slot("ProtocalBlessTrees", ProtocalBlessTrees::getInstance());
-  slot("ProtocalGiveCard", ProtocalGiveCard::getInstance());
+  slot("ProtocalGiveCard", platform::Singleton<PendingGiveCard>::getInstance());
   slot("ProtocalGoddessSystem", platform::Singleton<PendingGoddess>::getInstance());
   slot("ProtocalBlackMarket", ProtocalBlackMarket::getInstance());
   slot("ProtocalQualifyInfo", platform::Singleton<PendingQualify>::getInstance());

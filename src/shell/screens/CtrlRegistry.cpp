@@ -73,6 +73,7 @@ const std::map<std::string, std::string>& screens() {
       {"WorldBossCtrl", S::WORLDBOSS},
       {"WorldBossEntranceCtrl", S::WORLDBOSS_ENTRANCE},
       {"HelpBattleFctrl", S::HELPLIST_SCREEN},
+      {"GiveCardCtrl", S::GIVECARD_SCREEN},
   };
   return ids;
 }
