@@ -1736,8 +1736,8 @@ TEST_F(Road, ANewRoleRechargesThroughThePayPageAndClaimsTheFirstRechargeGift) {
   Process client;
   ASSERT_TRUE(startClient(client, "recharge.txt", {"--record-urls", urls.string()}));
   std::string address;
-  for (int i = 0; i < 600 && address.empty() && client.running(); ++i) {
-    client.waitForLine("\x01 no such line", 200);  // reads the client's output meanwhile
+  for (int i = 0; i < 1200 && address.empty() && client.running(); ++i) {
+    client.waitForLine("\x01 no such line", 50);  // reads the client's output meanwhile
     std::ifstream in(urls);
     std::getline(in, address);
   }

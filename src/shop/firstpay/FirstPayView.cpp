@@ -43,7 +43,7 @@ void FirstPayView::configUI() {
     addChild(bg);
 
   goddess_ = std::make_shared<platform::Image>(nullptr);
-  goddess_->setPosition(kPanelX, kPanelY + kPanelH - 568 + 40);
+  goddess_->setPosition(kPanelX - 10, 640 - 568);
   goddess_->setTouchable(false);
   addChild(goddess_);
   goddessName_ = goddessPicture();
@@ -57,11 +57,11 @@ void FirstPayView::configUI() {
                                          img->setHeight(568);
                                        });
 
-  if (auto text = ComponentsFactory::createCommonInstanceImg("FirstPay_Pay_text", 450, kPanelY + 70)) addChild(text);
+  if (auto text = ComponentsFactory::createCommonInstanceImg("FirstPay_Pay_text", 480, kPanelY + 60)) addChild(text);
 
   card_ = std::make_shared<Avatar>("big");
   card_->updateData(Card::getRecord(CARD_ID));
-  card_->setPosition(290, kPanelY + 120);
+  card_->setPosition(300, kPanelY + 250);
   addChild(card_);
 
   const auto list = GiftGoodItem::rewardsOf(GiftShopInfo::getRecord(FirstPayModel::getInstance().giftID),
@@ -71,7 +71,7 @@ void FirstPayView::configUI() {
     item->id = list[i].id;
     item->num = list[i].num;
     item->type = list[i].type;
-    item->setPosition(450 + kStep * static_cast<double>(i), kPanelY + 200);
+    item->setPosition(415 + kStep * static_cast<double>(i), kPanelY + 175);
     item->init();
     addChild(item);
     rewards_.push_back(item);
@@ -86,6 +86,8 @@ void FirstPayView::configUI() {
   claim_->setScale(0.85);
   claim_->setPosition(700, kPanelY + 398);
   addChild(claim_);
+  // The title plate stays above the goddess picture.
+  if (titlePlate()) addChild(titlePlate());
   changeButState();
   BaseModuleView::configUI();
 }
