@@ -27,6 +27,24 @@ constexpr uint32_t kGreen = 0x33CC33, kRed = 0xFF3333;
 
 ColorfulModel& model() { return ColorfulModel::getInstance(); }
 
+// The rewards of a gift row as icons in one row on the parent.
+std::vector<GiftGoodItemPtr> rewardRow(platform::DisplayObjectContainer& parent, int32_t gift, GiftGoodItem::Use use,
+                                       double x, double y, double step) {
+  std::vector<GiftGoodItemPtr> out;
+  const auto list = GiftGoodItem::rewardsOf(GiftShopInfo::getRecord(gift), use);
+  for (size_t i = 0; i < list.size(); ++i) {
+    auto item = std::make_shared<GiftGoodItem>();
+    item->id = list[i].id;
+    item->num = list[i].num;
+    item->type = list[i].type;
+    item->setPosition(x + step * static_cast<double>(i), y);
+    item->init();
+    parent.addChild(item);
+    out.push_back(item);
+  }
+  return out;
+}
+
 void applyButton(platform::Button& b, const GiftButton& s) {
   b.setLabel(s.label);
   b.setTouchable(s.enabled);
@@ -117,19 +135,7 @@ void ColorfulTab::addPicture(const std::string& name, double x, double y) {
 
 std::vector<GiftGoodItemPtr> ColorfulTab::addRewards(int32_t gift, GiftGoodItem::Use use, double x, double y,
                                                      double step) {
-  std::vector<GiftGoodItemPtr> out;
-  const auto list = GiftGoodItem::rewardsOf(GiftShopInfo::getRecord(gift), use);
-  for (size_t i = 0; i < list.size(); ++i) {
-    auto item = std::make_shared<GiftGoodItem>();
-    item->id = list[i].id;
-    item->num = list[i].num;
-    item->type = list[i].type;
-    item->setPosition(x + step * static_cast<double>(i), y);
-    item->init();
-    addChild(item);
-    out.push_back(item);
-  }
-  return out;
+  return rewardRow(*this, gift, use, x, y, step);
 }
 
 // ---- open gift
@@ -275,17 +281,7 @@ void AccumulatedGiftItem::commitData() {
   if (!g || !btn) return;
   for (auto& r : rewards_) r->removeFromParent(true);
   rewards_.clear();
-  const auto list = GiftGoodItem::rewardsOf(GiftShopInfo::getRecord(g->id), GiftGoodItem::Use::SpendGift);
-  for (size_t i = 0; i < list.size(); ++i) {
-    auto item = std::make_shared<GiftGoodItem>();
-    item->id = list[i].id;
-    item->num = list[i].num;
-    item->type = list[i].type;
-    item->setPosition(15 + 115 * static_cast<double>(i), 40);
-    item->init();
-    addChild(item);
-    rewards_.push_back(item);
-  }
+  rewards_ = rewardRow(*this, g->id, GiftGoodItem::Use::SpendGift, 15, 40, 115);
   redraw();
 }
 

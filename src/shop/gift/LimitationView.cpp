@@ -9,7 +9,6 @@
 #include "shell/config/GameConfig.h"
 #include "shell/resources/CacheMgr.h"
 #include "shop/data/ShopPartManager.h"
-#include "shop/gift/GiftItemShowView.h"
 #include "shop/gift/LimitationCtrl.h"
 #include "shop/gift/ProtocalActiviData.h"
 #include "shop/giftshop/GiftShopItemPic.h"
@@ -46,13 +45,8 @@ void LimitationItem::init() {
   addChild(titleText);
   pic = std::make_shared<GiftShopItemPic>();
   pic->setPosition(40, 45);
-  pic->addEventListener(platform::TouchEvent::TOUCH, [this](platform::Event& e) {
-    auto* t = dynamic_cast<platform::TouchEvent*>(&e);
-    if (!t || !t->getTouch(pic.get(), platform::TouchPhase::Began)) return;
-    auto show = std::make_shared<GiftItemShowView>();
-    LimitationCtrl::getInstance().addSingleGood(show);
-    show->setData({1, GiftShopInfo::getRecord(id)});
-  });
+  pic->showContentsOnTouch(
+      [](const std::shared_ptr<platform::DisplayObject>& o) { LimitationCtrl::getInstance().addSingleGood(o); });
   addChild(pic);
   timesText = text(170, 16, 0xFFFFFF);
   timesText->setPosition(5, 163);

@@ -8,7 +8,6 @@
 #include "shell/config/GameConfig.h"
 #include "shell/resources/CacheMgr.h"
 #include "shop/data/ShopPartManager.h"
-#include "shop/gift/GiftItemShowView.h"
 #include "shop/gift/ProtocalActiviData.h"
 #include "shop/gift/WeekGiftCtrl.h"
 #include "shop/gift/WeekGiftModel.h"
@@ -52,13 +51,8 @@ void WeekGiftItem::init() {
   addChild(price);
   pic = std::make_shared<GiftShopItemPic>();
   pic->setPosition(20, 42);
-  pic->addEventListener(platform::TouchEvent::TOUCH, [this](platform::Event& e) {
-    auto* t = dynamic_cast<platform::TouchEvent*>(&e);
-    if (!t || !t->getTouch(pic.get(), platform::TouchPhase::Began)) return;
-    auto show = std::make_shared<GiftItemShowView>();
-    WeekGiftCtrl::getInstance().addSingleGood(show);
-    show->setData({1, GiftShopInfo::getRecord(id)});
-  });
+  pic->showContentsOnTouch(
+      [](const std::shared_ptr<platform::DisplayObject>& o) { WeekGiftCtrl::getInstance().addSingleGood(o); });
   addChild(pic);
   stock = text(120, 16, 0xFFFFFF);
   stock->setPosition(10, 153);

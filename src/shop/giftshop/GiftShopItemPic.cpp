@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "platform/display/TouchEvent.h"
+#include "shop/gift/GiftItemShowView.h"
 #include "uikit/controls/ComponentsFactory.h"
 
 namespace game {
@@ -28,6 +30,16 @@ void GiftShopItemPic::setData(const CsvRowPtr& row) {
   pic_->setWidth(SIZE - 12);
   pic_->setHeight(SIZE - 12);
   addChild(pic_);
+}
+
+void GiftShopItemPic::showContentsOnTouch(std::function<void(const std::shared_ptr<platform::DisplayObject>&)> add) {
+  addEventListener(platform::TouchEvent::TOUCH, [this, add = std::move(add)](platform::Event& e) {
+    auto* t = dynamic_cast<platform::TouchEvent*>(&e);
+    if (!t || !t->getTouch(this, platform::TouchPhase::Began) || !row_) return;
+    auto show = std::make_shared<GiftItemShowView>();
+    add(show);
+    show->setData({1, row_});
+  });
 }
 
 }  // namespace game

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 
 #include "platform/display/Image.h"
@@ -13,6 +14,8 @@ class GiftShopItemPic : public platform::Sprite {
   static constexpr double SIZE = 100;
   // A later call replaces the picture.
   void setData(const CsvRowPtr& row);
+  // A touch that begins on the picture opens a new contents pop-up of the row, handed to `add` to be shown.
+  void showContentsOnTouch(std::function<void(const std::shared_ptr<platform::DisplayObject>&)> add);
   const CsvRowPtr& row() const { return row_; }
   const std::shared_ptr<platform::Image>& picture() const { return pic_; }
 
