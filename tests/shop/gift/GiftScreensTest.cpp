@@ -19,6 +19,8 @@
 #include "shop/giftshop/GiftShopItemPic.h"
 #include "town/TownHooks.h"
 #include "uikit/alert/Alert.h"
+#include "uikit/notify/MessageBox.h"
+#include "uikit/notify/MessageCtrl.h"
 #include "uikit/widgets/MyLabel.h"
 
 namespace shoptest {
@@ -39,6 +41,13 @@ class Gifts : public ShopFixture {
     for (int i = 0; i < 200 && active() != screen; ++i) advance(16);
     advance(600);
     return game::Global::navigator ? std::dynamic_pointer_cast<V>(game::Global::navigator->activeScreen()) : nullptr;
+  }
+  // The list cell that shows spend gift i now, if any.
+  static std::shared_ptr<AccumulatedGiftItem> cellOf(const game::AccumulatedGiftView& tab, int i) {
+    for (const auto& r : tab.list->activeRenderers())
+      if (auto cell = std::dynamic_pointer_cast<AccumulatedGiftItem>(r))
+        if (const auto* at = cell->data().as<int>(); at && *at == i) return cell;
+    return nullptr;
   }
   static void tap(const std::shared_ptr<platform::Button>& b) {
     platform::Event e(platform::Button::TRIGGERED);
@@ -362,6 +371,54 @@ TEST_F(Gifts, ColourfulWindowTabsClaimsAndCodes) {
   ctrl.changeViewTab(0);
   EXPECT_TRUE(ctrl.openView_());
   EXPECT_FALSE(ctrl.exchangeView());
+}
+
+// On the open spend-gift tab: a claimable gift whose deadline passes turns to ended at the next clock tick; a
+// gift not yet activated shows the toast of the time left and sends nothing; a claim sends 644 kind 1 with the
+// record's index and the list rebuilt by the next 643 keeps its scroll position.
+TEST_F(Gifts, SpendGiftsOnTheOpenTab) {
+  ASSERT_TRUE(openTown());
+  ColorfulModel::getInstance().loadLimits();
+  const int32_t days = ColorfulModel::getInstance().accumulatedGiftData[0].time;
+  const int32_t now = static_cast<int32_t>(clock->wallMs() / 1000);
+  const int32_t created = now - days * 86400 + 2;  // gift 0 ends in 2 s
+  colourful(1, {2, 1, 2}, 1, now, created);
+  auto view = open<game::ColorfulView>("ColorfulCtrl", "COLORFUL_SCREEN");
+  ASSERT_TRUE(view);
+  auto& ctrl = ColorfulCtrl::getInstance();
+  ctrl.changeViewTab(2);
+  auto tab = ctrl.accumulatedView();
+  ASSERT_TRUE(tab);
+  advance(100);
+  auto ending = cellOf(*tab, 0), waiting = cellOf(*tab, 1);
+  ASSERT_TRUE(ending && waiting);
+  EXPECT_EQ(ending->btn->label(), "可领取");
+  advance(3000, 1000);
+  EXPECT_EQ(ending->time->text(), "活动已结束");
+  EXPECT_EQ(ending->btn->label(), "已过期");
+  EXPECT_FALSE(ending->btn->touchable());
+
+  const size_t sent = server.count(K::MsgId_ColorfulGift_GainGift);
+  waiting->press();
+  advance(100);
+  EXPECT_EQ(server.count(K::MsgId_ColorfulGift_GainGift), sent);
+  const auto& box = game::MessageCtrl::getInstance().messageBox();
+  ASSERT_TRUE(box);
+  bool toast = false;
+  for (const auto& m : box->shown()) toast = toast || m.find("内充值") != std::string::npos;
+  for (const auto& m : box->queue()) toast = toast || m.find("内充值") != std::string::npos;
+  EXPECT_TRUE(toast);
+
+  tab->list->setVerticalScrollPosition(148);
+  advance(50);
+  auto claimable = cellOf(*tab, 2);
+  ASSERT_TRUE(claimable);
+  claimable->press();
+  EXPECT_TRUE(got(K::MsgId_ColorfulGift_GainGift, sent + 1));
+  EXPECT_EQ(lastBody(K::MsgId_ColorfulGift_GainGift), Body().i8(1).i8(2).i8(0).bytes());
+  EXPECT_DOUBLE_EQ(ColorfulModel::getInstance().accType, 148);
+  colourful(1, {2, 1, 3}, 1, now + 3, created);
+  EXPECT_DOUBLE_EQ(tab->list->verticalScrollPosition(), 148);
 }
 
 }  // namespace
