@@ -25,7 +25,7 @@ using platform::Listener;
 
 namespace {
 constexpr double kPanelW = 900, kPanelH = 531, kPanelX = 30, kPanelY = 90;
-constexpr double kCellX = 320, kCellY = kPanelY + 140, kCellStep = 150;
+constexpr double kCellX = 300, kCellY = kPanelY + 140, kCellStep = 150;
 const char* kGirl = "Limitation.girl";
 
 std::shared_ptr<platform::TextField> text(double w, float size, uint32_t color) {
