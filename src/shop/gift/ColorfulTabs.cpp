@@ -229,21 +229,10 @@ std::string AccumulatedGiftItem::timeText(const ColorfulModel::SpendGift& g, dou
 
 GiftButton AccumulatedGiftItem::buttonOf(const ColorfulModel::SpendGift& g, double now) {
   const bool ended = !(now < deadline(g));
-  switch (g.state) {
-    case 1:
-      // An ended gift can no longer be activated: drawn as expired, no toast with a negative time.
-      return ended ? GiftButton{lan(430), false} : GiftButton{"未激活", true};
-    case 2:
-      return ended ? GiftButton{lan(430), false} : GiftButton{"可领取", true};
-    case 3:
-      return {"已领取", false};
-    case 4:
-      return {"已过期", false};
-    case 5:
-      return {"待领取", false};
-    default:
-      return {"未激活", false};
-  }
+  // An ended gift can no longer be activated or claimed: drawn as expired, never a toast with a negative time.
+  if ((g.state == 1 || g.state == 2) && ended) return {lan(430), false};
+  if (g.state == 1) return {"未激活", true};
+  return OpenGiftView::buttonOf(g.state);
 }
 
 void AccumulatedGiftItem::initialize() {

@@ -9,6 +9,7 @@
 #include "shell/config/GameConfig.h"
 #include "shell/resources/CacheMgr.h"
 #include "shop/data/ShopPartManager.h"
+#include "shop/gift/GiftCell.h"
 #include "shop/gift/LimitationCtrl.h"
 #include "shop/gift/ProtocalActiviData.h"
 #include "shop/giftshop/GiftShopItemPic.h"
@@ -25,36 +26,17 @@ namespace {
 constexpr double kPanelW = 900, kPanelH = 531, kPanelX = 30, kPanelY = 90;
 constexpr double kCellX = 330, kCellY = kPanelY + 150, kCellStep = 198;
 
-std::shared_ptr<platform::TextField> text(double w, float size, uint32_t color) {
-  platform::TextFormat tf;
-  tf.size = size;
-  tf.color = color;
-  tf.hAlign = platform::HAlign::Center;
-  return std::make_shared<platform::TextField>(w, 24, "", tf);
-}
 }  // namespace
 
 void LimitationItem::init() {
-  if (auto bg = ComponentsFactory::createCommonInstance9Img("Limitation.itemDi", 180, 270, 0, 0)) addChild(bg);
-  if (auto t = ComponentsFactory::createCommonInstance9Img("Limitation.itemTitleDi", 170, 30, 5, 5)) addChild(t);
-  numBox = ComponentsFactory::skinImage("Limitation.itemNumDi");
-  numBox->setPosition(30, 160);
-  addChild(numBox);
-  titleText = text(170, 16, 0xFFE6A0);
-  titleText->setPosition(5, 9);
-  addChild(titleText);
-  pic = std::make_shared<GiftShopItemPic>();
-  pic->setPosition(40, 45);
-  pic->showContentsOnTouch(
-      [](const std::shared_ptr<platform::DisplayObject>& o) { LimitationCtrl::getInstance().addSingleGood(o); });
-  addChild(pic);
-  timesText = text(170, 16, 0xFFFFFF);
-  timesText->setPosition(5, 163);
-  addChild(timesText);
-  over = ComponentsFactory::skinImage("Limitation.Over");
-  over->setPosition(40, 60);
-  over->setTouchable(false);
-  addChild(over);
+  GiftCell parts;
+  parts.build(
+      *this, [](const std::shared_ptr<platform::DisplayObject>& o) { LimitationCtrl::getInstance().addSingleGood(o); });
+  titleText = parts.title;
+  pic = parts.pic;
+  timesText = parts.stock;
+  numBox = parts.numBox;
+  over = parts.over;
   btn = ComponentsFactory::createButton("default_btn_skin", "down_btn_skin", "", "未激活",
                                         Listener([this](platform::Event&) { onClaim(); }));
   btn->setScale(0.85);
@@ -152,7 +134,7 @@ void LimitationView::onGirl() {
   talk1_ = ComponentsFactory::skinImage("Limitation.talk1");
   talk1_->setPosition(330, kPanelY + 60);
   addChild(talk1_);
-  total_ = text(300, 18, 0xFFFFFF);
+  total_ = GiftCell::text(300, 18, 0xFFFFFF);
   total_->setPosition(420, kPanelY + 110);
   addChild(total_);
   auto pay =

@@ -8,6 +8,7 @@
 #include "shell/config/GameConfig.h"
 #include "shell/resources/CacheMgr.h"
 #include "shop/data/ShopPartManager.h"
+#include "shop/gift/GiftCell.h"
 #include "shop/gift/ProtocalActiviData.h"
 #include "shop/gift/WeekGiftCtrl.h"
 #include "shop/gift/WeekGiftModel.h"
@@ -28,13 +29,6 @@ constexpr double kPanelW = 900, kPanelH = 531, kPanelX = 30, kPanelY = 90;
 constexpr double kCellX = 300, kCellY = kPanelY + 140, kCellStep = 150;
 const char* kGirl = "Limitation.girl";
 
-std::shared_ptr<platform::TextField> text(double w, float size, uint32_t color) {
-  platform::TextFormat tf;
-  tf.size = size;
-  tf.color = color;
-  tf.hAlign = platform::HAlign::Center;
-  return std::make_shared<platform::TextField>(w, 24, "", tf);
-}
 }  // namespace
 
 CsvRowPtr WeekGiftInfo::readConfig(int32_t id) {
@@ -43,24 +37,18 @@ CsvRowPtr WeekGiftInfo::readConfig(int32_t id) {
 }
 
 void WeekGiftItem::init() {
-  if (auto bg = ComponentsFactory::createCommonInstance9Img("Limitation.itemDi", 140, 250, 0, 0)) addChild(bg);
-  if (auto t = ComponentsFactory::createCommonInstance9Img("Limitation.itemTitleDi", 130, 30, 5, 5)) addChild(t);
-  if (auto n = ComponentsFactory::createCommonInstance9Img("Limitation.itemNumDi", 120, 26, 10, 150)) addChild(n);
-  price = text(130, 16, 0xFFE6A0);
-  price->setPosition(5, 9);
-  addChild(price);
-  pic = std::make_shared<GiftShopItemPic>();
-  pic->setPosition(20, 42);
-  pic->showContentsOnTouch(
-      [](const std::shared_ptr<platform::DisplayObject>& o) { WeekGiftCtrl::getInstance().addSingleGood(o); });
-  addChild(pic);
-  stock = text(120, 16, 0xFFFFFF);
-  stock->setPosition(10, 153);
-  addChild(stock);
-  over = ComponentsFactory::skinImage("Limitation.Over");
-  over->setPosition(20, 60);
-  over->setTouchable(false);
-  addChild(over);
+  GiftCell parts;
+  parts.width = 140;
+  parts.height = 250;
+  parts.picX = 20;
+  parts.picY = 42;
+  parts.stockY = 150;
+  parts.build(*this,
+              [](const std::shared_ptr<platform::DisplayObject>& o) { WeekGiftCtrl::getInstance().addSingleGood(o); });
+  price = parts.title;
+  pic = parts.pic;
+  stock = parts.stock;
+  over = parts.over;
   btn = ComponentsFactory::createButton("default_btn_skin", "down_btn_skin", "", lan(615),
                                         Listener([this](platform::Event&) { onExchange(); }));
   btn->setScale(0.8);
@@ -118,7 +106,7 @@ void WeekGiftView::configUI() {
                                          img->setHeight(466);
                                        });
   if (auto talk = ComponentsFactory::createCommonInstanceImg("Limitation.talk3", 300, kPanelY + 60)) addChild(talk);
-  points_ = text(200, 20, 0xFFFFFF);
+  points_ = GiftCell::text(200, 20, 0xFFFFFF);
   points_->setPosition(560, kPanelY + 80);
   addChild(points_);
   auto pay =
