@@ -19,7 +19,7 @@ using platform::Listener;
 
 namespace {
 constexpr double kPanelW = 900, kPanelH = 531, kPanelX = 30, kPanelY = 90;
-constexpr double kCellX = 80, kCellY = kPanelY + 70, kCellStep = 205;
+constexpr double kCellX = 90, kCellY = kPanelY + 100, kCellStep = 205;
 
 std::shared_ptr<platform::TextField> text(double w, double h, float size, uint32_t color) {
   platform::TextFormat tf;
@@ -46,7 +46,7 @@ GiveCardItem::GiveCardItem(int index) : index_(index) {
   btn = ComponentsFactory::createButton("default_btn_skin", "down_btn_skin", "", lan(396),
                                         Listener([this](platform::Event&) { onBuy(); }));
   btn->setName(std::to_string(index));
-  btn->setPosition(20, 240);
+  btn->setPosition(0, 195);
   addChild(btn);
 }
 
