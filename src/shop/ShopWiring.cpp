@@ -19,6 +19,7 @@
 #include "shop/gift/ColorfulModel.h"
 #include "shop/gift/FirstPayModel.h"
 #include "shop/gift/GiftQueries.h"
+#include "shop/gift/GiftWiring.h"
 #include "shop/gift/LimitationModel.h"
 #include "shop/gift/ProtocalActiviData.h"
 #include "shop/pay/PayCtrl.h"
@@ -33,6 +34,7 @@ void ShopWiring::install() {
   installRecharge();
   installFirstPay();
   installTownQueries();
+  GiftWiring::install();
 }
 
 void ShopWiring::installModels() {

@@ -2386,3 +2386,48 @@ TEST_F(DevServerConformance, TheCrossServerBossRequestsAreAnswered) {
 
 }  // namespace
 }  // namespace devservertest
+
+#include "devserver/GiftWorld.h"
+
+namespace devservertest {
+namespace {
+
+// The gift screens' claims: each answers the new states (and a mail for what it gave); refusals answer the
+// unchanged states; a known gift code mails a gift, any other gets nothing.
+TEST_F(DevServerConformance, TheGiftClaimsAreAnswered) {
+  const int32_t mail = MsgKey::MsgId_Mail_RecvSys, entity = MsgKey::MsgId_Entity_UpdateEntity;
+  const auto code = [](const std::string& text) {
+    Body b;
+    b.i16(static_cast<int32_t>(text.size()) + 1);
+    for (char c : text) b.i8(c);
+    b.i8(0);
+    return b.bytes();
+  };
+  auto r = role();
+  r.money = 1000;
+  accounts.update(r);
+  walk({
+      {"the open gift", MsgKey::MsgId_ColorfulGift_GainGift, Body().i8(2).i8(0).i8(0).bytes(), {643, mail},
+       [](const auto& out) { EXPECT_EQ(static_cast<int8_t>(out[0].payload[19]), 3); }},
+      {"the open gift again", MsgKey::MsgId_ColorfulGift_GainGift, Body().i8(2).i8(0).i8(0).bytes(), {643}, {}},
+      {"a spend gift", MsgKey::MsgId_ColorfulGift_GainGift, Body().i8(1).i8(0).i8(0).bytes(), {643, mail}, {}},
+      {"a bad index", MsgKey::MsgId_ColorfulGift_GainGift, Body().i8(1).i8(40).i8(0).bytes(), {643}, {}},
+      {"a limited gift", MsgKey::MsgId_ServerStart_GiftLimitAccept, Body().i8(1).bytes(), {624, mail},
+       [](const auto& out) { EXPECT_EQ(i8Of(out[0]), 3); }},
+      {"a limited gift not reached", MsgKey::MsgId_ServerStart_GiftLimitAccept, Body().i8(2).bytes(), {624}, {}},
+      {"a single-recharge gift", MsgKey::MsgId_SecondGift_Get, Body().i8(0).bytes(), {entity, 627, mail}, {}},
+      {"claimed twice", MsgKey::MsgId_SecondGift_Get, Body().i8(0).bytes(), {entity, 627}, {}},
+      {"a week pack", MsgKey::MsgId_WeekGift_Get, Body().i8(1).bytes(), {entity, 631, mail}, {}},
+      {"too few points", MsgKey::MsgId_WeekGift_Get, Body().i8(1).bytes(), {entity, 631}, {}},
+      {"a locked card", MsgKey::MsgId_PresentCard_Get, Body().i32(0).bytes(), {entity}, {}},
+      {"an unlocked card", MsgKey::MsgId_PresentCard_Get, Body().i32(1).bytes(), {entity, entity, mail}, {}},
+      {"an unknown code", MsgKey::MsgId_ActiveCode_Active, code("NOPE"), {}, {}},
+      {"the dev code", MsgKey::MsgId_ActiveCode_Active, code(devserver::giftworld::kDevCode), {mail}, {}},
+  });
+  EXPECT_EQ(role().money, 500);
+  EXPECT_EQ(devserver::giftworld::codeOf(code("AB")), std::optional<std::string>("AB"));
+  EXPECT_FALSE(devserver::giftworld::codeOf(Body().i16(9).i8(65).bytes()));
+}
+
+}  // namespace
+}  // namespace devservertest

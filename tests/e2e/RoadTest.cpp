@@ -1975,3 +1975,34 @@ TEST_F(Road, TheChatsGmCommandOpensTheDebugListOnTheLatestMessageLineAndClosesIt
 
 }  // namespace
 }  // namespace e2e
+
+namespace e2e {
+namespace {
+
+// The gift screens of a new role from the town's gift entries: the colourful window (screenshot) claims its open
+// gift and sends a gift code from its last tab; the limited gifts (screenshot) claim one; the week gift
+// (screenshot) exchanges a pack. The server's log shows each claim.
+TEST_F(Road, ANewRoleOpensAndClaimsTheGiftScreens) {
+  auto extra = kNoTutorial;
+  extra.push_back("--log");
+  auto servers = startDevServers(false, extra);
+  ASSERT_TRUE(servers);
+  Process client;
+  ASSERT_TRUE(startClient(client, "gifts.txt"));
+  auto r = finishClient(client);
+  EXPECT_EQ(r.exitCode, 0) << r.out << r.err;
+  EXPECT_TRUE(hasLine(r.out, "screen COLORFUL_SCREEN")) << r.out;
+  const std::string log = servers->stop(kServerStartMs).err;
+  EXPECT_GE(receivedCount(log, "644"), 1u) << log;
+  EXPECT_GE(receivedCount(log, "421"), 1u) << log;
+  EXPECT_GE(receivedCount(log, "624"), 1u) << log;
+  EXPECT_GE(receivedCount(log, "632"), 1u) << log;
+  EXPECT_NE(log.find("message 421 with the dev code"), std::string::npos) << log;
+  EXPECT_EQ(log.find("has no answer here"), std::string::npos) << "every request answered\n" << log;
+  EXPECT_GT(distinctColours(artefacts / "gift_colourful.png", 200, 315, 420, 100), 20u) << "the open gift's rewards";
+  EXPECT_GT(distinctColours(artefacts / "gift_limited.png", 330, 240, 576, 270), 20u) << "the three gift cells";
+  EXPECT_GT(distinctColours(artefacts / "gift_week.png", 320, 230, 590, 260), 20u) << "the four pack cells";
+}
+
+}  // namespace
+}  // namespace e2e

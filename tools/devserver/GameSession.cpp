@@ -12,6 +12,7 @@
 #include "devserver/CrossWorld.h"
 #include "devserver/EquipmentWorld.h"
 #include "devserver/FriendWorld.h"
+#include "devserver/GiftWorld.h"
 #include "devserver/GoddessWorld.h"
 #include "devserver/GrowthWorld.h"
 #include "devserver/ItemWorld.h"
@@ -268,6 +269,13 @@ std::vector<Message> GameSession::onMessage(int32_t id, const Bytes& body) {
     case MsgKey::MsgId_Burn_PlayerEnter:
     case MsgKey::MsgId_Burn_BuyCD:
       return inGame_ ? burnbossworld::onMessage(*this, id, body) : std::vector<Message>{};
+    case MsgKey::MsgId_ColorfulGift_GainGift:
+    case MsgKey::MsgId_ServerStart_GiftLimitAccept:
+    case MsgKey::MsgId_SecondGift_Get:
+    case MsgKey::MsgId_WeekGift_Get:
+    case MsgKey::MsgId_PresentCard_Get:
+    case MsgKey::MsgId_ActiveCode_Active:
+      return inGame_ ? giftworld::onMessage(*this, id, body, now()) : std::vector<Message>{};
     case MsgKey::MsgId_Gateway_DisconnectReply:
       return {};
     default:
@@ -488,6 +496,7 @@ std::vector<Message> GameSession::enter(Role role) {
   for (auto& m : friendworld::entry()) out.push_back(std::move(m));
   for (auto& m : questworld::entry(role, t, worldOpened_ > 0 ? worldOpened_ : t)) out.push_back(std::move(m));
   for (auto& m : shopworld::entry(role, t)) out.push_back(std::move(m));
+  for (auto& m : giftworld::entry(role, t)) out.push_back(std::move(m));
   for (auto& m : goddessworld::entry(role, pack_)) out.push_back(std::move(m));
   role.lastLogin = t;
   accounts_.update(role);

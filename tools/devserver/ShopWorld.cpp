@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "devserver/GameSession.h"
+#include "devserver/GiftWorld.h"
 #include "devserver/MailWorld.h"
 #include "devserver/PushQueue.h"
 #include "peer/PeerFrames.h"
@@ -22,19 +23,11 @@ struct Option {
 };
 constexpr Option kOptions[] = {{618, 6180, 927}, {518, 5180, 621}, {418, 4180, 418}, {208, 2080, 166}, {108, 1080, 64},
                                {50, 500, 25},    {30, 300, 12},    {12, 120, 3},     {6, 60, 1}};
-constexpr int32_t kWeek = 7 * 86400;
 
 Message firstState(int32_t state) { return {MsgKey::MsgId_ColorfulGift_SynFirState, Body().i8(state).bytes()}; }
 
-Message colorful(const Role& role, int32_t now) {
-  Body b;
-  b.i8(1);                                           // daily recharge reward
-  for (int i = 0; i < 18; ++i) b.i8(1);              // spend gifts
-  b.i8(role.pay > 0 ? 2 : 1);                        // open gift
-  b.i32(role.pay).i8(7).i32(0).i32(now);             // total, claims left, diamonds spent, time now
-  b.i32(role.lastLogin > 0 ? role.lastLogin : now);  // the deadlines count from the first entry
-  return {MsgKey::MsgId_ColorfulGift_AllGiftState, b.bytes()};
-}
+// The colourful states are the gift world's, so a re-read never undoes a claim.
+Message colorful(const Role& role, int32_t now) { return giftworld::colourful(role, now); }
 
 bool number(const std::string& s, int32_t& out) {
   const auto r = std::from_chars(s.data(), s.data() + s.size(), out);
@@ -47,13 +40,8 @@ std::vector<Message> entry(const Role& role, int32_t now) {
   std::vector<Message> out;
   out.push_back(firstState(role.firstPay));
   out.push_back(colorful(role, now));
-  out.push_back({MsgKey::MsgId_ServerStart_GiftLimitAccept, Body().i8(1).i8(1).i8(1).i32(now + kWeek).bytes()});
-  Body second;
-  for (int i = 0; i < 3; ++i) second.i32(10).i32(5);
-  out.push_back({MsgKey::MsgId_SecondGift_Stat, second.bytes()});
-  Body week;
-  for (int i = 0; i < 4; ++i) week.i32(10).i32(5);
-  out.push_back({MsgKey::MsgId_WeekGift_Stat, week.bytes()});
+  // The limited and week gift states are the gift world's, so a re-read never undoes a claim.
+  for (auto& m : giftworld::states(role, now)) out.push_back(std::move(m));
   Body contents;
   for (int i = 0; i < 4; ++i) contents.i32(10 * (i + 1)).i32(10000 * (i + 1)).i32(20).i32(0).i32(0);
   out.push_back({MsgKey::MsgId_WeekGift_Info, contents.bytes()});

@@ -16,7 +16,6 @@
 #include "session/protocal/pending/PendingProtocal.h"
 #include "session/protocal/pending/ProtocalBlackMarket.h"
 #include "session/protocal/pending/ProtocalBlessTrees.h"
-#include "session/protocal/pending/ProtocalGiveCard.h"
 #include "session/protocal/pending/ProtocalGoldenEggInfo.h"
 #include "session/protocal/pending/ProtocalLuckyEggInfo.h"
 
@@ -94,6 +93,9 @@ struct PendingShop : PendingProtocal {
 };
 
 // The recharge gifts' ids until shops and recharge installs its handler class.
+struct PendingGiveCard : PendingProtocal {
+  PendingGiveCard() : PendingProtocal("ProtocalGiveCard", {742, 743}) {}
+};
 struct PendingActiviData : PendingProtocal {
   PendingActiviData() : PendingProtocal("ProtocalActiviData", {621, 622, 624, 625, 627, 631, 634, 641, 643}) {}
 };
@@ -179,7 +181,7 @@ SMsgNo::SMsgNo() {
   slot("ProtocalEquipmentSystem", platform::Singleton<PendingEquipment>::getInstance());
   slot("ProtocalGoldenEggInfo", ProtocalGoldenEggInfo::getInstance());
   slot("ProtocalBlessTrees", ProtocalBlessTrees::getInstance());
-  slot("ProtocalGiveCard", ProtocalGiveCard::getInstance());
+  slot("ProtocalGiveCard", platform::Singleton<PendingGiveCard>::getInstance());
   slot("ProtocalGoddessSystem", platform::Singleton<PendingGoddess>::getInstance());
   slot("ProtocalBlackMarket", ProtocalBlackMarket::getInstance());
   slot("ProtocalQualifyInfo", platform::Singleton<PendingQualify>::getInstance());

@@ -75,6 +75,7 @@ const std::map<std::string, std::string>& screens() {
       {"HelpBattleFctrl", S::HELPLIST_SCREEN},
       {"ShareCtrl", S::SHARE_SCREEN},
       {"ActiviCtrl", S::GAME_TALENT_SCREEN},
+      {"GiveCardCtrl", S::GIVECARD_SCREEN},
   };
   return ids;
 }
