@@ -21,6 +21,7 @@
 #include "shop/gift/GiftQueries.h"
 #include "shop/gift/LimitationModel.h"
 #include "shop/gift/ProtocalActiviData.h"
+#include "shop/market/MarketWiring.h"
 #include "shop/pay/PayCtrl.h"
 #include "social/SocialHooks.h"
 #include "town/TownHooks.h"
@@ -33,6 +34,7 @@ void ShopWiring::install() {
   installRecharge();
   installFirstPay();
   installTownQueries();
+  MarketWiring::install();
 }
 
 void ShopWiring::installModels() {

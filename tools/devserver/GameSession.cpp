@@ -19,6 +19,7 @@
 #include "devserver/MailWorld.h"
 #include "devserver/FullWarWorld.h"
 #include "devserver/WorldBossWorld.h"
+#include "devserver/MarketWorld.h"
 #include "devserver/ShopWorld.h"
 #include "platform/codec/Hash.h"
 #include "session/net/MsgKey.h"
@@ -232,6 +233,11 @@ std::vector<Message> GameSession::onMessage(int32_t id, const Bytes& body) {
     case MsgKey::MsgId_ColorfulGift_AllGiftState:
     case MsgKey::MsgId_ColorfulGift_GainFir:
       return inGame_ ? shopworld::onMessage(*this, id, body, now()) : std::vector<Message>{};
+    case MsgKey::MsgId_Shop_RequestSecretShop:
+    case MsgKey::MsgId_Shop_BuyBySecretShop:
+    case MsgKey::MsgId_Shop_ResetSecretShop:
+    case MsgKey::MsgId_Gift_Sales:
+      return inGame_ ? marketworld::onMessage(*this, id, body, now()) : std::vector<Message>{};
     case MsgKey::MsgId_Gateway_DisconnectReply:
       return {};
     default:
