@@ -1,11 +1,13 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "platform/device/Device.h"
 #include "support/AppFixture.h"
+#include "support/Paths.h"
 
 using platform::device::Device;
 
@@ -31,6 +33,23 @@ TEST_F(DeviceTest, OnlyWebAndMailAddressesAreOpened) {
   EXPECT_EQ(opened.size(), 4u);
   d.setUrlOpener([](const std::string&) { return false; });
   EXPECT_FALSE(d.openUrl("http://example.com/"));  // the system's failure is reported
+}
+
+// --record-urls: the addresses the client would open are appended to the file, one a line; refused ones are not.
+TEST_F(DeviceTest, RecordedAddressesGoToTheFileInsteadOfABrowser) {
+  testsupport::TempDir dir;
+  const std::string file = (dir.path() / "urls.txt").string();
+  Device& d = Device::getInstance();
+  d.recordUrlsTo(file);
+  EXPECT_TRUE(d.openUrl("http://127.0.0.1:1/pay/?money=6"));
+  EXPECT_FALSE(d.openUrl("file:///etc/passwd"));
+  EXPECT_TRUE(d.openUrl("https://example.com/"));
+  std::ifstream in(file);
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  EXPECT_EQ(lines, (std::vector<std::string>{"http://127.0.0.1:1/pay/?money=6", "https://example.com/"}));
+  d.recordUrlsTo((dir.path() / "no-such-folder" / "urls.txt").string());
+  EXPECT_FALSE(d.openUrl("http://example.com/"));  // an address that cannot be recorded is reported
 }
 
 TEST_F(DeviceTest, ClipboardNeedsVideo) {
