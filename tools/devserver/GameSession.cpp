@@ -237,6 +237,7 @@ std::vector<Message> GameSession::onMessage(int32_t id, const Bytes& body) {
     case MsgKey::MsgId_Shop_BuyBySecretShop:
     case MsgKey::MsgId_Shop_ResetSecretShop:
     case MsgKey::MsgId_Gift_Sales:
+    case MsgKey::MsgId_Gift_Buy:
       return inGame_ ? marketworld::onMessage(*this, id, body, now()) : std::vector<Message>{};
     case MsgKey::MsgId_Gateway_DisconnectReply:
       return {};

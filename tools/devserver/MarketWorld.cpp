@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <map>
 #include <string>
 
 #include "devserver/CardWorld.h"
 #include "devserver/GameSession.h"
 #include "devserver/GrowthWorld.h"
+#include "devserver/MailWorld.h"
 #include "peer/PeerFrames.h"
 #include "session/net/MsgKey.h"
 #include "session/records/Attr.h"
@@ -30,6 +32,12 @@ struct Shop {
   int32_t renewAt = 0;
   int32_t renewals = 0;
 };
+
+// Packs bought per actor and gift id, for the life of the server.
+std::map<int32_t, std::map<int32_t, int32_t>>& packsBought() {
+  static std::map<int32_t, std::map<int32_t, int32_t>> all;
+  return all;
+}
 
 // Per actor, for the life of the server.
 std::map<int32_t, Shop>& shops() {
@@ -163,11 +171,63 @@ std::vector<Message> refresh(GameSession& session, Role& role, const Bytes& body
   return {growthworld::itemBag(role), list(shop, now)};
 }
 
+Message boughtCounts(const Role& role) {
+  Body b;
+  const auto& mine = packsBought()[role.actorId];
+  b.i32(static_cast<int32_t>(mine.size()));
+  for (const auto& [gift, n] : mine) b.i32(gift).i8(std::min(n, 127));
+  return {MsgKey::MsgId_Gift_Update, b.bytes()};
+}
+
+// A pack: its price taken, the bought count told, the goods sent as a mail to be opened.
+std::vector<Message> buyPack(GameSession& session, Role& role, const Bytes& body, int32_t now) {
+  BodyReader r(body);
+  int32_t giftId = 0;
+  auto tables = growthworld::tablesOf(session.pack());
+  auto row = tables && r.i32(giftId) ? tables->giftCsv().getRecord(giftId) : nullptr;
+  if (!row) {
+    session.note("message 522: no gift pack " + std::to_string(giftId) + "; the counts are sent again");
+    return {boughtCounts(role)};
+  }
+  int32_t& bought = packsBought()[role.actorId][giftId];
+  const int32_t limit = row->getInt32("Csv_Num");
+  const int32_t price = row->getInt32("Csv_Buy");
+  if ((limit > 0 && bought >= limit) || role.level < row->getInt32("Csv_SaleLv") || role.money < price) {
+    session.note("message 522: pack " + std::to_string(giftId) + " refused (limit, level or diamonds)");
+    return {boughtCounts(role)};
+  }
+  role.money -= price;
+  ++bought;
+  mailworld::fill(role, now);
+  DevMail mail;
+  mail.title = row->getString("Csv_Name");
+  mail.text = "您购买的礼包已送达，请打开领取。";
+  mail.needOpen = true;
+  mail.money = row->getInt32("Csv_Money");
+  mail.gold = row->getInt32("Csv_Gold");
+  mail.stamina = row->getInt32("Csv_Stamina");
+  mail.exp = row->getInt32("Csv_Exp");
+  mail.honour = row->getInt32("Csv_Honour");
+  for (int n = 1; n <= 5; ++n) {
+    const auto parts = row->getList("Csv_Item" + std::to_string(n));
+    if (parts.size() != 3) continue;
+    const int32_t kind = std::atoi(std::string(parts[0]).c_str());
+    const int32_t id = std::atoi(std::string(parts[1]).c_str());
+    const int32_t count = std::atoi(std::string(parts[2]).c_str());
+    if (id != 0) mail.triples.push_back({kind == 0 ? 0 : 1, id, count});
+  }
+  Message told = mailworld::deliver(role, mail);
+  session.storeRole(role);
+  session.note("message 522: pack " + std::to_string(giftId) + " bought for " + std::to_string(price) +
+               " diamonds; its goods wait in a mail to be opened");
+  return {script::playerUpdate(role, {{Attr::Player_Money, role.money, {}}}), boughtCounts(role), told};
+}
+
 }  // namespace
 
 bool handles(int32_t id) {
   return id == MsgKey::MsgId_Shop_RequestSecretShop || id == MsgKey::MsgId_Shop_BuyBySecretShop ||
-         id == MsgKey::MsgId_Shop_ResetSecretShop || id == MsgKey::MsgId_Gift_Sales;
+         id == MsgKey::MsgId_Shop_ResetSecretShop || id == MsgKey::MsgId_Gift_Sales || id == MsgKey::MsgId_Gift_Buy;
 }
 
 std::vector<Message> onMessage(GameSession& session, int32_t id, const Bytes& body, int32_t now) {
@@ -180,6 +240,8 @@ std::vector<Message> onMessage(GameSession& session, int32_t id, const Bytes& bo
       return buy(session, *role, body, now);
     case MsgKey::MsgId_Shop_ResetSecretShop:
       return refresh(session, *role, body, now);
+    case MsgKey::MsgId_Gift_Buy:
+      return buyPack(session, *role, body, now);
     case MsgKey::MsgId_Gift_Sales: {
       // Every pack of the gift table with a sales figure of its own.
       Body b;

@@ -11,18 +11,18 @@
 
 namespace game {
 
-std::string PendingMailPrompt::text(int32_t stamina) {
+std::string PendingMailPrompt::text(int32_t stamina, int32_t warnFrom) {
   std::string t = lan(1026);
-  if (stamina > STAMINA_WARN_ABOVE) t += lan(1716);
+  if (stamina >= warnFrom) t += lan(1716);
   return t;
 }
 
-bool PendingMailPrompt::offer() {
+bool PendingMailPrompt::offer(int32_t warnFrom) {
   if (MailModel::getInstance().mailNeedOpen.empty()) return false;
   const int32_t stamina =
       platform::Singleton<PlayerCtrl>::exists() ? int32_t(PlayerCtrl::getInstance().playerData.Player_Stamina) : 0;
   Alert::show(
-      text(stamina), "提示", 0,
+      text(stamina, warnFrom), "提示", 0,
       [] {
         // Copied first: a claim's answer may change the list while we walk it.
         const std::vector<int32_t> ids = MailModel::getInstance().mailNeedOpen;

@@ -8,12 +8,15 @@ namespace game {
 // waiting offers to claim them all at once.
 class PendingMailPrompt {
  public:
-  static constexpr int32_t STAMINA_WARN_ABOVE = 60000;
+  // The stamina from which the warning is added: above 60000 when leaving the shop frame, from 60000 on when
+  // leaving quick-buy.
+  static constexpr int32_t SHOP_FRAME_LIMIT = 60001;
+  static constexpr int32_t QUICK_BUY_LIMIT = 60000;
 
-  // The question for that stamina: the stamina warning is added above the limit.
-  static std::string text(int32_t stamina);
+  // The question for that stamina.
+  static std::string text(int32_t stamina, int32_t warnFrom = SHOP_FRAME_LIMIT);
   // Shows the dialog when mails wait: OK claims each and empties the list, Cancel empties it. True if shown.
-  static bool offer();
+  static bool offer(int32_t warnFrom = SHOP_FRAME_LIMIT);
 };
 
 }  // namespace game

@@ -179,6 +179,7 @@ TEST_F(SecretShop, RefreshChecksStonesAndTheSeniorThreshold) {
   pressOk();
   ASSERT_TRUE(Alert::isOpen()) << "the shortage question";
   pressOk();
+  ASSERT_FALSE(opened.empty());
   EXPECT_EQ(opened.back(), "ShortcutBuyCtrl:15");
   EXPECT_EQ(server.count(K::MsgId_Shop_ResetSecretShop), 0u);
 
@@ -222,6 +223,7 @@ TEST_F(SecretShop, BackReturnsToEachCallerAndLeavingOffersTheMails) {
   game::MailModel::getInstance().mailNeedOpen = {11, 12};
   SecretShopCtrl::getInstance().preScreen("TeamSelectCtrl", std::any(int32_t(3)));
   screen()->onBack();
+  ASSERT_FALSE(opened.empty());
   EXPECT_EQ(opened.back(), "TeamSelectCtrl:3");
   EXPECT_FALSE(Alert::isOpen()) << "asked only when the frame goes";
   // The recorded controller opens nothing here; leave for the town.
