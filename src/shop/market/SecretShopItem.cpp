@@ -51,14 +51,14 @@ void SecretShopItem::initialize() {
   icon_ = std::make_shared<GoodsItem>(GoodsItem::SMALL_GRID);
   icon_->setPosition(14, 20);
   content_->addChild(icon_);
-  name_ = std::make_shared<MyLabel>("", 140, 0xFFFFFF, "left", 26, 18);
-  name_->setPosition(104, 16);
+  name_ = std::make_shared<MyLabel>("", 124, 0xFFFFFF, "left", 26, 18);
+  name_->setPosition(122, 16);
   content_->addChild(name_);
-  type_ = std::make_shared<MyLabel>("", 140, 0xCCCCCC, "left", 24, 16);
-  type_->setPosition(104, 44);
+  type_ = std::make_shared<MyLabel>("", 124, 0xCCCCCC, "left", 24, 16);
+  type_->setPosition(122, 44);
   content_->addChild(type_);
   price_ = std::make_shared<MyLabel>("", 110, 0xFFE070, "left", 26, 18);
-  price_->setPosition(136, 74);
+  price_->setPosition(154, 74);
   content_->addChild(price_);
   prompt_ = std::make_shared<MyLabel>("点击进行购买", CELL_W, 0x66FF66, "center", 26, 16);
   prompt_->setPosition(0, 114);
@@ -79,7 +79,7 @@ void SecretShopItem::commitData() {
   const std::string coin = paysDiamonds(*s) ? "stone_icon" : "gold_icon";
   if (coin != currencyName_) {
     if (currency_) currency_->removeFromParent(true);
-    currency_ = ComponentsFactory::createCommonInstanceImg(coin, 104, 74, 26, 26);
+    currency_ = ComponentsFactory::createCommonInstanceImg(coin, 122, 74, 26, 26);
     if (currency_) content_->addChild(currency_);
     currencyName_ = coin;
   }
