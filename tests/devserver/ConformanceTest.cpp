@@ -2015,7 +2015,8 @@ namespace devservertest {
 namespace {
 
 // The secret shop and the gift packs as a veteran meets them: the list, a slot bought once, refreshes for stones
-// (the senior one refused below the recharge threshold), sales counts, a pack bought into a mail to be opened.
+// (the senior one refused below the recharge threshold), sales counts, a pack bought into a mail to be opened,
+// a badge exchange.
 TEST_F(DevServerConformance, TheShopsRequestsAreAnswered) {
   const auto account = std::make_optional(enterAs("vetshop", "老掌柜"));
   ASSERT_FALSE(HasFailure());
@@ -2060,10 +2061,16 @@ TEST_F(DevServerConformance, TheShopsRequestsAreAnswered) {
          EXPECT_TRUE(vet().mailbox.back().needOpen);
        }},
   });
-  int32_t stones = 0;
-  for (const auto& [id, n] : vet().items)
+  walk({{"a white card for five badges", MsgKey::MsgId_Shop_BuyByShop, Body().i32(4).bytes(),
+         {B, MsgKey::MsgId_Card_UpdateCards, MsgKey::MsgId_Card_UpdateOwnCards}, {}},
+        {"an exchange without the badges", MsgKey::MsgId_Shop_BuyByShop, Body().i32(9999).bytes(), {B}, {}}});
+  int32_t stones = 0, white = 0;
+  for (const auto& [id, n] : vet().items) {
     if (id == 20801) stones = n;
+    if (id == 10021) white = n;
+  }
   EXPECT_EQ(stones, 2);
+  EXPECT_EQ(white, 25);
 }
 
 }  // namespace

@@ -1765,7 +1765,7 @@ namespace {
 
 // The shops of a veteran from the town's shop building: the secret shop (screenshot), a slot bought, the list
 // refreshed until the stones run out, the detour to quick-buy (screenshot) whose pack is bought and, on leaving,
-// its mail claimed (409 in the log).
+// its mail claimed (409 in the log); the badge exchange gives a card (screenshot).
 TEST_F(Road, AVeteranBuysInTheSecretShopAndThroughQuickBuy) {
   auto extra = kNoTutorial;
   extra.push_back("--log");
@@ -1783,6 +1783,8 @@ TEST_F(Road, AVeteranBuysInTheSecretShopAndThroughQuickBuy) {
   EXPECT_GE(receivedCount(log, "409"), 1u) << "the pack's mail claimed\n" << log;
   EXPECT_GT(distinctColours(artefacts / "shop_secret.png", 60, 150, 790, 310), 60u) << "the slots";
   EXPECT_GT(distinctColours(artefacts / "shop_quickbuy.png", 100, 170, 760, 260), 40u) << "the packs";
+  EXPECT_EQ(receivedCount(log, "245"), 1u) << "the badge exchange\n" << log;
+  EXPECT_GT(distinctColours(artefacts / "shop_badge.png", 60, 150, 790, 310), 60u) << "the exchanges";
 }
 
 }  // namespace

@@ -238,6 +238,7 @@ std::vector<Message> GameSession::onMessage(int32_t id, const Bytes& body) {
     case MsgKey::MsgId_Shop_ResetSecretShop:
     case MsgKey::MsgId_Gift_Sales:
     case MsgKey::MsgId_Gift_Buy:
+    case MsgKey::MsgId_Shop_BuyByShop:
       return inGame_ ? marketworld::onMessage(*this, id, body, now()) : std::vector<Message>{};
     case MsgKey::MsgId_Gateway_DisconnectReply:
       return {};

@@ -126,6 +126,7 @@ std::vector<Message> buy(GameSession& session, Role& role, const Bytes& body, in
       c.cardId = obj;
       role.cards.push_back(c);
     }
+    out.push_back(script::cardList(role, session.pack()));
     out.push_back(cardworld::ownedCards(role));
   } else {
     itemCount(role, obj) += count;
@@ -223,11 +224,39 @@ std::vector<Message> buyPack(GameSession& session, Role& role, const Bytes& body
   return {script::playerUpdate(role, {{Attr::Player_Money, role.money, {}}}), boughtCounts(role), told};
 }
 
+// A badge exchange: the row's badges taken, its cards given.
+std::vector<Message> exchange(GameSession& session, Role& role, const Bytes& body) {
+  BodyReader r(body);
+  int32_t rowId = 0;
+  auto tables = growthworld::tablesOf(session.pack());
+  auto row = tables && r.i32(rowId) ? tables->shopCsv().getRecord(rowId) : nullptr;
+  const int32_t badge = row ? row->getInt32("Csv_BadgeId") : 0;
+  const int32_t need = row ? row->getInt32("Csv_BadgeNum") : 0;
+  if (!row || role.level < row->getInt32("Csv_LevelLimit") || itemCount(role, badge) < need) {
+    session.note("message 245: exchange " + std::to_string(rowId) + " refused (row, level or badges)");
+    return {growthworld::itemBag(role)};
+  }
+  itemCount(role, badge) -= need;
+  role.items.erase(std::remove_if(role.items.begin(), role.items.end(), [](const auto& p) { return p.second <= 0; }),
+                   role.items.end());
+  for (int32_t i = 0; i < std::max(1, row->getInt32("Csv_Num")); ++i) {
+    OwnedCard c;
+    c.guid = bought(role);
+    c.cardId = row->getInt32("Csv_ObjId");
+    role.cards.push_back(c);
+  }
+  session.storeRole(role);
+  session.note("message 245: card " + std::to_string(row->getInt32("Csv_ObjId")) + " for " + std::to_string(need) +
+               " badges " + std::to_string(badge));
+  return {growthworld::itemBag(role), script::cardList(role, session.pack()), cardworld::ownedCards(role)};
+}
+
 }  // namespace
 
 bool handles(int32_t id) {
   return id == MsgKey::MsgId_Shop_RequestSecretShop || id == MsgKey::MsgId_Shop_BuyBySecretShop ||
-         id == MsgKey::MsgId_Shop_ResetSecretShop || id == MsgKey::MsgId_Gift_Sales || id == MsgKey::MsgId_Gift_Buy;
+         id == MsgKey::MsgId_Shop_ResetSecretShop || id == MsgKey::MsgId_Gift_Sales || id == MsgKey::MsgId_Gift_Buy ||
+         id == MsgKey::MsgId_Shop_BuyByShop;
 }
 
 std::vector<Message> onMessage(GameSession& session, int32_t id, const Bytes& body, int32_t now) {
@@ -240,6 +269,8 @@ std::vector<Message> onMessage(GameSession& session, int32_t id, const Bytes& bo
       return buy(session, *role, body, now);
     case MsgKey::MsgId_Shop_ResetSecretShop:
       return refresh(session, *role, body, now);
+    case MsgKey::MsgId_Shop_BuyByShop:
+      return exchange(session, *role, body);
     case MsgKey::MsgId_Gift_Buy:
       return buyPack(session, *role, body, now);
     case MsgKey::MsgId_Gift_Sales: {

@@ -44,10 +44,8 @@ std::string SecretShopItem::confirmText(const SecretShopInfo& slot, int kind) {
 void SecretShopItem::initialize() {
   content_ = std::make_shared<platform::Sprite>();
   addChild(content_);
-  if (auto bg = ComponentsFactory::createCommonInstance9Img("shop.slotBg", CELL_W, CELL_H)) {
-    bg->setTouchable(false);
-    content_->addChild(bg);
-  }
+  // The ground takes the touches of the cell's blank parts.
+  if (auto bg = ComponentsFactory::createCommonInstance9Img("shop.slotBg", CELL_W, CELL_H)) content_->addChild(bg);
   icon_ = std::make_shared<GoodsItem>(GoodsItem::SMALL_GRID);
   icon_->setPosition(14, 20);
   content_->addChild(icon_);

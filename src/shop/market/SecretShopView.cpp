@@ -16,6 +16,7 @@
 #include "shell/events/GameDispatcher.h"
 #include "shell/screens/CtrlRegistry.h"
 #include "shop/data/ShopPartManager.h"
+#include "shop/market/BadgeShopView.h"
 #include "shop/market/SecretShopCtrl.h"
 #include "shop/market/SecretShopItem.h"
 #include "tables/csv/CsvManager.h"
@@ -31,7 +32,7 @@ namespace log = platform::log;
 
 namespace {
 constexpr double kCellGapX = 20, kCellGapY = 12;
-constexpr double kFadeOut = 0.2, kFadeIn = 0.5;
+constexpr double kFadeOut = 0.2, kFadeIn = 0.5, kHalf = 0.5;
 
 const Player* player() {
   return platform::Singleton<PlayerCtrl>::exists() ? &PlayerCtrl::getInstance().playerData : nullptr;
@@ -210,25 +211,42 @@ void SecretShopView::refresh(int kind) {
 }
 
 void SecretShopView::updataTabChange(int index) {
-  if (index != 1 && index != 2) return;
-  // Another view's purchase list hosts itself here once it lands; until then the secret shop stays.
-  log::info("shop: the view of tab {} is not offered; the secret shop stays", index);
+  if (index == 2) {
+    auto badges = std::make_shared<BadgeShopView>();
+    hostedList = badges->shopListBadge;
+    hosted_ = badges;
+    tab_ = 2;
+    swapContent(badges);
+    return;
+  }
+  // The diamond shop hosts itself here once it lands; until then the secret shop stays.
+  if (index == 1) log::info("shop: the diamond shop is not offered here yet; the secret shop stays");
 }
 
 void SecretShopView::swapContent(platform::DisplayObjectPtr next) {
   if (!content_) return;
-  if (fade_) platform::Juggler::main().remove(fade_.get());
-  content_->removeChildren(0, -1, false);
-  content_->addChild(next);
-  content_->setAlpha(1 - kFadeOut * 2.5);
-  fade_ = std::make_shared<platform::Tween>(content_, kFadeIn, platform::Ease::EaseOut);
-  fade_->fadeTo(1);
-  platform::Juggler::main().add(fade_);
+  auto& juggler = platform::Juggler::main();
+  if (fade_) juggler.remove(fade_.get());
+  auto fadeIn = [this, next] {
+    content_->removeChildren(0, -1, false);
+    content_->addChild(next);
+    fade_ = std::make_shared<platform::Tween>(content_, kFadeIn, platform::Ease::EaseOut);
+    fade_->fadeTo(1);
+    platform::Juggler::main().add(fade_);
+  };
+  if (content_->numChildren() == 0) {
+    content_->setAlpha(kHalf);
+    fadeIn();
+    return;
+  }
+  fade_ = std::make_shared<platform::Tween>(content_, kFadeOut, platform::Ease::EaseOut);
+  fade_->fadeTo(kHalf);
+  fade_->onComplete = fadeIn;
+  juggler.add(fade_);
 }
 
 double SecretShopView::getLogV() const {
-  if (grid_ && grid_->dataProvider() && grid_->dataProvider()->length() > 0 && tab_ == 0)
-    return grid_->verticalScrollPosition();
+  if (grid_ && grid_->dataProvider() && grid_->dataProvider()->length() > 0) return grid_->verticalScrollPosition();
   if (auto l = hostedList.lock(); l && l->dataProvider() && l->dataProvider()->length() > 0)
     return l->verticalScrollPosition();
   return 0;

@@ -1,6 +1,7 @@
 #include "shop/market/ShopMainScreen.h"
 
 #include "platform/tween/Juggler.h"
+#include "shop/market/BadgeShopView.h"
 #include "shop/market/PendingMailPrompt.h"
 #include "shop/market/SecretShopCtrl.h"
 #include "shop/market/SecretShopView.h"
@@ -36,7 +37,10 @@ void ShopMainScreen::onBack() {
 
 bool ShopMainScreen::viewOnStage() const { return view_ && view_->stage() != nullptr; }
 
-bool ShopMainScreen::getBadgeShopShown() { return viewOnStage() && view_->shownTab() == 2 && view_->hosted(); }
+bool ShopMainScreen::getBadgeShopShown() {
+  return viewOnStage() && view_->shownTab() == 2 && view_->hosted() && view_->hosted()->stage() &&
+         view_->hosted()->visible();
+}
 
 GuideTarget ShopMainScreen::getBadgeTabBtn() {
   if (!viewOnStage()) return std::nullopt;
@@ -47,13 +51,8 @@ GuideTarget ShopMainScreen::getBadgeTabBtn() {
 
 GuideTarget ShopMainScreen::getBadgeFirstBuyBtn() {
   if (!viewOnStage()) return std::nullopt;
-  auto list = view_->hostedList.lock();
-  platform::DisplayObjectPtr cell;
-  if (list && getBadgeShopShown()) {
-    list->setVerticalScrollPosition(0);
-    cell = list->itemRendererAt(0);
-  }
-  return std::make_pair(cell, shared_from_this());
+  auto badges = std::dynamic_pointer_cast<BadgeShopView>(view_->hosted());
+  return std::make_pair(badges ? badges->getBadgeFirstBuyBtn() : nullptr, shared_from_this());
 }
 
 void ShopMainScreen::dispose() {
