@@ -3,6 +3,7 @@
 #include "platform/tween/Juggler.h"
 #include "shop/data/ShopPartManager.h"
 #include "shop/market/SecretShopCtrl.h"
+#include "shop/market/ShopCell.h"
 #include "tables/text/KeyWord.h"
 #include "uikit/alert/Alert.h"
 #include "uikit/controls/ComponentsFactory.h"
@@ -12,7 +13,6 @@
 namespace game {
 
 namespace {
-constexpr double kBlinkSeconds = 0.5;
 constexpr double kPressScale = 0.95, kPressShift = 5;
 
 int32_t column(const SecretShopInfo& s, const char* name) { return s.pCsv ? s.pCsv->getInt32(name) : 0; }
@@ -42,26 +42,15 @@ std::string SecretShopItem::confirmText(const SecretShopInfo& slot, int kind) {
 }
 
 void SecretShopItem::initialize() {
-  content_ = std::make_shared<platform::Sprite>();
-  addChild(content_);
-  // The ground takes the touches of the cell's blank parts.
-  if (auto bg = ComponentsFactory::createCommonInstance9Img("shop.slotBg", CELL_W, CELL_H)) content_->addChild(bg);
-  icon_ = std::make_shared<GoodsItem>(GoodsItem::SMALL_GRID);
-  icon_->setPosition(14, 20);
-  content_->addChild(icon_);
-  name_ = std::make_shared<MyLabel>("", 124, 0xFFFFFF, "left", 26, 18);
-  name_->setPosition(122, 16);
-  content_->addChild(name_);
-  type_ = std::make_shared<MyLabel>("", 124, 0xCCCCCC, "left", 24, 16);
-  type_->setPosition(122, 44);
-  content_->addChild(type_);
+  auto parts = ShopCell::build(*this, CELL_W, CELL_H, "点击进行购买", 0xCCCCCC);
+  content_ = parts.content;
+  icon_ = parts.icon;
+  name_ = parts.name;
+  type_ = parts.second;
+  prompt_ = parts.prompt;
   price_ = std::make_shared<MyLabel>("", 110, 0xFFE070, "left", 26, 18);
   price_->setPosition(154, 74);
   content_->addChild(price_);
-  prompt_ = std::make_shared<MyLabel>("点击进行购买", CELL_W, 0x66FF66, "center", 26, 16);
-  prompt_->setPosition(0, 114);
-  prompt_->setTouchable(false);
-  content_->addChild(prompt_);
 }
 
 void SecretShopItem::commitData() {
@@ -93,10 +82,7 @@ void SecretShopItem::commitData() {
 }
 
 void SecretShopItem::startBlink() {
-  if (blink_ || !prompt_) return;
-  blink_ = std::make_shared<platform::Tween>(prompt_, kBlinkSeconds, platform::Ease::EaseInOut);
-  blink_->fadeTo(0).setReverse(true).setRepeatCount(0);
-  platform::Juggler::main().add(blink_);
+  if (!blink_ && prompt_) blink_ = ShopCell::blink(prompt_);
 }
 
 void SecretShopItem::stopBlink() {

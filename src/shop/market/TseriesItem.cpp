@@ -7,6 +7,7 @@
 #include "session/records/PlayerCtrl.h"
 #include "shop/data/ShopPartManager.h"
 #include "shop/market/BadgeShopCtrl.h"
+#include "shop/market/ShopCell.h"
 #include "tables/text/KeyWord.h"
 #include "town/guide/GuideCtrl.h"
 #include "town/guide/GuideInfo.h"
@@ -52,31 +53,18 @@ std::string TseriesItem::levelText(int32_t levelLimit, int32_t level) {
 }
 
 void TseriesItem::initialize() {
-  content_ = std::make_shared<platform::Sprite>();
-  addChild(content_);
-  // The ground takes the touches of the cell's blank parts.
-  if (auto bg = ComponentsFactory::createCommonInstance9Img("shop.slotBg", CELL_W, CELL_H)) content_->addChild(bg);
-  icon_ = std::make_shared<GoodsItem>(GoodsItem::SMALL_GRID);
-  icon_->setPosition(14, 20);
-  content_->addChild(icon_);
-  name_ = std::make_shared<MyLabel>("", 124, 0xFFFFFF, "left", 26, 18);
-  name_->setPosition(122, 16);
-  content_->addChild(name_);
-  level_ = std::make_shared<MyLabel>("", 124, 0xFFFFFF, "left", 24, 16);
-  level_->setPosition(122, 44);
-  content_->addChild(level_);
+  auto parts = ShopCell::build(*this, CELL_W, CELL_H, "点击进行兑换", 0xFFFFFF);
+  content_ = parts.content;
+  icon_ = parts.icon;
+  name_ = parts.name;
+  level_ = parts.second;
+  prompt_ = parts.prompt;
   cost_ = std::make_shared<GoodsItem>(GoodsItem::SMALL_GRID);
   cost_->setScale(0.4);
   cost_->setPosition(122, 70);
   cost_->setTouchable(false);
   content_->addChild(cost_);
-  prompt_ = std::make_shared<MyLabel>("点击进行兑换", CELL_W, 0x66FF66, "center", 26, 16);
-  prompt_->setPosition(0, 114);
-  prompt_->setTouchable(false);
-  content_->addChild(prompt_);
-  blink_ = std::make_shared<platform::Tween>(prompt_, 0.5, platform::Ease::EaseInOut);
-  blink_->fadeTo(0).setReverse(true).setRepeatCount(0);
-  platform::Juggler::main().add(blink_);
+  blink_ = ShopCell::blink(prompt_);
 }
 
 void TseriesItem::commitData() {
