@@ -22,6 +22,7 @@
 #include "shop/gift/GiftWiring.h"
 #include "shop/gift/LimitationModel.h"
 #include "shop/gift/ProtocalActiviData.h"
+#include "shop/market/MarketWiring.h"
 #include "shop/pay/PayCtrl.h"
 #include "social/SocialHooks.h"
 #include "town/TownHooks.h"
@@ -35,6 +36,7 @@ void ShopWiring::install() {
   installFirstPay();
   installTownQueries();
   GiftWiring::install();
+  MarketWiring::install();
 }
 
 void ShopWiring::installModels() {

@@ -2431,3 +2431,68 @@ TEST_F(DevServerConformance, TheGiftClaimsAreAnswered) {
 
 }  // namespace
 }  // namespace devservertest
+
+namespace devservertest {
+namespace {
+
+// The secret shop and the gift packs as a veteran meets them: the list, a slot bought once, refreshes for stones
+// (the senior one refused below the recharge threshold), sales counts, a pack bought into a mail to be opened,
+// a badge exchange.
+TEST_F(DevServerConformance, TheShopsRequestsAreAnswered) {
+  const auto account = std::make_optional(enterAs("vetshop", "老掌柜"));
+  ASSERT_FALSE(HasFailure());
+  const auto vet = [&] { return *accounts.role(account->userId); };
+  const int32_t L = MsgKey::MsgId_Shop_UpdateSecretShop, U = MsgKey::MsgId_Entity_UpdateEntity,
+                B = MsgKey::MsgId_Item_Update;
+  std::vector<int32_t> rows;
+  auto list = [&](const Message& m, int kind, std::vector<int> bought) {
+    game::Order o(m.payload);
+    EXPECT_GT(o.readInt(), 0) << "ms until the renewal";
+    EXPECT_EQ(o.readByte(), kind);
+    rows.clear();
+    for (int i = 0; i < 9; ++i) rows.push_back(o.readInt());
+    std::vector<int> flags;
+    for (int i = 0; i < 9; ++i) flags.push_back(o.readByte());
+    EXPECT_EQ(flags, bought);
+  };
+  const std::vector<int> none(9, 0);
+  std::vector<int> second = none;
+  second[1] = 1;
+  const int32_t money = vet().money;
+  walk({{"the list", MsgKey::MsgId_Shop_RequestSecretShop, {}, {L}, [&](const auto& out) { list(out[0], 0, none); }}});
+  ASSERT_EQ(rows[1], 2);
+  walk({
+      {"a slot bought", MsgKey::MsgId_Shop_BuyBySecretShop, Body().i32(2).i32(1).i8(0).bytes(), {B, U, L},
+       [&](const auto& out) {
+         list(out[2], 0, second);
+         EXPECT_EQ(vet().money, money - 70);
+       }},
+      {"bought twice", MsgKey::MsgId_Shop_BuyBySecretShop, Body().i32(2).i32(1).i8(0).bytes(), {L},
+       [&](const auto& out) { list(out[0], 0, second); }},
+      {"a senior refresh below the threshold", MsgKey::MsgId_Shop_ResetSecretShop, Body().i32(1).i8(1).bytes(), {L},
+       [&](const auto& out) { list(out[0], 0, second); }},
+      {"a refresh for a stone", MsgKey::MsgId_Shop_ResetSecretShop, Body().i32(1).i8(0).bytes(), {B, L},
+       [&](const auto& out) { list(out[1], 0, none); }},
+      {"the sales counts", MsgKey::MsgId_Gift_Sales, {}, {MsgKey::MsgId_Gift_Sales},
+       [](const auto& out) { EXPECT_GT(i32Of(out[0]), 0); }},
+      {"a pack", MsgKey::MsgId_Gift_Buy, Body().i32(1301).bytes(), {U, MsgKey::MsgId_Gift_Update,
+                                                                   MsgKey::MsgId_Mail_RecvSys},
+       [&](const auto& out) {
+         EXPECT_EQ(out[1].payload, Body().i32(1).i32(1301).i8(1).bytes());
+         EXPECT_TRUE(vet().mailbox.back().needOpen);
+       }},
+  });
+  walk({{"a white card for five badges", MsgKey::MsgId_Shop_BuyByShop, Body().i32(4).bytes(),
+         {B, MsgKey::MsgId_Card_UpdateCards, MsgKey::MsgId_Card_UpdateOwnCards}, {}},
+        {"an exchange without the badges", MsgKey::MsgId_Shop_BuyByShop, Body().i32(9999).bytes(), {B}, {}}});
+  int32_t stones = 0, white = 0;
+  for (const auto& [id, n] : vet().items) {
+    if (id == 20801) stones = n;
+    if (id == 10021) white = n;
+  }
+  EXPECT_EQ(stones, 2);
+  EXPECT_EQ(white, 25);
+}
+
+}  // namespace
+}  // namespace devservertest

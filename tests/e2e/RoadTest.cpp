@@ -2006,3 +2006,33 @@ TEST_F(Road, ANewRoleOpensAndClaimsTheGiftScreens) {
 
 }  // namespace
 }  // namespace e2e
+
+namespace e2e {
+namespace {
+
+// The shops of a veteran from the town's shop building: the secret shop (screenshot), a slot bought, the list
+// refreshed until the stones run out, the detour to quick-buy (screenshot) whose pack is bought and, on leaving,
+// its mail claimed (409 in the log); the badge exchange gives a card (screenshot).
+TEST_F(Road, AVeteranBuysInTheSecretShopAndThroughQuickBuy) {
+  auto extra = kNoTutorial;
+  extra.push_back("--log");
+  auto servers = startDevServers(false, extra);
+  ASSERT_TRUE(servers);
+  auto r = runClient("shops.txt");
+  EXPECT_EQ(r.exitCode, 0) << r.out << r.err;
+  for (const char* screen : {"SHOP_SCREEN", "SHORTCUTBUY_SCREEN"})
+    EXPECT_TRUE(hasLine(r.out, std::string("screen ") + screen)) << r.out;
+  const std::string log = servers->stop(kServerStartMs).err;
+  EXPECT_EQ(log.find("has no answer here"), std::string::npos) << "every request answered\n" << log;
+  EXPECT_EQ(receivedCount(log, "242"), 1u) << log;
+  EXPECT_EQ(receivedCount(log, "243"), 3u) << "the fourth refresh detoured\n" << log;
+  EXPECT_EQ(receivedCount(log, "522"), 1u) << log;
+  EXPECT_GE(receivedCount(log, "409"), 1u) << "the pack's mail claimed\n" << log;
+  EXPECT_GT(distinctColours(artefacts / "shop_secret.png", 60, 150, 790, 310), 60u) << "the slots";
+  EXPECT_GT(distinctColours(artefacts / "shop_quickbuy.png", 100, 170, 760, 260), 40u) << "the packs";
+  EXPECT_EQ(receivedCount(log, "245"), 1u) << "the badge exchange\n" << log;
+  EXPECT_GT(distinctColours(artefacts / "shop_badge.png", 60, 150, 790, 310), 60u) << "the exchanges";
+}
+
+}  // namespace
+}  // namespace e2e

@@ -23,6 +23,7 @@
 #include "devserver/MailWorld.h"
 #include "devserver/FullWarWorld.h"
 #include "devserver/WorldBossWorld.h"
+#include "devserver/MarketWorld.h"
 #include "devserver/ShopWorld.h"
 #include "platform/codec/Hash.h"
 #include "session/net/MsgKey.h"
@@ -276,6 +277,13 @@ std::vector<Message> GameSession::onMessage(int32_t id, const Bytes& body) {
     case MsgKey::MsgId_PresentCard_Get:
     case MsgKey::MsgId_ActiveCode_Active:
       return inGame_ ? giftworld::onMessage(*this, id, body, now()) : std::vector<Message>{};
+    case MsgKey::MsgId_Shop_RequestSecretShop:
+    case MsgKey::MsgId_Shop_BuyBySecretShop:
+    case MsgKey::MsgId_Shop_ResetSecretShop:
+    case MsgKey::MsgId_Gift_Sales:
+    case MsgKey::MsgId_Gift_Buy:
+    case MsgKey::MsgId_Shop_BuyByShop:
+      return inGame_ ? marketworld::onMessage(*this, id, body, now()) : std::vector<Message>{};
     case MsgKey::MsgId_Gateway_DisconnectReply:
       return {};
     default:

@@ -231,6 +231,10 @@ void veteran(Role& role, const std::function<int32_t()>& nextGuid) {
   // Card skills: magic stones for buff re-rolls, the skill books of breakthroughs.
   role.items.emplace_back(10026, 5);
   for (int32_t book = 20502; book <= 20505; ++book) role.items.emplace_back(book, 20);
+
+  // The shops: refresh stones for the secret shop, badges for the badge exchange.
+  role.items.emplace_back(20801, 3);
+  for (int32_t badge = 10021; badge <= 10024; ++badge) role.items.emplace_back(badge, 30);
 }
 
 bool isSkillVeteran(const std::string& accountName) { return accountName.rfind(kSkillVeteranPrefix, 0) == 0; }

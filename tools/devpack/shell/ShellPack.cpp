@@ -27,6 +27,7 @@ const char* kScreensPos = R"(<?xml version="1.0" encoding="UTF-8"?>
     <Item name="backBtn" x="7" y="6"/>
     <Item name="tabBar" x="60" y="118" width="600" height="50"/>
     <Item name="tabBar2" x="60" y="2 "width="600" height="50"/>
+    <Item name="horizontalTopTab" x="60" y="96" width="600" height="50"/>
   </Screen>
   <Screen name="list_pos_info">
     <Item name="cardList" x="50" y="170" width="860" height="420"/>

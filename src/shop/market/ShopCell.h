@@ -1,0 +1,27 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "platform/display/Sprite.h"
+#include "platform/tween/Tween.h"
+#include "uikit/icons/GoodsItem.h"
+#include "uikit/widgets/MyLabel.h"
+
+namespace game {
+
+// The parts the secret shop's and the badge exchange's cells share: a ground, the goods icon, the name and a
+// second line beside it, and the prompt under them.
+struct ShopCell {
+  std::shared_ptr<platform::Sprite> content;
+  GoodsItemPtr icon;
+  std::shared_ptr<MyLabel> name, second, prompt;
+
+  // Builds the parts into the cell.
+  static ShopCell build(platform::Sprite& cell, double w, double h, const std::string& promptText,
+                        uint32_t secondColor);
+  // The prompt's endless fade out and back, started on the main juggler.
+  static std::shared_ptr<platform::Tween> blink(const std::shared_ptr<MyLabel>& prompt);
+};
+
+}  // namespace game
