@@ -15,12 +15,9 @@
 #include "session/protocal/ProtocalRandInfo.h"
 #include "session/protocal/pending/PendingProtocal.h"
 #include "session/protocal/pending/ProtocalBlackMarket.h"
-#include "session/protocal/pending/ProtocalBlessTrees.h"
 #include "session/protocal/pending/ProtocalBurnBossInfo.h"
 #include "session/protocal/pending/ProtocalChatInfo.h"
 #include "session/protocal/pending/ProtocalGiveCard.h"
-#include "session/protocal/pending/ProtocalGoldenEggInfo.h"
-#include "session/protocal/pending/ProtocalLuckyEggInfo.h"
 
 namespace game {
 
@@ -126,6 +123,17 @@ struct PendingAchieve : PendingProtocal {
   PendingAchieve() : PendingProtocal("ProtocalAchieveInfo", {116, 262, 263, 264, 265, 267, 268, 269, 270}) {}
 };
 
+// The egg lottery, the gold-tree prayer and the capsule machines until their subsystem installs its classes.
+struct PendingGoldenEgg : PendingProtocal {
+  PendingGoldenEgg() : PendingProtocal("ProtocalGoldenEggInfo", {701, 702, 703}) {}
+};
+struct PendingBlessTrees : PendingProtocal {
+  PendingBlessTrees() : PendingProtocal("ProtocalBlessTrees", {253}) {}
+};
+struct PendingLuckyEgg : PendingProtocal {
+  PendingLuckyEgg() : PendingProtocal("ProtocalLuckyEggInfo", {1041, 1042, 1043, 1044, 1045, 1046}) {}
+};
+
 }  // namespace
 
 bool SMsgNo::install(std::string_view slot, IProtocal& handler) {
@@ -169,15 +177,15 @@ SMsgNo::SMsgNo() {
   slot("ProtocalActiviData", platform::Singleton<PendingActiviData>::getInstance());
   slot("ProtocalCreateRoleInfo", ProtocalCreateRoleInfo::getInstance());
   slot("ProtocalEquipmentSystem", platform::Singleton<PendingEquipment>::getInstance());
-  slot("ProtocalGoldenEggInfo", ProtocalGoldenEggInfo::getInstance());
-  slot("ProtocalBlessTrees", ProtocalBlessTrees::getInstance());
+  slot("ProtocalGoldenEggInfo", platform::Singleton<PendingGoldenEgg>::getInstance());
+  slot("ProtocalBlessTrees", platform::Singleton<PendingBlessTrees>::getInstance());
   slot("ProtocalGiveCard", ProtocalGiveCard::getInstance());
   slot("ProtocalGoddessSystem", platform::Singleton<PendingGoddess>::getInstance());
   slot("ProtocalBlackMarket", ProtocalBlackMarket::getInstance());
   slot("ProtocalQualifyInfo", platform::Singleton<PendingQualify>::getInstance());
   slot("ProtocalChatInfo", ProtocalChatInfo::getInstance());
   slot("ProtocalBurnBossInfo", ProtocalBurnBossInfo::getInstance());
-  slot("ProtocalLuckyEggInfo", ProtocalLuckyEggInfo::getInstance());
+  slot("ProtocalLuckyEggInfo", platform::Singleton<PendingLuckyEgg>::getInstance());
   for (const auto& [name, handler] : installed)
     platform::log::error("no dispatch slot named {}; its handler class is unused", name);
 }

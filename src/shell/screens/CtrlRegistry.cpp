@@ -74,6 +74,7 @@ const std::map<std::string, std::string>& screens() {
       {"WorldBossEntranceCtrl", S::WORLDBOSS_ENTRANCE},
       {"HelpBattleFctrl", S::HELPLIST_SCREEN},
       {"ActiviCtrl", S::GAME_TALENT_SCREEN},
+      {"TurnEggCtrl", S::TURNEGG_SCREEN},
   };
   return ids;
 }
