@@ -92,7 +92,8 @@ void GoldenEggView::configUI() {
 void GoldenEggView::buildColumn(int32_t kind, double x) {
   Column& c = columns_[kind == 0 ? 0 : 1];
   const bool gold = kind == GoldenEggModel::GOLDENEGG_STYPE;
-  if (auto bg = ComponentsFactory::createCommonInstanceImg(gold ? "goldeggGoldBg" : "goldeggPurpleBg", x + 50, 110))
+  if (auto bg =
+          ComponentsFactory::createCommonInstanceImg(gold ? "goldeggGoldBg" : "goldeggPurpleBg", gold ? 40 : 620, 110))
     addChild(bg);
   if (auto plate = ComponentsFactory::createCommonInstanceImg("titleBg", x + 90, 120)) addChild(plate);
   if (auto title =
