@@ -100,14 +100,14 @@ void TurnEggView::configUI() {
     draws_[k] = ComponentsFactory::createButton("default_btn_skin", "down_btn_skin", "down_btn_skin",
                                                 "扭" + std::to_string(draws(k)) + "次",
                                                 [this, k](platform::Event&) { turnEggHandel(k); });
-    draws_[k]->setPosition(300 + 130.0 * k, 540);
+    draws_[k]->setPosition(290 + 160.0 * k, 540);
     addChild(draws_[k]);
     auto cost = std::make_shared<MyLabel>(std::to_string(price(k)), 60, 0xFFFFFF, "left", 24, 16);
-    cost->setPosition(330 + 130.0 * k, 585);
+    cost->setPosition(350 + 160.0 * k, 600);
     addChild(cost);
   }
   count_ = std::make_shared<MyLabel>("", 240, 0xFFFF00, "left", 30, 18);
-  count_->setPosition(340, 100);
+  count_->setPosition(380, 512);
   addChild(count_);
   hammers_ = std::make_shared<MyLabel>("", 100, 0xFFFFFF, "left", 30, 18);
   hammers_->setPosition(620, 100);
