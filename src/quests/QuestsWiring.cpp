@@ -13,6 +13,7 @@
 #include "quests/activity/ActivityCtrl.h"
 #include "quests/activity/ActivityModel.h"
 #include "quests/activity/ActivityScreen.h"
+#include "quests/lottery/LotteryWiring.h"
 #include "quests/sevenday/SevenDayGiftCtrl.h"
 #include "quests/sevenday/SevenDayGiftView.h"
 #include "session/SessionHooks.h"
@@ -29,6 +30,7 @@ namespace game {
 void QuestsWiring::install() {
   installQuests();
   installActivities();
+  LotteryWiring::install();
 }
 
 void QuestsWiring::installQuests() {

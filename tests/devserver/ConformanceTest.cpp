@@ -2496,3 +2496,117 @@ TEST_F(DevServerConformance, TheShopsRequestsAreAnswered) {
 
 }  // namespace
 }  // namespace devservertest
+
+#include "devserver/LotteryWorld.h"
+
+namespace devservertest {
+namespace {
+
+// The lotteries and the gold tree as a level-20 role meets them: seven hammers of each kind, lucky lists of the
+// cast, smashes in both prize forms with the bag after them, a refused ten-hammer smash, the tutorial's smash
+// taken quietly, prayers with the count and the means before the result, capsule state and draws.
+TEST_F(DevServerConformance, TheLotteryRequestsAreAnswered) {
+  accounts.setNewRoleLevel(20);
+  session = std::make_unique<devserver::GameSession>(accounts, pack, log, 5, [] { return 1700000000; });
+  ASSERT_EQ(ids(send(MsgKey::MsgId_Login_Login, loginBody("100078"))),
+            std::vector<int32_t>{MsgKey::MsgId_Login_SwitchState});
+  send(MsgKey::MsgId_Login_CreateActor, createBody("砸蛋达人"));
+  auto hammersOf = [&](int32_t item) {
+    const auto r = session->role();
+    for (const auto& [id, n] : r->items)
+      if (id == item) return n;
+    return 0;
+  };
+  EXPECT_EQ(hammersOf(devserver::lotteryworld::kHammer), 7);
+  EXPECT_EQ(hammersOf(devserver::lotteryworld::kCapsuleHammer), 7);
+  const int32_t bag = MsgKey::MsgId_Item_Update;
+  walk({
+      {"the golden lists",
+       MsgKey::MsgId_Lottery_OpenHammer,
+       Body().i8(0).bytes(),
+       {MsgKey::MsgId_Lottery_OpenHammer},
+       [](const std::vector<Message>& out) {
+         game::Order o(out[0].payload);
+         EXPECT_EQ(o.readByte(), 0);
+         const int32_t n = o.readInt();
+         EXPECT_GT(n, 0);
+         for (int32_t i = 0; i < n; ++i) {
+           EXPECT_FALSE(o.readUTF().empty());
+           EXPECT_GE(o.readInt(), 1000);
+           o.readInt();
+         }
+         EXPECT_EQ(o.readInt(), 0) << "no winnings yet";
+         EXPECT_EQ(o.bytesAvailable(), 0u);
+       }},
+      {"the colour lists",
+       MsgKey::MsgId_Lottery_OpenHammer,
+       Body().i8(1).bytes(),
+       {MsgKey::MsgId_Lottery_OpenHammer},
+       [](const std::vector<Message>& out) { EXPECT_EQ(out[0].payload[0], 1); }},
+      {"one hammer",
+       MsgKey::MsgId_Lottery_UseHammer,
+       Body().i8(0).i8(0).bytes(),
+       {MsgKey::MsgId_Lottery_UseHammer, bag},
+       [](const std::vector<Message>& out) {
+         ASSERT_EQ(out[0].payload.size(), 2u + 4u + 12u) << "kind, form 0, a count and three ids";
+         EXPECT_EQ(out[0].payload[1], 0);
+       }},
+      {"five hammers",
+       MsgKey::MsgId_Lottery_UseHammer,
+       Body().i8(1).i8(1).bytes(),
+       {MsgKey::MsgId_Lottery_UseHammer, bag},
+       [](const std::vector<Message>& out) {
+         game::Order o(out[0].payload);
+         EXPECT_EQ(o.readByte(), 1);
+         EXPECT_EQ(o.readByte(), 1);
+         EXPECT_EQ(o.readInt(), 5);
+         EXPECT_EQ(o.bytesAvailable(), 20u);
+       }},
+      {"ten with one left",
+       MsgKey::MsgId_Lottery_UseHammer,
+       Body().i8(0).i8(2).bytes(),
+       {MsgKey::MsgId_Lottery_UseHammer, bag},
+       [](const std::vector<Message>& out) { EXPECT_EQ(out[0].payload[1], 3) << "a form of no prize"; }},
+      {"the tutorial's smash", MsgKey::MsgId_Guide_GetStaminaByHammer, Body().i8(0).i8(0).bytes(), {}, {}},
+      {"a free prayer",
+       MsgKey::MsgId_GoldTree_Pray,
+       Bytes{},
+       {MsgKey::MsgId_Entity_UpdateEntity, MsgKey::MsgId_GoldTree_Pray},
+       [](const std::vector<Message>& out) {
+         game::Order o(out[1].payload);
+         EXPECT_EQ(o.readByte(), 1);
+         EXPECT_EQ(o.readInt(), 20 * 100 + 5000);
+         EXPECT_EQ(o.readInt(), 1);
+       }},
+      {"the second",
+       MsgKey::MsgId_GoldTree_Pray,
+       Bytes{},
+       {MsgKey::MsgId_Entity_UpdateEntity, MsgKey::MsgId_GoldTree_Pray},
+       {}},
+      {"the third, a double",
+       MsgKey::MsgId_GoldTree_Pray,
+       Bytes{},
+       {MsgKey::MsgId_Entity_UpdateEntity, MsgKey::MsgId_GoldTree_Pray},
+       [](const std::vector<Message>& out) { EXPECT_EQ(out[1].payload[0], 2); }},
+      {"the capsule state", MsgKey::MsgId_Lottery_OpenEgg, Bytes{}, {MsgKey::MsgId_Lottery_OpenEgg}, {}},
+      {"five capsules",
+       MsgKey::MsgId_Lottery_UseLuckyEgg,
+       Body().i8(1).i8(1).bytes(),
+       {MsgKey::MsgId_Lottery_UseLuckyEgg, MsgKey::MsgId_Lottery_CurCount, bag},
+       [](const std::vector<Message>& out) {
+         game::Order o(out[0].payload);
+         o.readByte();
+         o.readByte();
+         EXPECT_EQ(o.readInt(), 5);
+       }},
+      {"ten with two left",
+       MsgKey::MsgId_Lottery_UseLuckyEgg,
+       Body().i8(1).i8(2).bytes(),
+       {MsgKey::MsgId_Lottery_UseLuckyEgg, bag},
+       [](const std::vector<Message>& out) { EXPECT_EQ(out[0].payload.size(), 6u) << "no prize"; }},
+  });
+  EXPECT_EQ(hammersOf(devserver::lotteryworld::kHammer), 1);
+}
+
+}  // namespace
+}  // namespace devservertest

@@ -2036,3 +2036,30 @@ TEST_F(Road, AVeteranBuysInTheSecretShopAndThroughQuickBuy) {
 
 }  // namespace
 }  // namespace e2e
+
+namespace e2e {
+namespace {
+
+// The lotteries of a level-20 role: the golden-egg building, one smash and its prize, the shortage dialog of a
+// ten-hammer smash; the top bar's gold tree and one free prayer that moves the blessing bar.
+TEST_F(Road, ALevelTwentyRoleSmashesAGoldenEggAndPraysAtTheGoldTree) {
+  auto extra = kNoTutorial;
+  extra.insert(extra.end(), {"--role-level", "20", "--log"});
+  auto servers = startDevServers(false, extra);
+  ASSERT_TRUE(servers);
+  auto r = runClient("lotteries.txt");
+  EXPECT_EQ(r.exitCode, 0) << r.out << r.err;
+  for (const char* id : {"GOLDENEGG_SCREEN", "BLESSTREES_SCREEN"})
+    EXPECT_TRUE(hasLine(r.out, std::string("screen ") + id)) << id << "\n" << r.out;
+  const std::string log = servers->stop(kServerStartMs).err;
+  EXPECT_EQ(receivedCount(log, "703"), 1u) << "the ten-hammer smash is never sent\n" << log;
+  EXPECT_EQ(receivedCount(log, "253"), 1u) << log;
+  EXPECT_GE(receivedCount(log, "701"), 2u) << log;
+  EXPECT_EQ(log.find("has no answer here"), std::string::npos) << "every request answered\n" << log;
+  EXPECT_GT(distinctColours(artefacts / "egg_main.png", 100, 120, 760, 440), 20u) << "the three columns";
+  EXPECT_GT(distinctColours(artefacts / "egg_prize.png", 380, 200, 300, 200), 5u) << "the egg and its prize";
+  EXPECT_GT(distinctColours(artefacts / "gold_tree.png", 220, 110, 600, 420), 20u) << "the tree, bar and strip";
+}
+
+}  // namespace
+}  // namespace e2e

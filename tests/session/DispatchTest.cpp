@@ -8,8 +8,6 @@
 #include "session/net/MsgKey.h"
 #include "session/net/SMsgNo.h"
 #include "session/protocal/ProtocalLoginState.h"
-#include "session/protocal/pending/ProtocalBlessTrees.h"
-#include "session/protocal/pending/ProtocalLuckyEggInfo.h"
 
 namespace game {
 namespace {
@@ -52,7 +50,7 @@ TEST_F(Dispatch, FirstMessageBuildsTheTableOfEveryHandlerClass) {
   GameController::getInstance().dispatchMessageData(o);
   EXPECT_TRUE(SMsgNo::built());
   EXPECT_EQ(SMsgNo::size(), 215u);
-  EXPECT_TRUE(platform::Singleton<ProtocalLuckyEggInfo>::exists());
+  EXPECT_TRUE(SMsgNo::getMsg(1046) != nullptr);
   EXPECT_TRUE(platform::Singleton<ProtocalLoginState>::exists());
   // Every handled id is a named id.
   for (int32_t id = 0; id <= 1100; ++id) {
@@ -67,7 +65,7 @@ TEST_F(Dispatch, IdsReachTheirClassOrAreLoggedAndDropped) {
   auto& gc = GameController::getInstance();
   Order blessing = message(253);
   gc.dispatchMessageData(blessing);
-  EXPECT_EQ(ProtocalBlessTrees::getInstance().received(253), 1u);
+  EXPECT_EQ(logs.count("协议253未处理"), 0u);  // a handler class holds it
   Order unknown = message(2);
   gc.dispatchMessageData(unknown);
   EXPECT_EQ(logs.count("协议2未处理"), 1u);

@@ -50,6 +50,8 @@ bool writeShopFiles(const std::filesystem::path& root);
 bool writeFriendFiles(const std::filesystem::path& root);
 // The quests' pictures and the quest list's layout entry.
 bool writeQuestsFiles(const std::filesystem::path& root);
+// The lotteries' and the gold tree's layout; called by writeQuestsFiles.
+bool writeLotteryFiles(const std::filesystem::path& root);
 
 // The test tool's module sheet and module entry, the previewer's reference folder and sheet (after the shell's).
 bool writeDevtoolsFiles(const std::filesystem::path& root);

@@ -17,6 +17,7 @@
 #include "devserver/GrowthWorld.h"
 #include "devserver/ItemWorld.h"
 #include "devserver/QualifyWorld.h"
+#include "devserver/LotteryWorld.h"
 #include "devserver/QuestWorld.h"
 #include "devserver/RankWorld.h"
 #include "devserver/ChatWorld.h"
@@ -284,6 +285,13 @@ std::vector<Message> GameSession::onMessage(int32_t id, const Bytes& body) {
     case MsgKey::MsgId_Gift_Buy:
     case MsgKey::MsgId_Shop_BuyByShop:
       return inGame_ ? marketworld::onMessage(*this, id, body, now()) : std::vector<Message>{};
+    case MsgKey::MsgId_Lottery_OpenHammer:
+    case MsgKey::MsgId_Lottery_UseHammer:
+    case MsgKey::MsgId_Guide_GetStaminaByHammer:
+    case MsgKey::MsgId_GoldTree_Pray:
+    case MsgKey::MsgId_Lottery_OpenEgg:
+    case MsgKey::MsgId_Lottery_UseLuckyEgg:
+      return inGame_ ? lotteryworld::onMessage(*this, id, body, now()) : std::vector<Message>{};
     case MsgKey::MsgId_Gateway_DisconnectReply:
       return {};
     default:
@@ -499,6 +507,7 @@ std::vector<Message> GameSession::onFinished() {
 std::vector<Message> GameSession::enter(Role role) {
   int32_t t = now();
   goddessworld::grant(role, pack_);
+  lotteryworld::grant(role);
   auto out = script::gameEntry(role, pack_, t, worldOpened_ > 0 ? worldOpened_ : t);
   for (auto& m : rankworld::entry(role)) out.push_back(std::move(m));
   for (auto& m : friendworld::entry()) out.push_back(std::move(m));

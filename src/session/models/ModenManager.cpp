@@ -6,8 +6,6 @@
 #include "platform/core/Log.h"
 #include "platform/core/Singleton.h"
 #include "session/models/ItemPartModen.h"
-#include "session/models/pending/BlessTreesModel.h"
-#include "session/models/pending/GoldenEggModel.h"
 
 namespace game {
 
@@ -57,7 +55,7 @@ GoddessModel& ModenManager::initGoddessModel() { return provided<GoddessModel>("
 AchieveModel& ModenManager::initAchieveModel() { return provided<AchieveModel>("AchieveModel"); }
 ActiviModel& ModenManager::initActiviModel() { return provided<ActiviModel>("ActiviModel"); }
 ActivityModel& ModenManager::initActivityModel() { return provided<ActivityModel>("ActivityModel"); }
-BlessTreesModel& ModenManager::initBlessTreesModel() { return slotOf(blessTreesModel_); }
-GoldenEggModel& ModenManager::initGoldenEggModel() { return slotOf(goldenEggModel_); }
+BlessTreesModel& ModenManager::initBlessTreesModel() { return provided<BlessTreesModel>("BlessTreesModel"); }
+GoldenEggModel& ModenManager::initGoldenEggModel() { return provided<GoldenEggModel>("GoldenEggModel"); }
 
 }  // namespace game

@@ -98,8 +98,6 @@ class ModenManager {
 
   std::map<const void*, Provided> provided_;
   std::unique_ptr<ItemPartModen> itemPartModen_;
-  std::unique_ptr<BlessTreesModel> blessTreesModel_;
-  std::unique_ptr<GoldenEggModel> goldenEggModel_;
 };
 
 }  // namespace game

@@ -15,9 +15,6 @@
 #include "session/protocal/ProtocalRandInfo.h"
 #include "session/protocal/pending/PendingProtocal.h"
 #include "session/protocal/pending/ProtocalBlackMarket.h"
-#include "session/protocal/pending/ProtocalBlessTrees.h"
-#include "session/protocal/pending/ProtocalGoldenEggInfo.h"
-#include "session/protocal/pending/ProtocalLuckyEggInfo.h"
 
 namespace game {
 
@@ -136,6 +133,17 @@ struct PendingBurnBoss : PendingProtocal {
   PendingBurnBoss() : PendingProtocal("ProtocalBurnBossInfo", {801, 802, 803, 804, 805, 806, 807, 808, 809}) {}
 };
 
+// The egg lottery, the gold-tree prayer and the capsule machines until their subsystem installs its classes.
+struct PendingGoldenEgg : PendingProtocal {
+  PendingGoldenEgg() : PendingProtocal("ProtocalGoldenEggInfo", {701, 702, 703}) {}
+};
+struct PendingBlessTrees : PendingProtocal {
+  PendingBlessTrees() : PendingProtocal("ProtocalBlessTrees", {253}) {}
+};
+struct PendingLuckyEgg : PendingProtocal {
+  PendingLuckyEgg() : PendingProtocal("ProtocalLuckyEggInfo", {1041, 1042, 1043, 1044, 1045, 1046}) {}
+};
+
 }  // namespace
 
 bool SMsgNo::install(std::string_view slot, IProtocal& handler) {
@@ -179,15 +187,15 @@ SMsgNo::SMsgNo() {
   slot("ProtocalActiviData", platform::Singleton<PendingActiviData>::getInstance());
   slot("ProtocalCreateRoleInfo", ProtocalCreateRoleInfo::getInstance());
   slot("ProtocalEquipmentSystem", platform::Singleton<PendingEquipment>::getInstance());
-  slot("ProtocalGoldenEggInfo", ProtocalGoldenEggInfo::getInstance());
-  slot("ProtocalBlessTrees", ProtocalBlessTrees::getInstance());
+  slot("ProtocalGoldenEggInfo", platform::Singleton<PendingGoldenEgg>::getInstance());
+  slot("ProtocalBlessTrees", platform::Singleton<PendingBlessTrees>::getInstance());
   slot("ProtocalGiveCard", platform::Singleton<PendingGiveCard>::getInstance());
   slot("ProtocalGoddessSystem", platform::Singleton<PendingGoddess>::getInstance());
   slot("ProtocalBlackMarket", ProtocalBlackMarket::getInstance());
   slot("ProtocalQualifyInfo", platform::Singleton<PendingQualify>::getInstance());
   slot("ProtocalChatInfo", platform::Singleton<PendingChat>::getInstance());
   slot("ProtocalBurnBossInfo", platform::Singleton<PendingBurnBoss>::getInstance());
-  slot("ProtocalLuckyEggInfo", ProtocalLuckyEggInfo::getInstance());
+  slot("ProtocalLuckyEggInfo", platform::Singleton<PendingLuckyEgg>::getInstance());
   for (const auto& [name, handler] : installed)
     platform::log::error("no dispatch slot named {}; its handler class is unused", name);
 }

@@ -76,6 +76,7 @@ const std::map<std::string, std::string>& screens() {
       {"ShareCtrl", S::SHARE_SCREEN},
       {"ActiviCtrl", S::GAME_TALENT_SCREEN},
       {"GiveCardCtrl", S::GIVECARD_SCREEN},
+      {"TurnEggCtrl", S::TURNEGG_SCREEN},
   };
   return ids;
 }

@@ -117,6 +117,8 @@ void ShortcutBuyItem::initialize() {
     addChild(bg);
   }
   pic_ = std::make_shared<GiftShopItemPic>();
+  // The gift screens' picture, drawn at the row's 80 px.
+  pic_->setScale(80.0 / GiftShopItemPic::SIZE);
   pic_->setPosition(12, 14);
   addChild(pic_);
   auto label = [this](double x, double y, double w, uint32_t color, float size) {

@@ -4,7 +4,7 @@
 
 #include "platform/controls/Button.h"
 #include "platform/display/Image.h"
-#include "shop/market/GiftShopItemPic.h"
+#include "shop/giftshop/GiftShopItemPic.h"
 #include "tables/csv/CsvRow.h"
 #include "uikit/controls/ListItemRenderer.h"
 #include "uikit/widgets/MyLabel.h"

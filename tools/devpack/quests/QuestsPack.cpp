@@ -22,6 +22,7 @@ const char* kLayouts = R"(<?xml version="1.0" encoding="UTF-8"?>
 
 bool writeQuestsFiles(const std::filesystem::path& root) {
   bool ok = writeText(root / "res" / "xml" / "QuestsScreensPos.xml", kLayouts);
+  ok = writeLotteryFiles(root) && ok;
   return writeStyledPictures(root, "quests") && ok;
 }
 
