@@ -11,7 +11,7 @@
 namespace {
 
 // The resident set in bytes, from /proc; 0 where it cannot be read.
-size_t residentBytes() {
+[[maybe_unused]] size_t residentBytes() {
   std::FILE* f = std::fopen("/proc/self/statm", "r");
   if (!f) return 0;
   unsigned long size = 0, resident = 0;
