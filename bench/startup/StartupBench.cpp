@@ -208,7 +208,7 @@ struct Servers {
 };
 
 // A new account through the login to the town, then `fights` campaign fights, each from the town's gate through the
-// newest dungeon's open stage and its formation, tapping the next-wave control through the waves, to the result and
+// newest dungeon's open stage and its help-battle list, tapping the next-wave control through the waves, to the result and
 // back to the town (the steps of the campaign road).
 std::string fightsScript(int fights) {
   std::string s =
@@ -218,8 +218,9 @@ std::string fightsScript(int fights) {
       "30000\n"
       "wait 500\ntap 483 574\nwait-screen MAINUI_SCREEN 15000\nwait 1500\n";
   for (int i = 0; i < fights; ++i) {
+    // The stage opens the help-battle list first; 跳过 goes on without a helper.
     s += "tap 373 262\nwait-screen BARRIER_SCREEN 10000\nwait 1200\ntap 96 300\nwait 1200\ntap 96 300\n"
-         "wait-screen CARDLAYOUT_SCREEN 10000\nwait 800\ntap 335 532\nwait-screen SCREEN_BATTLE_BARRIER 20000\nwait "
+         "wait-screen HELPLIST_SCREEN 10000\nwait 800\ntap 755 68\nwait-screen SCREEN_BATTLE_BARRIER 20000\nwait "
          "2500\n";
     for (int t = 0; t < 22; ++t) s += "tap 480 320\nwait 1500\n";
     s += "wait-screen SCREEN_BATTLE_REPORT 60000\nwait 3000\ntap 705 512\nwait-screen BARRIER_SCREEN 15000\nwait 1500\n"

@@ -19,6 +19,7 @@
 #include "battle/screens/SceneUI.h"
 #include "battle/screens/SceneWorldBossView.h"
 #include "platform/core/Log.h"
+#include "platform/core/Memory.h"
 #include "platform/display/Quad.h"
 #include "platform/display/Sprite.h"
 #include "platform/media/DecodeWorker.h"
@@ -353,6 +354,9 @@ void BattleSceneView::dispose() {
   _sceneUI.reset();
   _pCtrl = nullptr;
   pending_ = nullptr;
+  // The fight's sheets and the GL driver's frame data are freed by now; their pages go back to the system, so
+  // the town after a fight is not left at the fight's peak.
+  platform::memory::returnFreePages();
 }
 
 void BattleSceneView::disponseUI() {

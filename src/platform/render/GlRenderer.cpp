@@ -18,6 +18,7 @@ namespace {
 
 constexpr size_t kMaxQuads = 16384;
 constexpr int kMaxBlurRadius = 32;
+constexpr GLuint64 kFrameWaitNs = 100'000'000;  // a hung driver costs a slow frame, never a frozen loop
 
 // Which 32 x 32 texel blocks of a texture are wholly opaque, worked out from its pixels at upload.
 struct SolidMap {
@@ -385,6 +386,9 @@ struct GlRenderer::Impl {
   int compiled = 0;  // programs built from source since the file was last written
   bool es = false;
   GLuint vao = 0, vbo = 0, ibo = 0;
+  // The end of the last frame sent. A driver that does not wait at the swap (an offscreen surface) would
+  // otherwise queue frame after frame, each holding its commands and data, while its rasterizer falls behind.
+  GLsync lastFrame = nullptr;
   int current = -1;  // the program in use
   float proj[4] = {1, 1, 0, 0};
   uint64_t projection = 1;  // bumped with every new projection
@@ -613,6 +617,8 @@ void GlRenderer::Impl::destroy() {
   if (vbo) glDeleteBuffers(1, &vbo);
   if (vao) glDeleteVertexArrays(1, &vao);
   if (ibo) glDeleteBuffers(1, &ibo);
+  if (lastFrame) glDeleteSync(lastFrame);
+  lastFrame = nullptr;
   vertexShader = vao = vbo = ibo = 0;
   current = -1;
 }
@@ -749,7 +755,16 @@ void GlRenderer::beginFrame(int deviceWidth, int deviceHeight) {
   setTarget(nullptr);
 }
 
-void GlRenderer::endFrame() { glFlush(); }
+void GlRenderer::endFrame() {
+  auto& I = *impl_;
+  // At most one frame in flight: this one is binned while the last one finishes.
+  if (I.lastFrame) {
+    glClientWaitSync(I.lastFrame, GL_SYNC_FLUSH_COMMANDS_BIT, kFrameWaitNs);
+    glDeleteSync(I.lastFrame);
+  }
+  I.lastFrame = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+  glFlush();
+}
 
 void GlRenderer::setTarget(TextureData* target) {
   if (target != impl_->target) ++stats_.targetSwitches;
@@ -960,6 +975,7 @@ void GlRenderer::onContextLost() {
   // The old names died with the context: forget them and build the pipeline again.
   for (Program& p : impl_->programs) p = Program{};
   impl_->vertexShader = impl_->vao = impl_->vbo = impl_->ibo = 0;
+  impl_->lastFrame = nullptr;
   std::string why;
   if (!impl_->init(&why)) log::error("renderer: cannot rebuild after a lost context: {}", why);
   log::info("renderer: context lost; textures will upload again");

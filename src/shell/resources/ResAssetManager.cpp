@@ -7,6 +7,7 @@
 #include "platform/codec/Json.h"
 #include "platform/core/App.h"
 #include "platform/core/Log.h"
+#include "platform/core/Memory.h"
 #include "platform/display/Texture.h"
 #include "platform/display/TextureAtlas.h"
 #include "platform/io/Files.h"
@@ -211,6 +212,8 @@ void ResAssetManager::finish() {
   auto complete = std::move(complete_);
   complete_ = nullptr;
   mRawAssets.clear();
+  // The files' bytes and the pixels handed to the GL driver are freed by now; their pages go back to the system.
+  platform::memory::returnFreePages();
   if (complete) complete(param_);
 }
 

@@ -1,0 +1,12 @@
+#pragma once
+// The allocator's side of releasing memory. Freed blocks stay in the process's heap until the allocator gives
+// their pages back, and it only does so by itself for the heap's end: after a screen that made and freed much (a
+// fight's sheets and the GL driver's frame data), the resident set would stay at its peak.
+//   platform::memory::returnFreePages();  // after the screen's release
+namespace platform::memory {
+
+// Hands every whole free page of the heap back to the system. True when some were; false where the allocator
+// has no such call (then nothing happens).
+bool returnFreePages();
+
+}  // namespace platform::memory

@@ -1,0 +1,46 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <vector>
+
+#include "platform/core/Memory.h"
+
+namespace {
+
+// The resident set in bytes, from /proc; 0 where it cannot be read.
+[[maybe_unused]] size_t residentBytes() {
+  std::FILE* f = std::fopen("/proc/self/statm", "r");
+  if (!f) return 0;
+  unsigned long size = 0, resident = 0;
+  const int n = std::fscanf(f, "%lu %lu", &size, &resident);
+  std::fclose(f);
+  return n == 2 ? resident * static_cast<size_t>(sysconf(_SC_PAGESIZE)) : 0;
+}
+
+}  // namespace
+
+// Blocks freed below one still held stay resident until their pages are handed back: a fight's freed frame data
+// would otherwise keep the town's resident set at the fight's peak.
+TEST(Memory, FreedBlocksBelowALiveOneLeaveTheResidentSetOnceReturned) {
+#if defined(__SANITIZE_ADDRESS__) || !defined(__GLIBC__)
+  GTEST_SKIP() << "the sanitizer's allocator (or a non-glibc one) keeps its own pages";
+#else
+  constexpr size_t kBlock = 64 * 1024, kBlocks = 1024;  // 64 MB, each below the allocator's mapping threshold
+  std::vector<std::unique_ptr<char[]> > blocks;
+  for (size_t i = 0; i < kBlocks; ++i) {
+    blocks.emplace_back(new char[kBlock]);
+    std::memset(blocks.back().get(), 1, kBlock);
+  }
+  auto pin = std::make_unique<char[]>(kBlock);  // above them: the heap's end cannot shrink by itself
+  std::memset(pin.get(), 1, kBlock);
+  blocks.clear();
+  const size_t before = residentBytes();
+  ASSERT_GT(before, 0u);
+  EXPECT_TRUE(platform::memory::returnFreePages());
+  const size_t after = residentBytes();
+  EXPECT_LT(after + kBlock * kBlocks / 2, before) << "before " << before << ", after " << after;
+#endif
+}
