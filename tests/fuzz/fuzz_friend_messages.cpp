@@ -5,16 +5,24 @@
 #include <cstdint>
 
 #include "cards/CardsWiring.h"
+#include "platform/core/App.h"
 #include "platform/core/ByteArray.h"
 #include "platform/core/Log.h"
 #include "session/models/ModenManager.h"
 #include "session/net/Order.h"
+#include "shell/timer/GameTimer.h"
+#include "shell/timer/TimerManager.h"
 #include "social/friend/FriendModel.h"
 #include "social/friend/FriendWiring.h"
 #include "social/friend/ProtocalFriendInfo.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  // The timer pool before the scheduler (the same-level refresh starts a timer), so that it outlives the
+  // scheduler when statics go at exit.
+  (void)game::GameTimer::poolSize();
+  (void)game::TimerManager::getInstance();
   platform::log::setLevel(platform::log::Level::Error);
+  platform::App::instance().useManualClock();
   game::CardsWiring::install();
   game::FriendWiring::install();
   return 0;
