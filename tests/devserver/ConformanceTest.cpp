@@ -2086,6 +2086,7 @@ TEST_F(DevServerConformance, TheGoddessGrowthRequestsAreAnswered) {
 }  // namespace devservertest
 
 #include "devserver/ChatWorld.h"
+#include "webpeer/WebPeer.h"
 
 namespace devservertest {
 namespace {
@@ -2106,7 +2107,10 @@ Bytes chatText(int32_t channel, const std::string& text) {
 // command gets a system line; 399 pages the cast.
 TEST_F(DevServerConformance, TheChatRequestsAreAnswered) {
   const int32_t R = MsgKey::MsgId_Chat_Recv;
-  devserver::chatworld::setCheckAddress("127.0.0.1", 7080);
+  // The web check names a page of a server that stands: one on a free loopback port, never a fixed one.
+  webpeer::WebPeer web;
+  ASSERT_TRUE(web.start(0));
+  devserver::chatworld::setCheckAddress("127.0.0.1", web.port());
   const auto channelOf = [](const Message& m) { return i32Of(m); };
   std::vector<Step> steps = {
       {"the recent lines", MsgKey::MsgId_Chat_RequestLastChatList, {}, {R, R, R, R, R, 103, 289},
@@ -2119,7 +2123,7 @@ TEST_F(DevServerConformance, TheChatRequestsAreAnswered) {
          system.readUTF();
          EXPECT_EQ(system.bytesAvailable(), 0u) << "a system line ends after its text";
          game::Order check(out[6].payload);
-         EXPECT_EQ(check.readUTF(), "http://127.0.0.1:7080/chat_check.php");
+         EXPECT_EQ(check.readUTF(), web.url(devserver::chatworld::kCheckPage));
        }},
       {"a world line", MsgKey::MsgId_Chat_Send, chatText(1, "大家好"), {R, R}, [&](const auto& out) {
          game::Order o(out[0].payload);
