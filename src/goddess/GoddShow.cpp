@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <charconv>
 
-#include "battle/play/SkillManager.h"
 #include "goddess/GoddessModel.h"
+#include "goddess/GoddessParts.h"
 #include "goddess/ProtocalGoddessSystem.h"
 #include "goddess/SingleBuff.h"
 #include "goddess/SingleSkill.h"
@@ -42,22 +42,6 @@ GoddessModel& model() { return ModenManager::getInstance().initGoddessModel(); }
 void toast(const std::string& text) { MessageCtrl::getInstance().showMessage(text); }
 int32_t rowInt(const Card& c, const char* column) { return c.pCsv ? c.pCsv->getInt32(column) : 0; }
 
-// One stat: the card-row columns of its base and its growth per level (hundredths), and its icon.
-struct Stat {
-  const char* base;
-  const char* grow;
-  const char* icon;
-};
-constexpr Stat kStats[7] = {
-    {"Csv_PhysicalAttack", "Csv_GrowPhysicalAttack", "card.AttackIcon"},
-    {"Csv_Present", "Csv_GrowPresent", "card.HitIcon"},
-    {"Csv_Fatal", "Csv_GrowFatal", "card.CritIcon"},
-    {"Csv_MaxHP", "Csv_GrowMaxHP", "card.hp"},
-    {"Csv_PhysicalDefense", "Csv_GrowPhysicalDefense", "card.DefIcon"},
-    {"Csv_SpellDefense", "Csv_GrowSpellDefense", "card.SpellDefenseIcon"},
-    {"Csv_Dodge", "Csv_GrowDodge", "card.DodgeIcon"},
-};
-constexpr Stat kSpellAttack = {"Csv_SpellAttack", "Csv_GrowSpellAttack", "card.MagicIcon"};
 
 // The six requirements of a goddessConfig row with their labels, in the order of the activation scores.
 struct Need {
@@ -133,7 +117,7 @@ void GoddShow::build() {
   for (size_t i = 0; i < stats_.size(); ++i) {
     const double y = 120 + 40 * static_cast<double>(i);
     addChild(skin("prodi", 778, y));
-    statIconImages_[i] = skin(kStats[i].icon, 782, y + 2);
+    statIconImages_[i] = skin(goddessparts::statAt(i, true).icon, 782, y + 2);
     addChild(statIconImages_[i]);
     stats_[i] = std::make_shared<MyLabel>("", 110, 0xFFFFFF, "left", 30, 16);
     stats_[i]->setPosition(820, y + 6);
@@ -297,12 +281,10 @@ void GoddShow::upCardObj() {
   skill_->setData(_card);
   showPreview();
 
-  const auto skill = SkillManager::getInstance().getSkillInfoById(rowInt(c, "Csv_ActiveSkill"));
-  const bool physical = skill && skill->getInt32("Csv_Attribute") == 0;
+  const bool physical = goddessparts::physicalAttack(c.pCsv);
   for (size_t i = 0; i < stats_.size(); ++i) {
-    const Stat& s = i == 0 && !physical ? kSpellAttack : kStats[i];
-    const int64_t value = rowInt(c, s.base) + int64_t{rowInt(c, s.grow)} * (level - 1) / 100;
-    stats_[i]->setText(std::to_string(value));
+    const auto& s = goddessparts::statAt(i, physical);
+    stats_[i]->setText(std::to_string(goddessparts::statValue(c.pCsv, s, level)));
     if (statIcons_[i] != s.icon) {
       statIcons_[i] = s.icon;
       if (auto t = Assets::getTexture(s.icon)) statIconImages_[i]->setTexture(t);

@@ -2,7 +2,6 @@
 
 #include <charconv>
 
-#include "battle/play/SkillManager.h"
 #include "goddess/GoddessModel.h"
 #include "goddess/GoddessParts.h"
 #include "goddess/ProtocalGoddessSystem.h"
@@ -29,22 +28,6 @@ using goddessparts::model;
 using goddessparts::rowInt;
 using goddessparts::skin;
 
-struct Stat {
-  const char* base;
-  const char* grow;
-  const char* icon;
-};
-// Attack first (physical here, spell by the side's skill), then hit and crit; HP and the rest lower down.
-constexpr Stat kStats[7] = {
-    {"Csv_PhysicalAttack", "Csv_GrowPhysicalAttack", "card.AttackIcon"},
-    {"Csv_Present", "Csv_GrowPresent", "card.HitIcon"},
-    {"Csv_Fatal", "Csv_GrowFatal", "card.CritIcon"},
-    {"Csv_MaxHP", "Csv_GrowMaxHP", "card.hp"},
-    {"Csv_PhysicalDefense", "Csv_GrowPhysicalDefense", "card.DefIcon"},
-    {"Csv_SpellDefense", "Csv_GrowSpellDefense", "card.SpellDefenseIcon"},
-    {"Csv_Dodge", "Csv_GrowDodge", "card.DodgeIcon"},
-};
-constexpr Stat kSpellAttack = {"Csv_SpellAttack", "Csv_GrowSpellAttack", "card.MagicIcon"};
 
 int32_t number(std::string_view v) {
   int32_t n = 0;
@@ -112,8 +95,8 @@ GoddUplever::Side GoddUplever::buildSide(double x) {
     const double cx = 4 + 168 * static_cast<double>(k / 2);
     const double cy = (second ? 180 : 90) + 40 * static_cast<double>(k % 2);
     s.root->addChild(skin("prodi", cx, cy));
-    s.icons[i] = skin(kStats[i].icon, cx + 4, cy + 1);
-    s.iconNames[i] = kStats[i].icon;
+    s.icons[i] = skin(goddessparts::statAt(i, true).icon, cx + 4, cy + 1);
+    s.iconNames[i] = goddessparts::statAt(i, true).icon;
     s.root->addChild(s.icons[i]);
     s.stats[i] = std::make_shared<MyLabel>("", 75, 0xF5E5AC, "center", 30, 16);
     s.stats[i]->setPosition(cx + 60, cy + 6);
@@ -198,12 +181,10 @@ void GoddUplever::updata() {
 void GoddUplever::fillSide(Side& side, const Card& form, const Card& shownLevel, const std::string& mark) {
   const int32_t level = shownLevel.Card_Level;
   const auto& row = form.pCsv;
-  const auto skill = SkillManager::getInstance().getSkillInfoById(rowInt(row, "Csv_ActiveSkill"));
-  const bool physical = skill && skill->getInt32("Csv_Attribute") == 0;
+  const bool physical = goddessparts::physicalAttack(row);
   for (size_t i = 0; i < side.stats.size(); ++i) {
-    const Stat& s = i == 0 && !physical ? kSpellAttack : kStats[i];
-    const int64_t value = rowInt(row, s.base) + int64_t{rowInt(row, s.grow)} * (level - 1) / 100;
-    side.stats[i]->setText(std::to_string(value));
+    const auto& s = goddessparts::statAt(i, physical);
+    side.stats[i]->setText(std::to_string(goddessparts::statValue(row, s, level)));
     if (side.iconNames[i] != s.icon) {
       side.iconNames[i] = s.icon;
       if (auto t = Assets::getTexture(s.icon)) side.icons[i]->setTexture(t);

@@ -1,5 +1,6 @@
 #include "goddess/GoddessParts.h"
 
+#include "battle/play/SkillManager.h"
 #include "goddess/GoddessModel.h"
 #include "session/models/ModenManager.h"
 #include "shell/config/GameConfig.h"
@@ -67,6 +68,30 @@ CsvRowPtr coef(const char* key) {
 
 std::string qualityColour(const CsvRowPtr& row) {
   return std::string(ColorUtil::getGodColorByQuality(rowInt(row, "Csv_Quality")));
+}
+
+namespace {
+constexpr Stat kStats[kStatCount] = {
+    {"Csv_PhysicalAttack", "Csv_GrowPhysicalAttack", "card.AttackIcon"},
+    {"Csv_Present", "Csv_GrowPresent", "card.HitIcon"},
+    {"Csv_Fatal", "Csv_GrowFatal", "card.CritIcon"},
+    {"Csv_MaxHP", "Csv_GrowMaxHP", "card.hp"},
+    {"Csv_PhysicalDefense", "Csv_GrowPhysicalDefense", "card.DefIcon"},
+    {"Csv_SpellDefense", "Csv_GrowSpellDefense", "card.SpellDefenseIcon"},
+    {"Csv_Dodge", "Csv_GrowDodge", "card.DodgeIcon"},
+};
+constexpr Stat kSpellAttack = {"Csv_SpellAttack", "Csv_GrowSpellAttack", "card.MagicIcon"};
+}  // namespace
+
+const Stat& statAt(size_t i, bool physical) { return i == 0 && !physical ? kSpellAttack : kStats[i]; }
+
+bool physicalAttack(const CsvRowPtr& row) {
+  const auto skill = SkillManager::getInstance().getSkillInfoById(rowInt(row, "Csv_ActiveSkill"));
+  return skill && skill->getInt32("Csv_Attribute") == 0;
+}
+
+int64_t statValue(const CsvRowPtr& row, const Stat& stat, int32_t level) {
+  return rowInt(row, stat.base) + int64_t{rowInt(row, stat.grow)} * (level - 1) / 100;
 }
 
 }  // namespace goddessparts

@@ -1,5 +1,7 @@
 #pragma once
 #include <any>
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -36,6 +38,21 @@ CsvRowPtr configOf(const Card& goddess);
 CsvRowPtr coef(const char* key);
 // The colour text of a card row's quality.
 std::string qualityColour(const CsvRowPtr& row);
+
+// One stat of a card row: the columns of its base and its growth per level (hundredths), and its icon.
+struct Stat {
+  const char* base;
+  const char* grow;
+  const char* icon;
+};
+// The seven stat rows in their order: attack first (physical, or spell by the row's active skill), then hit and
+// crit; HP and the rest lower down.
+constexpr size_t kStatCount = 7;
+const Stat& statAt(size_t i, bool physical);
+// Whether the row's active skill strikes physically.
+bool physicalAttack(const CsvRowPtr& row);
+// A stat's value at a level, cut toward zero.
+int64_t statValue(const CsvRowPtr& row, const Stat& stat, int32_t level);
 
 }  // namespace goddessparts
 
