@@ -2614,3 +2614,86 @@ TEST_F(DevServerConformance, TheLotteryRequestsAreAnswered) {
 
 }  // namespace
 }  // namespace devservertest
+
+namespace devservertest {
+namespace {
+
+// The diamond shop's purchases as a veteran meets them: each answered by the player attributes it changes,
+// charged at the price the client shows, and refused (the purse sent again) for a count no row offers; the pool
+// charges half the stamina asked, rounded up, and never more stamina than it holds.
+TEST_F(DevServerConformance, TheDiamondShopsRequestsAreAnswered) {
+  const auto account = std::make_optional(enterAs("vetdiamond", "钻石客"));
+  ASSERT_FALSE(HasFailure());
+  const auto vet = [&] { return *accounts.role(account->userId); };
+  const int32_t U = MsgKey::MsgId_Entity_UpdateEntity;
+  int32_t money = vet().money;
+  const auto spent = [&](int32_t price) {
+    return [&, price](const std::vector<Message>&) {
+      EXPECT_EQ(vet().money, money - price);
+      money = vet().money;
+    };
+  };
+  const int32_t gold = vet().gold, stamina = vet().stamina;
+  int32_t friendPrice = 0;
+  walk({
+      {"five card places", MsgKey::MsgId_Shop_BuyBagSize, Body().i32(5).bytes(), {U}, spent(30)},
+      {"twenty card places", MsgKey::MsgId_Shop_BuyBagSize, Body().i32(20).bytes(), {U}, spent(100)},
+      {"seven card places", MsgKey::MsgId_Shop_BuyBagSize, Body().i32(7).bytes(), {U}, spent(0)},
+      {"a friend place",
+       MsgKey::MsgId_Shop_BuyFriendLimit,
+       Body().i32(1).bytes(),
+       {U},
+       [&](const auto&) {
+         friendPrice = money - vet().money;
+         money = vet().money;
+         EXPECT_GE(friendPrice, 20);
+       }},
+      {"the next friend place",
+       MsgKey::MsgId_Shop_BuyFriendLimit,
+       Body().i32(1).bytes(),
+       {U},
+       [&](const auto&) {
+         EXPECT_EQ(money - vet().money, friendPrice + 2);
+         money = vet().money;
+       }},
+      {"two friend places", MsgKey::MsgId_Shop_BuyFriendLimit, Body().i32(2).bytes(), {U}, spent(0)},
+      {"leadership", MsgKey::MsgId_Shop_BuyLeadershipAdd, Body().i32(2).bytes(), {U}, spent(10)},
+      {"more leadership", MsgKey::MsgId_Shop_BuyLeadershipAdd, Body().i32(2).bytes(), {U}, spent(20)},
+      {"gold of the second tier",
+       MsgKey::MsgId_Shop_BuyGold,
+       Body().i32(1).bytes(),
+       {U},
+       [&](const auto& out) {
+         spent(50)(out);
+         EXPECT_EQ(vet().gold, gold + 600 * vet().level + 10000);
+       }},
+      {"the second tier again", MsgKey::MsgId_Shop_BuyGold, Body().i32(1).bytes(), {U}, spent(60)},
+      {"a fourth tier", MsgKey::MsgId_Shop_BuyGold, Body().i32(3).bytes(), {U}, spent(0)},
+      {"a hundred from the pool",
+       MsgKey::MsgId_Shop_BuyPoolStamina,
+       Body().i32(100).bytes(),
+       {U},
+       [&](const auto& out) {
+         spent(50)(out);
+         EXPECT_EQ(vet().stamina, stamina + 100);
+       }},
+      {"more than the pool holds", MsgKey::MsgId_Shop_BuyPoolStamina, Body().i32(100).bytes(), {U}, spent(0)},
+      {"the pool's last 50", MsgKey::MsgId_Shop_BuyPoolStamina, Body().i32(50).bytes(), {U}, spent(25)},
+      {"an empty pool", MsgKey::MsgId_Shop_BuyPoolStamina, Body().i32(1).bytes(), {U}, spent(0)},
+      {"a request without its value", MsgKey::MsgId_Shop_BuyGold, Bytes{}, {U}, spent(0)},
+      {"a daily pack",
+       MsgKey::MsgId_Gift_Buy,
+       Body().i32(1402).bytes(),
+       {U, MsgKey::MsgId_Gift_Update, MsgKey::MsgId_Mail_RecvSys},
+       spent(30)},
+      {"the daily pack past its limit",
+       MsgKey::MsgId_Gift_Buy,
+       Body().i32(1402).bytes(),
+       {MsgKey::MsgId_Gift_Update},
+       spent(0)},
+  });
+  EXPECT_EQ(vet().stamina, stamina + 150);
+}
+
+}  // namespace
+}  // namespace devservertest

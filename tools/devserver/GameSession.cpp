@@ -284,6 +284,11 @@ std::vector<Message> GameSession::onMessage(int32_t id, const Bytes& body) {
     case MsgKey::MsgId_Gift_Sales:
     case MsgKey::MsgId_Gift_Buy:
     case MsgKey::MsgId_Shop_BuyByShop:
+    case MsgKey::MsgId_Shop_BuyBagSize:
+    case MsgKey::MsgId_Shop_BuyFriendLimit:
+    case MsgKey::MsgId_Shop_BuyLeadershipAdd:
+    case MsgKey::MsgId_Shop_BuyGold:
+    case MsgKey::MsgId_Shop_BuyPoolStamina:
       return inGame_ ? marketworld::onMessage(*this, id, body, now()) : std::vector<Message>{};
     case MsgKey::MsgId_Lottery_OpenHammer:
     case MsgKey::MsgId_Lottery_UseHammer:
@@ -513,6 +518,7 @@ std::vector<Message> GameSession::enter(Role role) {
   for (auto& m : friendworld::entry()) out.push_back(std::move(m));
   for (auto& m : questworld::entry(role, t, worldOpened_ > 0 ? worldOpened_ : t)) out.push_back(std::move(m));
   for (auto& m : shopworld::entry(role, t)) out.push_back(std::move(m));
+  for (auto& m : marketworld::entry(role, pack_.friendLimit)) out.push_back(std::move(m));
   for (auto& m : giftworld::entry(role, t)) out.push_back(std::move(m));
   for (auto& m : goddessworld::entry(role, pack_)) out.push_back(std::move(m));
   role.lastLogin = t;

@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdlib>
 #include <map>
 #include <string>
 
 #include "devserver/CardWorld.h"
 #include "devserver/GameSession.h"
+#include "devserver/GoddessWorld.h"
 #include "devserver/GrowthWorld.h"
 #include "devserver/MailWorld.h"
 #include "peer/PeerFrames.h"
@@ -180,6 +182,131 @@ Message boughtCounts(const Role& role) {
   return {MsgKey::MsgId_Gift_Update, b.bytes()};
 }
 
+// The diamond shop's state of a role that the role record does not keep.
+struct Purchases {
+  int32_t pool = kStartPool;
+  int32_t leadership = 0;  // Player_LeadershipAdd
+  uint32_t goldTimes = 0;  // Player_BuyGoldTimes: tier 1 bits 0-7, tier 2 bits 8-15, tier 3 from bit 16
+  int32_t friends = 0;     // friend places bought
+  int32_t bagPlaces = 0;   // card places bought
+};
+
+std::map<int32_t, Purchases>& purchases() {
+  static std::map<int32_t, Purchases> all;
+  return all;
+}
+
+int32_t friendLimitOf(const Purchases& p, const GameSession& session) { return session.pack().friendLimit + p.friends; }
+
+double coef(const GameSession& session, const std::string& key, int n) {
+  auto tables = growthworld::tablesOf(session.pack());
+  auto row = tables ? tables->coefCsv().getRecord(key) : nullptr;
+  return row ? row->getNumber("Csv_Param" + std::to_string(n)) : 0;
+}
+
+int32_t cut(double v) { return v > 0 && v < 2147483647.0 ? static_cast<int32_t>(v) : (v > 0 ? 2147483647 : 0); }
+
+// Spends the price or says why not; the answer carries the attributes either way.
+bool pay(GameSession& session, Role& role, int32_t id, int32_t price, const std::string& what) {
+  if (role.money < price) {
+    session.note("message " + std::to_string(id) + ": " + what + " needs " + std::to_string(price) + " diamonds, " +
+                 std::to_string(role.money) + " held; refused");
+    return false;
+  }
+  role.money -= price;
+  session.note("message " + std::to_string(id) + ": " + what + " for " + std::to_string(price) + " diamonds");
+  return true;
+}
+
+std::vector<Message> buyDiamondRow(GameSession& session, Role& role, int32_t id, const Bytes& body) {
+  BodyReader r(body);
+  int32_t value = 0;
+  Purchases& p = purchases()[role.actorId];
+  std::vector<script::PlayerValue> told;
+  const auto answer = [&] {
+    told.push_back({Attr::Player_Money, role.money, {}});
+    session.storeRole(role);
+    return std::vector<Message>{script::playerUpdate(role, told)};
+  };
+  if (!r.i32(value)) {
+    session.note("message " + std::to_string(id) + " without its value; the purse is sent again");
+    return answer();
+  }
+  switch (id) {
+    case MsgKey::MsgId_Shop_BuyBagSize: {
+      const char* key = value == 5 ? "Shop_BuyBagSize1" : value == 20 ? "Shop_BuyBagSize2" : nullptr;
+      if (!key) {
+        session.note("message 246: no card-place offer of " + std::to_string(value) + "; refused");
+      } else if (pay(session, role, id, cut(coef(session, key, 1)), std::to_string(value) + " card places")) {
+        p.bagPlaces += value;
+      }
+      told.push_back({Attr::Player_BagSize, p.bagPlaces, {}});
+      break;
+    }
+    case MsgKey::MsgId_Shop_BuyFriendLimit: {
+      const int32_t limit = friendLimitOf(p, session);
+      const int32_t price =
+          cut(coef(session, "Shop_BuyFriendLimit1", 1) + coef(session, "Shop_BuyFriendLimit1", 2) * limit);
+      if (value != 1)
+        session.note("message 247: friend places come one at a time; refused");
+      else if (pay(session, role, id, price, "a friend place"))
+        ++p.friends;
+      told.push_back({Attr::Player_FriendLimit, friendLimitOf(p, session), {}});
+      break;
+    }
+    case MsgKey::MsgId_Shop_BuyLeadershipAdd: {
+      const int32_t price = cut(coef(session, "Shop_BuyLeadershipAdd1", 1) * std::pow(2.0, p.leadership / 2.0));
+      if (value != 2)
+        session.note("message 248: leadership comes two points at a time; refused");
+      else if (pay(session, role, id, price, "two leadership points"))
+        p.leadership += 2;
+      told.push_back({Attr::Player_LeadershipAdd, p.leadership, {}});
+      break;
+    }
+    case MsgKey::MsgId_Shop_BuyGold: {
+      static constexpr const char* keys[] = {"Shop_BuyGold", "Shop_BuyGold2", "Shop_BuyGold3"};
+      if (goddessworld::goldMode() || value < 0 || value > 2) {
+        session.note("message 251: no gold tier " + std::to_string(value) + " on sale; refused");
+      } else {
+        const int shift = 8 * value;
+        const uint32_t times = value == 2 ? p.goldTimes >> 16 : (p.goldTimes >> shift) & 0xFF;
+        const char* key = keys[value];
+        const int32_t price = cut(coef(session, key, 1) + coef(session, key, 2) * times);
+        const int32_t gold = cut(coef(session, key, 3) * role.level + coef(session, key, 4));
+        if ((value == 2 || times < 0xFF) && pay(session, role, id, price, std::to_string(gold) + " gold")) {
+          role.gold = cut(double(role.gold) + gold);
+          p.goldTimes += 1u << shift;
+        }
+      }
+      told.push_back({Attr::Player_Gold, role.gold, {}});
+      told.push_back({Attr::Player_BuyGoldTimes, p.goldTimes, {}});
+      break;
+    }
+    case MsgKey::MsgId_Shop_BuyPoolStamina: {
+      // The price the pool's row shows for the stamina the request asks: half of it, rounded up (50 for 100).
+      if (value <= 0 || value > std::min(p.pool, kPoolBuyMost)) {
+        session.note("message 252: " + std::to_string(value) + " stamina asked, " + std::to_string(p.pool) +
+                     " in the pool; refused");
+      } else if (pay(session, role, id, (value + 1) / 2, std::to_string(value) + " stamina from the pool")) {
+        p.pool -= value;
+        role.stamina += value;
+      }
+      told.push_back({Attr::Player_Stamina, role.stamina, {}});
+      told.push_back({Attr::Player_PoolStamina, p.pool, {}});
+      break;
+    }
+    default:
+      break;
+  }
+  return answer();
+}
+
+// The packs a gold-mode server sells for ten-thousands of gold.
+bool goldPack(int32_t giftId) {
+  static constexpr int32_t ids[] = {1005, 1006, 1007, 1009, 1017, 1029, 1219, 1456, 1458, 1501};
+  return goddessworld::goldMode() && std::find(std::begin(ids), std::end(ids), giftId) != std::end(ids);
+}
+
 // A pack: its price taken, the bought count told, the goods sent as a mail to be opened.
 std::vector<Message> buyPack(GameSession& session, Role& role, const Bytes& body, int32_t now) {
   BodyReader r(body);
@@ -192,12 +319,15 @@ std::vector<Message> buyPack(GameSession& session, Role& role, const Bytes& body
   }
   int32_t& bought = packsBought()[role.actorId][giftId];
   const int32_t limit = row->getInt32("Csv_Num");
-  const int32_t price = row->getInt32("Csv_Buy");
-  if ((limit > 0 && bought >= limit) || role.level < row->getInt32("Csv_SaleLv") || role.money < price) {
-    session.note("message 522: pack " + std::to_string(giftId) + " refused (limit, level or diamonds)");
+  const bool inGold = goldPack(giftId);
+  const int64_t price = int64_t(row->getInt32("Csv_Buy")) * (inGold ? 10000 : 1);
+  int32_t& purse = inGold ? role.gold : role.money;
+  if ((limit > 0 && bought >= limit) || role.level < row->getInt32("Csv_SaleLv") || purse < price) {
+    session.note("message 522: pack " + std::to_string(giftId) + " refused (limit, level or " +
+                 (inGold ? "gold" : "diamonds") + ")");
     return {boughtCounts(role)};
   }
-  role.money -= price;
+  purse = static_cast<int32_t>(purse - price);
   ++bought;
   mailworld::fill(role, now);
   DevMail mail;
@@ -220,8 +350,9 @@ std::vector<Message> buyPack(GameSession& session, Role& role, const Bytes& body
   Message told = mailworld::deliver(role, mail);
   session.storeRole(role);
   session.note("message 522: pack " + std::to_string(giftId) + " bought for " + std::to_string(price) +
-               " diamonds; its goods wait in a mail to be opened");
-  return {script::playerUpdate(role, {{Attr::Player_Money, role.money, {}}}), boughtCounts(role), told};
+               (inGold ? " gold" : " diamonds") + "; its goods wait in a mail to be opened");
+  return {script::playerUpdate(role, {{inGold ? Attr::Player_Gold : Attr::Player_Money, purse, {}}}),
+          boughtCounts(role), told};
 }
 
 // A badge exchange: the row's badges taken, its cards given.
@@ -256,7 +387,20 @@ std::vector<Message> exchange(GameSession& session, Role& role, const Bytes& bod
 bool handles(int32_t id) {
   return id == MsgKey::MsgId_Shop_RequestSecretShop || id == MsgKey::MsgId_Shop_BuyBySecretShop ||
          id == MsgKey::MsgId_Shop_ResetSecretShop || id == MsgKey::MsgId_Gift_Sales || id == MsgKey::MsgId_Gift_Buy ||
-         id == MsgKey::MsgId_Shop_BuyByShop;
+         id == MsgKey::MsgId_Shop_BuyByShop || id == MsgKey::MsgId_Shop_BuyBagSize ||
+         id == MsgKey::MsgId_Shop_BuyFriendLimit || id == MsgKey::MsgId_Shop_BuyLeadershipAdd ||
+         id == MsgKey::MsgId_Shop_BuyGold || id == MsgKey::MsgId_Shop_BuyPoolStamina;
+}
+
+std::vector<Message> entry(const Role& role, int32_t packFriendLimit) {
+  const Purchases& p = purchases()[role.actorId];
+  std::vector<script::PlayerValue> v = {{Attr::Player_PoolStamina, p.pool, {}},
+                                        {Attr::Player_LeadershipAdd, p.leadership, {}},
+                                        {Attr::Player_BuyGoldTimes, p.goldTimes, {}}};
+  // Places bought change what game entry's record says.
+  if (p.friends > 0) v.push_back({Attr::Player_FriendLimit, packFriendLimit + p.friends, {}});
+  if (p.bagPlaces > 0) v.push_back({Attr::Player_BagSize, p.bagPlaces, {}});
+  return {script::playerUpdate(role, v)};
 }
 
 std::vector<Message> onMessage(GameSession& session, int32_t id, const Bytes& body, int32_t now) {
@@ -273,6 +417,12 @@ std::vector<Message> onMessage(GameSession& session, int32_t id, const Bytes& bo
       return exchange(session, *role, body);
     case MsgKey::MsgId_Gift_Buy:
       return buyPack(session, *role, body, now);
+    case MsgKey::MsgId_Shop_BuyBagSize:
+    case MsgKey::MsgId_Shop_BuyFriendLimit:
+    case MsgKey::MsgId_Shop_BuyLeadershipAdd:
+    case MsgKey::MsgId_Shop_BuyGold:
+    case MsgKey::MsgId_Shop_BuyPoolStamina:
+      return buyDiamondRow(session, *role, id, body);
     case MsgKey::MsgId_Gift_Sales: {
       // Every pack of the gift table with a sales figure of its own.
       Body b;

@@ -13,8 +13,6 @@
 namespace game {
 
 namespace {
-constexpr double kPressScale = 0.95, kPressShift = 5;
-
 int32_t column(const SecretShopInfo& s, const char* name) { return s.pCsv ? s.pCsv->getInt32(name) : 0; }
 }  // namespace
 
@@ -91,29 +89,15 @@ void SecretShopItem::stopBlink() {
   blink_.reset();
 }
 
-void SecretShopItem::press(bool on) {
-  if (pressed_ == on || !content_) return;
-  pressed_ = on;
-  content_->setScale(on ? kPressScale : 1);
-  content_->setPosition(on ? kPressShift : 0, on ? kPressShift : 0);
-}
-
 void SecretShopItem::touchHandler(platform::Event& event) {
-  auto& te = static_cast<platform::TouchEvent&>(event);
-  if (const auto* t = te.getTouch(this, platform::TouchPhase::Began)) {
-    // A press on the icon shows its tip and neither shrinks nor buys.
-    iconTouch_ = icon_ && te.getTouch(icon_.get(), platform::TouchPhase::Began) != nullptr;
-    (void)t;
-    if (!iconTouch_) press(true);
-  } else if (te.getTouch(this, platform::TouchPhase::Moved) || te.getTouch(this, platform::TouchPhase::Ended)) {
-    press(false);
-  }
+  // A press on the icon shows its tip and neither shrinks nor buys.
+  press_.follow(static_cast<platform::TouchEvent&>(event), this, icon_.get(), content_.get());
   ListItemRenderer::touchHandler(event);
 }
 
 void SecretShopItem::clickHandler(platform::TouchEvent& event) {
   ListItemRenderer::clickHandler(event);
-  if (iconTouch_ || (icon_ && icon_->isTipsStopBubble())) return;
+  if (press_.iconTouch || (icon_ && icon_->isTipsStopBubble())) return;
   buy();
 }
 

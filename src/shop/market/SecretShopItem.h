@@ -5,6 +5,7 @@
 
 #include "platform/display/Image.h"
 #include "platform/tween/Tween.h"
+#include "shop/market/ShopCell.h"
 #include "tables/info/SecretShopInfo.h"
 #include "uikit/controls/ListItemRenderer.h"
 #include "uikit/icons/GoodsItem.h"
@@ -40,7 +41,7 @@ class SecretShopItem : public ListItemRenderer {
   const GoodsItemPtr& icon() const { return icon_; }
   const std::shared_ptr<platform::Image>& currency() const { return currency_; }
   bool blinking() const { return blink_ != nullptr; }
-  bool pressed() const { return pressed_; }
+  bool pressed() const { return press_.pressed; }
 
   void dispose() override;
 
@@ -53,7 +54,6 @@ class SecretShopItem : public ListItemRenderer {
  private:
   void startBlink();
   void stopBlink();
-  void press(bool on);
 
   std::shared_ptr<platform::Sprite> content_;
   GoodsItemPtr icon_;
@@ -61,8 +61,7 @@ class SecretShopItem : public ListItemRenderer {
   std::shared_ptr<platform::Image> currency_;
   std::string currencyName_;
   std::shared_ptr<platform::Tween> blink_;
-  bool pressed_ = false;
-  bool iconTouch_ = false;
+  ShopCellPress press_;
 };
 
 }  // namespace game

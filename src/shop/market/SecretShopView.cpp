@@ -17,6 +17,7 @@
 #include "shell/screens/CtrlRegistry.h"
 #include "shop/data/ShopPartManager.h"
 #include "shop/market/BadgeShopView.h"
+#include "shop/market/DiamondShopView.h"
 #include "shop/market/SecretShopCtrl.h"
 #include "shop/market/SecretShopItem.h"
 #include "tables/csv/CsvManager.h"
@@ -219,8 +220,15 @@ void SecretShopView::updataTabChange(int index) {
     swapContent(badges);
     return;
   }
-  // The diamond shop hosts itself here once it lands; until then the secret shop stays.
-  if (index == 1) log::info("shop: the diamond shop is not offered here yet; the secret shop stays");
+  if (index == 1) {
+    unlisten();
+    SecretShopCtrl::getInstance().sendSecretShop();
+    auto diamonds = std::make_shared<DiamondShopView>();
+    hostedList.reset();
+    hosted_ = diamonds;
+    tab_ = 1;
+    swapContent(diamonds);
+  }
 }
 
 void SecretShopView::swapContent(platform::DisplayObjectPtr next) {
@@ -246,9 +254,14 @@ void SecretShopView::swapContent(platform::DisplayObjectPtr next) {
 }
 
 double SecretShopView::getLogV() const {
-  if (grid_ && grid_->dataProvider() && grid_->dataProvider()->length() > 0) return grid_->verticalScrollPosition();
-  if (auto l = hostedList.lock(); l && l->dataProvider() && l->dataProvider()->length() > 0)
-    return l->verticalScrollPosition();
+  auto filled = [](const std::shared_ptr<platform::List>& l) {
+    return l && l->dataProvider() && l->dataProvider()->length() > 0;
+  };
+  // The grid counts only while the secret shop shows; a hosted view has taken its place otherwise.
+  if (!hosted_ && filled(grid_)) return grid_->verticalScrollPosition();
+  if (auto diamonds = std::dynamic_pointer_cast<DiamondShopView>(hosted_); diamonds && filled(diamonds->shopList()))
+    return diamonds->shopList()->verticalScrollPosition();
+  if (auto l = hostedList.lock(); filled(l)) return l->verticalScrollPosition();
   return 0;
 }
 

@@ -35,4 +35,22 @@ std::shared_ptr<platform::Tween> ShopCell::blink(const std::shared_ptr<MyLabel>&
   return t;
 }
 
+void ShopCellPress::set(bool on, platform::DisplayObject* content) {
+  if (pressed == on || !content) return;
+  pressed = on;
+  constexpr double kScale = 0.95, kShift = 5;
+  content->setScale(on ? kScale : 1);
+  content->setPosition(on ? kShift : 0, on ? kShift : 0);
+}
+
+void ShopCellPress::follow(platform::TouchEvent& te, platform::DisplayObject* cell, platform::DisplayObject* icon,
+                           platform::DisplayObject* content) {
+  if (te.getTouch(cell, platform::TouchPhase::Began)) {
+    iconTouch = icon && te.getTouch(icon, platform::TouchPhase::Began) != nullptr;
+    if (!iconTouch) set(true, content);
+  } else if (te.getTouch(cell, platform::TouchPhase::Moved) || te.getTouch(cell, platform::TouchPhase::Ended)) {
+    set(false, content);
+  }
+}
+
 }  // namespace game

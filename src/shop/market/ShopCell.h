@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/display/Sprite.h"
+#include "platform/display/TouchEvent.h"
 #include "platform/tween/Tween.h"
 #include "uikit/icons/GoodsItem.h"
 #include "uikit/widgets/MyLabel.h"
@@ -22,6 +23,17 @@ struct ShopCell {
                         uint32_t secondColor);
   // The prompt's endless fade out and back, started on the main juggler.
   static std::shared_ptr<platform::Tween> blink(const std::shared_ptr<MyLabel>& prompt);
+};
+
+// The pressed look the shop cells share: a press that does not begin on the icon shrinks the content to 95 %
+// and moves it 5 px right and down; the first move of that touch, or its end, restores it.
+struct ShopCellPress {
+  bool pressed = false;
+  bool iconTouch = false;  // the touch followed began on the icon (whose tip it is)
+
+  void follow(platform::TouchEvent& te, platform::DisplayObject* cell, platform::DisplayObject* icon,
+              platform::DisplayObject* content);
+  void set(bool on, platform::DisplayObject* content);
 };
 
 }  // namespace game

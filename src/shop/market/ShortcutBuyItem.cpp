@@ -6,7 +6,7 @@
 #include "platform/core/Singleton.h"
 #include "session/records/PlayerCtrl.h"
 #include "shell/config/GameConfig.h"
-#include "shop/market/BadgeShopCtrl.h"
+#include "shop/market/GiftShopItem.h"
 #include "shop/market/ShortcutBuyCtrl.h"
 #include "tables/text/KeyWord.h"
 #include "uikit/alert/Alert.h"
@@ -49,7 +49,7 @@ ShortcutBuyItem::ShortcutBuyItem() {
 
 bool ShortcutBuyItem::inGold(const CsvRow& gift) { return GameConfig::ISNEEDCHANGE && gift.getInt("changeGold") == 1; }
 
-std::string ShortcutBuyItem::contentsText(const CsvRow& gift) {
+std::string ShortcutBuyItem::contentsText(const CsvRow& gift, bool scrollSets) {
   std::string out;
   int parts = 0;
   auto add = [&](const std::string& s) {
@@ -73,7 +73,7 @@ std::string ShortcutBuyItem::contentsText(const CsvRow& gift) {
   std::vector<Cell> cells;
   for (int n = 1; n <= 5; ++n)
     if (auto c = cellOf(gift, n); c && c->id != 0) cells.push_back(*c);
-  if (cells.size() == 5) {
+  if (scrollSets && cells.size() == 5) {
     breakBefore();
     bool run = true;
     for (size_t i = 1; i < cells.size(); ++i) run = run && cells[i].id == cells[i - 1].id + 1;
@@ -171,32 +171,7 @@ void ShortcutBuyItem::onBuy(platform::Event&) { buy(); }
 void ShortcutBuyItem::buy() {
   auto g = gift();
   if (!g) return;
-  const int64_t saleLv = g->getInt("Csv_SaleLv");
-  const int64_t level =
-      platform::Singleton<PlayerCtrl>::exists() ? int64_t(PlayerCtrl::getInstance().playerData.Player_Level) : 0;
-  if (level < saleLv) {
-    MessageCtrl::getInstance().showMessage(lan(1015, saleLv));
-    return;
-  }
-  const int32_t id = g->getInt32("Csv_Id");
-  auto send = [id] {
-    ShortcutBuyCtrl::getInstance().saveLogV();
-    BadgeShopCtrl::getInstance().sendBuyGiftShop(id);
-  };
-  const std::string name = g->getString("Csv_Name");
-  const int64_t price = g->getInt("Csv_Buy");
-  if (inGold(*g)) {
-    Alert::show("购买<font color='#c114b8'>【" + name + "】</font>将消耗<font color='#3896f9'>" +
-                    std::to_string(price) + "万金币</font>，是否确认？",
-                "", 0, send, {}, lan(KeyWord::StrId_Common_Confirm), lan(KeyWord::StrId_Common_Cancel));
-    return;
-  }
-  if (!SystemCtrl::getInstance().detectionConsumerTips(static_cast<int32_t>(price))) {
-    send();
-    return;
-  }
-  Alert::show(lan(694, name, price), "", 0, send, {}, lan(KeyWord::StrId_Common_Confirm),
-              lan(KeyWord::StrId_Common_Cancel));
+  GiftShopItem::buyPack(*g, [] { ShortcutBuyCtrl::getInstance().saveLogV(); });
 }
 
 }  // namespace game

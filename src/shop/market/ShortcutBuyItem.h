@@ -20,9 +20,9 @@ class ShortcutBuyItem : public ListItemRenderer {
 
   ShortcutBuyItem();
 
-  // The pack's contents as mark-up: amounts, ten-thousands, scroll sets or item entries, the break before the
-  // fourth part.
-  static std::string contentsText(const CsvRow& gift);
+  // The pack's contents as mark-up: amounts, ten-thousands, scroll sets (unless told not to) or item entries,
+  // the break before the fourth part.
+  static std::string contentsText(const CsvRow& gift, bool scrollSets = true);
   // The limit line, and whether the pack may still be bought.
   static std::string limitText(const CsvRow& gift, bool* buyable = nullptr);
   // Whether the pack is priced in ten-thousands of gold now.

@@ -77,6 +77,12 @@ void TseriesItem::commitData() {
   cost_->setData(GoodsItem::IMG_GOODS, column(*e, "Csv_BadgeId"), column(*e, "Csv_BadgeNum"), 0, false, false);
 }
 
+void TseriesItem::touchHandler(platform::Event& event) {
+  // A press on the card icon is its tip's: no pressed look.
+  press_.follow(static_cast<platform::TouchEvent&>(event), this, icon_.get(), content_.get());
+  ListItemRenderer::touchHandler(event);
+}
+
 void TseriesItem::clickHandler(platform::TouchEvent& event) {
   ListItemRenderer::clickHandler(event);
   if (icon_ && icon_->isTipsStopBubble()) return;

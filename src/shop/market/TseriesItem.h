@@ -5,6 +5,7 @@
 
 #include "platform/display/Image.h"
 #include "platform/tween/Tween.h"
+#include "shop/market/ShopCell.h"
 #include "tables/info/BadgeShopInfo.h"
 #include "uikit/controls/ListItemRenderer.h"
 #include "uikit/icons/GoodsItem.h"
@@ -29,6 +30,8 @@ class TseriesItem : public ListItemRenderer {
   std::shared_ptr<BadgeShopInfo> entry() const { return data().object<BadgeShopInfo>(); }
   const std::shared_ptr<MyLabel>& levelLine() const { return level_; }
   const std::shared_ptr<MyLabel>& title() const { return name_; }
+  const GoodsItemPtr& icon() const { return icon_; }
+  bool pressed() const { return press_.pressed; }
 
   void dispose() override;
 
@@ -36,12 +39,14 @@ class TseriesItem : public ListItemRenderer {
   void initialize() override;
   void commitData() override;
   void clickHandler(platform::TouchEvent& event) override;
+  void touchHandler(platform::Event& event) override;
 
  private:
   std::shared_ptr<platform::Sprite> content_;
   GoodsItemPtr icon_, cost_;
   std::shared_ptr<MyLabel> name_, level_, prompt_;
   std::shared_ptr<platform::Tween> blink_;
+  ShopCellPress press_;
 };
 
 }  // namespace game

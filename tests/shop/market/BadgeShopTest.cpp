@@ -99,5 +99,25 @@ TEST_F(BadgeShop, TabsCountersChecksAndTheExchange) {
   row->pCsv->set("Csv_LevelLimit", int64_t(1));
 }
 
+// A press outside the card icon shrinks the cell and the first move restores it; a press on the icon leaves it.
+TEST_F(BadgeShop, APressShrinksTheCellUntilItMoves) {
+  bag({{10021, 30}});
+  auto v = openBadges();
+  ASSERT_TRUE(v);
+  auto c = cell(v, 0);
+  ASSERT_TRUE(c);
+  const auto b = c->getBounds(nullptr);
+  touch(1, platform::TouchPhase::Began, b.x + b.width - 20, b.y + b.height - 20);
+  EXPECT_TRUE(c->pressed());
+  touch(1, platform::TouchPhase::Moved, b.x + b.width - 30, b.y + b.height - 20);
+  EXPECT_FALSE(c->pressed());
+  touch(1, platform::TouchPhase::Ended, b.x + b.width - 30, b.y + b.height - 20);
+  const auto icon = centreOf(*c->icon());
+  touch(2, platform::TouchPhase::Began, icon.x, icon.y);
+  EXPECT_FALSE(c->pressed());
+  touch(2, platform::TouchPhase::Ended, icon.x, icon.y);
+  EXPECT_FALSE(c->pressed());
+}
+
 }  // namespace
 }  // namespace shoptest
