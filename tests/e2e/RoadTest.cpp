@@ -2026,12 +2026,13 @@ TEST_F(Road, AVeteranBuysInTheSecretShopAndThroughQuickBuy) {
   EXPECT_EQ(log.find("has no answer here"), std::string::npos) << "every request answered\n" << log;
   EXPECT_EQ(receivedCount(log, "242"), 1u) << log;
   EXPECT_EQ(receivedCount(log, "243"), 3u) << "the fourth refresh detoured\n" << log;
-  EXPECT_EQ(receivedCount(log, "522"), 1u) << log;
-  EXPECT_GE(receivedCount(log, "409"), 1u) << "the pack's mail claimed\n" << log;
+  EXPECT_EQ(receivedCount(log, "522"), 2u) << "the quick-buy pack and the diamond shop's, cancelled once\n" << log;
+  EXPECT_GE(receivedCount(log, "409"), 2u) << "each pack's mail claimed\n" << log;
   EXPECT_GT(distinctColours(artefacts / "shop_secret.png", 60, 150, 790, 310), 60u) << "the slots";
   EXPECT_GT(distinctColours(artefacts / "shop_quickbuy.png", 100, 170, 760, 260), 40u) << "the packs";
   EXPECT_EQ(receivedCount(log, "245"), 1u) << "the badge exchange\n" << log;
   EXPECT_GT(distinctColours(artefacts / "shop_badge.png", 60, 150, 790, 310), 60u) << "the exchanges";
+  EXPECT_GT(distinctColours(artefacts / "shop_diamond.png", 100, 150, 760, 350), 60u) << "the gift packs";
 }
 
 }  // namespace
