@@ -3,6 +3,7 @@
 #include <array>
 
 #include "platform/display/TouchEvent.h"
+#include "shell/resources/Assets.h"
 #include "shop/gift/GiftItemShowView.h"
 #include "uikit/controls/ComponentsFactory.h"
 
@@ -25,7 +26,14 @@ void GiftShopItemPic::setData(const CsvRowPtr& row) {
   frame_->setWidth(SIZE);
   frame_->setHeight(SIZE);
   addChild(frame_);
-  pic_ = ComponentsFactory::skinImage(row->getString("Csv_Icon"));
+  // A texture of that name, else the name is a card's and its small head stands in.
+  const std::string icon = row->getString("Csv_Icon");
+  if (Assets::getTexture(icon)) {
+    pic_ = ComponentsFactory::skinImage(icon);
+  } else {
+    pic_ = std::make_shared<platform::Image>();
+    Assets::setSmallCardHead(*pic_, icon);
+  }
   pic_->setPosition(6, 6);
   pic_->setWidth(SIZE - 12);
   pic_->setHeight(SIZE - 12);

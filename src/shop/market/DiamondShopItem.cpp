@@ -10,6 +10,7 @@
 #include "session/records/PlayerCtrl.h"
 #include "shell/events/GameDispatcher.h"
 #include "shop/data/ProtocalShopInfo.h"
+#include "shop/market/ShopCell.h"
 #include "shop/market/ShopClass.h"
 #include "tables/info/CoefInfo.h"
 #include "tables/text/KeyWord.h"
@@ -103,20 +104,14 @@ std::string DiamondShopItem::confirmText(const Row& row, const Player& p) {
 }
 
 void DiamondShopItem::initialize() {
-  if (auto bg = ComponentsFactory::createCommonInstance9Img("shop.slotBg", ROW_W, ROW_H)) {
-    bg->setTouchable(false);
-    addChild(bg);
-  }
+  ShopCell::ground(*this, ROW_W, ROW_H);
   icon_ = std::make_shared<GoodsBox>();
   icon_->setScale(0.9);
   icon_->setPosition(14, 10);
   icon_->setTouchable(false);
   addChild(icon_);
   auto label = [this](double x, double y, double w, uint32_t color, float size) {
-    auto l = std::make_shared<MyLabel>("", w, color, "left", 28, size);
-    l->setPosition(x, y);
-    addChild(l);
-    return l;
+    return ShopCell::label(*this, x, y, w, color, size, 28);
   };
   name_ = label(124, 12, 200, 0xFFE070, 20);
   pool_ = label(330, 14, 150, 0x66FF66, 18);

@@ -7,6 +7,7 @@
 #include "session/records/PlayerCtrl.h"
 #include "shell/config/GameConfig.h"
 #include "shop/market/BadgeShopCtrl.h"
+#include "shop/market/ShopCell.h"
 #include "shop/market/ShortcutBuyItem.h"
 #include "tables/text/KeyWord.h"
 #include "uikit/alert/Alert.h"
@@ -75,19 +76,13 @@ void GiftShopItem::buyPack(const CsvRow& gift, std::function<void()> before) {
 }
 
 void GiftShopItem::initialize() {
-  if (auto bg = ComponentsFactory::createCommonInstance9Img("shop.slotBg", ROW_W, ROW_H)) {
-    bg->setTouchable(false);
-    addChild(bg);
-  }
+  ShopCell::ground(*this, ROW_W, ROW_H);
   pic_ = std::make_shared<GiftShopItemPic>();
   pic_->setScale(90.0 / GiftShopItemPic::SIZE);
   pic_->setPosition(12, 12);
   addChild(pic_);
   auto label = [this](double x, double y, double w, uint32_t color, float size) {
-    auto l = std::make_shared<MyLabel>("", w, color, "left", 26, size);
-    l->setPosition(x, y);
-    addChild(l);
-    return l;
+    return ShopCell::label(*this, x, y, w, color, size);
   };
   name_ = label(114, 8, 240, 0xFFE070, 20);
   contents_ = label(114, 34, 380, 0xFFFFFF, 16);

@@ -28,6 +28,21 @@ ShopCell ShopCell::build(platform::Sprite& cell, double w, double h, const std::
   return c;
 }
 
+void ShopCell::ground(platform::Sprite& cell, double w, double h) {
+  if (auto bg = ComponentsFactory::createCommonInstance9Img("shop.slotBg", w, h)) {
+    bg->setTouchable(false);
+    cell.addChild(bg);
+  }
+}
+
+std::shared_ptr<MyLabel> ShopCell::label(platform::Sprite& parent, double x, double y, double w, uint32_t color,
+                                         float size, double h) {
+  auto l = std::make_shared<MyLabel>("", w, color, "left", h, size);
+  l->setPosition(x, y);
+  parent.addChild(l);
+  return l;
+}
+
 std::shared_ptr<platform::Tween> ShopCell::blink(const std::shared_ptr<MyLabel>& prompt) {
   auto t = std::make_shared<platform::Tween>(prompt, 0.5, platform::Ease::EaseInOut);
   t->fadeTo(0).setReverse(true).setRepeatCount(0);

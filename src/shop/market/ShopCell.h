@@ -21,6 +21,11 @@ struct ShopCell {
   // Builds the parts into the cell.
   static ShopCell build(platform::Sprite& cell, double w, double h, const std::string& promptText,
                         uint32_t secondColor);
+  // The row ground of the shop lists, under the cell's touches.
+  static void ground(platform::Sprite& cell, double w, double h);
+  // A left-aligned label added to the parent at (x, y).
+  static std::shared_ptr<MyLabel> label(platform::Sprite& parent, double x, double y, double w, uint32_t color,
+                                        float size, double h = 26);
   // The prompt's endless fade out and back, started on the main juggler.
   static std::shared_ptr<platform::Tween> blink(const std::shared_ptr<MyLabel>& prompt);
 };

@@ -7,6 +7,7 @@
 #include "session/records/PlayerCtrl.h"
 #include "shell/config/GameConfig.h"
 #include "shop/market/GiftShopItem.h"
+#include "shop/market/ShopCell.h"
 #include "shop/market/ShortcutBuyCtrl.h"
 #include "tables/text/KeyWord.h"
 #include "uikit/alert/Alert.h"
@@ -112,20 +113,14 @@ void ShortcutBuyItem::setIcon(std::shared_ptr<platform::Image>& slot, const std:
 }
 
 void ShortcutBuyItem::initialize() {
-  if (auto bg = ComponentsFactory::createCommonInstance9Img("shop.slotBg", ROW_W, ROW_H)) {
-    bg->setTouchable(false);
-    addChild(bg);
-  }
+  ShopCell::ground(*this, ROW_W, ROW_H);
   pic_ = std::make_shared<GiftShopItemPic>();
   // The gift screens' picture, drawn at the row's 80 px.
   pic_->setScale(80.0 / GiftShopItemPic::SIZE);
   pic_->setPosition(12, 14);
   addChild(pic_);
   auto label = [this](double x, double y, double w, uint32_t color, float size) {
-    auto l = std::make_shared<MyLabel>("", w, color, "left", 26, size);
-    l->setPosition(x, y);
-    addChild(l);
-    return l;
+    return ShopCell::label(*this, x, y, w, color, size);
   };
   name_ = label(104, 8, 220, 0xFFE070, 20);
   contents_ = label(104, 36, 380, 0xFFFFFF, 16);
