@@ -293,7 +293,7 @@ std::vector<Message> onBuyStamina(GameSession& session, Accounts& accounts, cons
   const int32_t price = staminaPrice(times);
   if (role->money < price) {
     session.note(role->name + " cannot pay " + std::to_string(price) + " diamonds for stamina");
-    return {};
+    return {script::playerUpdate(*role, {{Attr::Player_Money, role->money, {}}})};
   }
   role->money -= price;
   role->stamina = std::max(role->stamina, session.pack().stamina);

@@ -121,7 +121,7 @@ void DiamondShopItem::initialize() {
   buy_ = ComponentsFactory::createButton("default_btn_skin", "down_btn_skin", "disabled_btn_skin", "",
                                          Listener::bind(this, &DiamondShopItem::onBuy));
   buy_->setScale(0.8);
-  buy_->setPosition(630, 32);
+  buy_->setPosition(616, 32);
   addChild(buy_);
   GameDispatcher::getInstance().addEventListener(PlayerCtrl::UPDATE_PLAYERDATA,
                                                  Listener::bind(this, &DiamondShopItem::onPlayer));
