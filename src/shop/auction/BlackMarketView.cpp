@@ -47,7 +47,7 @@ void BlackMarketView::configUI() {
   setCloseBtn(false);
   initPanel4({}, 920, 530, 20, 96);
   setViewBg(BACKGROUND, GameConfig::GAME_WIDTH, GameConfig::GAME_HEIGHT);
-  figure_ = cached(FIGURE, 30, 130, 260, 480);
+  figure_ = cached(FIGURE, 30, 136, 200, 476);
   addChild(figure_);
   title_ = cached(TITLE, 380, 88, 200, 50);
   addChild(title_);
@@ -70,7 +70,7 @@ void BlackMarketView::onUpdate(platform::Event&) {
   if (!list_) return;
   auto& model = MarketModel::getInstance();
   std::vector<platform::DataItem> rows;
-  for (const auto& o : model.marketArr) rows.emplace_back(o->index);
+  for (const auto& o : model.marketArr) rows.emplace_back(o);
   list_->setDataProvider(std::make_shared<platform::ListCollection>(std::move(rows)));
   list_->validate();
   list_->setVerticalScrollPosition(model.logV);

@@ -15,7 +15,7 @@ class BlackMarketView : public BaseModuleView {
   static constexpr const char* BACKGROUND = "blackMarketBg";
   static constexpr const char* TITLE = "blackMarketTitle";
   static constexpr const char* FIGURE = "blackMarketFigure";
-  static constexpr double LIST_X = 300, LIST_Y = 140, LIST_W = 640, LIST_H = 480;
+  static constexpr double LIST_X = 240, LIST_Y = 140, LIST_W = 700, LIST_H = 476;
 
   BlackMarketView();
   ~BlackMarketView() override;

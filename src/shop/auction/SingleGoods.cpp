@@ -116,8 +116,8 @@ std::string SingleGoods::inputPrompt() {
 MarketOfferPtr SingleGoods::offer() const { return MarketModel::getInstance().getOne(offerIndex()); }
 
 int32_t SingleGoods::offerIndex() const {
-  const auto* i = data().as<int32_t>();
-  return i ? *i : -1;
+  auto o = data().object<MarketOffer>();
+  return o ? o->index : -1;
 }
 
 void SingleGoods::initialize() {
@@ -125,32 +125,32 @@ void SingleGoods::initialize() {
   groundName_ = kGround;
   if (ground_) addChild(ground_);
   icon_ = std::make_shared<GoodsItem>(GoodsItem::SMALL_GRID);
-  icon_->setPosition(14, 16);
+  icon_->setPosition(14, 8);
   addChild(icon_);
-  num_ = std::make_shared<MyLabel>("", 90, 0xFFFFFF, "center", 24, 16);
-  num_->setPosition(14, 96);
+  num_ = std::make_shared<MyLabel>("", 90, 0xFFFFFF, "center", 20, 14);
+  num_->setPosition(14, 103);
   addChild(num_);
-  name_ = label(*this, 116, 10, 190, 0xFFFFFF);
+  name_ = label(*this, 116, 10, 200, 0xFFFFFF);
   label(*this, 116, 46, 80, kCaptionColor, lan(98) + "：");
-  maxPrice_ = label(*this, 180, 46, 90, 0xFFFFFF);
-  if (auto d = ComponentsFactory::createCommonInstanceImg("stone_icon", 272, 46, 24, 24)) addChild(d);
+  maxPrice_ = label(*this, 186, 46, 90, 0xFFFFFF);
+  if (auto d = ComponentsFactory::createCommonInstanceImg("stone_icon", 278, 46, 24, 24)) addChild(d);
   label(*this, 116, 82, 80, kCaptionColor, lan(102) + "：");
-  nowPrice_ = label(*this, 180, 82, 90, 0xFFFFFF);
-  if (auto d = ComponentsFactory::createCommonInstanceImg("stone_icon", 272, 82, 24, 24)) addChild(d);
-  time_ = label(*this, 310, 10, 170, kTimeColor);
-  label(*this, 310, 46, 70, kCaptionColor, lan(97) + "：");
-  count_ = label(*this, 372, 46, 100, 0xFFFFFF);
-  label(*this, 310, 82, 110, kCaptionColor, lan(91) + "：");
-  bidder_ = label(*this, 406, 82, 80, 0xFFFFFF);
+  nowPrice_ = label(*this, 186, 82, 90, 0xFFFFFF);
+  if (auto d = ComponentsFactory::createCommonInstanceImg("stone_icon", 278, 82, 24, 24)) addChild(d);
+  time_ = label(*this, 320, 10, 200, kTimeColor);
+  label(*this, 320, 46, 90, kCaptionColor, lan(97) + "：");
+  count_ = label(*this, 404, 46, 120, 0xFFFFFF);
+  label(*this, 320, 82, 110, kCaptionColor, lan(91) + "：");
+  bidder_ = label(*this, 422, 82, 134, 0xFFFFFF);
   bidBtn_ = ComponentsFactory::createButton("default_btn_skin", "down_btn_skin", "", lan(106),
                                             Listener::bind(this, &SingleGoods::onBid));
-  bidBtn_->setPosition(WIDTH - 144, 6);
-  bidBtn_->setScale(0.85);
+  bidBtn_->setPosition(WIDTH - 130, 10);
+  bidBtn_->setScale(0.8);
   addChild(bidBtn_);
   buyoutBtn_ = ComponentsFactory::createButton("default_btn_skin", "down_btn_skin", "", lan(105),
                                                Listener::bind(this, &SingleGoods::onBuyout));
-  buyoutBtn_->setPosition(WIDTH - 144, 66);
-  buyoutBtn_->setScale(0.85);
+  buyoutBtn_->setPosition(WIDTH - 130, 68);
+  buyoutBtn_->setScale(0.8);
   addChild(buyoutBtn_);
 }
 

@@ -12,12 +12,13 @@
 
 namespace game {
 
-// One offer row of the auction house, by the offer's position (its data): the goods, the buyout and current
+// One offer row of the auction house, drawn from the model's offer at the position of its data (an offer of a
+// list; each list gives new ones, so every list redraws the rows): the goods, the buyout and current
 // prices, the bids so far, the highest bidder, the time left (ticking each second until the offer ends) and the
 // bid and buyout buttons. The offer with the highest buyout price lies on the highlighted ground.
 class SingleGoods : public ListItemRenderer {
  public:
-  static constexpr double WIDTH = 630, HEIGHT = 124;
+  static constexpr double WIDTH = 690, HEIGHT = 124;
   static constexpr int64_t TICK_MS = 1000;
   static constexpr int INPUT_PROMPT_TEXT = 109;
 

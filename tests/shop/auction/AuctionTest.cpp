@@ -177,9 +177,11 @@ TEST_F(Auction, TheScreenAsksShowsTheRowsAndTicksEachRow) {
   EXPECT_EQ(ending->timeLabel()->text(), "即将刷新");
   EXPECT_FALSE(ending->ticking());
   EXPECT_TRUE(plain->ticking());
-  // A new list draws the ended row again: it keeps accepting presses.
-  list({{1, 2, 100, 55, "甲", 2}, {2, 0, 10, 0, "", 3723}, {12, 0, 60, 0, ""}});
-  EXPECT_TRUE(row(1)->ticking());
+  // A new list draws every row again, the ended one ticking again: it keeps accepting presses.
+  list({{1, 2, 100, 55, "甲", 2}, {2, 0, 10, 0, "", 3723}, {12, 1, 61, 9, "丙"}});
+  EXPECT_TRUE(row(2)->ticking());
+  EXPECT_EQ(row(0)->nowPriceLabel()->text(), "  61");
+  EXPECT_EQ(row(0)->bidderLabel()->text(), "丙");
 
   MarketModel::getInstance().logV = 40;
   view->getBackBtn()->dispatchEventWith(platform::Button::TRIGGERED);
