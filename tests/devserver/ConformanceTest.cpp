@@ -2659,7 +2659,7 @@ TEST_F(DevServerConformance, TheAuctionRequestsAreAnswered) {
   auto unchanged = [&](const std::vector<Message>& out) { EXPECT_EQ(auctionList(out[0]).size(), before.size()); };
   walk({{"the list", MsgKey::MsgId_Blackmarket_Open, {}, {L}, [&](const auto& out) {
            before = auctionList(out[0]);
-           ASSERT_EQ(before.size(), 15u) << "one offer per blackmarket row";
+           ASSERT_EQ(before.size(), 17u) << "one offer per blackmarket row";
            EXPECT_EQ(before[0].row, 1u);
            EXPECT_EQ(before[0].price, 5u) << "the starting price";
            EXPECT_EQ(before[0].name, "");
