@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
+#include <cstdint>
 
 #include "platform/core/Log.h"
 #include "platform/core/Singleton.h"
@@ -35,6 +35,7 @@ const Player* player() { return PlayerCtrl::exists() ? &PlayerCtrl::getInstance(
 int64_t playerLevel() { return player() ? int64_t(player()->Player_Level) : 0; }
 int64_t playerMoney() { return player() ? int64_t(player()->Player_Money) : 0; }
 int64_t playerActor() { return player() ? int64_t(player()->Player_ActorId) : -1; }
+int32_t clamp32(int64_t v) { return static_cast<int32_t>(std::min<int64_t>(v, INT32_MAX)); }
 
 uint32_t colourOf(std::string_view hex) {
   if (hex.size() != 7 || hex[0] != '#') return 0xFFFFFF;
@@ -158,13 +159,13 @@ void SingleGoods::commitData() {
   if (!name_) return;
   auto o = offer();
   if (!o) return;
-  draw(*o);
+  drawOffer(*o);
   // Each drawing ticks at once and then every second; one that had stopped starts again.
   if (!ticking()) TimerManager::getInstance().add(TICK_MS, TimerDriver::TimerFn::bind(this, &SingleGoods::tick));
   tick();
 }
 
-void SingleGoods::draw(const MarketOffer& o) {
+void SingleGoods::drawOffer(const MarketOffer& o) {
   if (const int kind = iconKind(o.Csv_Type)) {
     icon_->setData(kind, o.Csv_ItemIndex);
     icon_->setVisible(true);
@@ -236,8 +237,7 @@ void SingleGoods::bid(int32_t index) {
   if (playerLevel() < o->Csv_LevelLimit) return refuse(lan(107, o->Csv_LevelLimit));
   if (playerActor() == o->actorId) return refuse(lan(108));
   const int64_t least = o->nowPrice + raiseOf(o->Csv_BasePrice);
-  const int shown = static_cast<int>(std::min<int64_t>(least, std::numeric_limits<int>::max()));
-  Alert::showInputText(shown, inputPrompt(), "提示", 0, [index] {
+  Alert::showInputText(clamp32(least), inputPrompt(), "提示", 0, [index] {
     const auto input = Alert::thisInput();
     confirmBid(index, input ? input->text() : std::string());
   });
@@ -254,7 +254,7 @@ void SingleGoods::confirmBid(int32_t index, const std::string& typed) {
   // The diamonds asked for are what goes out: a bid past the buyout price costs the buyout price.
   const int64_t sent = sentBid(bid, o->Csv_MaxPrice);
   if (playerMoney() < sent) return askRecharge(sent);
-  if (!SystemCtrl::getInstance().detectionConsumerTips(static_cast<int32_t>(std::min<int64_t>(sent, INT32_MAX))))
+  if (!SystemCtrl::getInstance().detectionConsumerTips(clamp32(sent)))
     return send(index, ProtocalBlackMarket::KIND_BID, bid);
   const std::string text = bid < o->Csv_MaxPrice ? lan(92, bid) : lan(93, o->Csv_MaxPrice);
   Alert::show(
@@ -268,8 +268,7 @@ void SingleGoods::buyout(int32_t index) {
   // The highest bidder may buy out.
   if (playerLevel() < o->Csv_LevelLimit) return refuse(lan(95, o->Csv_LevelLimit));
   if (playerMoney() < o->Csv_MaxPrice) return askRecharge(o->Csv_MaxPrice);
-  if (!SystemCtrl::getInstance().detectionConsumerTips(
-          static_cast<int32_t>(std::min<int64_t>(o->Csv_MaxPrice, INT32_MAX))))
+  if (!SystemCtrl::getInstance().detectionConsumerTips(clamp32(o->Csv_MaxPrice)))
     return send(index, ProtocalBlackMarket::KIND_BUYOUT, 0);
   Alert::show(
       lan(96, o->Csv_MaxPrice), "提示", 0, [index] { send(index, ProtocalBlackMarket::KIND_BUYOUT, 0); }, {}, lan(440),

@@ -65,7 +65,7 @@ class SingleGoods : public ListItemRenderer {
   void commitData() override;
 
  private:
-  void draw(const MarketOffer& o);
+  void drawOffer(const MarketOffer& o);
   void drawBidders(const MarketOffer& o);
   void tick();
   void stopTicking();
