@@ -2647,7 +2647,8 @@ std::vector<AuctionEntry> auctionList(const Message& m) {
 // The auction house as two veterans meet it: the list, a bid that names the bidder, refusals answered with the
 // list as it was (the highest bidder bidding again, a bid below the least raise, a buyout off its price, a cut
 // body, a position past the list), a second role topping the bid and the first one's diamonds given back, a
-// buyout and a bid at the buyout price each winning the goods in a mail.
+// buyout and a bid at the buyout price each winning the goods in a mail, and an offer ending with a bidder going
+// to that bidder.
 TEST_F(DevServerConformance, TheAuctionRequestsAreAnswered) {
   const auto first = std::make_optional(enterAs("vetauction", "老拍客"));
   ASSERT_FALSE(HasFailure());
@@ -2699,6 +2700,21 @@ TEST_F(DevServerConformance, TheAuctionRequestsAreAnswered) {
          }},
         {"a bid at the buyout price", Bid, Body().i8(3).i32(600).i8(0).bytes(), {U, M, L},
          [&](const auto&) { EXPECT_EQ(money(*second), start - 7 - 500 - 600); }}});
+
+  // Three hours on, the first offer has ended with the second role on top: its goods wait in a mail and the
+  // offer starts again.
+  constexpr int32_t later = 1700000000 + 3 * 3600;
+  session = std::make_unique<devserver::GameSession>(accounts, pack, log, 4, [] { return later; });
+  ASSERT_FALSE(send(MsgKey::MsgId_Login_Login, loginBody(second->userId)).empty());
+  walk({{"the list after the end", MsgKey::MsgId_Blackmarket_Open, {}, {L}, [&](const auto& out) {
+           const auto now = auctionList(out[0]);
+           EXPECT_EQ(now[0].name, "");
+           EXPECT_EQ(now[0].endTime, uint32_t(later + devserver::auctionworld::kRunSeconds));
+           EXPECT_EQ(accounts.role(second->userId)->mailbox.back().triples.front(),
+                     (std::array<int32_t, 3>{0, 1201, 1}))
+               << "the card in a mail";
+           EXPECT_EQ(money(*second), start - 7 - 500 - 600) << "the held bid paid for it";
+         }}});
 }
 
 }  // namespace
