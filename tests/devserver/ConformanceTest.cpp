@@ -2667,7 +2667,10 @@ TEST_F(DevServerConformance, TheAuctionRequestsAreAnswered) {
            EXPECT_EQ(before[1].endTime - before[0].endTime, uint32_t(devserver::auctionworld::kStagger));
          }}});
   walk({
-      {"a bid of the least raise", Bid, Body().i8(0).i32(6).i8(0).bytes(), {U, L},
+      {"a bid of the least raise",
+       Bid,
+       Body().i8(0).i32(6).i8(0).bytes(),
+       {U, L},
        [&](const auto& out) {
          const auto now = auctionList(out[1]);
          EXPECT_EQ(now[0].name, "老拍客");
@@ -2684,11 +2687,18 @@ TEST_F(DevServerConformance, TheAuctionRequestsAreAnswered) {
   EXPECT_EQ(money(*first), start - 6) << "refusals take nothing";
 
   const auto second = std::make_optional(enterAs("vetauction2", "新拍客"));
-  walk({{"topped by another role", Bid, Body().i8(0).i32(7).i8(0).bytes(), {U, L}, [&](const auto& out) {
+  walk({{"topped by another role",
+         Bid,
+         Body().i8(0).i32(7).i8(0).bytes(),
+         {U, L},
+         [&](const auto& out) {
            EXPECT_EQ(auctionList(out[1])[0].name, "新拍客");
            EXPECT_EQ(money(*first), start) << "the topped bid given back";
          }},
-        {"a buyout", Bid, Body().i8(2).i32(500).i8(1).bytes(), {U, M, L},
+        {"a buyout",
+         Bid,
+         Body().i8(2).i32(500).i8(1).bytes(),
+         {U, M, L},
          [&](const auto& out) {
            const auto now = auctionList(out[2]);
            EXPECT_EQ(now[2].name, "") << "won, the offer starts again";
@@ -2698,23 +2708,24 @@ TEST_F(DevServerConformance, TheAuctionRequestsAreAnswered) {
                      (std::array<int32_t, 3>{1, 20204, 1}))
                << "the item in a mail";
          }},
-        {"a bid at the buyout price", Bid, Body().i8(3).i32(600).i8(0).bytes(), {U, M, L},
-         [&](const auto&) { EXPECT_EQ(money(*second), start - 7 - 500 - 600); }}});
+        {"a bid at the buyout price", Bid, Body().i8(3).i32(600).i8(0).bytes(), {U, M, L}, [&](const auto&) {
+           EXPECT_EQ(money(*second), start - 7 - 500 - 600);
+         }}});
 
   // Three hours on, the first offer has ended with the second role on top: its goods wait in a mail and the
   // offer starts again.
   constexpr int32_t later = 1700000000 + 3 * 3600;
   session = std::make_unique<devserver::GameSession>(accounts, pack, log, 4, [] { return later; });
   ASSERT_FALSE(send(MsgKey::MsgId_Login_Login, loginBody(second->userId)).empty());
-  walk({{"the list after the end", MsgKey::MsgId_Blackmarket_Open, {}, {L}, [&](const auto& out) {
-           const auto now = auctionList(out[0]);
-           EXPECT_EQ(now[0].name, "");
-           EXPECT_EQ(now[0].endTime, uint32_t(later + devserver::auctionworld::kRunSeconds));
-           EXPECT_EQ(accounts.role(second->userId)->mailbox.back().triples.front(),
-                     (std::array<int32_t, 3>{0, 1201, 1}))
-               << "the card in a mail";
-           EXPECT_EQ(money(*second), start - 7 - 500 - 600) << "the held bid paid for it";
-         }}});
+  walk(
+      {{"the list after the end", MsgKey::MsgId_Blackmarket_Open, {}, {L}, [&](const auto& out) {
+          const auto now = auctionList(out[0]);
+          EXPECT_EQ(now[0].name, "");
+          EXPECT_EQ(now[0].endTime, uint32_t(later + devserver::auctionworld::kRunSeconds));
+          EXPECT_EQ(accounts.role(second->userId)->mailbox.back().triples.front(), (std::array<int32_t, 3>{0, 1201, 1}))
+              << "the card in a mail";
+          EXPECT_EQ(money(*second), start - 7 - 500 - 600) << "the held bid paid for it";
+        }}});
 }
 
 }  // namespace
