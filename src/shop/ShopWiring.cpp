@@ -12,6 +12,7 @@
 #include "session/records/PlayerCtrl.h"
 #include "shell/screens/CtrlRegistry.h"
 #include "shell/screens/ScreenManager.h"
+#include "shop/auction/AuctionWiring.h"
 #include "shop/data/ProtocalShopInfo.h"
 #include "shop/data/ShopPartManager.h"
 #include "shop/firstpay/FirstPayCtrl.h"
@@ -37,6 +38,7 @@ void ShopWiring::install() {
   installTownQueries();
   GiftWiring::install();
   MarketWiring::install();
+  AuctionWiring::install();
 }
 
 void ShopWiring::installModels() {

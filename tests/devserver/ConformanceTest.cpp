@@ -2697,3 +2697,119 @@ TEST_F(DevServerConformance, TheDiamondShopsRequestsAreAnswered) {
 
 }  // namespace
 }  // namespace devservertest
+
+#include "devserver/AuctionWorld.h"
+
+namespace devservertest {
+namespace {
+
+// One offer of the auction list as the client reads it.
+struct AuctionEntry {
+  uint32_t row = 0, bids = 0, price = 0, actor = 0, endTime = 0;
+  std::string name;
+};
+
+std::vector<AuctionEntry> auctionList(const Message& m) {
+  game::Order o(m.payload);
+  std::vector<AuctionEntry> out(o.readUnsignedInt());
+  for (auto& e : out) {
+    e.row = o.readUnsignedInt();
+    e.bids = o.readUnsignedInt();
+    e.price = o.readUnsignedInt();
+    o.readUnsignedInt();
+    e.actor = o.readUnsignedInt();
+    e.name = o.readUTF();
+    e.endTime = o.readUnsignedInt();
+    o.readUnsignedInt();
+    o.readUnsignedInt();
+  }
+  EXPECT_EQ(o.bytesAvailable(), 0u);
+  return out;
+}
+
+// The auction house as two veterans meet it: the list, a bid that names the bidder, refusals answered with the
+// list as it was (the highest bidder bidding again, a bid below the least raise, a buyout off its price, a cut
+// body, a position past the list), a second role topping the bid and the first one's diamonds given back, a
+// buyout and a bid at the buyout price each winning the goods in a mail, and an offer ending with a bidder going
+// to that bidder.
+TEST_F(DevServerConformance, TheAuctionRequestsAreAnswered) {
+  const auto first = std::make_optional(enterAs("vetauction", "老拍客"));
+  ASSERT_FALSE(HasFailure());
+  const auto money = [&](const devserver::Accounts::Session& a) { return accounts.role(a.userId)->money; };
+  const int32_t L = MsgKey::MsgId_Blackmarket_AutionInfo, U = MsgKey::MsgId_Entity_UpdateEntity,
+                M = MsgKey::MsgId_Mail_RecvSys, Bid = MsgKey::MsgId_Blackmarket_Aution;
+  const int32_t start = money(*first);
+  std::vector<AuctionEntry> before;
+  auto unchanged = [&](const std::vector<Message>& out) { EXPECT_EQ(auctionList(out[0]).size(), before.size()); };
+  walk({{"the list", MsgKey::MsgId_Blackmarket_Open, {}, {L}, [&](const auto& out) {
+           before = auctionList(out[0]);
+           ASSERT_EQ(before.size(), 17u) << "one offer per blackmarket row";
+           EXPECT_EQ(before[0].row, 1u);
+           EXPECT_EQ(before[0].price, 5u) << "the starting price";
+           EXPECT_EQ(before[0].name, "");
+           EXPECT_EQ(before[1].endTime - before[0].endTime, uint32_t(devserver::auctionworld::kStagger));
+         }}});
+  walk({
+      {"a bid of the least raise",
+       Bid,
+       Body().i8(0).i32(6).i8(0).bytes(),
+       {U, L},
+       [&](const auto& out) {
+         const auto now = auctionList(out[1]);
+         EXPECT_EQ(now[0].name, "老拍客");
+         EXPECT_EQ(now[0].price, 6u);
+         EXPECT_EQ(now[0].bids, 1u);
+         EXPECT_EQ(money(*first), start - 6);
+       }},
+      {"the highest bidder again", Bid, Body().i8(0).i32(20).i8(0).bytes(), {L}, unchanged},
+      {"below the least raise", Bid, Body().i8(1).i32(10).i8(0).bytes(), {L}, unchanged},
+      {"a buyout off its price", Bid, Body().i8(1).i32(399).i8(1).bytes(), {L}, unchanged},
+      {"a cut body", Bid, Body().i8(1).bytes(), {L}, unchanged},
+      {"a position past the list", Bid, Body().i8(-1).i32(400).i8(1).bytes(), {L}, unchanged},
+  });
+  EXPECT_EQ(money(*first), start - 6) << "refusals take nothing";
+
+  const auto second = std::make_optional(enterAs("vetauction2", "新拍客"));
+  walk({{"topped by another role",
+         Bid,
+         Body().i8(0).i32(7).i8(0).bytes(),
+         {U, L},
+         [&](const auto& out) {
+           EXPECT_EQ(auctionList(out[1])[0].name, "新拍客");
+           EXPECT_EQ(money(*first), start) << "the topped bid given back";
+         }},
+        {"a buyout",
+         Bid,
+         Body().i8(2).i32(500).i8(1).bytes(),
+         {U, M, L},
+         [&](const auto& out) {
+           const auto now = auctionList(out[2]);
+           EXPECT_EQ(now[2].name, "") << "won, the offer starts again";
+           EXPECT_EQ(now[2].bids, 0u);
+           EXPECT_EQ(money(*second), start - 7 - 500);
+           EXPECT_EQ(accounts.role(second->userId)->mailbox.back().triples.front(),
+                     (std::array<int32_t, 3>{1, 20204, 1}))
+               << "the item in a mail";
+         }},
+        {"a bid at the buyout price", Bid, Body().i8(3).i32(600).i8(0).bytes(), {U, M, L}, [&](const auto&) {
+           EXPECT_EQ(money(*second), start - 7 - 500 - 600);
+         }}});
+
+  // Three hours on, the first offer has ended with the second role on top: its goods wait in a mail and the
+  // offer starts again.
+  constexpr int32_t later = 1700000000 + 3 * 3600;
+  session = std::make_unique<devserver::GameSession>(accounts, pack, log, 4, [] { return later; });
+  ASSERT_FALSE(send(MsgKey::MsgId_Login_Login, loginBody(second->userId)).empty());
+  walk(
+      {{"the list after the end", MsgKey::MsgId_Blackmarket_Open, {}, {L}, [&](const auto& out) {
+          const auto now = auctionList(out[0]);
+          EXPECT_EQ(now[0].name, "");
+          EXPECT_EQ(now[0].endTime, uint32_t(later + devserver::auctionworld::kRunSeconds));
+          EXPECT_EQ(accounts.role(second->userId)->mailbox.back().triples.front(), (std::array<int32_t, 3>{0, 1201, 1}))
+              << "the card in a mail";
+          EXPECT_EQ(money(*second), start - 7 - 500 - 600) << "the held bid paid for it";
+        }}});
+}
+
+}  // namespace
+}  // namespace devservertest

@@ -2064,3 +2064,28 @@ TEST_F(Road, ALevelTwentyRoleSmashesAGoldenEggAndPraysAtTheGoldTree) {
 
 }  // namespace
 }  // namespace e2e
+
+namespace e2e {
+namespace {
+
+// The auction house of a veteran: the auction building, a bid answered with each button of its dialogs and shown
+// with the role as the top bidder, a buyout of another offer; every request answered by the dev server.
+TEST_F(Road, AVeteranBidsAndBuysOutInTheAuctionHouse) {
+  auto extra = kNoTutorial;
+  extra.push_back("--log");
+  auto servers = startDevServers(false, extra);
+  ASSERT_TRUE(servers);
+  auto r = runClient("auction.txt");
+  EXPECT_EQ(r.exitCode, 0) << r.out << r.err;
+  EXPECT_TRUE(hasLine(r.out, "screen BLACK_MARKET_SCREEN")) << r.out;
+  const std::string log = servers->stop(kServerStartMs).err;
+  EXPECT_EQ(log.find("has no answer here"), std::string::npos) << "every request answered\n" << log;
+  EXPECT_GE(receivedCount(log, "721"), 1u) << log;
+  EXPECT_EQ(receivedCount(log, "722"), 2u) << "the cancelled dialogs send nothing\n" << log;
+  EXPECT_NE(log.find("拍客老兵 bids 82"), std::string::npos) << log;
+  EXPECT_NE(log.find("拍客老兵 wins row 14 for 1600"), std::string::npos) << log;
+  EXPECT_GT(distinctColours(artefacts / "shop_auction.png", 240, 140, 690, 470), 60u) << "the offer rows";
+}
+
+}  // namespace
+}  // namespace e2e

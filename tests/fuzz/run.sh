@@ -5,7 +5,7 @@ set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
 build="$root/build/fuzz"
 seconds="${1:-${FUZZ_SECONDS:-20}}"
-targets=(fuzz_frame_reader fuzz_attr_block fuzz_card_messages fuzz_battle_report fuzz_tower_messages fuzz_equipment_messages fuzz_png fuzz_arena_messages fuzz_world_boss_messages fuzz_rank_messages fuzz_full_war_messages fuzz_camp_war_messages fuzz_mail_messages fuzz_friend_messages fuzz_shop_messages fuzz_burn_boss_messages)
+targets=(fuzz_frame_reader fuzz_attr_block fuzz_card_messages fuzz_battle_report fuzz_tower_messages fuzz_equipment_messages fuzz_png fuzz_arena_messages fuzz_world_boss_messages fuzz_rank_messages fuzz_full_war_messages fuzz_camp_war_messages fuzz_mail_messages fuzz_friend_messages fuzz_shop_messages fuzz_burn_boss_messages fuzz_auction_messages)
 flags="-O1 -g -fno-omit-frame-pointer -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined"
 
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug \

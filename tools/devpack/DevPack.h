@@ -46,6 +46,8 @@ bool writeSkillEffectFiles(const std::filesystem::path& root);
 bool writeMailFiles(const std::filesystem::path& root);
 // The recharge list's and the first-recharge gift's pictures.
 bool writeShopFiles(const std::filesystem::path& root);
+// The auction house's pictures.
+bool writeAuctionFiles(const std::filesystem::path& root);
 // The help-battle list's title picture.
 bool writeFriendFiles(const std::filesystem::path& root);
 // The quests' pictures and the quest list's layout entry.

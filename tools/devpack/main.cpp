@@ -44,6 +44,7 @@ int main(int argc, char** argv) {
   ok = devpack::writeQualifyFiles(root) && ok;
   ok = devpack::writeFriendFiles(root) && ok;
   ok = devpack::writeShopFiles(root) && ok;
+  ok = devpack::writeAuctionFiles(root) && ok;
   ok = devpack::writeQuestsFiles(root) && ok;
   ok = devpack::writeDevtoolsFiles(root) && ok;
   // Last: its file list records the size and MD5 of everything written above.

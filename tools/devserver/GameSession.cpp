@@ -25,6 +25,7 @@
 #include "devserver/FullWarWorld.h"
 #include "devserver/WorldBossWorld.h"
 #include "devserver/MarketWorld.h"
+#include "devserver/AuctionWorld.h"
 #include "devserver/ShopWorld.h"
 #include "platform/codec/Hash.h"
 #include "session/net/MsgKey.h"
@@ -297,6 +298,9 @@ std::vector<Message> GameSession::onMessage(int32_t id, const Bytes& body) {
     case MsgKey::MsgId_Lottery_OpenEgg:
     case MsgKey::MsgId_Lottery_UseLuckyEgg:
       return inGame_ ? lotteryworld::onMessage(*this, id, body, now()) : std::vector<Message>{};
+    case MsgKey::MsgId_Blackmarket_Open:
+    case MsgKey::MsgId_Blackmarket_Aution:
+      return inGame_ ? auctionworld::onMessage(*this, id, body, now()) : std::vector<Message>{};
     case MsgKey::MsgId_Gateway_DisconnectReply:
       return {};
     default:

@@ -14,7 +14,6 @@
 #include "session/protocal/ProtocalMessageInfo.h"
 #include "session/protocal/ProtocalRandInfo.h"
 #include "session/protocal/pending/PendingProtocal.h"
-#include "session/protocal/pending/ProtocalBlackMarket.h"
 
 namespace game {
 
@@ -133,6 +132,11 @@ struct PendingBurnBoss : PendingProtocal {
   PendingBurnBoss() : PendingProtocal("ProtocalBurnBossInfo", {801, 802, 803, 804, 805, 806, 807, 808, 809}) {}
 };
 
+// The auction's offer list until shops and recharge installs its handler class.
+struct PendingBlackMarket : PendingProtocal {
+  PendingBlackMarket() : PendingProtocal("ProtocalBlackMarket", {723}) {}
+};
+
 // The egg lottery, the gold-tree prayer and the capsule machines until their subsystem installs its classes.
 struct PendingGoldenEgg : PendingProtocal {
   PendingGoldenEgg() : PendingProtocal("ProtocalGoldenEggInfo", {701, 702, 703}) {}
@@ -191,7 +195,7 @@ SMsgNo::SMsgNo() {
   slot("ProtocalBlessTrees", platform::Singleton<PendingBlessTrees>::getInstance());
   slot("ProtocalGiveCard", platform::Singleton<PendingGiveCard>::getInstance());
   slot("ProtocalGoddessSystem", platform::Singleton<PendingGoddess>::getInstance());
-  slot("ProtocalBlackMarket", ProtocalBlackMarket::getInstance());
+  slot("ProtocalBlackMarket", platform::Singleton<PendingBlackMarket>::getInstance());
   slot("ProtocalQualifyInfo", platform::Singleton<PendingQualify>::getInstance());
   slot("ProtocalChatInfo", platform::Singleton<PendingChat>::getInstance());
   slot("ProtocalBurnBossInfo", platform::Singleton<PendingBurnBoss>::getInstance());
