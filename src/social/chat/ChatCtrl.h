@@ -13,7 +13,7 @@ namespace game {
 
 class ChatView;
 class ChatSmall;
-struct FaceTextField;
+class FaceTextField;
 
 // The chat controller ("CHAT_SCREEN"): the send rules, the routing of every received line to the shown chat
 // screen or else to the strip, relayed tips, private chats, the strip's start and feedback reports.
