@@ -504,7 +504,8 @@ void TextInput::draw() {
   if (multiline_ && field_->boxWidth() != innerW) field_->setWidth(innerW);
   view_->setPosition(padLeft_, padTop_);
   view_->setClipRect(Rectangle{0, 0, innerW, innerH});
-  if (!multiline_) field_->setY(std::max(0.0, (innerH - field_->boxHeight()) / 2));
+  // A line taller than the view is centred too: pinned to the top, its glyphs' lower half was cut off.
+  if (!multiline_) field_->setY((innerH - field_->boxHeight()) / 2);
   scrollToCaret();
 }
 

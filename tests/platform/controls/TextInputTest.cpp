@@ -240,5 +240,19 @@ TEST_F(TextInputTest, TextAreaTakesNewLinesAndTextSetFromCodeIsKeptAsIs) {
   EXPECT_EQ(area->text(), "longer than five");
 }
 
+// The number dialog's input is 25 px tall for a 20 px font: the line must sit centred, not pinned to the top.
+TEST_F(TextInputTest, ALineTallerThanTheInputIsCentredInIt) {
+  TextFormat format = input->textFormat();
+  format.size = 20;
+  input->setTextFormat(format);
+  input->setSize(192, 25);
+  input->setText("82");
+  frame();
+  const TextField& field = *input->textField();
+  const Rectangle view = *field.parent()->clipRect();
+  ASSERT_GT(field.boxHeight(), view.height) << "the case needs a line taller than the view";
+  EXPECT_NEAR(field.y() + field.boxHeight() / 2, view.height / 2, 0.5);
+}
+
 }  // namespace
 }  // namespace controls_test
