@@ -1,35 +1,15 @@
 #include "shop/firstpay/FirstPayCtrl.h"
 
-#include <vector>
-
-#include "platform/core/Singleton.h"
+#include "shell/modulebase/ScreenBoundInstance.h"
 #include "shell/screens/ScreenManager.h"
 #include "shop/firstpay/FirstPayView.h"
 #include "shop/gift/FirstPayModel.h"
 
 namespace game {
 
-namespace {
+FirstPayCtrl& FirstPayCtrl::getInstance() { return ScreenBoundInstance<FirstPayCtrl>::get(); }
 
-// The live instance and the ones whose screens went; those are freed at the next getInstance, outside the
-// dispose call that retired them.
-struct Instances {
-  std::shared_ptr<FirstPayCtrl> live;
-  std::vector<std::shared_ptr<FirstPayCtrl>> retired;
-};
-
-Instances& instances() { return platform::Singleton<Instances>::getInstance(); }
-
-}  // namespace
-
-FirstPayCtrl& FirstPayCtrl::getInstance() {
-  auto& all = instances();
-  all.retired.clear();
-  if (!all.live) all.live = std::make_shared<FirstPayCtrl>();
-  return *all.live;
-}
-
-bool FirstPayCtrl::exists() { return platform::Singleton<Instances>::exists() && instances().live; }
+bool FirstPayCtrl::exists() { return ScreenBoundInstance<FirstPayCtrl>::exists(); }
 
 FirstPayCtrl::FirstPayCtrl() { m_moduleName = ScreenManager::FIRST_PAY_SCREEN; }
 
@@ -52,11 +32,7 @@ void FirstPayCtrl::changeButState() {
 
 void FirstPayCtrl::dispose() {
   AModuleCtrl::dispose();
-  auto& all = instances();
-  if (all.live.get() == this) {
-    all.retired.push_back(all.live);
-    all.live.reset();
-  }
+  ScreenBoundInstance<FirstPayCtrl>::retire(this);
 }
 
 }  // namespace game

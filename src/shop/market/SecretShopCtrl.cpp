@@ -1,9 +1,7 @@
 #include "shop/market/SecretShopCtrl.h"
 
-#include <vector>
-
 #include "cards/ShopOpenData.h"
-#include "platform/core/Singleton.h"
+#include "shell/modulebase/ScreenBoundInstance.h"
 #include "shell/screens/CtrlRegistry.h"
 #include "shell/screens/ScreenManager.h"
 #include "shop/data/ProtocalShopInfo.h"
@@ -12,25 +10,9 @@
 
 namespace game {
 
-namespace {
+SecretShopCtrl& SecretShopCtrl::getInstance() { return ScreenBoundInstance<SecretShopCtrl>::get(); }
 
-struct Instances {
-  std::shared_ptr<SecretShopCtrl> live;
-  std::vector<std::shared_ptr<SecretShopCtrl>> retired;
-};
-
-Instances& instances() { return platform::Singleton<Instances>::getInstance(); }
-
-}  // namespace
-
-SecretShopCtrl& SecretShopCtrl::getInstance() {
-  auto& all = instances();
-  all.retired.clear();
-  if (!all.live) all.live = std::make_shared<SecretShopCtrl>();
-  return *all.live;
-}
-
-bool SecretShopCtrl::exists() { return platform::Singleton<Instances>::exists() && instances().live; }
+bool SecretShopCtrl::exists() { return ScreenBoundInstance<SecretShopCtrl>::exists(); }
 
 SecretShopCtrl::SecretShopCtrl() { m_moduleName = ScreenManager::SHOP_SCREEN; }
 
@@ -86,11 +68,7 @@ void SecretShopCtrl::dispose() {
   AModuleCtrl::dispose();
   _preScreenCtrl.reset();
   _preScreenCard.reset();
-  auto& all = instances();
-  if (all.live.get() == this) {
-    all.retired.push_back(all.live);
-    all.live.reset();
-  }
+  ScreenBoundInstance<SecretShopCtrl>::retire(this);
 }
 
 }  // namespace game
