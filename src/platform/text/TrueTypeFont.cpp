@@ -1,9 +1,14 @@
 #include "platform/text/TrueTypeFont.h"
 
 #include <SDL2/SDL_ttf.h>
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <vector>
 
 #include "platform/core/Log.h"
@@ -37,6 +42,21 @@ int TrueTypeFont::pixelSize(float size) {
 
 float TrueTypeFont::scale(float size) const { return size > 0 ? size / static_cast<float>(pixelSize(size)) : 1.0f; }
 
+bool TrueTypeFont::mapFile() {
+  if (file_) return true;
+  const int fd = ::open(path_.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  struct stat st {};
+  void* at = MAP_FAILED;
+  if (::fstat(fd, &st) == 0 && st.st_size > 0 && st.st_size <= INT32_MAX)
+    at = ::mmap(nullptr, static_cast<size_t>(st.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
+  ::close(fd);
+  if (at == MAP_FAILED) return false;
+  fileSize_ = static_cast<size_t>(st.st_size);
+  file_ = std::shared_ptr<const void>(at, [n = fileSize_](const void* p) { ::munmap(const_cast<void*>(p), n); });
+  return true;
+}
+
 TrueTypeFont::Face* TrueTypeFont::face(float size, bool bold, bool italic) {
   if (failed_) return nullptr;
   const int px = pixelSize(size);
@@ -48,7 +68,10 @@ TrueTypeFont::Face* TrueTypeFont::face(float size, bool bold, bool italic) {
     failed_ = true;
     return nullptr;
   }
-  TTF_Font* f = TTF_OpenFontIndex(path_.c_str(), px, faceIndex_);
+  // A file that cannot be mapped (a pipe, an empty file) is opened by name, as SDL_ttf reads it.
+  TTF_Font* f =
+      mapFile() ? TTF_OpenFontIndexRW(SDL_RWFromConstMem(file_.get(), static_cast<int>(fileSize_)), 1, px, faceIndex_)
+                : TTF_OpenFontIndex(path_.c_str(), px, faceIndex_);
   if (!f) {
     log::error("font file '{}' (face {}) failed to open: {}", path_, faceIndex_, TTF_GetError());
     failed_ = true;

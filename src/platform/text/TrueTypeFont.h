@@ -41,11 +41,15 @@ class TrueTypeFont : public Font {
   };
   Face* face(float size, bool bold, bool italic);
   static int pixelSize(float size);
+  // The file mapped once, read-only: every size opens from it, so a new glyph reads memory, not the file.
+  bool mapFile();
 
   std::shared_ptr<void> library_;  // first member: released after every face is closed
   std::string path_;
   long faceIndex_;
   std::shared_ptr<GlyphAtlas> atlas_;
+  std::shared_ptr<const void> file_;  // the mapping, unmapped after every face is closed
+  size_t fileSize_ = 0;
   std::map<int, Face> faces_;  // key: pixel size * 4 + style bits
   bool failed_ = false;
 };
