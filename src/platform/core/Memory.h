@@ -5,9 +5,8 @@
 //   platform::memory::returnFreePages();  // after the screen's release
 namespace platform::memory {
 
-// Hands every whole free page of the heap back to the system, once a few megabytes more are free than after the
-// last time. True when some were; false when too little was freed since, or where the allocator has no such call
-// (then nothing happens).
+// Hands every whole free page of the heap back to the system. True when some were; false where the allocator
+// has no such call (then nothing happens).
 bool returnFreePages();
 
 }  // namespace platform::memory

@@ -44,17 +44,3 @@ TEST(Memory, FreedBlocksBelowALiveOneLeaveTheResidentSetOnceReturned) {
   EXPECT_LT(after + kBlock * kBlocks / 2, before) << "before " << before << ", after " << after;
 #endif
 }
-
-// A trim after each small loading queue would hand back pages the next frames fault in again: one with little
-// freed since the last does nothing.
-TEST(Memory, LittleFreedSinceTheLastReturnIsKept) {
-#if defined(__SANITIZE_ADDRESS__) || !defined(__GLIBC__)
-  GTEST_SKIP() << "the sanitizer's allocator (or a non-glibc one) keeps its own pages";
-#else
-  platform::memory::returnFreePages();
-  auto small = std::make_unique<char[]>(256 * 1024);
-  std::memset(small.get(), 1, 256 * 1024);
-  small.reset();
-  EXPECT_FALSE(platform::memory::returnFreePages());
-#endif
-}
