@@ -7,6 +7,11 @@
 // they do in the client: the frames do not wait for it.
 #include <unistd.h>
 
+#include <cstdlib>  // defines __GLIBC__ on glibc
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -67,6 +72,9 @@ void load(std::vector<game::AssetItem> items) {
 }  // namespace
 
 int main() {
+#if defined(__GLIBC__)
+  mallopt(M_ARENA_MAX, 1);  // as the client's start-up does: the worker's pictures are freed on the loop
+#endif
   const fs::path pack = fs::temp_directory_path() / ("quor_battle_bench." + std::to_string(::getpid()));
   fs::create_directories(pack);
   bool ok = devpack::writeTables(pack) && devpack::writeShellFiles(pack) && devpack::writeUiKitFiles(pack) &&

@@ -34,19 +34,28 @@ class TrueTypeFont : public Font {
 
  private:
   struct Face {
-    TTF_Font* font = nullptr;
+    int style = 0;  // index into styled_
+    int px = 0;
     LineMetrics metrics;
     std::unordered_map<char32_t, Glyph> glyphs;
     std::unordered_map<char32_t, bool> missing;
   };
   Face* face(float size, bool bold, bool italic);
   static int pixelSize(float size);
+  // The face's style's font, set to the face's size.
+  TTF_Font* atSize(const Face& face);
+  // The file mapped once, read-only: every size opens from it, so a new glyph reads memory, not the file.
+  bool mapFile();
 
   std::shared_ptr<void> library_;  // first member: released after every face is closed
   std::string path_;
   long faceIndex_;
   std::shared_ptr<GlyphAtlas> atlas_;
+  std::shared_ptr<const void> file_;  // the mapping, unmapped after every face is closed
+  size_t fileSize_ = 0;
   std::map<int, Face> faces_;  // key: pixel size * 4 + style bits
+  TTF_Font* styled_[4] = {};   // one opened font per style bits, at the size last used
+  int styledPx_[4] = {};
   bool failed_ = false;
 };
 
