@@ -76,8 +76,11 @@ const char* kResourceConfig = R"(<?xml version="1.0" encoding="UTF-8"?>
     <item name="prizeEffect" skinurl="textures/1x/game/lottery/prizeEffect.png" xmlurl="textures/1x/game/lottery/prizeEffect.xml"/>
     <item name="goddness_head" skinurl="textures/1x/game/goddess/goddness_head.png" xmlurl="textures/1x/game/goddess/goddness_head.xml"/>
     <item name="equipground_spritesheet" skinurl="textures/1x/game/equipments/equipground_spritesheet.png" xmlurl="textures/1x/game/equipments/equipground_spritesheet.xml"/>
+    <item name="equipment_spritesheet" skinurl="textures/1x/game/equipments/equipment_spritesheet.png" xmlurl="textures/1x/game/equipments/equipment_spritesheet.xml"/>
     <item name="barrier_spritesheet" skinurl="textures/1x/game/barrier/barrier_spritesheet.png" xmlurl="textures/1x/game/barrier/barrier_spritesheet.xml"/>
     <item name="campbattle_spritesheet" skinurl="textures/1x/game/campwar/campbattle_spritesheet.png" xmlurl="textures/1x/game/campwar/campbattle_spritesheet.xml"/>
+    <item name="quests_spritesheet" skinurl="textures/1x/game/quests/quests_spritesheet.png" xmlurl="textures/1x/game/quests/quests_spritesheet.xml"/>
+    <item name="formation_spritesheet" skinurl="textures/1x/game/formation/formation_spritesheet.png" xmlurl="textures/1x/game/formation/formation_spritesheet.xml"/>
   </moduleItems>
   <modules>
     <module id="MAINUI_SCREEN">
@@ -89,6 +92,7 @@ const char* kResourceConfig = R"(<?xml version="1.0" encoding="UTF-8"?>
     <module id="EQUIPMENT_SCREEN">
       <item name="equip_tech_bg"/>
       <item name="equipground_spritesheet"/>
+      <item name="equipment_spritesheet"/>
     </module>
     <module id="SCREEN_BATTLE">
       <item name="battlescreen_spritesheet"/>
@@ -166,6 +170,7 @@ const char* kResourceConfig = R"(<?xml version="1.0" encoding="UTF-8"?>
     </module>
     <module id="EQUIPMENT_BOX_SCREEN">
       <item name="equipground_spritesheet"/>
+      <item name="equipment_spritesheet"/>
     </module>
     <module id="BARRIER_SCREEN">
       <item name="barrier_spritesheet"/>
@@ -175,6 +180,24 @@ const char* kResourceConfig = R"(<?xml version="1.0" encoding="UTF-8"?>
     </module>
     <module id="CAMP_WAR_SCREEN">
       <item name="campbattle_spritesheet"/>
+    </module>
+    <module id="ACHIEVE_SCREEN">
+      <item name="quests_spritesheet"/>
+    </module>
+    <module id="SEVENDAYGIF_SCREEN">
+      <item name="quests_spritesheet"/>
+    </module>
+    <module id="ACTIVITY_SCREEN">
+      <item name="quests_spritesheet"/>
+    </module>
+    <module id="GAME_TALENT_SCREEN">
+      <item name="quests_spritesheet"/>
+    </module>
+    <module id="CARDLAYOUT_SCREEN">
+      <item name="formation_spritesheet"/>
+    </module>
+    <module id="TEAMSELECT_SCREEN">
+      <item name="formation_spritesheet"/>
     </module>
   </modules>
 </quorGametexture>
