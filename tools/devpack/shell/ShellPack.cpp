@@ -81,6 +81,9 @@ const char* kResourceConfig = R"(<?xml version="1.0" encoding="UTF-8"?>
     <item name="campbattle_spritesheet" skinurl="textures/1x/game/campwar/campbattle_spritesheet.png" xmlurl="textures/1x/game/campwar/campbattle_spritesheet.xml"/>
     <item name="quests_spritesheet" skinurl="textures/1x/game/quests/quests_spritesheet.png" xmlurl="textures/1x/game/quests/quests_spritesheet.xml"/>
     <item name="formation_spritesheet" skinurl="textures/1x/game/formation/formation_spritesheet.png" xmlurl="textures/1x/game/formation/formation_spritesheet.xml"/>
+    <item name="rankings_spritesheet" skinurl="textures/1x/game/rankings/rankings_spritesheet.png" xmlurl="textures/1x/game/rankings/rankings_spritesheet.xml"/>
+    <item name="mail_spritesheet" skinurl="textures/1x/game/mail/mail_spritesheet.png" xmlurl="textures/1x/game/mail/mail_spritesheet.xml"/>
+    <item name="illustrated_spritesheet" skinurl="textures/1x/game/illustrated/illustrated_spritesheet.png" xmlurl="textures/1x/game/illustrated/illustrated_spritesheet.xml"/>
   </moduleItems>
   <modules>
     <module id="MAINUI_SCREEN">
@@ -198,6 +201,15 @@ const char* kResourceConfig = R"(<?xml version="1.0" encoding="UTF-8"?>
     </module>
     <module id="TEAMSELECT_SCREEN">
       <item name="formation_spritesheet"/>
+    </module>
+    <module id="RANKINGS_SCREEN">
+      <item name="rankings_spritesheet"/>
+    </module>
+    <module id="MAIL_SCREEN">
+      <item name="mail_spritesheet"/>
+    </module>
+    <module id="ILLUSTRATED_SCREEN">
+      <item name="illustrated_spritesheet"/>
     </module>
   </modules>
 </quorGametexture>
