@@ -130,7 +130,9 @@ struct Bench {
     game::StageManager::gpuStage = runtime->stage();
     game::GameLayerMgr::initLayer();
     load({game::Assets::getResFile("ScreensPos.xml")});
-    load({game::Assets::getAllResByDir({"xml"}), game::Assets::getAllResByDir({"textures/1x/ui"})});
+    // The strengthening screens are built here without their controller, so their module sheet is loaded too.
+    load({game::Assets::getAllResByDir({"xml"}),
+          game::Assets::getAllResByDir({"textures/1x/ui", "textures/1x/game/growth"})});
     game::UiKitWiring::install();
     game::CardsWiring::install();
     game::GrowthWiring::install();

@@ -21,6 +21,7 @@
 #include "login/utils/NativeUtils.h"
 #include "session/SessionHooks.h"
 #include "shell/ShellHooks.h"
+#include "shell/resources/Assets.h"
 #include "shell/screens/ScreenManager.h"
 
 namespace game {
@@ -85,6 +86,9 @@ void LoginWiring::installScreens() {
   auto& session = SessionHooks::instance();
   session.gotoScene = [](const std::string& id) { ScreenManager::getInstance().gotoScene(id); };
   session.gotoMainScene = [] { ScreenManager::getInstance().gotoMainScene(); };
+  // Role creation's sheet leaves the registry at game entry (the loading screen loads it again when it is needed).
+  // The role screen may still show under the closing curtain: its pictures keep the sheet until it goes.
+  session.removeSubT = [](const std::string& name, bool) { Assets::removeSubT(name, false); };
 }
 
 }  // namespace game

@@ -6,6 +6,7 @@
 #include "cards/MemberSelectItemRenderer.h"
 #include "cards/ShopOpenData.h"
 #include "cards/TeamSelectScreen.h"
+#include "shell/config/GameConfig.h"
 #include "shell/events/GameDispatcher.h"
 #include "uikit/alert/Alert.h"
 
@@ -170,7 +171,10 @@ TEST_F(TeamSelect, TheBackButtonSendsTheTeamAndLeavesOnTheServersAnswerByItsOrig
     advance(500);
     EXPECT_EQ(active(), "TEAMSELECT_SCREEN") << "waits for the server";
     server.send(peer::message(304, formationBody({{1, 4}})));
-    ASSERT_TRUE(peer::pumpUntil([&] { return !opened.empty() || active() != "TEAMSELECT_SCREEN"; }));
+    // The formation screen is asked for at once; it shows once its module sheet is loaded (waitFor below).
+    ASSERT_TRUE(peer::pumpUntil([&] {
+      return !opened.empty() || active() != "TEAMSELECT_SCREEN" || game::GameConfig::preScreen.value_or("") == c.to;
+    }));
     if (std::string(c.to) == "MainUICtrl") {
       ASSERT_EQ(opened, (std::vector<std::string>{"MainUICtrl"}));
       const auto* flag = std::any_cast<std::string>(&openedWith.back());

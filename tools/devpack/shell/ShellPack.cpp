@@ -60,6 +60,30 @@ const char* kResourceConfig = R"(<?xml version="1.0" encoding="UTF-8"?>
     <item name="arena_spritesheet" skinurl="textures/1x/game/arena/arena_spritesheet.png" xmlurl="textures/1x/game/arena/arena_spritesheet.xml"/>
     <item name="honor_spritesheet" skinurl="textures/1x/game/honor/honor_spritesheet.png" xmlurl="textures/1x/game/honor/honor_spritesheet.xml"/>
     <item name="tower_spritesheet" skinurl="textures/1x/game/tower/tower_spritesheet.png" xmlurl="textures/1x/game/tower/tower_spritesheet.xml"/>
+    <item name="worldboss_spritesheet" skinurl="textures/1x/game/worldboss/worldboss_spritesheet.png" xmlurl="textures/1x/game/worldboss/worldboss_spritesheet.xml"/>
+    <item name="burnboss_spritesheet" skinurl="textures/1x/game/burnboss/burnboss_spritesheet.png" xmlurl="textures/1x/game/burnboss/burnboss_spritesheet.xml"/>
+    <item name="fullwar_spritesheet" skinurl="textures/1x/game/fullwar/fullwar_spritesheet.png" xmlurl="textures/1x/game/fullwar/fullwar_spritesheet.xml"/>
+    <item name="qualify_spritesheet" skinurl="textures/1x/game/qualify/qualify_spritesheet.png" xmlurl="textures/1x/game/qualify/qualify_spritesheet.xml"/>
+    <item name="growth_spritesheet" skinurl="textures/1x/game/growth/growth_spritesheet.png" xmlurl="textures/1x/game/growth/growth_spritesheet.xml"/>
+    <item name="lottery_spritesheet" skinurl="textures/1x/game/lottery/lottery_spritesheet.png" xmlurl="textures/1x/game/lottery/lottery_spritesheet.xml"/>
+    <item name="LuckEgg_s" skinurl="textures/1x/game/lottery/LuckEgg_s.png" xmlurl="textures/1x/game/lottery/LuckEgg_s.xml"/>
+    <item name="LuckEgg_t" skinurl="textures/1x/game/lottery/LuckEgg_t.png" xmlurl="textures/1x/game/lottery/LuckEgg_t.xml"/>
+    <item name="CriticalTwo" skinurl="textures/1x/game/lottery/CriticalTwo.png" xmlurl="textures/1x/game/lottery/CriticalTwo.xml"/>
+    <item name="CriticalFive" skinurl="textures/1x/game/lottery/CriticalFive.png" xmlurl="textures/1x/game/lottery/CriticalFive.xml"/>
+    <item name="CriticalTen" skinurl="textures/1x/game/lottery/CriticalTen.png" xmlurl="textures/1x/game/lottery/CriticalTen.xml"/>
+    <item name="turneggEffOne" skinurl="textures/1x/game/lottery/turneggEffOne.png" xmlurl="textures/1x/game/lottery/turneggEffOne.xml"/>
+    <item name="turnEggLight" skinurl="textures/1x/game/lottery/turnEggLight.png" xmlurl="textures/1x/game/lottery/turnEggLight.xml"/>
+    <item name="prizeEffect" skinurl="textures/1x/game/lottery/prizeEffect.png" xmlurl="textures/1x/game/lottery/prizeEffect.xml"/>
+    <item name="goddness_head" skinurl="textures/1x/game/goddess/goddness_head.png" xmlurl="textures/1x/game/goddess/goddness_head.xml"/>
+    <item name="equipground_spritesheet" skinurl="textures/1x/game/equipments/equipground_spritesheet.png" xmlurl="textures/1x/game/equipments/equipground_spritesheet.xml"/>
+    <item name="equipment_spritesheet" skinurl="textures/1x/game/equipments/equipment_spritesheet.png" xmlurl="textures/1x/game/equipments/equipment_spritesheet.xml"/>
+    <item name="barrier_spritesheet" skinurl="textures/1x/game/barrier/barrier_spritesheet.png" xmlurl="textures/1x/game/barrier/barrier_spritesheet.xml"/>
+    <item name="campbattle_spritesheet" skinurl="textures/1x/game/campwar/campbattle_spritesheet.png" xmlurl="textures/1x/game/campwar/campbattle_spritesheet.xml"/>
+    <item name="quests_spritesheet" skinurl="textures/1x/game/quests/quests_spritesheet.png" xmlurl="textures/1x/game/quests/quests_spritesheet.xml"/>
+    <item name="formation_spritesheet" skinurl="textures/1x/game/formation/formation_spritesheet.png" xmlurl="textures/1x/game/formation/formation_spritesheet.xml"/>
+    <item name="rankings_spritesheet" skinurl="textures/1x/game/rankings/rankings_spritesheet.png" xmlurl="textures/1x/game/rankings/rankings_spritesheet.xml"/>
+    <item name="mail_spritesheet" skinurl="textures/1x/game/mail/mail_spritesheet.png" xmlurl="textures/1x/game/mail/mail_spritesheet.xml"/>
+    <item name="illustrated_spritesheet" skinurl="textures/1x/game/illustrated/illustrated_spritesheet.png" xmlurl="textures/1x/game/illustrated/illustrated_spritesheet.xml"/>
   </moduleItems>
   <modules>
     <module id="MAINUI_SCREEN">
@@ -70,6 +94,8 @@ const char* kResourceConfig = R"(<?xml version="1.0" encoding="UTF-8"?>
     </module>
     <module id="EQUIPMENT_SCREEN">
       <item name="equip_tech_bg"/>
+      <item name="equipground_spritesheet"/>
+      <item name="equipment_spritesheet"/>
     </module>
     <module id="SCREEN_BATTLE">
       <item name="battlescreen_spritesheet"/>
@@ -91,6 +117,99 @@ const char* kResourceConfig = R"(<?xml version="1.0" encoding="UTF-8"?>
     </module>
     <module id="TOWER_MOPUP">
       <item name="tower_spritesheet"/>
+    </module>
+    <module id="WORLDBOSS_ENTRANCE">
+      <item name="worldboss_spritesheet"/>
+    </module>
+    <module id="WORLDBOSS">
+      <item name="worldboss_spritesheet"/>
+    </module>
+    <module id="BURNBOSS_SCREEN">
+      <item name="burnboss_spritesheet"/>
+    </module>
+    <module id="BURNBOSS_SHOP_SCREEN">
+      <item name="burnboss_spritesheet"/>
+    </module>
+    <module id="FULL_WAR_SCREEN">
+      <item name="fullwar_spritesheet"/>
+    </module>
+    <module id="FULL_WARRANK_SCREEN">
+      <item name="fullwar_spritesheet"/>
+    </module>
+    <module id="FULL_WARLIST_SCREEN">
+      <item name="fullwar_spritesheet"/>
+    </module>
+    <module id="QUALIFY_SCREEN">
+      <item name="qualify_spritesheet"/>
+    </module>
+    <module id="CARD_STRENGTH_SCREEN">
+      <item name="growth_spritesheet"/>
+    </module>
+    <module id="CARDSKILL_SCREEN">
+      <item name="growth_spritesheet"/>
+    </module>
+    <module id="GOLDENEGG_SCREEN">
+      <item name="lottery_spritesheet"/>
+      <item name="LuckEgg_s"/>
+      <item name="LuckEgg_t"/>
+    </module>
+    <module id="TURNEGG_SCREEN">
+      <item name="lottery_spritesheet"/>
+      <item name="turneggEffOne"/>
+      <item name="turnEggLight"/>
+      <item name="prizeEffect"/>
+    </module>
+    <module id="BLESSTREES_SCREEN">
+      <item name="lottery_spritesheet"/>
+      <item name="CriticalTwo"/>
+      <item name="CriticalFive"/>
+      <item name="CriticalTen"/>
+    </module>
+    <module id="GOLDNESSSYS_SCREEN">
+      <item name="goddness_head"/>
+    </module>
+    <module id="GODDNESSSTAR_SCREEN">
+      <item name="goddness_head"/>
+    </module>
+    <module id="EQUIPMENT_BOX_SCREEN">
+      <item name="equipground_spritesheet"/>
+      <item name="equipment_spritesheet"/>
+    </module>
+    <module id="BARRIER_SCREEN">
+      <item name="barrier_spritesheet"/>
+    </module>
+    <module id="SELECT_CAMP_SCREEN">
+      <item name="campbattle_spritesheet"/>
+    </module>
+    <module id="CAMP_WAR_SCREEN">
+      <item name="campbattle_spritesheet"/>
+    </module>
+    <module id="ACHIEVE_SCREEN">
+      <item name="quests_spritesheet"/>
+    </module>
+    <module id="SEVENDAYGIF_SCREEN">
+      <item name="quests_spritesheet"/>
+    </module>
+    <module id="ACTIVITY_SCREEN">
+      <item name="quests_spritesheet"/>
+    </module>
+    <module id="GAME_TALENT_SCREEN">
+      <item name="quests_spritesheet"/>
+    </module>
+    <module id="CARDLAYOUT_SCREEN">
+      <item name="formation_spritesheet"/>
+    </module>
+    <module id="TEAMSELECT_SCREEN">
+      <item name="formation_spritesheet"/>
+    </module>
+    <module id="RANKINGS_SCREEN">
+      <item name="rankings_spritesheet"/>
+    </module>
+    <module id="MAIL_SCREEN">
+      <item name="mail_spritesheet"/>
+    </module>
+    <module id="ILLUSTRATED_SCREEN">
+      <item name="illustrated_spritesheet"/>
     </module>
   </modules>
 </quorGametexture>
