@@ -113,6 +113,7 @@ void BM_ScrollFrame(benchmark::State& state) {
   Bench::frame(500);
   state.counters["rows"] = static_cast<double>(b.screen->list()->dataProvider()->length());
   state.counters["quads"] = static_cast<double>(b.runtime->lastQuadCount());
+  state.counters["draws"] = static_cast<double>(b.runtime->lastDrawCount());
 }
 BENCHMARK(BM_ScrollFrame)->Unit(benchmark::kMicrosecond)->Repetitions(5);
 
@@ -134,6 +135,7 @@ void BM_EmptyRowFloor(benchmark::State& state) {
     benchmark::DoNotOptimize(b.renderer->stats().quads);
   }
   state.counters["quads"] = static_cast<double>(b.runtime->lastQuadCount());
+  state.counters["draws"] = static_cast<double>(b.runtime->lastDrawCount());
   list->removeFromParent();
   list->dispose();
   b.screen->setVisible(true);
@@ -155,9 +157,10 @@ int main(int argc, char** argv) {
   if (scroll != reporter.best.end() && floor != reporter.best.end()) {
     const double s = scroll->second.GetAdjustedCPUTime(), f = floor->second.GetAdjustedCPUTime();
     std::printf("\nitem bag, %.0f suits listed\n", counter(scroll->second, "rows"));
-    std::printf("scroll frame: %.1f us (%.0f quads)\n", s, counter(scroll->second, "quads"));
-    std::printf("floor, the same rows laid out with empty cells: %.1f us (%.0f quads)\n", f,
-                counter(floor->second, "quads"));
+    std::printf("scroll frame: %.1f us (%.0f quads, %.0f draws)\n", s, counter(scroll->second, "quads"),
+                counter(scroll->second, "draws"));
+    std::printf("floor, the same rows laid out with empty cells: %.1f us (%.0f quads, %.0f draws)\n", f,
+                counter(floor->second, "quads"), counter(floor->second, "draws"));
     std::printf("ratio %.2f\n", f > 0 ? s / f : 0);
   }
   benchmark::Shutdown();

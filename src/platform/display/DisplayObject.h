@@ -217,6 +217,8 @@ class DisplayObject : public EventDispatcher, public TweenTarget, public std::en
   // quads are drawn inline, without the virtual call; anything else, subclasses included, through render()).
   mutable uint8_t drawKind_ = kWalkUnknown;
   mutable uint8_t walkCode_ = kWalkUnknown;
+  // Set by the container class: the walk asks it without a virtual call.
+  bool isContainer_ = false;
   mutable Matrix matrix_;
   double alpha_ = 1;
 };

@@ -28,7 +28,7 @@ void broadcastSubtree(const DisplayObjectPtr& o, const char* type) {
 
 }  // namespace
 
-DisplayObjectContainer::DisplayObjectContainer() = default;
+DisplayObjectContainer::DisplayObjectContainer() { isContainer_ = true; }
 
 DisplayObjectContainer::~DisplayObjectContainer() {
   for (auto& c : children_)
@@ -392,7 +392,7 @@ void DisplayObjectContainer::renderChildren(RenderSupport& support, float a) {
         break;
       default:
         c->render(support, a);
-        if (auto* cc = c->asContainer()) coverInside |= cc->coverInside_;
+        if (c->isContainer_) coverInside |= static_cast<DisplayObjectContainer*>(c)->coverInside_;
     }
   }
   coverInside_ = coverInside;

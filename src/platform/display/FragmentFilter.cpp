@@ -75,15 +75,26 @@ void FragmentFilter::renderObject(DisplayObject& object, RenderSupport& support,
   b.height = h / scale;
   passScale_ = scale;
 
-  auto show = [&](const std::shared_ptr<TextureData>& result) {
-    BatchState st;
-    st.texture = result.get();
-    st.blend = support.blendMode();
-    st.smoothing = true;
-    st.effect = compositeEffect();
-    support.drawQuadRaw(rectQuad(b.x, b.y, b.width, b.height, parentAlpha), st);
-    // The scratch targets go back to the pool: draw now, before another filter reuses them.
-    support.flush();
+  auto show = [&](const std::shared_ptr<TextureData>& result, bool kept) {
+    if (plainComposite()) {
+      // A plain textured quad, the same vertices a raw one would have, written straight into the batch.
+      static constexpr float kUv[8] = {0, 0, 1, 0, 0, 1, 1, 1};
+      static constexpr Rgba kWhite[4] = {};
+      const Matrix saved = support.modelViewMatrix();
+      support.setModelViewMatrix(Matrix{1, 0, 0, 1, b.x, b.y});
+      support.drawSizedRect(b.width, b.height, kUv, kWhite, result.get(), true, std::clamp(parentAlpha, 0.f, 1.f));
+      support.setModelViewMatrix(saved);
+    } else {
+      BatchState st;
+      st.texture = result.get();
+      st.blend = support.blendMode();
+      st.smoothing = true;
+      st.effect = compositeEffect();
+      support.drawQuadRaw(rectQuad(b.x, b.y, b.width, b.height, parentAlpha), st);
+    }
+    // The scratch targets go back to the pool: draw now, before another filter reuses them. A kept result is
+    // not in the pool and may wait for the next quad of another texture.
+    if (!kept) support.flush();
   };
   const Cached::Key key{stamp,       support.renderer().contextGeneration(),
                         w,           h,
@@ -92,7 +103,15 @@ void FragmentFilter::renderObject(DisplayObject& object, RenderSupport& support,
                         mv.b,        mv.c,
                         mv.d,        object.alpha()};
   if (cached_ && cached_->texture && cached_->key.matches(key)) {
-    show(cached_->texture);
+    // Wholly outside the clip (a row scrolled half out of its list), the kept result would be scissored away;
+    // a device pixel of margin covers the scissor's rounding.
+    if (const Rectangle* clip = support.clipRect()) {
+      const double m = 1.0 / std::min(1.0, support.targetScale());
+      if (b.x >= clip->right() + m || clip->x >= b.right() + m || b.y >= clip->bottom() + m ||
+          clip->y >= b.bottom() + m)
+        return;
+    }
+    show(cached_->texture, true);
     return;
   }
 
@@ -103,7 +122,7 @@ void FragmentFilter::renderObject(DisplayObject& object, RenderSupport& support,
   support.popRenderTarget();
 
   auto out = process(support, input, w, h);
-  if (out) show(out);
+  if (out) show(out, false);
   if (stamp != 0 && out) {
     if (!cached_) cached_ = std::make_unique<Cached>();
     if (cached_->texture) support.releaseTarget(std::move(cached_->texture));

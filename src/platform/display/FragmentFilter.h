@@ -43,6 +43,8 @@ class FragmentFilter {
                                                int width, int height) = 0;
   // The effect the result is drawn with (a colour matrix is applied right there, saving a pass).
   virtual Effect compositeEffect() const { return {}; }
+  // Whether compositeEffect() is the plain shader (most filters): the result is then drawn as a plain quad.
+  virtual bool plainComposite() const { return true; }
   // Pixels per logical unit of the pass being processed.
   double passScale() const { return passScale_; }
   // Draws `src` over the whole of `dst` with an effect; clear first when asked.
@@ -90,6 +92,7 @@ class ColorMatrixFilter : public FragmentFilter {
   std::shared_ptr<TextureData> process(RenderSupport& support, const std::shared_ptr<TextureData>& input, int width,
                                        int height) override;
   Effect compositeEffect() const override { return effect(); }
+  bool plainComposite() const override { return false; }
 
  private:
   Matrix m_;

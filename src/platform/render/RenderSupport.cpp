@@ -256,12 +256,9 @@ void RenderSupport::drawQuadRaw(const QuadVertices& quad, const BatchState& stat
 void RenderSupport::flush() {
   if (batchQuads_ == 0) return;
   if (holding_) {
-    Command c;
-    c.kind = Command::Kind::Draw;
-    c.state = batchState_;
-    c.first = batchStart_;
-    c.quads = batchQuads_;
-    frame_.commands.push_back(c);
+    // Built in place: a command put together on the stack and copied in is read back in wide words over its
+    // narrow fields, which stalls once per draw.
+    frame_.commands.emplace_back(batchState_, batchStart_, batchQuads_);
     // The next batch goes on after this one in the frame's vertex stream.
     batchStart_ += batchQuads_;
     batchBase_ = batch_.data() + batchStart_ * 4;

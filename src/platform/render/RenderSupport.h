@@ -50,7 +50,11 @@ class RenderSupport {
   BlendMode blendMode() const { return top_.blend; }
   // Prepends `local` to the current matrix; Auto keeps the current blend mode.
   void pushState(const Matrix& local, BlendMode blend = BlendMode::Auto) {
-    states_.push_back(top_);
+    // Field by field: copied whole, the blend byte that setState has just stored would be read back as part of a
+    // wider word, which stalls until the store retires (once per container drawn).
+    State& saved = states_.emplace_back();
+    saved.matrix = top_.matrix;
+    saved.blend = top_.blend;
     top_.matrix = local.then(top_.matrix);
     if (blend != BlendMode::Auto) top_.blend = blend;
   }
@@ -128,6 +132,10 @@ class RenderSupport {
   // A backend call of a held frame, replayed in order at endFrame.
   struct Command {
     enum class Kind : uint8_t { Target, Projection, Clear, Scissor, Draw };
+    Command() = default;
+    // A draw, made in place in the frame's list: cheaper than a whole default command overwritten.
+    Command(const BatchState& s, size_t firstQuad, size_t quadCount)
+        : kind(Kind::Draw), state(s), first(firstQuad), quads(quadCount) {}
     Kind kind = Kind::Draw;
     bool hasRect = false;  // Clear: only `a`; Scissor: on (else off)
     Rgba color;

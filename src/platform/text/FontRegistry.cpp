@@ -6,8 +6,6 @@
 
 namespace platform {
 
-FontRegistry& FontRegistry::getInstance() { return Singleton<FontRegistry>::getInstance(); }
-
 FontRegistry::FontRegistry() : atlas_(std::make_shared<text::GlyphAtlas>()) {
   registerTrueType(kDefaultFontName, kCjkFontPath, 0);
 }

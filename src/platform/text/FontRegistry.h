@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/core/Singleton.h"
 #include "platform/text/BitmapFont.h"
 #include "platform/text/Font.h"
 #include "platform/text/GlyphAtlas.h"
@@ -21,7 +22,8 @@ class FontRegistry {
   static constexpr const char* kDefaultFontName = "SourceSansPro";
   static constexpr const char* kCjkFontPath = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
 
-  static FontRegistry& getInstance();
+  // Inline: every text field asks for it several times a frame.
+  static FontRegistry& getInstance() { return Singleton<FontRegistry>::getInstance(); }
   FontRegistry();
   ~FontRegistry();
   FontRegistry(const FontRegistry&) = delete;

@@ -326,8 +326,12 @@ const std::vector<TextField::GlyphQuad>& TextField::quads() const {
 }
 
 uint64_t TextField::prepareDrawing(RenderSupport& support) {
-  const auto& atlas = FontRegistry::getInstance().atlas();
+  FontRegistry& reg = FontRegistry::getInstance();
+  const auto& atlas = reg.atlas();
   const uint64_t before = atlas->geometryVersion();
+  // Nothing changed since the last drawing (the common case of every frame): its quads and stamp stand.
+  if (!layoutDirty_ && !quadsDirty_ && fontsGeneration_ == reg.generation() && atlasGeometry_ == before)
+    return drawStamp_;
   layout();
   // A page that grew changes the texture coordinates of quads already batched by other fields this frame:
   // draw those on the page as it was before it is brought up to date.

@@ -7,6 +7,7 @@
 
 #include "platform/display/DisplayHost.h"
 #include "platform/display/FragmentFilter.h"
+#include "platform/display/Sprite.h"
 #include "platform/text/TextField.h"
 #include "support/AppFixture.h"
 #include "support/GlContext.h"
@@ -64,6 +65,17 @@ class TextPixels : public testsupport::AppFixture {
     return r;
   }
 
+  // A white label in the item cells' outline, on the grey stage.
+  std::shared_ptr<TextField> outlined(const std::string& text) {
+    host->runtime().stage()->setColor(0x808080);
+    TextFormat f;
+    f.size = 24;
+    f.color = 0xFFFFFF;
+    auto tf = std::make_shared<TextField>(90, 30, text, f);
+    tf->setFilter(std::make_shared<DropShadowFilter>(0, M_PI / 4, 0x05190A, 1, 2, 200));
+    return tf;
+  }
+
   std::unique_ptr<DisplayHost> host;
 };
 
@@ -114,15 +126,6 @@ TEST_F(TextPixels, ColouredChineseAndLatinSpans) {
 
 TEST_F(TextPixels, AKeptOutlineShowsTheSamePixelsAsOneDrawnAfresh) {
   auto stage = host->runtime().stage();
-  stage->setColor(0x808080);
-  TextFormat f;
-  f.size = 24;
-  f.color = 0xFFFFFF;
-  auto outlined = [&](const std::string& text) {
-    auto tf = std::make_shared<TextField>(90, 30, text, f);
-    tf->setFilter(std::make_shared<DropShadowFilter>(0, M_PI / 4, 0x05190A, 1, 2, 200));
-    return tf;
-  };
   auto kept = outlined("99/120");
   kept->setPosition(20, 20);
   stage->addChild(kept);
@@ -162,6 +165,34 @@ TEST_F(TextPixels, AKeptOutlineShowsTheSamePixelsAsOneDrawnAfresh) {
   ASSERT_TRUE(changed && otherDrawn);
   EXPECT_FALSE(changed->rgba == drawn->rgba);
   EXPECT_TRUE(changed->rgba == otherDrawn->rgba);
+}
+
+TEST_F(TextPixels, AKeptOutlineAtTheEdgeOfAClipShowsWhatOneDrawnAfreshShows) {
+  auto stage = host->runtime().stage();
+  // A list's view: the label scrolls from inside, across the clip's lower edge (its picture reaches a few pixels
+  // past the label's box), to wholly below it, by whole and by part pixels.
+  auto view = std::make_shared<Sprite>();
+  view->setPosition(40, 30);
+  view->setClipRect(Rectangle{0, 0, 300, 100.4});
+  stage->addChild(view);
+  auto kept = outlined("88");
+  kept->setX(20.5);
+  view->addChild(kept);
+  for (double y : {10.0, 75.0, 99.25, 101.0, 103.6, 104.5, 140.0, 12.0}) {
+    kept->setY(y);
+    auto fromCache = host->runtime().screenshotStage();
+    ASSERT_TRUE(fromCache);
+    ASSERT_TRUE(kept->filter()->hasCachedResult());
+    auto fresh = outlined("88");
+    fresh->setPosition(20.5, y);
+    kept->setVisible(false);
+    view->addChild(fresh);
+    auto drawn = host->runtime().screenshotStage();
+    ASSERT_TRUE(drawn);
+    EXPECT_TRUE(fromCache->rgba == drawn->rgba) << "at y " << y;
+    fresh->removeFromParent(true);
+    kept->setVisible(true);
+  }
 }
 
 }  // namespace

@@ -328,5 +328,44 @@ TEST_F(TextFields, AnOutlinedLabelRunsItsPassesOnlyWhenItsDrawingChanges) {
   EXPECT_GT(passesOfAFrame(), 0);
 }
 
+TEST_F(TextFields, AKeptOutlineWhollyOutsideItsClipDrawsNothing) {
+  // Away from the stage's edges, which cut the offscreen themselves.
+  auto view = std::make_shared<Sprite>();
+  view->setPosition(0, 200);
+  view->setClipRect(Rectangle{0, 0, 300, 100});
+  runtime->stage()->addChild(view);
+  auto tf = std::make_shared<TextField>(90, 30, "x 3", format20());
+  tf->setFilter(std::make_shared<DropShadowFilter>(0, 0.785398, 0x05190A, 1, 2, 200));
+  view->addChild(tf);
+  struct Seen {
+    size_t quads = 0;
+    int passes = 0;
+  };
+  auto frameAt = [&](double y) {
+    tf->setY(y);
+    renderer->clearCalls();
+    runtime->render();
+    Seen seen;
+    for (const auto& c : renderer->calls()) {
+      if (c.target)
+        ++seen.passes;
+      else
+        seen.quads += c.quads;
+    }
+    return seen;
+  };
+  ASSERT_GT(frameAt(10).passes, 0);
+  // Its picture reaches past the box by the outline's room: still drawn a pixel past the clip, not beyond.
+  const struct {
+    double y;
+    size_t quads;
+  } cases[] = {{50, 1}, {99, 1}, {103, 1}, {105, 0}, {300, 0}, {-40, 0}, {-33, 1}, {20, 1}};
+  for (const auto& c : cases) {
+    const Seen seen = frameAt(c.y);
+    EXPECT_EQ(seen.quads, c.quads) << "at y " << c.y;
+    EXPECT_EQ(seen.passes, 0) << "at y " << c.y;
+  }
+}
+
 }  // namespace
 }  // namespace platform
