@@ -42,19 +42,6 @@ const char* kindText(int32_t type) {
   }
 }
 
-int iconKind(int32_t type) {
-  switch (type) {
-    case 0:
-      return GoodsItem::IMG_GOODS;
-    case 1:
-      return GoodsItem::IMG_CARD;
-    case 2:
-      return GoodsItem::IMG_EQUIP;
-    default:
-      return 0;
-  }
-}
-
 }  // namespace
 
 // --- the cell -------------------------------------------------------------------------------------------
@@ -105,7 +92,7 @@ void BurnBossShopItem::commitData() {
   const int32_t type = row_->getInt32("Csv_Type");
   const int32_t id = row_->getInt32("Csv_ItemOrCardId");
   name_->setHtmltext(nameMarkup(type, id));
-  if (const int kind = iconKind(type)) {
+  if (const int kind = GoodsItem::kindOfGoodsType(type)) {
     // A card shows its small head without the frame's background.
     icon_->setData(kind, id, row_->getInt32("Csv_Num"), 0, false, true, 0, kind == GoodsItem::IMG_CARD);
     icon_->setVisible(true);

@@ -55,19 +55,6 @@ uint32_t qualityColour(const MarketOffer& o) {
   }
 }
 
-int iconKind(int32_t type) {
-  switch (type) {
-    case 0:
-      return GoodsItem::IMG_GOODS;
-    case 1:
-      return GoodsItem::IMG_CARD;
-    case 2:
-      return GoodsItem::IMG_EQUIP;
-    default:
-      return 0;
-  }
-}
-
 std::shared_ptr<MyLabel> label(platform::Sprite& parent, double x, double y, double w, uint32_t colour,
                                const std::string& text = "") {
   auto l = std::make_shared<MyLabel>(text, w, colour, "left", 26, 17);
@@ -166,7 +153,7 @@ void SingleGoods::commitData() {
 }
 
 void SingleGoods::drawOffer(const MarketOffer& o) {
-  if (const int kind = iconKind(o.Csv_Type)) {
+  if (const int kind = GoodsItem::kindOfGoodsType(o.Csv_Type)) {
     icon_->setData(kind, o.Csv_ItemIndex);
     icon_->setVisible(true);
   } else {

@@ -22,6 +22,19 @@ platform::TexturePtr texture(const std::string& name) { return name.empty() ? nu
 int32_t whole(double v) { return csv::toInt32(v); }
 }  // namespace
 
+int GoodsItem::kindOfGoodsType(int32_t type) {
+  switch (type) {
+    case 0:
+      return IMG_GOODS;
+    case 1:
+      return IMG_CARD;
+    case 2:
+      return IMG_EQUIP;
+    default:
+      return 0;
+  }
+}
+
 GoodsItem::GoodsItem(int type, bool check) : _needCheckNum(check) {
   GoodsItem::init(type);
   setTipsNormal();

@@ -27,6 +27,9 @@ class GoodsItem : public platform::Sprite {
   static constexpr uint32_t GOOD_OWNED_COLOR = 0x23B53B;
   static constexpr uint32_t GOOD_MISSING_COLOR = 0xD12525;
 
+  // The icon kind of a table row's goods type (0 item, 1 card, 2 equipment); 0 for any other type.
+  static int kindOfGoodsType(int32_t type);
+
   explicit GoodsItem(int type = SMALL_GRID, bool check = false);
   ~GoodsItem() override;
 
