@@ -84,6 +84,9 @@ const char* kResourceConfig = R"(<?xml version="1.0" encoding="UTF-8"?>
     <item name="rankings_spritesheet" skinurl="textures/1x/game/rankings/rankings_spritesheet.png" xmlurl="textures/1x/game/rankings/rankings_spritesheet.xml"/>
     <item name="mail_spritesheet" skinurl="textures/1x/game/mail/mail_spritesheet.png" xmlurl="textures/1x/game/mail/mail_spritesheet.xml"/>
     <item name="illustrated_spritesheet" skinurl="textures/1x/game/illustrated/illustrated_spritesheet.png" xmlurl="textures/1x/game/illustrated/illustrated_spritesheet.xml"/>
+    <item name="shop_spritesheet" skinurl="textures/1x/game/shop/shop_spritesheet.png" xmlurl="textures/1x/game/shop/shop_spritesheet.xml"/>
+    <item name="gift_spritesheet" skinurl="textures/1x/game/shop/gift_spritesheet.png" xmlurl="textures/1x/game/shop/gift_spritesheet.xml"/>
+    <item name="auction_spritesheet" skinurl="textures/1x/game/shop/auction_spritesheet.png" xmlurl="textures/1x/game/shop/auction_spritesheet.xml"/>
   </moduleItems>
   <modules>
     <module id="MAINUI_SCREEN">
@@ -210,6 +213,30 @@ const char* kResourceConfig = R"(<?xml version="1.0" encoding="UTF-8"?>
     </module>
     <module id="ILLUSTRATED_SCREEN">
       <item name="illustrated_spritesheet"/>
+    </module>
+    <module id="SHOP_SCREEN">
+      <item name="shop_spritesheet"/>
+    </module>
+    <module id="SHORTCUTBUY_SCREEN">
+      <item name="shop_spritesheet"/>
+    </module>
+    <module id="FIRST_PAY_SCREEN">
+      <item name="gift_spritesheet"/>
+    </module>
+    <module id="COLORFUL_SCREEN">
+      <item name="gift_spritesheet"/>
+    </module>
+    <module id="LIMITATION_SCREEN">
+      <item name="gift_spritesheet"/>
+    </module>
+    <module id="WEEK_GIFT_SCREEN">
+      <item name="gift_spritesheet"/>
+    </module>
+    <module id="GIVECARD_SCREEN">
+      <item name="gift_spritesheet"/>
+    </module>
+    <module id="BLACK_MARKET_SCREEN">
+      <item name="auction_spritesheet"/>
     </module>
   </modules>
 </quorGametexture>
