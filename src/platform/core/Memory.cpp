@@ -2,6 +2,8 @@
 
 #include <cstdlib>  // defines __GLIBC__ on glibc
 
+#include "platform/core/App.h"
+
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
@@ -14,6 +16,25 @@ bool returnFreePages() {
 #else
   return false;
 #endif
+}
+
+void returnFreePagesSoon() {
+  constexpr int64_t kQuietMs = 500;
+  static const App* owner = nullptr;
+  static uint32_t pending = 0;
+  if (!App::exists()) {
+    returnFreePages();
+    return;
+  }
+  auto& app = App::instance();
+  if (owner == &app && pending && app.timers().isPending(pending)) return;
+  owner = &app;
+  pending = app.timers().setTimeout(
+      [] {
+        pending = 0;
+        returnFreePages();
+      },
+      kQuietMs);
 }
 
 }  // namespace platform::memory

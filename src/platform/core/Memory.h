@@ -9,4 +9,9 @@ namespace platform::memory {
 // has no such call (then nothing happens).
 bool returnFreePages();
 
+// The same, half a second later on the app's clock (at once without an app): the ends of many small loading
+// queues in a row (a fight's effects) make one pass over the heap instead of one each, and the pages are back
+// once the burst is over.
+void returnFreePagesSoon();
+
 }  // namespace platform::memory

@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <mutex>
 
 #include "platform/core/Log.h"
 #include "platform/core/Singleton.h"
@@ -93,6 +94,34 @@ fs::path canonicalish(const fs::path& p) {
   return c;
 }
 
+struct RootPaths {
+  fs::path base;  // absolute, normalised
+  fs::path real;  // with its symlinks resolved
+};
+
+// A root's real path takes a system call per component; a root does not move while the client runs, so it is
+// worked out once per root, when it exists (a root made later is looked at again until it is there).
+std::optional<RootPaths> resolvedRoot(const fs::path& root) {
+  static std::mutex mutex;
+  static std::vector<std::pair<fs::path, RootPaths>> known;
+  {
+    std::lock_guard lock(mutex);
+    for (const auto& [given, paths] : known)
+      if (given.native() == root.native()) return paths;
+  }
+  std::error_code ec;
+  RootPaths paths;
+  paths.base = fs::absolute(root, ec).lexically_normal();
+  if (ec) return std::nullopt;
+  paths.real = canonicalish(paths.base);
+  // A relative root follows the working folder, which may change.
+  if (root.is_absolute() && fs::is_directory(paths.real, ec)) {
+    std::lock_guard lock(mutex);
+    if (known.size() < 64) known.emplace_back(root, paths);
+  }
+  return paths;
+}
+
 std::string cutQuery(std::string_view url) {
   size_t cut = url.find_first_of("?#");
   return std::string(url.substr(0, cut));
@@ -170,24 +199,33 @@ std::optional<fs::path> Files::resolveUnder(const fs::path& root, std::string_vi
     start = end + 1;
   }
 
+  auto roots = resolvedRoot(root);
+  if (!roots) return refuse("the root folder cannot be made absolute");
+  const fs::path& realRoot = roots->real;
+  fs::path joined = roots->base;
+  // Every existing symlink on the way must stay inside the root, dangling ones included. Below a missing part
+  // nothing exists; without a symlink on the way the normalised parts cannot lead out.
+  bool unsure = false;  // a symlink on the way, or a part that could not be looked at
+  bool below = false;   // past a missing part
   std::error_code ec;
-  fs::path base = fs::absolute(root, ec).lexically_normal();
-  if (ec) return refuse("the root folder cannot be made absolute");
-  fs::path realRoot = canonicalish(base);
-  fs::path joined = base;
-  // Every existing symlink on the way must stay inside the root, dangling ones included.
   for (auto part : parts) {
     joined /= fs::path(std::string(part));
+    if (below) continue;
     auto st = fs::symlink_status(joined, ec);
-    if (ec || !fs::exists(st)) continue;
+    if (ec && st.type() != fs::file_type::not_found) unsure = true;
+    if (ec || !fs::exists(st)) {
+      below = true;
+      continue;
+    }
     if (fs::is_symlink(st)) {
+      unsure = true;
       fs::path target = fs::read_symlink(joined, ec);
       if (ec) return refuse("a symlink on it cannot be read");
       if (target.is_relative()) target = joined.parent_path() / target;
       if (!isWithin(canonicalish(target), realRoot)) return refuse("a symlink on it points outside its root");
     }
   }
-  if (!isWithin(canonicalish(joined), realRoot)) return refuse("it leads outside its root");
+  if (unsure && !isWithin(canonicalish(joined), realRoot)) return refuse("it leads outside its root");
   return joined;
 }
 

@@ -213,7 +213,7 @@ void ResAssetManager::finish() {
   complete_ = nullptr;
   mRawAssets.clear();
   // The files' bytes and the pixels handed to the GL driver are freed by now; their pages go back to the system.
-  platform::memory::returnFreePages();
+  platform::memory::returnFreePagesSoon();
   if (complete) complete(param_);
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/core/Memory.h"
+#include "support/AppFixture.h"
 
 namespace {
 
@@ -19,6 +20,8 @@ namespace {
   std::fclose(f);
   return n == 2 ? resident * static_cast<size_t>(sysconf(_SC_PAGESIZE)) : 0;
 }
+
+class MemorySoon : public testsupport::AppFixture {};
 
 }  // namespace
 
@@ -43,4 +46,22 @@ TEST(Memory, FreedBlocksBelowALiveOneLeaveTheResidentSetOnceReturned) {
   const size_t after = residentBytes();
   EXPECT_LT(after + kBlock * kBlocks / 2, before) << "before " << before << ", after " << after;
 #endif
+}
+
+// Loading queues that end one after another within half a second hand the heap's pages back once, after the
+// last, so a burst of small queues does not walk the heap for each.
+TEST_F(MemorySoon, AQueuesBurstReturnsThePagesOnceAfterIt) {
+  auto& timers = app().timers();
+  const size_t before = timers.pendingCount();
+  for (int i = 0; i < 5; ++i) {
+    platform::memory::returnFreePagesSoon();
+    advance(50);
+  }
+  EXPECT_EQ(timers.pendingCount(), before + 1);
+  advance(300);
+  EXPECT_EQ(timers.pendingCount(), before);
+  platform::memory::returnFreePagesSoon();  // a later queue's end: a new pass
+  EXPECT_EQ(timers.pendingCount(), before + 1);
+  advance(600);
+  EXPECT_EQ(timers.pendingCount(), before);
 }

@@ -88,6 +88,27 @@ TEST_F(FilesTest, ResolveNormalisesPathsThatStayInside) {
   }
 }
 
+TEST_F(FilesTest, ARootLookedAtOnceStillKeepsLaterPathsInside) {
+  // The root reached through a symlink of its own: its real path is worked out once and kept.
+  fs::create_directories(tmp.path() / "outside");
+  fs::create_directory_symlink(storage, tmp.path() / "linked");
+  files().setStorageDir(tmp.path() / "linked");
+  ASSERT_TRUE(files().resolve(Files::Root::Storage, "a/b.txt"));
+  EXPECT_EQ(*files().resolve(Files::Root::Storage, "a/b.txt"), tmp.path() / "linked" / "a" / "b.txt");
+  // Made after the root was known: a symlink out is refused, one back inside the root is followed.
+  fs::create_directory_symlink(tmp.path() / "outside", storage / "late");
+  fs::create_directories(storage / "real");
+  fs::create_directory_symlink(storage / "real", storage / "back");
+  for (const char* path : {"late/x", "late", "a/../late/x", "../outside/x"}) {
+    EXPECT_FALSE(files().resolve(Files::Root::Storage, path)) << path;
+  }
+  EXPECT_TRUE(files().resolve(Files::Root::Storage, "back/x"));
+  EXPECT_FALSE(files().write("late/planted", "x"));
+  EXPECT_FALSE(fs::exists(tmp.path() / "outside" / "planted"));
+  EXPECT_TRUE(files().write("back/kept", "x"));
+  EXPECT_TRUE(fs::exists(storage / "real" / "kept"));
+}
+
 TEST_F(FilesTest, ReadWriteListAndRemove) {
   writeRaw(app / "res" / "a.txt", "packaged");
   EXPECT_TRUE(files().exists(Files::Root::App, "res/a.txt"));
