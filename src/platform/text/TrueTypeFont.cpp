@@ -2,13 +2,15 @@
 
 #include <SDL2/SDL_ttf.h>
 #include <fcntl.h>
-#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/core/Log.h"
@@ -28,6 +30,124 @@ std::shared_ptr<void> acquireTtfLibrary() {
   return held;
 }
 
+// A font file read through a cache of its blocks. FreeType reads a few bytes at a time and seeks between
+// reads, which through stdio costs a system call or two each; mapping the file would be quicker still, but
+// counts a whole read-around window of the file in the resident set for every glyph first drawn.
+class FontFile {
+ public:
+  static constexpr size_t kBlock = 4096;
+  static constexpr size_t kMaxBlocks = 256;  // 1 MB at most
+
+  static std::shared_ptr<FontFile> open(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return nullptr;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size <= 0 || st.st_size > INT32_MAX) {
+      ::close(fd);
+      return nullptr;
+    }
+    return std::shared_ptr<FontFile>(new FontFile(fd, static_cast<size_t>(st.st_size)));
+  }
+  ~FontFile() { ::close(fd_); }
+  size_t size() const { return size_; }
+
+  // Copies up to n bytes from `at`; fewer at the end of the file or when the file cannot be read.
+  size_t read(size_t at, uint8_t* out, size_t n) {
+    size_t done = 0;
+    while (done < n && at < size_) {
+      const std::vector<uint8_t>* block = blockAt(at / kBlock);
+      if (!block) break;
+      const size_t in = at % kBlock;
+      if (in >= block->size()) break;
+      const size_t take = std::min(n - done, block->size() - in);
+      std::memcpy(out + done, block->data() + in, take);
+      done += take;
+      at += take;
+    }
+    return done;
+  }
+
+ private:
+  struct Cached {
+    std::vector<uint8_t> bytes;
+    uint64_t used = 0;
+  };
+  FontFile(int fd, size_t size) : fd_(fd), size_(size) {}
+
+  const std::vector<uint8_t>* blockAt(size_t index) {
+    auto it = blocks_.find(index);
+    if (it == blocks_.end()) {
+      if (blocks_.size() >= kMaxBlocks) {
+        auto oldest = blocks_.begin();
+        for (auto b = blocks_.begin(); b != blocks_.end(); ++b)
+          if (b->second.used < oldest->second.used) oldest = b;
+        blocks_.erase(oldest);
+      }
+      std::vector<uint8_t> bytes(std::min(kBlock, size_ - index * kBlock));
+      size_t got = 0;
+      while (got < bytes.size()) {
+        const ssize_t r =
+            ::pread(fd_, bytes.data() + got, bytes.size() - got, static_cast<off_t>(index * kBlock + got));
+        if (r < 0 && errno == EINTR) continue;
+        if (r <= 0) break;
+        got += static_cast<size_t>(r);
+      }
+      if (got < bytes.size()) return nullptr;
+      it = blocks_.emplace(index, Cached{std::move(bytes), 0}).first;
+    }
+    it->second.used = ++clock_;
+    return &it->second.bytes;
+  }
+
+  int fd_;
+  size_t size_;
+  std::unordered_map<size_t, Cached> blocks_;
+  uint64_t clock_ = 0;
+};
+
+namespace {
+
+// An SDL stream over a shared FontFile, with its own position; freed by SDL_ttf when its font closes.
+struct FontStream {
+  std::shared_ptr<FontFile> file;
+  Sint64 at = 0;
+};
+
+SDL_RWops* openStream(const std::shared_ptr<FontFile>& file) {
+  SDL_RWops* rw = SDL_AllocRW();
+  if (!rw) return nullptr;
+  rw->type = SDL_RWOPS_UNKNOWN;
+  rw->hidden.unknown.data1 = new FontStream{file, 0};
+  rw->size = [](SDL_RWops* ctx) -> Sint64 {
+    return static_cast<Sint64>(static_cast<FontStream*>(ctx->hidden.unknown.data1)->file->size());
+  };
+  rw->seek = [](SDL_RWops* ctx, Sint64 offset, int whence) -> Sint64 {
+    auto* s = static_cast<FontStream*>(ctx->hidden.unknown.data1);
+    const Sint64 size = static_cast<Sint64>(s->file->size());
+    const Sint64 base = whence == RW_SEEK_SET ? 0 : whence == RW_SEEK_CUR ? s->at : size;
+    const Sint64 to = base + offset;
+    if (to < 0 || to > size) return SDL_SetError("seek outside the font file");
+    return s->at = to;
+  };
+  rw->read = [](SDL_RWops* ctx, void* ptr, size_t size, size_t maxnum) -> size_t {
+    auto* s = static_cast<FontStream*>(ctx->hidden.unknown.data1);
+    if (size == 0 || maxnum == 0) return 0;
+    const size_t want = maxnum > SIZE_MAX / size ? SIZE_MAX : size * maxnum;
+    const size_t got = s->file->read(static_cast<size_t>(s->at), static_cast<uint8_t*>(ptr), want);
+    s->at += static_cast<Sint64>(got);
+    return got / size;
+  };
+  rw->write = [](SDL_RWops*, const void*, size_t, size_t) -> size_t { return 0; };
+  rw->close = [](SDL_RWops* ctx) -> int {
+    delete static_cast<FontStream*>(ctx->hidden.unknown.data1);
+    SDL_FreeRW(ctx);
+    return 0;
+  };
+  return rw;
+}
+
+}  // namespace
+
 TrueTypeFont::TrueTypeFont(std::string path, long faceIndex, std::shared_ptr<GlyphAtlas> atlas)
     : library_(acquireTtfLibrary()), path_(std::move(path)), faceIndex_(faceIndex), atlas_(std::move(atlas)) {}
 
@@ -42,19 +162,9 @@ int TrueTypeFont::pixelSize(float size) {
 
 float TrueTypeFont::scale(float size) const { return size > 0 ? size / static_cast<float>(pixelSize(size)) : 1.0f; }
 
-bool TrueTypeFont::mapFile() {
-  if (file_) return true;
-  const int fd = ::open(path_.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return false;
-  struct stat st {};
-  void* at = MAP_FAILED;
-  if (::fstat(fd, &st) == 0 && st.st_size > 0 && st.st_size <= INT32_MAX)
-    at = ::mmap(nullptr, static_cast<size_t>(st.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
-  ::close(fd);
-  if (at == MAP_FAILED) return false;
-  fileSize_ = static_cast<size_t>(st.st_size);
-  file_ = std::shared_ptr<const void>(at, [n = fileSize_](const void* p) { ::munmap(const_cast<void*>(p), n); });
-  return true;
+bool TrueTypeFont::openFile() {
+  if (!file_) file_ = FontFile::open(path_);
+  return file_ != nullptr;
 }
 
 TrueTypeFont::Face* TrueTypeFont::face(float size, bool bold, bool italic) {
@@ -72,9 +182,9 @@ TrueTypeFont::Face* TrueTypeFont::face(float size, bool bold, bool italic) {
   const int style = (bold ? 1 : 0) + (italic ? 2 : 0);
   TTF_Font*& f = styled_[style];
   if (!f) {
-    // A file that cannot be mapped (a pipe, an empty file) is opened by name, as SDL_ttf reads it.
-    f = mapFile() ? TTF_OpenFontIndexRW(SDL_RWFromConstMem(file_.get(), static_cast<int>(fileSize_)), 1, px, faceIndex_)
-                  : TTF_OpenFontIndex(path_.c_str(), px, faceIndex_);
+    // A file that cannot be opened so (a pipe, an empty file) is opened by name, as SDL_ttf reads it.
+    SDL_RWops* stream = openFile() ? openStream(file_) : nullptr;
+    f = stream ? TTF_OpenFontIndexRW(stream, 1, px, faceIndex_) : TTF_OpenFontIndex(path_.c_str(), px, faceIndex_);
     if (!f) {
       log::error("font file '{}' (face {}) failed to open: {}", path_, faceIndex_, TTF_GetError());
       failed_ = true;

@@ -16,6 +16,8 @@ namespace platform::text {
 inline constexpr int kMaxGlyphPixelSize = 256;
 
 // A face of a TTF/TTC file, rendered glyph by glyph in white into a shared atlas at whole pixel sizes.
+class FontFile;
+
 class TrueTypeFont : public Font {
  public:
   TrueTypeFont(std::string path, long faceIndex, std::shared_ptr<GlyphAtlas> atlas);
@@ -44,17 +46,17 @@ class TrueTypeFont : public Font {
   static int pixelSize(float size);
   // The face's style's font, set to the face's size.
   TTF_Font* atSize(const Face& face);
-  // The file mapped once, read-only: every size opens from it, so a new glyph reads memory, not the file.
-  bool mapFile();
+  // The file opened once behind a cache of its blocks: every style opens from it, so a new glyph mostly reads
+  // memory, not the file.
+  bool openFile();
 
   std::shared_ptr<void> library_;  // first member: released after every face is closed
   std::string path_;
   long faceIndex_;
   std::shared_ptr<GlyphAtlas> atlas_;
-  std::shared_ptr<const void> file_;  // the mapping, unmapped after every face is closed
-  size_t fileSize_ = 0;
-  std::map<int, Face> faces_;  // key: pixel size * 4 + style bits
-  TTF_Font* styled_[4] = {};   // one opened font per style bits, at the size last used
+  std::shared_ptr<FontFile> file_;  // shared with the opened fonts' streams, closed after the last
+  std::map<int, Face> faces_;       // key: pixel size * 4 + style bits
+  TTF_Font* styled_[4] = {};        // one opened font per style bits, at the size last used
   int styledPx_[4] = {};
   bool failed_ = false;
 };

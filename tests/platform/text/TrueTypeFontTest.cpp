@@ -1,3 +1,4 @@
+#include <SDL2/SDL_ttf.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -81,4 +82,27 @@ TEST(TrueTypeFonts, ADamagedOrMissingFileDrawsNothing) {
   }
   std::error_code ec;
   std::filesystem::remove_all(dir, ec);
+}
+
+// The font is read through a bounded cache of the file's blocks: many glyphs across the whole file, more than the
+// cache holds, measure as they do with the file read by the font library itself.
+TEST(TrueTypeFonts, GlyphsReadThroughTheBlockCacheMatchTheFileReadDirectly) {
+  if (!haveCjkFont()) GTEST_SKIP() << "no CJK font installed";
+  TrueTypeFont font(platform::FontRegistry::kCjkFontPath, 0, std::make_shared<GlyphAtlas>());
+  ASSERT_NE(font.glyph(U'A', 18, false, false), nullptr);  // starts the font library
+  TTF_Font* direct = TTF_OpenFontIndex(platform::FontRegistry::kCjkFontPath, 18, 0);
+  ASSERT_NE(direct, nullptr);
+  TTF_SetFontKerning(direct, 0);
+  int compared = 0;
+  for (char32_t c = 0x4E00; c < 0x9FA5; c += 7) {
+    if (!TTF_GlyphIsProvided32(direct, static_cast<Uint32>(c))) continue;
+    int minx = 0, maxx = 0, miny = 0, maxy = 0, adv = 0;
+    ASSERT_EQ(TTF_GlyphMetrics32(direct, static_cast<Uint32>(c), &minx, &maxx, &miny, &maxy, &adv), 0);
+    const Glyph* g = font.glyph(c, 18, false, false);
+    ASSERT_NE(g, nullptr) << static_cast<int>(c);
+    EXPECT_EQ(g->advance, static_cast<float>(adv)) << static_cast<int>(c);
+    ++compared;
+  }
+  TTF_CloseFont(direct);
+  EXPECT_GT(compared, 1000);
 }
