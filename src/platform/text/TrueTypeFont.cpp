@@ -36,7 +36,7 @@ std::shared_ptr<void> acquireTtfLibrary() {
 class FontFile {
  public:
   static constexpr size_t kBlock = 4096;
-  static constexpr size_t kMaxBlocks = 256;  // 1 MB at most
+  static constexpr size_t kMaxBlocks = 128;  // 512 KB at most
 
   static std::shared_ptr<FontFile> open(const std::string& path) {
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
