@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
 #include <vector>
 
 #include "battle/report/BattleActionPacker.h"
+#include "platform/core/ByteArray.h"
 #include "session/net/Order.h"
 
 namespace {
@@ -48,6 +51,60 @@ TEST(BattleActionList, RecordsHandedOutKeepTheStreamTheyCameFrom) {
   ASSERT_EQ(stream.actionPacker.size(), 100u);
   int n = 0;
   for (const auto& a : stream.actionPacker) EXPECT_EQ(a->Bout_Cnt, n++);
+}
+
+// Every field of a record, positions as read.
+std::vector<int32_t> fields(const game::BattleActionInfo& a) {
+  return {a.Common_Type, a.isLeft,  a.Common_SrcPos(), a.Skill_DesPos(), a.Common_Hp,   a.Common_Flags, a.Skill_Id,
+          a.Bout_Cnt,    a.Buff_Id, a.DropItem_Type,   a.DropCard_Id,    a.DropItem_Id, a.DropEquip_Id, a.Goddess_Fury};
+}
+
+// A long stream is read in runs of records that need no check against the body's end, its last bytes record by
+// record. Each record of a stream of every type (unknown ones too, negative type bytes among them, and runs of
+// short records that outgrow the reader's guess) reads the same as that record alone, from either side; a cut
+// inside a record throws at that record's start and keeps the ones before.
+TEST(BattleActionList, ALongStreamReadsEachRecordAsItReadsAlone) {
+  std::mt19937 rng(11);
+  std::vector<uint8_t> bytes;
+  std::vector<size_t> starts;
+  for (int i = 0; i < 600; ++i) {
+    const uint8_t type = i % 7 == 6 ? uint8_t(rng()) : (i / 40 % 3 == 2 ? 5 : uint8_t(rng() % 15));
+    starts.push_back(bytes.size());
+    bytes.push_back(type);
+    for (size_t f = game::BattleActionInfo::fieldBytes(int8_t(type)); f; --f) bytes.push_back(uint8_t(rng()));
+  }
+  for (int side : {0, 1}) {
+    SCOPED_TRACE(side);
+    game::BattleActionPacker whole;
+    whole.isLeft = side;
+    read(whole, bytes);
+    ASSERT_EQ(whole.actionPacker.size(), starts.size());
+    for (size_t i = 0; i < starts.size(); ++i) {
+      const size_t end = i + 1 < starts.size() ? starts[i + 1] : bytes.size();
+      game::BattleActionPacker alone;
+      alone.isLeft = side;
+      read(alone, std::vector<uint8_t>(bytes.begin() + long(starts[i]), bytes.begin() + long(end)));
+      ASSERT_EQ(alone.actionPacker.size(), 1u);
+      EXPECT_EQ(fields(whole.actionPacker.record(i)), fields(alone.actionPacker.record(0))) << "record " << i;
+    }
+    for (size_t cut = bytes.size() - 60; cut < bytes.size(); ++cut) {
+      game::BattleActionPacker part;
+      part.isLeft = side;
+      game::Order body(bytes.data(), cut);
+      const size_t kept = size_t(std::lower_bound(starts.begin(), starts.end(), cut) - starts.begin());
+      const bool atRecord = std::binary_search(starts.begin(), starts.end(), cut);
+      if (atRecord) {
+        part.readData(body);
+        EXPECT_EQ(part.actionPacker.size(), kept);
+      } else {
+        EXPECT_THROW(part.readData(body), platform::EofError);
+        EXPECT_EQ(body.position(), starts[kept - 1]);
+        ASSERT_EQ(part.actionPacker.size(), kept - 1);
+      }
+      for (size_t i = 0; i < part.actionPacker.size(); i += 37)
+        EXPECT_EQ(fields(part.actionPacker.record(i)), fields(whole.actionPacker.record(i)));
+    }
+  }
 }
 
 }  // namespace

@@ -95,7 +95,7 @@ std::string describe(const ActionMananger::StruckStep& step) {
   out << " results=";
   for (size_t i = 0; i < step.results.size(); ++i) {
     const auto& r = *step.results[i];
-    out << (i ? "," : "") << r.Common_Type << ":" << r.Common_SrcPos();
+    out << (i ? "," : "") << int32_t{r.Common_Type} << ":" << r.Common_SrcPos();
   }
   out << " words=";
   bool first = true;

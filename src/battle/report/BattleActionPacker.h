@@ -4,7 +4,7 @@
 #include <iterator>
 #include <memory>
 #include <set>
-#include <vector>
+#include <utility>
 
 #include "battle/report/BattleActionInfo.h"
 
@@ -49,21 +49,27 @@ class BattleActionList {
     size_t i_ = 0;
   };
 
-  size_t size() const { return records_ ? records_->size() : 0; }
-  bool empty() const { return size() == 0; }
+  size_t size() const { return size_; }
+  bool empty() const { return size_ == 0; }
   // A pointer to record i (which must exist) sharing the array.
-  ActionPtr operator[](size_t i) const { return ActionPtr(records_, &(*records_)[i]); }
+  ActionPtr operator[](size_t i) const { return ActionPtr(records_, records_.get() + i); }
   // Record i itself, for walks that keep no pointer.
-  const BattleActionInfo& record(size_t i) const { return (*records_)[i]; }
-  const BattleActionInfo* data() const { return records_ ? records_->data() : nullptr; }
+  const BattleActionInfo& record(size_t i) const { return records_[i]; }
+  const BattleActionInfo* data() const { return records_.get(); }
   const_iterator begin() const { return {this, 0}; }
   const_iterator end() const { return {this, size()}; }
 
-  // A fresh array for a stream of about `expected` records; pointers handed out before keep the old one.
-  std::vector<BattleActionInfo>& reset(size_t expected = 0);
+  // Takes the first `count` records of `records`, all built; pointers handed out before keep their array.
+  void assign(std::shared_ptr<BattleActionInfo[]> records, size_t count) {
+    records_ = std::move(records);
+    size_ = count;
+  }
+  // Room for `capacity` records, none built yet: a reader builds each in place, once.
+  static std::shared_ptr<BattleActionInfo[]> allocate(size_t capacity);
 
  private:
-  std::shared_ptr<std::vector<BattleActionInfo>> records_;
+  std::shared_ptr<BattleActionInfo[]> records_;
+  size_t size_ = 0;
 };
 
 // A report's action stream: the records in order, the pointer the playback moves and the positions dead at

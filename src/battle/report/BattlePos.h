@@ -11,7 +11,7 @@ struct BattlePos {
   static constexpr int32_t COUNT = 21;
 
   // The position seen from the other side when needSwap is 1.
-  static int32_t swapLeftRight(int32_t needSwap, int32_t pos) {
+  static constexpr int32_t swapLeftRight(int32_t needSwap, int32_t pos) {
     if (needSwap != 1) return pos;
     if (pos == LEFT_GODDESS_INDEX) return RIGHT_GODDESS_INDEX;
     if (pos == RIGHT_GODDESS_INDEX) return LEFT_GODDESS_INDEX;
