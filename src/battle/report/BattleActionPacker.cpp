@@ -54,15 +54,12 @@ bool readRecords(const uint8_t* data, size_t end, size_t& pos, int8_t isLeft, Ba
   std::shared_ptr<BattleActionInfo[]> array = BattleActionList::allocate(capacity);
   BattleActionInfo* records = array.get();
   size_t count = 0;
-  // Each record starts as a copy of this one: a few wide loads and stores. Seen through, the compiler would
-  // spell its known bytes out one store each, so the loop reads it through a pointer it cannot follow.
+  // Each record is built once, in place: a copy of this one, then the fields of its type.
   BattleActionInfo blank;
   blank.isLeft = isLeft;
-  const BattleActionInfo* from = &blank;
-  asm("" : "+r"(from));
   auto one = [&](size_t at) {
     const uint8_t type = data[at];
-    BattleActionInfo& info = *new (records + count++) BattleActionInfo(*from);
+    BattleActionInfo& info = *new (records + count++) BattleActionInfo(blank);
     info.Common_Type = static_cast<int8_t>(type);
     info.readFields<kMirror>(data + at + 1);
     if (type == MsgKey::BattleAction_Death || type == MsgKey::BattleAction_Revive) [[unlikely]]
