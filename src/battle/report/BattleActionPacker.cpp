@@ -54,12 +54,16 @@ bool readRecords(const uint8_t* data, size_t end, size_t& pos, int8_t isLeft, Ba
   std::shared_ptr<BattleActionInfo[]> array = BattleActionList::allocate(capacity);
   BattleActionInfo* records = array.get();
   size_t count = 0;
-  // Each record is built once, in place: a copy of this one, then the fields of its type.
+  // Each record is built once, in place: a copy of this one (a few wide loads and stores), then the fields of
+  // its type. Seen through, the compiler spells the blank's known bytes out one store each (a tenth of a
+  // read's instructions), so the loop reads it through a pointer the empty asm hides.
   BattleActionInfo blank;
   blank.isLeft = isLeft;
+  const BattleActionInfo* from = &blank;
+  asm("" : "+r"(from));
   auto one = [&](size_t at) {
     const uint8_t type = data[at];
-    BattleActionInfo& info = *new (records + count++) BattleActionInfo(blank);
+    BattleActionInfo& info = *new (records + count++) BattleActionInfo(*from);
     info.Common_Type = static_cast<int8_t>(type);
     info.readFields<kMirror>(data + at + 1);
     if (type == MsgKey::BattleAction_Death || type == MsgKey::BattleAction_Revive) [[unlikely]]
