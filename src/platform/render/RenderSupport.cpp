@@ -78,13 +78,9 @@ bool RenderSupport::endFrame() {
     return false;
   replay(frame_, batch_, epoch != heldEpoch_);
   std::swap(frame_, last_);
-  // The frame's vertices become the last ones; the old storage takes the next frame.
-  batch_.resize(vertexCount);
-  std::swap(batch_, lastVertices_);
-  if (batch_.size() < 1024 * 4) batch_.resize(1024 * 4);
-  batch_.resize(batch_.capacity() / 4 * 4);
-  batchCapacity_ = batch_.size() / 4;
-  batchBase_ = batch_.data();
+  // The frame's vertices are copied out and the batch keeps its storage: swapping the two and growing the other
+  // back wrote thousands of blank vertices every frame.
+  lastVertices_.assign(batch_.begin(), batch_.begin() + static_cast<std::ptrdiff_t>(vertexCount));
   lastEpoch_ = TextureData::contentEpoch();
   lastValid_ = true;
   return true;

@@ -135,3 +135,44 @@ TEST_F(FrameSkipTest, SwitchedOffEveryFrameIsSubmitted) {
   EXPECT_TRUE(submitted());
   EXPECT_FALSE(submitted());
 }
+
+// The last frame's vertices are kept aside for the comparison: a tree that grows past the first batch's room and
+// shrinks again is compared with the frame before it each time, and what reaches the backend is this frame's.
+TEST_F(FrameSkipTest, FramesThatGrowAndShrinkCompareWithTheFrameBefore) {
+  std::vector<std::shared_ptr<Quad>> many;
+  auto addQuads = [&](int n) {
+    for (int i = 0; i < n; ++i) {
+      auto q = std::make_shared<Quad>(2, 2, 0x0000FF);
+      q->setPosition(static_cast<double>(many.size() % 400), static_cast<double>(many.size() / 400));
+      stage().addChild(q);
+      many.push_back(q);
+    }
+  };
+  auto drawn = [&] {
+    size_t quads = 0;
+    const Vertex* lastOne = nullptr;
+    for (const auto& c : renderer->calls()) {
+      quads += c.quads;
+      if (!c.vertices.empty()) lastOne = &c.vertices.back();
+    }
+    return std::make_pair(quads, lastOne ? lastOne->x : -1.f);
+  };
+  addQuads(1500);  // past the first batch's 1024 quads
+  ASSERT_TRUE(submitted());
+  EXPECT_EQ(drawn().first, 1502u);
+  EXPECT_FALSE(submitted());
+  for (int i = 0; i < 1300; ++i) many[many.size() - 1 - i]->removeFromParent();
+  many.resize(200);
+  ASSERT_TRUE(submitted());
+  EXPECT_EQ(drawn().first, 202u);
+  EXPECT_FALSE(submitted());
+  // A change in the last quad alone is still seen.
+  many.back()->setX(many.back()->x() + 5);
+  ASSERT_TRUE(submitted());
+  EXPECT_FLOAT_EQ(drawn().second, static_cast<float>(many.back()->x() + 2));
+  EXPECT_FALSE(submitted());
+  addQuads(2000);
+  ASSERT_TRUE(submitted());
+  EXPECT_EQ(drawn().first, 2202u);
+  EXPECT_FALSE(submitted());
+}
