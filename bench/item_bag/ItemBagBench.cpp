@@ -86,7 +86,7 @@ struct Bench : benchsupport::PackStage {
   void scrollFrame() {
     if (fingerY + 8 * direction > 300 || fingerY + 8 * direction < 0) direction = -direction;
     fingerY += 8 * direction;
-    runtime->pointer(1, platform::TouchPhase::Moved, 480, 550 - fingerY);
+    runtime->pointer(1, platform::TouchPhase::Moved, 120, 550 - fingerY);
     frame();
   }
 };
@@ -104,18 +104,22 @@ Bench& bench() {
 
 void BM_ScrollFrame(benchmark::State& state) {
   Bench& b = bench();
-  b.runtime->pointer(1, platform::TouchPhase::Began, 480, 550);
+  b.runtime->pointer(1, platform::TouchPhase::Began, 120, 550);
+  const uint64_t skippedBefore = b.runtime->skippedFrames();
   for (auto _ : state) {
     b.scrollFrame();
     benchmark::DoNotOptimize(b.renderer->stats().quads);
   }
-  b.runtime->pointer(1, platform::TouchPhase::Ended, 480, 550 - b.fingerY);
+  state.counters["skipped"] = static_cast<double>(b.runtime->skippedFrames() - skippedBefore);
+  state.counters["frames"] = static_cast<double>(state.iterations());
+  b.runtime->pointer(1, platform::TouchPhase::Ended, 120, 550 - b.fingerY);
+  // The list settles (a throw, the bounce at its end) before the next run or the floor.
+  for (int i = 0; i < 600 && b.screen->list()->isScrolling(); ++i) Bench::frame();
   Bench::frame(500);
   state.counters["rows"] = static_cast<double>(b.screen->list()->dataProvider()->length());
   state.counters["quads"] = static_cast<double>(b.runtime->lastQuadCount());
   state.counters["draws"] = static_cast<double>(b.runtime->lastDrawCount());
 }
-BENCHMARK(BM_ScrollFrame)->Unit(benchmark::kMicrosecond)->Repetitions(5);
 
 // The floor: a twin list of the same rows at the same place, alone on the stage, given empty rows each turn.
 void BM_EmptyRowFloor(benchmark::State& state) {
@@ -141,6 +145,8 @@ void BM_EmptyRowFloor(benchmark::State& state) {
   b.screen->setVisible(true);
 }
 BENCHMARK(BM_EmptyRowFloor)->Unit(benchmark::kMicrosecond)->Repetitions(5);
+// After the floor: a held finger leaves the screen's list in another state than the one the floor starts from.
+BENCHMARK(BM_ScrollFrame)->Unit(benchmark::kMicrosecond)->Repetitions(5);
 
 using benchsupport::counter;
 using benchsupport::Fastest;

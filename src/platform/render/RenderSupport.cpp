@@ -71,10 +71,11 @@ bool RenderSupport::endFrame() {
   // Texture pixels and render targets are not in the commands: any change to them since the last submitted frame
   // makes this one draw.
   const uint64_t epoch = TextureData::contentEpoch();
+  // The vertices first: a frame that moved differs there early, while its commands are mostly the same ones.
   if (lastValid_ && epoch == lastEpoch_ && frame_.deviceWidth == last_.deviceWidth &&
-      frame_.deviceHeight == last_.deviceHeight && frame_.commands == last_.commands &&
-      lastVertices_.size() == vertexCount &&
-      (vertexCount == 0 || std::memcmp(lastVertices_.data(), batch_.data(), vertexCount * sizeof(Vertex)) == 0))
+      frame_.deviceHeight == last_.deviceHeight && lastVertices_.size() == vertexCount &&
+      (vertexCount == 0 || std::memcmp(lastVertices_.data(), batch_.data(), vertexCount * sizeof(Vertex)) == 0) &&
+      frame_.commands == last_.commands)
     return false;
   replay(frame_, batch_, epoch != heldEpoch_);
   std::swap(frame_, last_);
