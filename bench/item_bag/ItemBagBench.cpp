@@ -104,6 +104,12 @@ Bench& bench() {
 
 void BM_ScrollFrame(benchmark::State& state) {
   Bench& b = bench();
+  // Every run drags the same rows: from the top of the list, the finger's way within its scroll range.
+  b.screen->list()->stopScrolling();
+  b.screen->list()->setVerticalScrollPosition(0);
+  b.fingerY = 0;
+  b.direction = 1;
+  Bench::frame();
   b.runtime->pointer(1, platform::TouchPhase::Began, 120, 550);
   const uint64_t skippedBefore = b.runtime->skippedFrames();
   for (auto _ : state) {

@@ -73,17 +73,17 @@ bool RenderSupport::endFrame() {
   const uint64_t epoch = TextureData::contentEpoch();
   // The vertices first: a frame that moved differs there early, while its commands are mostly the same ones.
   if (lastValid_ && epoch == lastEpoch_ && frame_.deviceWidth == last_.deviceWidth &&
-      frame_.deviceHeight == last_.deviceHeight && lastVertices_.size() == vertexCount &&
+      frame_.deviceHeight == last_.deviceHeight && lastVertexCount_ == vertexCount &&
       (vertexCount == 0 || std::memcmp(lastVertices_.data(), batch_.data(), vertexCount * sizeof(Vertex)) == 0) &&
       frame_.commands == last_.commands)
     return false;
   replay(frame_, batch_, epoch != heldEpoch_);
   std::swap(frame_, last_);
-  // The frame's vertices become the last ones; the old storage takes the next frame.
-  batch_.resize(vertexCount);
+  // The frame's vertices become the last ones; the old storage takes the next frame. Both keep their size, so
+  // that no frame writes zeros over the storage it is about to fill.
   std::swap(batch_, lastVertices_);
+  lastVertexCount_ = vertexCount;
   if (batch_.size() < 1024 * 4) batch_.resize(1024 * 4);
-  batch_.resize(batch_.capacity() / 4 * 4);
   batchCapacity_ = batch_.size() / 4;
   batchBase_ = batch_.data();
   lastEpoch_ = TextureData::contentEpoch();

@@ -201,6 +201,7 @@ class RenderSupport {
   // The last held frame submitted, its vertices and the texture content it was drawn with.
   HeldFrame last_;
   std::vector<Vertex> lastVertices_;
+  size_t lastVertexCount_ = 0;  // of lastVertices_, whose storage may be larger
   uint64_t lastEpoch_ = 0;
   bool lastValid_ = false;
   uint64_t drawCount_ = 0;

@@ -296,6 +296,32 @@ TEST_F(BatchingTest, FiltersRunThroughOffscreenTargets) {
   EXPECT_EQ(frame(), 3u);
 }
 
+// A filtered object wholly outside its clip (a row scrolled out of its list) would be scissored away: no offscreen
+// pass is made for it and nothing is drawn. Half in, or back in view, it is filtered as before.
+TEST_F(BatchingTest, AFilteredObjectOutsideItsClipMakesNoOffscreen) {
+  auto box = std::make_shared<Sprite>();
+  box->setClipRect(Rectangle{0, 0, 100, 100});
+  auto q = std::make_shared<Quad>(20, 20, 0xFF0000);
+  q->setFilter(std::make_shared<GlowFilter>(0xFFFF00, 1, 4, 2));
+  box->addChild(q);
+  stage().addChild(box);
+  auto offscreen = [&] {
+    size_t n = 0;
+    for (const auto& c : renderer->calls()) n += c.target != nullptr;
+    return n;
+  };
+  const struct {
+    double x, y;
+    bool shown;
+  } cases[] = {{40, 40, true}, {200, 40, false}, {40, -150, false}, {90, 90, true}, {-15, 40, true}, {40, 40, true}};
+  for (const auto& c : cases) {
+    q->setPosition(c.x, c.y);
+    frame();
+    EXPECT_EQ(offscreen() > 0, c.shown) << c.x << ", " << c.y;
+    EXPECT_EQ(renderer->calls().size() > 0, c.shown) << c.x << ", " << c.y;
+  }
+}
+
 TEST_F(BatchingTest, RenderTextureDrawsThroughTheRunningRenderer) {
   auto rt = RenderTexture::create(64, 64);
   auto q = std::make_shared<Quad>(10, 10, 0xFF0000);
