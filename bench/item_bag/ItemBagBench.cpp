@@ -82,7 +82,8 @@ struct Bench : benchsupport::PackStage {
     runtime->render();
   }
   static void frame(int64_t ms = 16) { platform::App::instance().advance(ms, ms); }
-  // One frame of a finger held on the list and moving up and down its height, so rows leave and enter.
+  // One frame of a finger held on the list and moving up and down its height, so rows leave and enter. The finger
+  // is on the suits' titles: a drag begun on an item cell does not move the list.
   void scrollFrame() {
     if (fingerY + 8 * direction > 300 || fingerY + 8 * direction < 0) direction = -direction;
     fingerY += 8 * direction;
@@ -169,8 +170,9 @@ int main(int argc, char** argv) {
   if (scroll != reporter.best.end() && floor != reporter.best.end()) {
     const double s = scroll->second.GetAdjustedCPUTime(), f = floor->second.GetAdjustedCPUTime();
     std::printf("\nitem bag, %.0f suits listed\n", counter(scroll->second, "rows"));
-    std::printf("scroll frame: %.1f us (%.0f quads, %.0f draws)\n", s, counter(scroll->second, "quads"),
-                counter(scroll->second, "draws"));
+    std::printf("scroll frame: %.1f us (%.0f quads, %.0f draws; %.0f of %.0f frames skipped as the last again)\n", s,
+                counter(scroll->second, "quads"), counter(scroll->second, "draws"), counter(scroll->second, "skipped"),
+                counter(scroll->second, "frames"));
     std::printf("floor, the same rows laid out with empty cells: %.1f us (%.0f quads, %.0f draws)\n", f,
                 counter(floor->second, "quads"), counter(floor->second, "draws"));
     std::printf("ratio %.2f\n", f > 0 ? s / f : 0);
