@@ -82,11 +82,12 @@ struct Bench : benchsupport::PackStage {
     runtime->render();
   }
   static void frame(int64_t ms = 16) { platform::App::instance().advance(ms, ms); }
-  // One frame of a finger held on the list and moving up and down its height, so rows leave and enter.
+  // One frame of a finger held on the list and moving up and down its height, so rows leave and enter. The finger
+  // is on the suits' titles: a drag begun on an item cell does not move the list.
   void scrollFrame() {
     if (fingerY + 8 * direction > 300 || fingerY + 8 * direction < 0) direction = -direction;
     fingerY += 8 * direction;
-    runtime->pointer(1, platform::TouchPhase::Moved, 480, 550 - fingerY);
+    runtime->pointer(1, platform::TouchPhase::Moved, 120, 550 - fingerY);
     frame();
   }
 };
@@ -104,18 +105,28 @@ Bench& bench() {
 
 void BM_ScrollFrame(benchmark::State& state) {
   Bench& b = bench();
-  b.runtime->pointer(1, platform::TouchPhase::Began, 480, 550);
+  // Every run drags the same rows: from the top of the list, the finger's way within its scroll range.
+  b.screen->list()->stopScrolling();
+  b.screen->list()->setVerticalScrollPosition(0);
+  b.fingerY = 0;
+  b.direction = 1;
+  Bench::frame();
+  b.runtime->pointer(1, platform::TouchPhase::Began, 120, 550);
+  const uint64_t skippedBefore = b.runtime->skippedFrames();
   for (auto _ : state) {
     b.scrollFrame();
     benchmark::DoNotOptimize(b.renderer->stats().quads);
   }
-  b.runtime->pointer(1, platform::TouchPhase::Ended, 480, 550 - b.fingerY);
+  state.counters["skipped"] = static_cast<double>(b.runtime->skippedFrames() - skippedBefore);
+  state.counters["frames"] = static_cast<double>(state.iterations());
+  b.runtime->pointer(1, platform::TouchPhase::Ended, 120, 550 - b.fingerY);
+  // The list settles (a throw, the bounce at its end) before the next run or the floor.
+  for (int i = 0; i < 600 && b.screen->list()->isScrolling(); ++i) Bench::frame();
   Bench::frame(500);
   state.counters["rows"] = static_cast<double>(b.screen->list()->dataProvider()->length());
   state.counters["quads"] = static_cast<double>(b.runtime->lastQuadCount());
   state.counters["draws"] = static_cast<double>(b.runtime->lastDrawCount());
 }
-BENCHMARK(BM_ScrollFrame)->Unit(benchmark::kMicrosecond)->Repetitions(5);
 
 // The floor: a twin list of the same rows at the same place, alone on the stage, given empty rows each turn.
 void BM_EmptyRowFloor(benchmark::State& state) {
@@ -141,6 +152,8 @@ void BM_EmptyRowFloor(benchmark::State& state) {
   b.screen->setVisible(true);
 }
 BENCHMARK(BM_EmptyRowFloor)->Unit(benchmark::kMicrosecond)->Repetitions(5);
+// After the floor: a held finger leaves the screen's list in another state than the one the floor starts from.
+BENCHMARK(BM_ScrollFrame)->Unit(benchmark::kMicrosecond)->Repetitions(5);
 
 using benchsupport::counter;
 using benchsupport::Fastest;
@@ -157,8 +170,9 @@ int main(int argc, char** argv) {
   if (scroll != reporter.best.end() && floor != reporter.best.end()) {
     const double s = scroll->second.GetAdjustedCPUTime(), f = floor->second.GetAdjustedCPUTime();
     std::printf("\nitem bag, %.0f suits listed\n", counter(scroll->second, "rows"));
-    std::printf("scroll frame: %.1f us (%.0f quads, %.0f draws)\n", s, counter(scroll->second, "quads"),
-                counter(scroll->second, "draws"));
+    std::printf("scroll frame: %.1f us (%.0f quads, %.0f draws; %.0f of %.0f frames skipped as the last again)\n", s,
+                counter(scroll->second, "quads"), counter(scroll->second, "draws"), counter(scroll->second, "skipped"),
+                counter(scroll->second, "frames"));
     std::printf("floor, the same rows laid out with empty cells: %.1f us (%.0f quads, %.0f draws)\n", f,
                 counter(floor->second, "quads"), counter(floor->second, "draws"));
     std::printf("ratio %.2f\n", f > 0 ? s / f : 0);

@@ -102,15 +102,15 @@ void FragmentFilter::renderObject(DisplayObject& object, RenderSupport& support,
                         b.y - mv.ty, mv.a,
                         mv.b,        mv.c,
                         mv.d,        object.alpha()};
+  // Wholly outside the clip (a row scrolled out of its list, or half out), the result would be scissored away,
+  // kept or made anew: it is neither drawn nor made, and a kept one stays for when it shows again. A device pixel
+  // of margin covers the scissor's rounding.
+  if (const Rectangle* clip = support.clipRect()) {
+    const double m = 1.0 / std::min(1.0, support.targetScale());
+    if (b.x >= clip->right() + m || clip->x >= b.right() + m || b.y >= clip->bottom() + m || clip->y >= b.bottom() + m)
+      return;
+  }
   if (cached_ && cached_->texture && cached_->key.matches(key)) {
-    // Wholly outside the clip (a row scrolled half out of its list), the kept result would be scissored away;
-    // a device pixel of margin covers the scissor's rounding.
-    if (const Rectangle* clip = support.clipRect()) {
-      const double m = 1.0 / std::min(1.0, support.targetScale());
-      if (b.x >= clip->right() + m || clip->x >= b.right() + m || b.y >= clip->bottom() + m ||
-          clip->y >= b.bottom() + m)
-        return;
-    }
     show(cached_->texture, true);
     return;
   }

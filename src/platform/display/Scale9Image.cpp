@@ -114,7 +114,8 @@ void Scale9Image::render(RenderSupport& support, float parentAlpha) {
     }
   }
   const float a = parentAlpha * static_cast<float>(alpha());
-  for (const QuadVertices& q : cells_.quads) support.drawQuad(q, texture_->root(), smoothing_, a);
+  const TextureData* root = texture_->root();
+  for (const QuadVertices& q : cells_.quads) support.drawQuadInline(q, root, smoothing_, a);
 }
 
 Rectangle Scale3Image::gridFor(const Texture* t, double first, double second, Direction d) {

@@ -71,16 +71,21 @@ bool RenderSupport::endFrame() {
   // Texture pixels and render targets are not in the commands: any change to them since the last submitted frame
   // makes this one draw.
   const uint64_t epoch = TextureData::contentEpoch();
+  // The vertices first: a frame that moved differs there early, while its commands are mostly the same ones.
   if (lastValid_ && epoch == lastEpoch_ && frame_.deviceWidth == last_.deviceWidth &&
-      frame_.deviceHeight == last_.deviceHeight && frame_.commands == last_.commands &&
-      lastVertices_.size() == vertexCount &&
-      (vertexCount == 0 || std::memcmp(lastVertices_.data(), batch_.data(), vertexCount * sizeof(Vertex)) == 0))
+      frame_.deviceHeight == last_.deviceHeight && lastVertexCount_ == vertexCount &&
+      (vertexCount == 0 || std::memcmp(lastVertices_.data(), batch_.data(), vertexCount * sizeof(Vertex)) == 0) &&
+      frame_.commands == last_.commands)
     return false;
   replay(frame_, batch_, epoch != heldEpoch_);
   std::swap(frame_, last_);
-  // The frame's vertices are copied out and the batch keeps its storage: swapping the two and growing the other
-  // back wrote thousands of blank vertices every frame.
-  lastVertices_.assign(batch_.begin(), batch_.begin() + static_cast<std::ptrdiff_t>(vertexCount));
+  // The frame's vertices become the last ones; the old storage takes the next frame. Both keep their size, so
+  // that no frame writes zeros over the storage it is about to fill.
+  std::swap(batch_, lastVertices_);
+  lastVertexCount_ = vertexCount;
+  if (batch_.size() < 1024 * 4) batch_.resize(1024 * 4);
+  batchCapacity_ = batch_.size() / 4;
+  batchBase_ = batch_.data();
   lastEpoch_ = TextureData::contentEpoch();
   lastValid_ = true;
   return true;

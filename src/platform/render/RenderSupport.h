@@ -83,6 +83,9 @@ class RenderSupport {
   // drawRect from the local origin to (w, h): corner 0 is the matrix's translation.
   void drawSizedRect(double w, double h, const float* uv, const Rgba* colors, const TextureData* texture,
                      bool smoothing, float alpha);
+  // drawQuad inline, for the loops of nine-slice cells and glyphs: the same vertices, and under a matrix that only
+  // moves (most of a screen) each corner is one addition instead of the full transform.
+  void drawQuadInline(const QuadVertices& quad, const TextureData* texture, bool smoothing, float alpha);
   // Vertices already in the current target's logical space (no matrix applied), for filter results.
   void drawQuadRaw(const QuadVertices& quad, const BatchState& state);
   void flush();
@@ -198,6 +201,7 @@ class RenderSupport {
   // The last held frame submitted, its vertices and the texture content it was drawn with.
   HeldFrame last_;
   std::vector<Vertex> lastVertices_;
+  size_t lastVertexCount_ = 0;  // of lastVertices_, whose storage may be larger
   uint64_t lastEpoch_ = 0;
   bool lastValid_ = false;
   uint64_t drawCount_ = 0;
@@ -229,6 +233,30 @@ inline void RenderSupport::drawSizedRect(double w, double h, const float* uv, co
                                          const TextureData* texture, bool smoothing, float alpha) {
   if (texture && texture->disposed()) return;
   writeRect(beginQuad(texture, smoothing), top_.matrix.tx, top_.matrix.ty, w, h, uv, colors, alpha);
+}
+
+inline void RenderSupport::drawQuadInline(const QuadVertices& quad, const TextureData* texture, bool smoothing,
+                                          float alpha) {
+  if (texture && (texture->disposed() || texture->width() <= 0 || texture->height() <= 0)) return;
+  const Matrix& m = top_.matrix;
+  Vertex* __restrict out = beginQuad(texture, smoothing);
+  const Vertex* __restrict in = quad.data();
+  if (m.a == 1 && m.b == 0 && m.c == 0 && m.d == 1) {
+    // 1 * x + 0 * y + tx is x + tx exactly for finite coordinates: the same floats as the full transform.
+    for (int i = 0; i < 4; ++i) {
+      out[i] = in[i];
+      out[i].x = static_cast<float>(static_cast<double>(in[i].x) + m.tx);
+      out[i].y = static_cast<float>(static_cast<double>(in[i].y) + m.ty);
+    }
+  } else {
+    for (int i = 0; i < 4; ++i) {
+      out[i] = in[i];
+      out[i].x = static_cast<float>(m.a * in[i].x + m.c * in[i].y + m.tx);
+      out[i].y = static_cast<float>(m.b * in[i].x + m.d * in[i].y + m.ty);
+    }
+  }
+  if (alpha < 1.f)
+    for (int i = 0; i < 4; ++i) out[i].color.a = static_cast<uint8_t>(in[i].color.a * alpha + 0.5f);
 }
 
 inline void RenderSupport::writeRect(Vertex* out, double px, double py, double w, double h, const float* uv,

@@ -343,7 +343,7 @@ uint64_t TextField::prepareDrawing(RenderSupport& support) {
 void TextField::render(RenderSupport& support, float parentAlpha) {
   prepareDrawing(support);
   const float a = parentAlpha * static_cast<float>(alpha());
-  for (const GlyphQuad& q : quads_) support.drawQuad(q.vertices, q.texture, smoothing_, a);
+  for (const GlyphQuad& q : quads_) support.drawQuadInline(q.vertices, q.texture, smoothing_, a);
 }
 
 void TextField::dispose() {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "DisplayTestUtil.h"
 #include "platform/display/FragmentFilter.h"
 #include "platform/display/Image.h"
@@ -7,6 +9,7 @@
 #include "platform/display/RenderTexture.h"
 #include "platform/display/Scale9Image.h"
 #include "platform/display/Sprite.h"
+#include "platform/render/RenderSupport.h"
 
 using namespace platform;
 using displaytest::DisplayFixture;
@@ -186,6 +189,53 @@ TEST_F(BatchingTest, ClipRectsBecomeScissorsInDevicePixels) {
   EXPECT_EQ(frame(), 1u);
 }
 
+// Nine-slice cells and glyphs go through the inline quad path: it writes the very floats the full per-vertex
+// transform writes (the held frame compares them byte for byte), also under a matrix that only moves.
+TEST(InlineQuad, WritesTheVerticesOfTheFullTransform) {
+  auto tex = displaytest::colorTexture(32, 32, 0xFFFFFF);
+  QuadVertices q;
+  const float xs[4] = {0.3f, 17.7f, -2.25f, 40.1f}, ys[4] = {-0.6f, 3.3f, 21.9f, 19.05f};
+  for (int i = 0; i < 4; ++i) q[i] = {xs[i], ys[i], i * 0.25f, 1 - i * 0.25f, Rgba{10, 20, 30, uint8_t(200 + i * 10)}};
+  const struct {
+    Matrix m;
+    float alpha;
+  } cases[] = {
+      {{1, 0, 0, 1, 0, 0}, 1.f},
+      {{1, 0, 0, 1, 123.37, -45.1}, 1.f},
+      {{1, 0, 0, 1, 0.1, 1e7 + 0.3}, 0.35f},
+      {{1.5, 0, 0, 0.75, 3.3, 7.7}, 1.f},
+      {{0.8, 0.6, -0.6, 0.8, 10.05, 20.4}, 0.5f},
+      {{-1, 0, 0, 1, 960, 0}, 1.f},
+  };
+  for (const auto& c : cases) {
+    std::vector<Vertex> got[2];
+    for (int path = 0; path < 2; ++path) {
+      NullRenderer r;
+      RenderSupport s(r);
+      s.beginFrame(960, 640, {0, 0, 960, 640}, {0, 0, 960, 640}, {0, 0, 0, 255});
+      s.pushState(c.m);
+      if (path == 0)
+        s.drawQuad(q, tex->root(), true, c.alpha);
+      else
+        s.drawQuadInline(q, tex->root(), true, c.alpha);
+      s.popState();
+      s.endFrame();
+      ASSERT_EQ(r.calls().size(), 1u);
+      got[path] = r.calls()[0].vertices;
+    }
+    ASSERT_EQ(got[1].size(), 4u);
+    EXPECT_EQ(std::memcmp(got[0].data(), got[1].data(), 4 * sizeof(Vertex)), 0) << c.m.tx << " " << c.m.a;
+  }
+  // A disposed texture draws nothing, as with drawQuad.
+  NullRenderer r;
+  RenderSupport s(r);
+  s.beginFrame(960, 640, {0, 0, 960, 640}, {0, 0, 960, 640}, {0, 0, 0, 255});
+  tex->dispose();
+  s.drawQuadInline(q, tex->root(), true, 1.f);
+  s.endFrame();
+  EXPECT_TRUE(r.calls().empty());
+}
+
 TEST_F(BatchingTest, NineSliceDrawsItsCellsInOneBatch) {
   auto atlas = gridAtlas("t", 4);
   auto nine = std::make_shared<Scale9Image>(atlas->getTexture("t0"), Rectangle{4, 4, 8, 8});
@@ -244,6 +294,32 @@ TEST_F(BatchingTest, FiltersRunThroughOffscreenTargets) {
   stage().removeChildren();
   stage().addChild(box);
   EXPECT_EQ(frame(), 3u);
+}
+
+// A filtered object wholly outside its clip (a row scrolled out of its list) would be scissored away: no offscreen
+// pass is made for it and nothing is drawn. Half in, or back in view, it is filtered as before.
+TEST_F(BatchingTest, AFilteredObjectOutsideItsClipMakesNoOffscreen) {
+  auto box = std::make_shared<Sprite>();
+  box->setClipRect(Rectangle{0, 0, 100, 100});
+  auto q = std::make_shared<Quad>(20, 20, 0xFF0000);
+  q->setFilter(std::make_shared<GlowFilter>(0xFFFF00, 1, 4, 2));
+  box->addChild(q);
+  stage().addChild(box);
+  auto offscreen = [&] {
+    size_t n = 0;
+    for (const auto& c : renderer->calls()) n += c.target != nullptr;
+    return n;
+  };
+  const struct {
+    double x, y;
+    bool shown;
+  } cases[] = {{40, 40, true}, {200, 40, false}, {40, -150, false}, {90, 90, true}, {-15, 40, true}, {40, 40, true}};
+  for (const auto& c : cases) {
+    q->setPosition(c.x, c.y);
+    frame();
+    EXPECT_EQ(offscreen() > 0, c.shown) << c.x << ", " << c.y;
+    EXPECT_EQ(renderer->calls().size() > 0, c.shown) << c.x << ", " << c.y;
+  }
 }
 
 TEST_F(BatchingTest, RenderTextureDrawsThroughTheRunningRenderer) {
