@@ -470,6 +470,33 @@ TEST_F(EffectObjectTest, ASheetStaysWhileAnotherEffectShowsIt) {
   EXPECT_TRUE(atlas->texture()->disposed());
 }
 
+TEST_F(EffectObjectTest, AHeldSheetPlaysAtOnceUnlessRefreshed) {
+  auto a = effect();
+  a->play();
+  loadAll();
+  ASSERT_TRUE(a->clip());
+  auto b = effect();
+  b->play();
+  ASSERT_TRUE(b->clip()) << "the sheet is held: no load to wait for";
+  EXPECT_EQ(b->clip()->numFrames(), 8);
+  EXPECT_TRUE(b->isPlaying());
+  auto c = effect();
+  c->isrefresh(true);
+  c->play();
+  EXPECT_FALSE(c->clip()) << "a refreshed sheet is read again";
+  loadAll();
+  ASSERT_TRUE(c->clip());
+  EXPECT_EQ(c->clip()->numFrames(), 8);
+  a->dispose();
+  b->dispose();
+  c->dispose();
+  auto d = effect();
+  d->play();
+  EXPECT_FALSE(d->clip()) << "the last user unloaded it: read again";
+  loadAll();
+  EXPECT_TRUE(d->isPlaying());
+}
+
 TEST_F(EffectObjectTest, ALoadThatEndsAfterDisposeLeavesTheEffectAlone) {
   auto fx = effect();
   int calls = 0;

@@ -1,5 +1,6 @@
 #include "uikit/icons/EffectObject.h"
 
+#include <cctype>
 #include <map>
 #include <vector>
 
@@ -7,6 +8,7 @@
 #include "platform/core/Singleton.h"
 #include "platform/tween/Juggler.h"
 #include "shell/resources/Assets.h"
+#include "shell/resources/ResAssetManager.h"
 #include "uikit/controls/ComponentsFactory.h"
 
 namespace game {
@@ -95,9 +97,26 @@ void EffectObject::load(std::function<void()> then) {
   // A second effect of a sheet that is loading waits for that load instead of finding it half done.
   if (!first) return;
   const std::string sheet = _trimatlasName;
+  // A sheet already held goes straight to its frames, as the queue would have completed at once; each pound of a
+  // fight plays a new effect of the same sheet.
+  if (sheetHeld()) {
+    sheetLoaded(sheet);
+    return;
+  }
   Assets::enqueue(
       {}, [sheet](const std::any&) { sheetLoaded(sheet); }, {}, _isrefresh,
       {Assets::getResFile(std::string(PATH) + _atlasName), Assets::getResFile(std::string(PATH) + _xmlName)});
+}
+
+bool EffectObject::sheetHeld() const {
+  if (_isrefresh || !Assets::getTextureAtlas(_trimatlasName)) return false;
+  // The queue's own marks: it skips a file whose name and extension are marked.
+  auto name = ResAssetManager::getName(_atlasName);
+  auto xml = ResAssetManager::getName(_xmlName);
+  if (!name || !xml) return false;
+  std::string ext = _atlasName.substr(_atlasName.find_last_of('.'));
+  for (auto& c : ext) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return Assets::hasRes(*name + ext) && Assets::hasRes(*xml + ".xml");
 }
 
 void EffectObject::sheetLoaded(const std::string& sheet) {

@@ -47,6 +47,7 @@ class EffectObject : public FixedSizeSprite {
 
  private:
   void load(std::function<void()> then);
+  bool sheetHeld() const;
   static void sheetLoaded(const std::string& sheet);
   void onLoaded();
   void buildAndStart();
