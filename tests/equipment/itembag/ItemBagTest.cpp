@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "ItemBagFixture.h"
+#include "equipment/itembag/ItemBagRenderGoods.h"
 #include "equipment/itembag/ItemInfoView.h"
+#include "platform/core/Callback.h"
 #include "shell/config/GameConfig.h"
 #include "shell/events/GameDispatcher.h"
 #include "uikit/settings/SystemCtrl.h"
@@ -195,6 +197,34 @@ TEST_F(ItemBag, ATapOpensTheDetailAndAHeldPressOnlyTheTip) {
   EXPECT_TRUE(game::TipsManager::getIns().isTipOpen());
   touch(platform::TouchPhase::Ended, 16);
   EXPECT_EQ(s->infoView(), first) << "the held press opened no detail";
+}
+
+// A finger put down on an item cell and dragged moves the list, past the tip's delay too: no tip, no detail.
+TEST_F(ItemBag, ADragBegunOnACellScrollsTheListAndOpensNothing) {
+  bag({{10034, 4}});
+  auto s = open();
+  ASSERT_TRUE(s);
+  auto golden = row(*s, 1);
+  ASSERT_TRUE(golden);
+  const auto b = golden->cells()[0]->getBounds(nullptr);
+  const double x = b.x + b.width / 2, y = b.y + b.height / 2;
+  int selected = 0;
+  auto counter = platform::Listener::keyed(this, "selected", [&](platform::Event&) { ++selected; });
+  game::GameDispatcher::getInstance().addEventListener(game::ItemBagRenderGoods::SELECT_ITEM_EVENT, counter);
+  const double before = s->list()->verticalScrollPosition();
+  runtime->touchProcessor().enqueue(1, platform::TouchPhase::Began, x, y);
+  advance(16);
+  for (int i = 1; i <= 40; ++i) {  // 640 ms, 4 px a frame
+    runtime->touchProcessor().enqueue(1, platform::TouchPhase::Moved, x, y - 4 * i);
+    advance(16);
+  }
+  EXPECT_GT(s->list()->verticalScrollPosition(), before + 20);
+  EXPECT_FALSE(game::TipsManager::getIns().isTipOpen()) << "the move broke the tip's delay";
+  runtime->touchProcessor().enqueue(1, platform::TouchPhase::Ended, x, y - 160);
+  advance(16);
+  EXPECT_EQ(selected, 0);
+  EXPECT_FALSE(s->infoView());
+  game::GameDispatcher::getInstance().removeEventListener(game::ItemBagRenderGoods::SELECT_ITEM_EVENT, counter);
 }
 
 // Each case: gold-price switch, gold, diamonds, spend prompt three, scroll owned, kind; what follows.
