@@ -30,6 +30,20 @@ class ItemBag : public ItemBagFixture {
     game::GameConfig::ISNEEDCHANGE = false;
     ItemBagFixture::TearDown();
   }
+  // The middle of the golden scroll suit's first item cell, on the stage.
+  static platform::Point goldenCell(const game::ItemBagScreen& s) {
+    auto golden = row(s, 1);
+    if (!golden) {
+      ADD_FAILURE() << "no golden scroll row";
+      return {};
+    }
+    const auto b = golden->cells()[0]->getBounds(nullptr);
+    return {b.x + b.width / 2, b.y + b.height / 2};
+  }
+  void touchAt(platform::TouchPhase phase, double x, double y, int64_t ms = 16) {
+    runtime->touchProcessor().enqueue(1, phase, x, y);
+    advance(ms);
+  }
   static ItemPartModen& items() { return game::ModenManager::getInstance().initItemPartModen(); }
   static void dispatchBody(int32_t id, const Bytes& body) {
     game::Order o(body);
@@ -178,14 +192,8 @@ TEST_F(ItemBag, ATapOpensTheDetailAndAHeldPressOnlyTheTip) {
   bag({{10034, 4}});
   auto s = open();
   ASSERT_TRUE(s);
-  auto golden = row(*s, 1);
-  ASSERT_TRUE(golden);
-  const auto b = golden->cells()[0]->getBounds(nullptr);
-  const double x = b.x + b.width / 2, y = b.y + b.height / 2;
-  auto touch = [&](platform::TouchPhase phase, int64_t ms) {
-    runtime->touchProcessor().enqueue(1, phase, x, y);
-    advance(ms);
-  };
+  const auto at = goldenCell(*s);
+  auto touch = [&](platform::TouchPhase phase, int64_t ms) { touchAt(phase, at.x, at.y, ms); };
   touch(platform::TouchPhase::Began, 16);
   touch(platform::TouchPhase::Ended, 16);
   auto first = s->infoView();
@@ -204,24 +212,16 @@ TEST_F(ItemBag, ADragBegunOnACellScrollsTheListAndOpensNothing) {
   bag({{10034, 4}});
   auto s = open();
   ASSERT_TRUE(s);
-  auto golden = row(*s, 1);
-  ASSERT_TRUE(golden);
-  const auto b = golden->cells()[0]->getBounds(nullptr);
-  const double x = b.x + b.width / 2, y = b.y + b.height / 2;
+  const auto [x, y] = goldenCell(*s);
   int selected = 0;
   auto counter = platform::Listener::keyed(this, "selected", [&](platform::Event&) { ++selected; });
   game::GameDispatcher::getInstance().addEventListener(game::ItemBagRenderGoods::SELECT_ITEM_EVENT, counter);
   const double before = s->list()->verticalScrollPosition();
-  runtime->touchProcessor().enqueue(1, platform::TouchPhase::Began, x, y);
-  advance(16);
-  for (int i = 1; i <= 40; ++i) {  // 640 ms, 4 px a frame
-    runtime->touchProcessor().enqueue(1, platform::TouchPhase::Moved, x, y - 4 * i);
-    advance(16);
-  }
+  touchAt(platform::TouchPhase::Began, x, y);
+  for (int i = 1; i <= 40; ++i) touchAt(platform::TouchPhase::Moved, x, y - 4 * i);  // 640 ms, 4 px a frame
   EXPECT_GT(s->list()->verticalScrollPosition(), before + 20);
   EXPECT_FALSE(game::TipsManager::getIns().isTipOpen()) << "the move broke the tip's delay";
-  runtime->touchProcessor().enqueue(1, platform::TouchPhase::Ended, x, y - 160);
-  advance(16);
+  touchAt(platform::TouchPhase::Ended, x, y - 160);
   EXPECT_EQ(selected, 0);
   EXPECT_FALSE(s->infoView());
   game::GameDispatcher::getInstance().removeEventListener(game::ItemBagRenderGoods::SELECT_ITEM_EVENT, counter);
