@@ -61,6 +61,7 @@ void fillBag() {
 }
 
 struct Bench : benchsupport::PackStage {
+  static constexpr double kFingerX = 480;  // on the rows' item cells
   std::shared_ptr<game::ItemBagScreen> screen;
   double fingerY = 0;
   int direction = 1;
@@ -82,12 +83,11 @@ struct Bench : benchsupport::PackStage {
     runtime->render();
   }
   static void frame(int64_t ms = 16) { platform::App::instance().advance(ms, ms); }
-  // One frame of a finger held on the list and moving up and down its height, so rows leave and enter. The finger
-  // is on the suits' titles: a drag begun on an item cell does not move the list.
+  // One frame of a finger held on the list's item cells and moving up and down its height, so rows leave and enter.
   void scrollFrame() {
     if (fingerY + 8 * direction > 300 || fingerY + 8 * direction < 0) direction = -direction;
     fingerY += 8 * direction;
-    runtime->pointer(1, platform::TouchPhase::Moved, 120, 550 - fingerY);
+    runtime->pointer(1, platform::TouchPhase::Moved, kFingerX, 550 - fingerY);
     frame();
   }
 };
@@ -111,7 +111,11 @@ void BM_ScrollFrame(benchmark::State& state) {
   b.fingerY = 0;
   b.direction = 1;
   Bench::frame();
-  b.runtime->pointer(1, platform::TouchPhase::Began, 120, 550);
+  b.runtime->pointer(1, platform::TouchPhase::Began, Bench::kFingerX, 550);
+  // Past the scroller's threshold before the clock starts: a run of one frame would otherwise be a tap, and the
+  // item detail it opens would cover the list for every later run.
+  b.scrollFrame();
+  b.scrollFrame();
   const uint64_t skippedBefore = b.runtime->skippedFrames();
   for (auto _ : state) {
     b.scrollFrame();
@@ -119,7 +123,8 @@ void BM_ScrollFrame(benchmark::State& state) {
   }
   state.counters["skipped"] = static_cast<double>(b.runtime->skippedFrames() - skippedBefore);
   state.counters["frames"] = static_cast<double>(state.iterations());
-  b.runtime->pointer(1, platform::TouchPhase::Ended, 120, 550 - b.fingerY);
+  b.runtime->pointer(1, platform::TouchPhase::Ended, Bench::kFingerX, 550 - b.fingerY);
+  if (b.screen->infoView()) state.SkipWithError("the drag was taken for a tap and opened the item detail");
   // The list settles (a throw, the bounce at its end) before the next run or the floor.
   for (int i = 0; i < 600 && b.screen->list()->isScrolling(); ++i) Bench::frame();
   Bench::frame(500);

@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "UiKitFixture.h"
+#include "platform/controls/ListCollection.h"
 #include "platform/controls/PopUpManager.h"
+#include "platform/device/Device.h"
 #include "platform/display/KeyboardEvent.h"
 #include "platform/display/Quad.h"
+#include "uikit/controls/ComponentsFactory.h"
 #include "uikit/controls/ListItemRenderer.h"
 #include "uikit/icons/GoodsItem.h"
 #include "uikit/tips/TipsManager.h"
@@ -283,7 +288,60 @@ class IconCell : public game::ListItemRenderer {
   }
 };
 
-class TipTapTest : public uikittest::UiKitFixture {};
+class HeldTipCell : public IconCell {
+ protected:
+  void initialize() override {
+    IconCell::initialize();
+    goods->setTipsDelay(500);
+  }
+};
+
+class TipTapTest : public uikittest::UiKitFixture {
+ protected:
+  // A list of eight cells, 330 px of it shown.
+  template <class Cell>
+  std::shared_ptr<platform::List> iconList() {
+    std::vector<platform::DataItem> rows(8, std::string("row"));
+    auto list = game::ComponentsFactory::createList(std::make_shared<platform::ListCollection>(rows),
+                                                    [] { return std::make_shared<Cell>(); }, 0, {});
+    list->setSize(300, 330);
+    stage().addChild(list);
+    advance(16);
+    return list;
+  }
+  // On either system (the service stops the bubbling of a release it takes only on one): `presses` on the second
+  // cell of a fresh list, the tip closed, then a drag from the third cell's icon.
+  template <class Cell>
+  void onEitherSystem(const std::function<void(platform::List&)>& presses) {
+    for (const char* system : {"Quor Linux", "Quor Windows"}) {
+      SCOPED_TRACE(system);
+      platform::device::Device::getInstance().setManufacturer(system);
+      auto list = iconList<Cell>();
+      presses(*list);
+      TipsManager::getIns().calloutClose();
+      advance(32);
+      dragFromIcon(*list, 2);
+      list->removeFromParent();
+      list->dispose();
+    }
+    platform::device::Device::getInstance().setManufacturer("");
+  }
+  // A drag of 120 px up over 640 ms begun on the icon of the list's cell `index`; checks what it leaves.
+  void dragFromIcon(platform::List& list, int index) {
+    // From a cell other than the last press's, so a list that kept that press's start would jump.
+    auto cell = std::dynamic_pointer_cast<IconCell>(list.itemRendererAt(index));
+    ASSERT_TRUE(cell);
+    const int actions = cell->actions;
+    const auto from = centreOf(*cell->goods);
+    const double before = list.verticalScrollPosition();
+    touch(1, TouchPhase::Began, from.x, from.y);
+    for (int i = 1; i <= 40; ++i) touch(1, TouchPhase::Moved, from.x, from.y - 3 * i);
+    EXPECT_NEAR(list.verticalScrollPosition() - before, 120 - 12, 0.5) << "drag: follows past the 10 px threshold";
+    EXPECT_FALSE(TipsManager::getIns().isTipOpen()) << "drag";
+    touch(1, TouchPhase::Ended, from.x, from.y - 120);
+    EXPECT_EQ(cell->actions, actions) << "drag";
+  }
+};
 
 TEST_F(TipTapTest, ACellLeavesAloneTheTapThatOpenedItsIconsTip) {
   auto cell = std::make_shared<IconCell>();
@@ -298,6 +356,35 @@ TEST_F(TipTapTest, ACellLeavesAloneTheTapThatOpenedItsIconsTip) {
   tap(350, 150);  // on the cell, beside the icon: closes the tip, then acts
   EXPECT_FALSE(TipsManager::getIns().isTipOpen());
   EXPECT_EQ(cell->actions, 1);
+}
+
+// Cells of a scrolling list whose icons tip after a held press, as in the item bag and the card lists: a tap acts,
+// a long press tips and acts nothing, a drag begun on an icon scrolls and acts nothing.
+TEST_F(TipTapTest, OnAScrollingListADragFromAnIconScrollsATapActsAndAHeldPressTips) {
+  onEitherSystem<HeldTipCell>([&](platform::List& list) {
+    auto cell = std::dynamic_pointer_cast<IconCell>(list.itemRendererAt(1));
+    ASSERT_TRUE(cell);
+    const auto at = centreOf(*cell->goods);
+    tap(at.x, at.y);
+    EXPECT_EQ(cell->actions, 1) << "tap";
+    EXPECT_FALSE(TipsManager::getIns().isTipOpen());
+    touch(1, TouchPhase::Began, at.x, at.y);
+    advance(600);
+    EXPECT_TRUE(TipsManager::getIns().isTipOpen()) << "held press";
+    touch(1, TouchPhase::Ended, at.x, at.y);
+    EXPECT_EQ(cell->actions, 1) << "held press";
+  });
+}
+
+// Icons that tip on a tap (shops, quests, rewards): the tap is the tip's, a drag begun on an icon scrolls.
+TEST_F(TipTapTest, OnAScrollingListATapOnAnIconTipsAndADragFromOneScrolls) {
+  onEitherSystem<IconCell>([&](platform::List& list) {
+    auto cell = std::dynamic_pointer_cast<IconCell>(list.itemRendererAt(1));
+    ASSERT_TRUE(cell);
+    tapOn(*cell->goods);
+    EXPECT_TRUE(TipsManager::getIns().isTipOpen()) << "tap";
+    EXPECT_EQ(cell->actions, 0) << "tap";
+  });
 }
 
 }  // namespace

@@ -312,6 +312,12 @@ DisplayObject* Scroller::hitTest(Point local) {
 void Scroller::onTouch(Event& e) {
   auto& te = static_cast<TouchEvent&>(e);
   if (!isEnabled()) return;
+  if (touchId_ >= 0 && te.getTouch(this, TouchPhase::Began, touchId_)) {
+    // The tracked touch begins again: its end was stopped below us (a tip took the release), so that press is
+    // over and this one starts afresh from where it is put down.
+    draggingH_ = draggingV_ = false;
+    endTracking(false);
+  }
   if (touchId_ < 0) {
     const Touch* t = te.getTouch(this, TouchPhase::Began);
     if (!t || TouchClaims::getInstance().getClaim(t->id)) return;

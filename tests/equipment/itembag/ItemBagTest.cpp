@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "ItemBagFixture.h"
+#include "equipment/itembag/ItemBagRenderGoods.h"
 #include "equipment/itembag/ItemInfoView.h"
+#include "platform/core/Callback.h"
 #include "shell/config/GameConfig.h"
 #include "shell/events/GameDispatcher.h"
 #include "uikit/settings/SystemCtrl.h"
@@ -27,6 +29,20 @@ class ItemBag : public ItemBagFixture {
   void TearDown() override {
     game::GameConfig::ISNEEDCHANGE = false;
     ItemBagFixture::TearDown();
+  }
+  // The middle of the golden scroll suit's first item cell, on the stage.
+  static platform::Point goldenCell(const game::ItemBagScreen& s) {
+    auto golden = row(s, 1);
+    if (!golden) {
+      ADD_FAILURE() << "no golden scroll row";
+      return {};
+    }
+    const auto b = golden->cells()[0]->getBounds(nullptr);
+    return {b.x + b.width / 2, b.y + b.height / 2};
+  }
+  void touchAt(platform::TouchPhase phase, double x, double y, int64_t ms = 16) {
+    runtime->touchProcessor().enqueue(1, phase, x, y);
+    advance(ms);
   }
   static ItemPartModen& items() { return game::ModenManager::getInstance().initItemPartModen(); }
   static void dispatchBody(int32_t id, const Bytes& body) {
@@ -176,14 +192,8 @@ TEST_F(ItemBag, ATapOpensTheDetailAndAHeldPressOnlyTheTip) {
   bag({{10034, 4}});
   auto s = open();
   ASSERT_TRUE(s);
-  auto golden = row(*s, 1);
-  ASSERT_TRUE(golden);
-  const auto b = golden->cells()[0]->getBounds(nullptr);
-  const double x = b.x + b.width / 2, y = b.y + b.height / 2;
-  auto touch = [&](platform::TouchPhase phase, int64_t ms) {
-    runtime->touchProcessor().enqueue(1, phase, x, y);
-    advance(ms);
-  };
+  const auto at = goldenCell(*s);
+  auto touch = [&](platform::TouchPhase phase, int64_t ms) { touchAt(phase, at.x, at.y, ms); };
   touch(platform::TouchPhase::Began, 16);
   touch(platform::TouchPhase::Ended, 16);
   auto first = s->infoView();
@@ -195,6 +205,26 @@ TEST_F(ItemBag, ATapOpensTheDetailAndAHeldPressOnlyTheTip) {
   EXPECT_TRUE(game::TipsManager::getIns().isTipOpen());
   touch(platform::TouchPhase::Ended, 16);
   EXPECT_EQ(s->infoView(), first) << "the held press opened no detail";
+}
+
+// A finger put down on an item cell and dragged moves the list, past the tip's delay too: no tip, no detail.
+TEST_F(ItemBag, ADragBegunOnACellScrollsTheListAndOpensNothing) {
+  bag({{10034, 4}});
+  auto s = open();
+  ASSERT_TRUE(s);
+  const auto [x, y] = goldenCell(*s);
+  int selected = 0;
+  auto counter = platform::Listener::keyed(this, "selected", [&](platform::Event&) { ++selected; });
+  game::GameDispatcher::getInstance().addEventListener(game::ItemBagRenderGoods::SELECT_ITEM_EVENT, counter);
+  const double before = s->list()->verticalScrollPosition();
+  touchAt(platform::TouchPhase::Began, x, y);
+  for (int i = 1; i <= 40; ++i) touchAt(platform::TouchPhase::Moved, x, y - 4 * i);  // 640 ms, 4 px a frame
+  EXPECT_GT(s->list()->verticalScrollPosition(), before + 20);
+  EXPECT_FALSE(game::TipsManager::getIns().isTipOpen()) << "the move broke the tip's delay";
+  touchAt(platform::TouchPhase::Ended, x, y - 160);
+  EXPECT_EQ(selected, 0);
+  EXPECT_FALSE(s->infoView());
+  game::GameDispatcher::getInstance().removeEventListener(game::ItemBagRenderGoods::SELECT_ITEM_EVENT, counter);
 }
 
 // Each case: gold-price switch, gold, diamonds, spend prompt three, scroll owned, kind; what follows.

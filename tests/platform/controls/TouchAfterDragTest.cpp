@@ -82,4 +82,26 @@ TEST_F(TouchAfterDragTest, AThrowStillCoastsAndAFingerOnMovingContentCatchesIt) 
   EXPECT_EQ(taps.count, 1);
 }
 
+// A piece of content that keeps the release of a press to itself (as a tip does on some systems): the map never
+// sees that press end, and the next press, put down elsewhere, drags from its own start without a jump.
+TEST_F(TouchAfterDragTest, APressWhoseEndIsStoppedBelowLeavesTheNextDragItsOwnStart) {
+  auto keeper = box(100, 100, 0xCC3366);
+  keeper->setPosition(100, 100);
+  keeper->setTouchable(true);
+  keeper->addEventListener(TouchEvent::TOUCH, Listener::keyed(this, "keeper", [&](Event& e) {
+                             auto& te = static_cast<TouchEvent&>(e);
+                             if (te.getTouch(keeper.get(), TouchPhase::Ended)) te.stopImmediatePropagation();
+                           }));
+  map->addContent(keeper);
+  frame();
+  touch->down(150, 150);
+  touch->hold(600);
+  touch->up(150, 150);
+  const double before = map->horizontalScrollPosition();
+  touch->down(700, 400);
+  for (int i = 1; i <= 10; ++i) touch->move(700 - 3 * i, 400);
+  EXPECT_NEAR(map->horizontalScrollPosition() - before, 30 - 12, 0.5) << "follows past the 10 px threshold";
+  touch->up(670, 400);
+}
+
 }  // namespace controls_test
