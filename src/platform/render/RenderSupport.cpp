@@ -10,6 +10,27 @@ namespace platform {
 
 namespace {
 constexpr size_t kPoolKeep = 8;
+// Covers kept per frame, and what a cut must hide to be worth its extra quads (a rasterizer's tile).
+constexpr size_t kMostCovers = 8;
+constexpr double kLeastHidden = 64 * 64;
+// Pieces one quad may be cut into; a cover that would make more is left out for that quad.
+constexpr size_t kMostPieces = 32;
+
+struct Box {
+  double l, t, r, b;
+  double area() const { return r > l && b > t ? (r - l) * (b - t) : 0; }
+  Box meet(const Box& o) const { return {std::max(l, o.l), std::max(t, o.t), std::min(r, o.r), std::min(b, o.b)}; }
+  bool operator==(const Box&) const = default;
+};
+
+Box boxOf(const Rectangle& r) { return {r.x, r.y, r.right(), r.bottom()}; }
+
+// An upright quad (corners 0 top-left, 1 top-right, 2 bottom-left, 3 bottom-right, mirrored or not).
+bool upright(const Vertex* q) { return q[0].y == q[1].y && q[2].y == q[3].y && q[0].x == q[2].x && q[1].x == q[3].x; }
+
+bool opaqueColour(const Vertex* q) {
+  return q[0].color.a == 255 && q[1].color.a == 255 && q[2].color.a == 255 && q[3].color.a == 255;
+}
 }  // namespace
 
 RenderSupport::RenderSupport(Renderer& renderer) : renderer_(renderer) {
@@ -41,6 +62,7 @@ void RenderSupport::beginFrame(int deviceWidth, int deviceHeight, const Rectangl
   frame_.deviceWidth = deviceWidth;
   frame_.deviceHeight = deviceHeight;
   frame_.commands.clear();
+  frame_.covers.clear();
   if (!holding_) renderer_.beginFrame(deviceWidth, deviceHeight);
   applyTarget(targets_.back());
   setScissor(nullptr);
@@ -72,7 +94,7 @@ bool RenderSupport::endFrame() {
   // makes this one draw.
   const uint64_t epoch = TextureData::contentEpoch();
   if (lastValid_ && epoch == lastEpoch_ && frame_.deviceWidth == last_.deviceWidth &&
-      frame_.deviceHeight == last_.deviceHeight && frame_.commands == last_.commands &&
+      frame_.deviceHeight == last_.deviceHeight && frame_.commands == last_.commands && frame_.covers == last_.covers &&
       lastVertices_.size() == vertexCount &&
       (vertexCount == 0 || std::memcmp(lastVertices_.data(), batch_.data(), vertexCount * sizeof(Vertex)) == 0))
     return false;
@@ -102,6 +124,7 @@ void RenderSupport::release() {
   released_ = true;
   replayCommands(frame_, batch_, TextureData::contentEpoch() != heldEpoch_);
   frame_.commands.clear();
+  frame_.covers.clear();
   batchStart_ = 0;
   batchBase_ = batch_.data();
   batchRoom_ = 0;
@@ -115,9 +138,20 @@ void RenderSupport::replay(const HeldFrame& frame, const std::vector<Vertex>& ve
 void RenderSupport::replayCommands(const HeldFrame& frame, const std::vector<Vertex>& vertices, bool checkTextures) {
   renderer_.beginFrame(frame.deviceWidth, frame.deviceHeight);
   bool deadTarget = false;  // draws meant for a target that is gone go nowhere
+  // Covers cut what lies under them on the back buffer only; the projection and scissor in force place the cuts.
+  const size_t lastCover =
+      frame.covers.empty()
+          ? 0
+          : std::max_element(frame.covers.begin(), frame.covers.end(), [](const Cover& a, const Cover& b) {
+              return a.quad < b.quad;
+            })->quad;
+  bool backBuffer = true;
+  Rectangle region, viewport;
+  std::optional<Rectangle> scissor;
   for (const Command& c : frame.commands) {
     switch (c.kind) {
       case Command::Kind::Target:
+        backBuffer = c.target == nullptr;
         deadTarget = checkTextures && c.target && !TextureData::isLive(c.target);
         if (deadTarget) {
           log::warn("render: a render target went while its frame was built; its draws are dropped");
@@ -126,18 +160,28 @@ void RenderSupport::replayCommands(const HeldFrame& frame, const std::vector<Ver
         renderer_.setTarget(c.target);
         break;
       case Command::Kind::Projection:
+        region = c.a;
+        viewport = c.b;
         renderer_.setProjection(c.a, c.b);
         break;
       case Command::Kind::Clear:
         renderer_.clear(c.color, c.hasRect ? &c.a : nullptr);
         break;
       case Command::Kind::Scissor:
+        if (c.hasRect)
+          scissor = c.a;
+        else
+          scissor.reset();
         renderer_.setScissor(c.hasRect ? &c.a : nullptr);
         break;
-      case Command::Kind::Draw:
+      case Command::Kind::Draw: {
         if (deadTarget || (checkTextures && c.state.texture && !TextureData::isLive(c.state.texture))) continue;
-        renderer_.drawQuads(c.state, vertices.data() + c.first * 4, c.quads);
+        const Vertex* v = vertices.data() + c.first * 4;
+        size_t quads = c.quads;
+        if (backBuffer && c.first < lastCover) quads = cutCovered(frame, c, v, region, viewport, scissor);
+        if (quads > 0) renderer_.drawQuads(c.state, v, quads);
         break;
+      }
     }
   }
 }
@@ -287,11 +331,8 @@ void RenderSupport::popClipRect() {
   applyScissor();
 }
 
-void RenderSupport::applyScissor() {
-  if (clips_.empty()) {
-    setScissor(nullptr);
-    return;
-  }
+std::optional<Rectangle> RenderSupport::clipPixels() const {
+  if (clips_.empty()) return std::nullopt;
   const Target& t = targets_.back();
   const Rectangle& c = clips_.back();
   double sx = t.region.width > 0 ? t.viewport.width / t.region.width : 1;
@@ -300,8 +341,156 @@ void RenderSupport::applyScissor() {
   double top = std::round(t.viewport.y + (c.y - t.region.y) * sy);
   double r = std::round(t.viewport.x + (c.right() - t.region.x) * sx);
   double b = std::round(t.viewport.y + (c.bottom() - t.region.y) * sy);
-  Rectangle px{l, top, std::max(0.0, r - l), std::max(0.0, b - top)};
-  setScissor(&px);
+  return Rectangle{l, top, std::max(0.0, r - l), std::max(0.0, b - top)};
+}
+
+void RenderSupport::applyScissor() {
+  const std::optional<Rectangle> px = clipPixels();
+  setScissor(px ? &*px : nullptr);
+}
+
+void RenderSupport::noteCover(const Rectangle& rect, size_t mark) {
+  // Only the quad just drawn, alone since the mark, in a plain batch of a held frame on the back buffer.
+  if (!holding_ || targets_.size() != 1 || batchQuads_ == 0 || mark + 1 != quadMark() || batchMode_ == kRawMode ||
+      !renderer_.drawsCutQuadsExactly())
+    return;
+  const BlendMode blend = batchState_.blend;
+  if (blend != BlendMode::Normal && blend != BlendMode::Auto && blend != BlendMode::None) return;
+  const Vertex* q = batchBase_ + (batchQuads_ - 1) * 4;
+  if (!upright(q) || !opaqueColour(q)) return;
+  // What it covers, in whole device pixels inside the quad itself and the clip it is drawn under.
+  const Target& t = targets_.back();
+  const double sx = t.region.width > 0 ? t.viewport.width / t.region.width : 1;
+  const double sy = t.region.height > 0 ? t.viewport.height / t.region.height : 1;
+  const Box quad{std::min(q[0].x, q[1].x), std::min(q[0].y, q[2].y), std::max(q[0].x, q[1].x),
+                 std::max(q[0].y, q[2].y)};
+  const Box logical = boxOf(rect).meet(quad);
+  if (logical.area() <= 0) return;
+  Box px{std::ceil(t.viewport.x + (logical.l - t.region.x) * sx),
+         std::ceil(t.viewport.y + (logical.t - t.region.y) * sy),
+         std::floor(t.viewport.x + (logical.r - t.region.x) * sx),
+         std::floor(t.viewport.y + (logical.b - t.region.y) * sy)};
+  if (const std::optional<Rectangle> clip = clipPixels()) px = px.meet(boxOf(*clip));
+  const double area = px.area();
+  if (area < kLeastHidden) return;
+  const Cover cover{mark, {px.l, px.t, px.r - px.l, px.b - px.t}};
+  auto& covers = frame_.covers;
+  auto place = std::find_if(covers.begin(), covers.end(),
+                            [&](const Cover& c) { return c.pixels.width * c.pixels.height < area; });
+  if (covers.size() >= kMostCovers) {
+    if (place == covers.end()) return;
+    covers.pop_back();
+  }
+  covers.insert(place, cover);
+}
+
+size_t RenderSupport::cutCovered(const HeldFrame& frame, const Command& draw, const Vertex*& vertices,
+                                 const Rectangle& region, const Rectangle& viewport,
+                                 const std::optional<Rectangle>& scissor) {
+  // Only plain draws of opaque pixels with the normal blend: what they put under a cover cannot show through it,
+  // and what is left of them draws the same whether the backend blends it or not.
+  const BatchState& st = draw.state;
+  const bool normal = st.blend == BlendMode::Normal || st.blend == BlendMode::Auto || st.blend == BlendMode::None;
+  if (!normal || st.effect.kind != Effect::Kind::None || (st.texture && !st.texture->opaque())) return draw.quads;
+  const double sx = region.width > 0 ? viewport.width / region.width : 1;
+  const double sy = region.height > 0 ? viewport.height / region.height : 1;
+  const double ox = viewport.x - region.x * sx, oy = viewport.y - region.y * sy;
+  if (!(sx > 0) || !(sy > 0)) return draw.quads;
+  const Box clip = scissor ? boxOf(*scissor) : Box{-1e300, -1e300, 1e300, 1e300};
+  const Vertex* in = vertices;
+  bool cut = false;
+  Box pieces[kMostPieces], next[kMostPieces];
+  for (size_t i = 0; i < draw.quads; ++i) {
+    const Vertex* q = in + i * 4;
+    const size_t index = draw.first + i;
+    // The cheap test first: large enough to hide a tile, upright, one opaque colour.
+    const float w = std::abs(q[1].x - q[0].x), h = std::abs(q[2].y - q[0].y);
+    size_t n = 0;
+    Box whole{};
+    const bool candidate = w * sx * h * sy >= kLeastHidden && upright(q) && opaqueColour(q) &&
+                           q[0].color == q[1].color && q[0].color == q[2].color && q[0].color == q[3].color &&
+                           double(q[0].u) + q[3].u == double(q[1].u) + q[2].u &&
+                           double(q[0].v) + q[3].v == double(q[1].v) + q[2].v;
+    if (candidate) {
+      whole = {std::min(q[0].x, q[1].x) * sx + ox, std::min(q[0].y, q[2].y) * sy + oy,
+               std::max(q[0].x, q[1].x) * sx + ox, std::max(q[0].y, q[2].y) * sy + oy};
+      pieces[0] = whole;
+      n = 1;
+      for (const Cover& c : frame.covers) {
+        if (c.quad <= index) continue;
+        const Box cover = boxOf(c.pixels);
+        if (whole.meet(cover).meet(clip).area() < kLeastHidden) continue;
+        // Each piece minus the cover: the bands above and below it, then beside it.
+        size_t m = 0;
+        bool fits = true;
+        for (size_t k = 0; k < n && fits; ++k) {
+          const Box& p = pieces[k];
+          const Box o = p.meet(cover);
+          const Box parts[4] = {{p.l, p.t, p.r, o.t}, {p.l, o.b, p.r, p.b}, {p.l, o.t, o.l, o.b}, {o.r, o.t, p.r, o.b}};
+          const Box* from = parts;
+          const Box* to = parts + 4;
+          if (o.area() <= 0) from = &p, to = &p + 1;  // untouched
+          for (const Box* part = from; part != to; ++part) {
+            if (part->area() <= 0) continue;
+            if (m == kMostPieces) {
+              fits = false;
+              break;
+            }
+            next[m++] = *part;
+          }
+        }
+        if (!fits) continue;
+        std::copy(next, next + m, pieces);
+        n = m;
+      }
+    }
+    if (!candidate || (n == 1 && pieces[0] == whole)) {
+      if (cut) cut_.insert(cut_.end(), q, q + 4);
+      continue;
+    }
+    if (!cut) {
+      // The first quad cut: the ones before it go as they are.
+      cut = true;
+      cut_.assign(in, q);
+    }
+    // The pieces' corners: the quad's own edges as they were, the cuts at whole pixels, and texture coordinates
+    // of the quad's own (affine) mapping at those places.
+    const float x0 = q[0].x, x1 = q[1].x, y0 = q[0].y, y2 = q[2].y;
+    const double dx0 = x0 * sx + ox, dx1 = x1 * sx + ox, dy0 = y0 * sy + oy, dy2 = y2 * sy + oy;
+    auto atX = [&](double px, float& x, double& f) {
+      if (px == dx0)
+        x = x0, f = 0;
+      else if (px == dx1)
+        x = x1, f = 1;
+      else
+        x = static_cast<float>((px - ox) / sx), f = (px - dx0) / (dx1 - dx0);
+    };
+    auto atY = [&](double py, float& y, double& f) {
+      if (py == dy0)
+        y = y0, f = 0;
+      else if (py == dy2)
+        y = y2, f = 1;
+      else
+        y = static_cast<float>((py - oy) / sy), f = (py - dy0) / (dy2 - dy0);
+    };
+    for (size_t k = 0; k < n; ++k) {
+      const Box& p = pieces[k];
+      const double xs[2] = {dx0 < dx1 ? p.l : p.r, dx0 < dx1 ? p.r : p.l};
+      const double ys[2] = {dy0 < dy2 ? p.t : p.b, dy0 < dy2 ? p.b : p.t};
+      for (int corner = 0; corner < 4; ++corner) {
+        Vertex out = q[0];
+        double fx, fy;
+        atX(xs[corner & 1], out.x, fx);
+        atY(ys[corner >> 1], out.y, fy);
+        out.u = static_cast<float>(q[0].u + fx * (double(q[1].u) - q[0].u) + fy * (double(q[2].u) - q[0].u));
+        out.v = static_cast<float>(q[0].v + fx * (double(q[1].v) - q[0].v) + fy * (double(q[2].v) - q[0].v));
+        cut_.push_back(out);
+      }
+    }
+  }
+  if (!cut) return draw.quads;
+  vertices = cut_.data();
+  return cut_.size() / 4;
 }
 
 void RenderSupport::applyTarget(const Target& t) {

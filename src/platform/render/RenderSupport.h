@@ -10,6 +10,7 @@
 //
 // Containers push each child's transform with pushState()/popState() before calling the child's render.
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/render/Geom.h"
@@ -114,6 +115,16 @@ class RenderSupport {
   uint64_t drawCount() const { return drawCount_; }
   uint64_t quadCount() const { return quadCount_; }
 
+  // --- covers ----------------------------------------------------------------------------------------------
+  // Where the frame's quads stand: taken before a draw and handed to noteCover after it.
+  size_t quadMark() const { return batchStart_ + batchQuads_; }
+  // The one quad drawn since `mark` shows only opaque pixels over `rect` (the current target's logical space).
+  // In a held frame on the back buffer, a large, upright, opaque quad drawn earlier in the same frame (a map under
+  // the figures' heads) then goes to the backend as its pieces outside the largest such covers, in the same draw
+  // call. Anything else (a turned, tinted or translucent quad, a render target, another frame, a backend whose
+  // pieces would not draw the same pixels) ignores it.
+  void noteCover(const Rectangle& rect, size_t mark);
+
  private:
   // 16-bit indices: 65536 vertices per batch at most.
   static constexpr size_t kMaxBatchQuads = 16384;
@@ -145,9 +156,16 @@ class RenderSupport {
     size_t first = 0, quads = 0;  // Draw: quads of the frame's vertex stream
     bool operator==(const Command& o) const;
   };
+  // Back-buffer pixels (whole device pixels) that the frame's quad `quad` covers with opaque ones.
+  struct Cover {
+    size_t quad = 0;
+    Rectangle pixels;
+    bool operator==(const Cover&) const = default;
+  };
   struct HeldFrame {
     int deviceWidth = 0, deviceHeight = 0;
     std::vector<Command> commands;
+    std::vector<Cover> covers;  // the largest few, largest first
   };
   // The backend calls, held while a skipUnchanged frame is open.
   void setTarget(TextureData* target);
@@ -161,6 +179,12 @@ class RenderSupport {
   // Sends what is held so far and lets the rest of the frame go straight to the backend.
   void release();
   void applyScissor();
+  // The current clip in pixels of the current target, rounded as the scissor is; nullopt when nothing clips.
+  std::optional<Rectangle> clipPixels() const;
+  // The quads of a draw of a held frame as they go to the backend: those under the frame's covers cut into the
+  // pieces that show (in cut_), or the frame's own vertices when nothing is cut. Returns the quad count.
+  size_t cutCovered(const HeldFrame& frame, const Command& draw, const Vertex*& vertices, const Rectangle& region,
+                    const Rectangle& viewport, const std::optional<Rectangle>& scissor);
   void applyTarget(const Target& t);
   // Makes room for one more quad in the batch (flushing on a state change) and returns where it goes.
   Vertex* beginQuad(const TextureData* texture, bool smoothing);
@@ -205,6 +229,7 @@ class RenderSupport {
   int deviceWidth_ = 0;
   int deviceHeight_ = 0;
   std::vector<std::shared_ptr<TextureData>> pool_;
+  std::vector<Vertex> cut_;  // the pieces of a draw cut by covers, while it is replayed
 };
 
 // The drawing path is inline: it runs once per quad per frame.
