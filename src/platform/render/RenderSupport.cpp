@@ -399,11 +399,11 @@ size_t RenderSupport::cutCovered(const HeldFrame& frame, const Command& draw, co
   const Box clip = scissor ? boxOf(*scissor) : Box{-1e300, -1e300, 1e300, 1e300};
   const Vertex* in = vertices;
   bool cut = false;
-  Box pieces[kMostPieces], next[kMostPieces];
+  Box pieces[kMostPieces];
   for (size_t i = 0; i < draw.quads; ++i) {
     const Vertex* q = in + i * 4;
     const size_t index = draw.first + i;
-    // The cheap test first: large enough to hide a tile, upright, one opaque colour.
+    // The cheap test first: large enough to hide a tile, upright, one opaque colour, an affine mapping.
     const float w = std::abs(q[1].x - q[0].x), h = std::abs(q[2].y - q[0].y);
     size_t n = 0;
     Box whole{};
@@ -420,28 +420,30 @@ size_t RenderSupport::cutCovered(const HeldFrame& frame, const Command& draw, co
         if (c.quad <= index) continue;
         const Box cover = boxOf(c.pixels);
         if (whole.meet(cover).meet(clip).area() < kLeastHidden) continue;
-        // Each piece minus the cover: the bands above and below it, then beside it.
-        size_t m = 0;
-        bool fits = true;
-        for (size_t k = 0; k < n && fits; ++k) {
-          const Box& p = pieces[k];
+        // Each piece it meets gives way to the bands above and below the cover, then those beside it; pieces
+        // it does not meet stay. A cover that would make too many pieces is left out.
+        size_t more = 0;
+        for (size_t k = 0; k < n; ++k)
+          if (pieces[k].meet(cover).area() > 0) more += 3;
+        if (more == 0 || n + more > kMostPieces) continue;
+        const size_t before = n;
+        for (size_t k = 0; k < before; ++k) {
+          const Box p = pieces[k];
           const Box o = p.meet(cover);
+          if (o.area() <= 0) continue;
           const Box parts[4] = {{p.l, p.t, p.r, o.t}, {p.l, o.b, p.r, p.b}, {p.l, o.t, o.l, o.b}, {o.r, o.t, p.r, o.b}};
-          const Box* from = parts;
-          const Box* to = parts + 4;
-          if (o.area() <= 0) from = &p, to = &p + 1;  // untouched
-          for (const Box* part = from; part != to; ++part) {
-            if (part->area() <= 0) continue;
-            if (m == kMostPieces) {
-              fits = false;
-              break;
-            }
-            next[m++] = *part;
+          bool replaced = false;
+          for (const Box& part : parts) {
+            if (part.area() <= 0) continue;
+            if (!replaced)
+              pieces[k] = part, replaced = true;
+            else
+              pieces[n++] = part;
           }
+          if (!replaced) pieces[k] = {};  // wholly under the cover
         }
-        if (!fits) continue;
-        std::copy(next, next + m, pieces);
-        n = m;
+        n = static_cast<size_t>(std::remove_if(pieces, pieces + n, [](const Box& b) { return b.area() <= 0; }) -
+                                pieces);
       }
     }
     if (!candidate || (n == 1 && pieces[0] == whole)) {
@@ -457,34 +459,34 @@ size_t RenderSupport::cutCovered(const HeldFrame& frame, const Command& draw, co
     // of the quad's own (affine) mapping at those places.
     const float x0 = q[0].x, x1 = q[1].x, y0 = q[0].y, y2 = q[2].y;
     const double dx0 = x0 * sx + ox, dx1 = x1 * sx + ox, dy0 = y0 * sy + oy, dy2 = y2 * sy + oy;
-    auto atX = [&](double px, float& x, double& f) {
-      if (px == dx0)
-        x = x0, f = 0;
-      else if (px == dx1)
-        x = x1, f = 1;
+    // One axis: the logical place of device position `d` between the edges a (at da) and b (at db), and how far.
+    auto along = [](double d, float a, float b, double da, double db, double o, double scale, float& at, double& f) {
+      if (d == da)
+        at = a, f = 0;
+      else if (d == db)
+        at = b, f = 1;
       else
-        x = static_cast<float>((px - ox) / sx), f = (px - dx0) / (dx1 - dx0);
+        at = static_cast<float>((d - o) / scale), f = (d - da) / (db - da);
     };
-    auto atY = [&](double py, float& y, double& f) {
-      if (py == dy0)
-        y = y0, f = 0;
-      else if (py == dy2)
-        y = y2, f = 1;
-      else
-        y = static_cast<float>((py - oy) / sy), f = (py - dy0) / (dy2 - dy0);
-    };
-    for (size_t k = 0; k < n; ++k) {
+    const double du[2] = {double(q[1].u) - q[0].u, double(q[2].u) - q[0].u};
+    const double dv[2] = {double(q[1].v) - q[0].v, double(q[2].v) - q[0].v};
+    const size_t at = cut_.size();
+    cut_.resize(at + n * 4, q[0]);
+    Vertex* out = cut_.data() + at;
+    for (size_t k = 0; k < n; ++k, out += 4) {
       const Box& p = pieces[k];
-      const double xs[2] = {dx0 < dx1 ? p.l : p.r, dx0 < dx1 ? p.r : p.l};
-      const double ys[2] = {dy0 < dy2 ? p.t : p.b, dy0 < dy2 ? p.b : p.t};
+      float xs[2], ys[2];
+      double fx[2], fy[2];
+      along(dx0 < dx1 ? p.l : p.r, x0, x1, dx0, dx1, ox, sx, xs[0], fx[0]);
+      along(dx0 < dx1 ? p.r : p.l, x0, x1, dx0, dx1, ox, sx, xs[1], fx[1]);
+      along(dy0 < dy2 ? p.t : p.b, y0, y2, dy0, dy2, oy, sy, ys[0], fy[0]);
+      along(dy0 < dy2 ? p.b : p.t, y0, y2, dy0, dy2, oy, sy, ys[1], fy[1]);
       for (int corner = 0; corner < 4; ++corner) {
-        Vertex out = q[0];
-        double fx, fy;
-        atX(xs[corner & 1], out.x, fx);
-        atY(ys[corner >> 1], out.y, fy);
-        out.u = static_cast<float>(q[0].u + fx * (double(q[1].u) - q[0].u) + fy * (double(q[2].u) - q[0].u));
-        out.v = static_cast<float>(q[0].v + fx * (double(q[1].v) - q[0].v) + fy * (double(q[2].v) - q[0].v));
-        cut_.push_back(out);
+        const int cx = corner & 1, cy = corner >> 1;
+        out[corner].x = xs[cx];
+        out[corner].y = ys[cy];
+        out[corner].u = static_cast<float>(q[0].u + fx[cx] * du[0] + fy[cy] * du[1]);
+        out[corner].v = static_cast<float>(q[0].v + fx[cx] * dv[0] + fy[cy] * dv[1]);
       }
     }
   }

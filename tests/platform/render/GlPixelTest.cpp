@@ -68,6 +68,20 @@ std::shared_ptr<Texture> sheet() {
   return Texture::fromImage(std::move(img), "sheet");
 }
 
+// A 150 x 175 head placed at x 40 of a transparent page, as the card heads' cache holds one: its tile, which
+// looks for its opaque rectangles.
+std::shared_ptr<Texture> tileOnPage(const media::Image& head) {
+  media::Image page;
+  page.width = page.height = 256;
+  page.rgba.assign(256 * 256 * 4, 0);
+  for (int y = 0; y < 175; ++y)
+    std::memcpy(&page.rgba[(static_cast<size_t>(y) * 256 + 40) * 4], &head.rgba[static_cast<size_t>(y) * 150 * 4],
+                150 * 4);
+  auto tile = Texture::fromTexture(Texture::fromImage(std::move(page), "page"), {40, 0, 150, 175});
+  tile->trackInterior();
+  return tile;
+}
+
 // An offscreen window and GL renderer, or a skip with the reason.
 class GlTest : public testsupport::AppFixture {
  protected:
@@ -556,9 +570,6 @@ TEST_F(GlTest, AFrameUnderAnOpaqueHeadShowsTheSameWhereverItIsNotDrawn) {
   // it a frame that shows only at the head's lower margin, and a frame it covers whole. Drawn before the
   // head's interior is known, all is drawn; after, the one frame's strip alone and the other not at all: the
   // same pixels.
-  media::Image page;
-  page.width = page.height = 256;
-  page.rgba.assign(256 * 256 * 4, 0);
   media::Image head;
   head.width = 150;
   head.height = 175;
@@ -573,12 +584,7 @@ TEST_F(GlTest, AFrameUnderAnOpaqueHeadShowsTheSameWhereverItIsNotDrawn) {
       p[2] = 200;
       p[3] = 255;
     }
-  for (int y = 0; y < 175; ++y)
-    std::memcpy(&page.rgba[(static_cast<size_t>(y) * 256 + 40) * 4], &head.rgba[static_cast<size_t>(y) * 150 * 4],
-                150 * 4);
-  auto pageTexture = Texture::fromImage(std::move(page), "page");
-  auto tile = Texture::fromTexture(pageTexture, {40, 0, 150, 175});
-  tile->trackInterior();
+  auto tile = tileOnPage(head);
   auto card = std::make_shared<Sprite>();
   card->setPosition(30.3, 10.6);
   auto frame = std::make_shared<Image>(Texture::fromColor(100, 125, 0x40E040));
@@ -615,7 +621,12 @@ media::Image headPixels(int w, int h) {
   head.rgba.assign(static_cast<size_t>(w) * h * 4, 0);
   for (int y = 2; y < h - 2; ++y)
     for (int x = 2; x < w - 2; ++x) {
-      const int cx = x < 12 ? 12 - x : x > w - 13 ? x - (w - 13) : 0, cy = y < 12 ? 12 - y : y > h - 13 ? y - (h - 13) : 0;
+      const int cx = x < 12       ? 12 - x
+                     : x > w - 13 ? x - (w - 13)
+                                  : 0,
+                cy = y < 12       ? 12 - y
+                     : y > h - 13 ? y - (h - 13)
+                                  : 0;
       if (cx * cx + cy * cy > 100) continue;
       uint8_t* p = &head.rgba[(static_cast<size_t>(y) * w + x) * 4];
       p[0] = static_cast<uint8_t>(x * 3);
@@ -649,20 +660,10 @@ TEST_F(GlTest, AMapUnderLaterOpaqueHeadsShowsTheSameAsDrawnWhole) {
   auto layer = std::make_shared<Sprite>();
   layer->addChild(mapImage);
   auto figures = std::make_shared<Sprite>();
-  media::Image page;
-  page.width = page.height = 256;
-  page.rgba.assign(256 * 256 * 4, 0);
   const media::Image head = headPixels(150, 175);
-  for (int y = 0; y < 175; ++y)
-    std::memcpy(&page.rgba[(static_cast<size_t>(y) * 256 + 40) * 4], &head.rgba[static_cast<size_t>(y) * 150 * 4],
-                150 * 4);
-  auto pageTexture = Texture::fromImage(std::move(page), "page");
-  auto tile = Texture::fromTexture(pageTexture, {40, 0, 150, 175});
-  tile->trackInterior();
+  auto tile = tileOnPage(head);
   tile->setOpaqueInterior(Texture::findOpaqueInterior(head));
-  const struct {
-    double x, y, scaleX, scaleY;
-  } placed[] = {{20.3, 9.6, 0.8, 0.8}, {201.7, 30.2, -0.9, 0.77}};
+  const struct { double x, y, scaleX, scaleY; } placed[] = {{20.3, 9.6, 0.8, 0.8}, {201.7, 30.2, -0.9, 0.77}};
   for (const auto& p : placed) {
     auto card = std::make_shared<Sprite>();
     card->setPosition(p.x, p.y);
