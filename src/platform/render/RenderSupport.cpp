@@ -139,12 +139,16 @@ void RenderSupport::replayCommands(const HeldFrame& frame, const std::vector<Ver
   renderer_.beginFrame(frame.deviceWidth, frame.deviceHeight);
   bool deadTarget = false;  // draws meant for a target that is gone go nowhere
   // Covers cut what lies under them on the back buffer only; the projection and scissor in force place the cuts.
-  const size_t lastCover =
-      frame.covers.empty()
-          ? 0
-          : std::max_element(frame.covers.begin(), frame.covers.end(), [](const Cover& a, const Cover& b) {
-              return a.quad < b.quad;
-            })->quad;
+  // One whose texture went (or was disposed) since the frame was held is not drawn, and hides nothing.
+  const std::vector<Cover>* covers = &frame.covers;
+  if (checkTextures && !frame.covers.empty()) {
+    liveCovers_.clear();
+    for (const Cover& c : frame.covers)
+      if (!c.texture || (TextureData::isLive(c.texture) && !c.texture->disposed())) liveCovers_.push_back(c);
+    covers = &liveCovers_;
+  }
+  size_t lastCover = 0;
+  for (const Cover& c : *covers) lastCover = std::max(lastCover, c.quad);
   bool backBuffer = true;
   Rectangle region, viewport;
   std::optional<Rectangle> scissor;
@@ -178,7 +182,7 @@ void RenderSupport::replayCommands(const HeldFrame& frame, const std::vector<Ver
         if (deadTarget || (checkTextures && c.state.texture && !TextureData::isLive(c.state.texture))) continue;
         const Vertex* v = vertices.data() + c.first * 4;
         size_t quads = c.quads;
-        if (backBuffer && c.first < lastCover) quads = cutCovered(frame, c, v, region, viewport, scissor);
+        if (backBuffer && c.first < lastCover) quads = cutCovered(*covers, c, v, region, viewport, scissor);
         if (quads > 0) renderer_.drawQuads(c.state, v, quads);
         break;
       }
@@ -373,7 +377,7 @@ void RenderSupport::noteCover(const Rectangle& rect, size_t mark) {
   if (const std::optional<Rectangle> clip = clipPixels()) px = px.meet(boxOf(*clip));
   const double area = px.area();
   if (area < kLeastHidden) return;
-  const Cover cover{mark, {px.l, px.t, px.r - px.l, px.b - px.t}};
+  const Cover cover{mark, {px.l, px.t, px.r - px.l, px.b - px.t}, batchState_.texture};
   auto& covers = frame_.covers;
   auto place = std::find_if(covers.begin(), covers.end(),
                             [&](const Cover& c) { return c.pixels.width * c.pixels.height < area; });
@@ -384,7 +388,7 @@ void RenderSupport::noteCover(const Rectangle& rect, size_t mark) {
   covers.insert(place, cover);
 }
 
-size_t RenderSupport::cutCovered(const HeldFrame& frame, const Command& draw, const Vertex*& vertices,
+size_t RenderSupport::cutCovered(const std::vector<Cover>& covers, const Command& draw, const Vertex*& vertices,
                                  const Rectangle& region, const Rectangle& viewport,
                                  const std::optional<Rectangle>& scissor) {
   // Only plain draws of opaque pixels with the normal blend: what they put under a cover cannot show through it,
@@ -416,7 +420,7 @@ size_t RenderSupport::cutCovered(const HeldFrame& frame, const Command& draw, co
                std::max(q[0].x, q[1].x) * sx + ox, std::max(q[0].y, q[2].y) * sy + oy};
       pieces[0] = whole;
       n = 1;
-      for (const Cover& c : frame.covers) {
+      for (const Cover& c : covers) {
         if (c.quad <= index) continue;
         const Box cover = boxOf(c.pixels);
         if (whole.meet(cover).meet(clip).area() < kLeastHidden) continue;

@@ -160,6 +160,7 @@ class RenderSupport {
   struct Cover {
     size_t quad = 0;
     Rectangle pixels;
+    const TextureData* texture = nullptr;  // what it is drawn with: a cover whose texture went hides nothing
     bool operator==(const Cover&) const = default;
   };
   struct HeldFrame {
@@ -183,8 +184,8 @@ class RenderSupport {
   std::optional<Rectangle> clipPixels() const;
   // The quads of a draw of a held frame as they go to the backend: those under the frame's covers cut into the
   // pieces that show (in cut_), or the frame's own vertices when nothing is cut. Returns the quad count.
-  size_t cutCovered(const HeldFrame& frame, const Command& draw, const Vertex*& vertices, const Rectangle& region,
-                    const Rectangle& viewport, const std::optional<Rectangle>& scissor);
+  size_t cutCovered(const std::vector<Cover>& covers, const Command& draw, const Vertex*& vertices,
+                    const Rectangle& region, const Rectangle& viewport, const std::optional<Rectangle>& scissor);
   void applyTarget(const Target& t);
   // Makes room for one more quad in the batch (flushing on a state change) and returns where it goes.
   Vertex* beginQuad(const TextureData* texture, bool smoothing);
@@ -229,7 +230,8 @@ class RenderSupport {
   int deviceWidth_ = 0;
   int deviceHeight_ = 0;
   std::vector<std::shared_ptr<TextureData>> pool_;
-  std::vector<Vertex> cut_;  // the pieces of a draw cut by covers, while it is replayed
+  std::vector<Vertex> cut_;        // the pieces of a draw cut by covers, while it is replayed
+  std::vector<Cover> liveCovers_;  // a replayed frame's covers whose textures are still there
 };
 
 // The drawing path is inline: it runs once per quad per frame.

@@ -48,7 +48,7 @@ struct Frame {
   int deviceW = 960, deviceH = 640;
   bool held = true;
   bool coverFirst = false;
-  std::function<void()> beforeCover;
+  std::function<void()> beforeCover, afterCover;
   Matrix coverMatrix;
 
   void drawMap() {
@@ -72,6 +72,7 @@ struct Frame {
     if (coverFirst) drawCover();
     drawMap();
     if (!coverFirst) drawCover();
+    if (afterCover) afterCover();
     support.endFrame();
   }
   const NullRenderer::DrawCall* mapCall() const {
@@ -104,6 +105,7 @@ TEST(CoverCut, AQuadUnderALaterCoverGoesAsThePiecesThatShow) {
     std::function<void(Frame&)> setUp;
     double hidden;  // device pixels of the map not drawn
     size_t mapQuads;
+    size_t calls = 2;
   };
   const Case cases[] = {
       {"a cover in the middle: four pieces", [](Frame&) {}, 300.0 * 300, 4},
@@ -143,6 +145,12 @@ TEST(CoverCut, AQuadUnderALaterCoverGoesAsThePiecesThatShow) {
          f.coverRect = {200, 100, 260, 160};
        },
        0, 1},
+      {"a cover whose texture goes before the frame is sent leaves the map whole",
+       [](Frame& f) { f.afterCover = [&f] { f.head.reset(); }; }, 0, 1, 1},
+      {"a cover disposed before the frame is sent leaves the map whole",
+       [](Frame& f) { f.afterCover = [&f] { f.head->dispose(); }; }, 0, 1},
+      {"a texture that goes elsewhere in the frame leaves the cuts as they are",
+       [](Frame& f) { f.afterCover = [] { pixels(4, 4, 255).reset(); }; }, 300.0 * 300, 4},
       {"a note after a draw that drew nothing is ignored",
        [](Frame& f) {
          auto gone = pixels(8, 8, 255);
@@ -164,7 +172,7 @@ TEST(CoverCut, AQuadUnderALaterCoverGoesAsThePiecesThatShow) {
     const auto* call = f.mapCall();
     ASSERT_NE(call, nullptr);
     EXPECT_EQ(call->quads, c.mapQuads);
-    EXPECT_EQ(f.renderer.stats().drawCalls, 2u);  // the pieces stay in the map's own call
+    EXPECT_EQ(f.renderer.stats().drawCalls, c.calls);  // the pieces stay in the map's own call
     const double s = f.deviceW / 960.0;
     const double whole = 960.0 * 640 * s * s;
     EXPECT_NEAR(mapFill(f), whole - c.hidden, 1e-3);
