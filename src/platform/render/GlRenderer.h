@@ -37,9 +37,6 @@ class GlRenderer : public Renderer {
   void onContextLost() override;
   uint64_t contextGeneration() const override;
   int maxTextureSize() const override;
-  // A rasterizer interpolates a piece's texture coordinates from its own corners: at a cut the sampled texels may
-  // round a step away from those of the quad drawn whole.
-  bool drawsCutQuadsExactly() const override { return false; }
 
  private:
   GlRenderer();

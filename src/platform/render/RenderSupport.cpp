@@ -13,8 +13,8 @@ constexpr size_t kPoolKeep = 8;
 // Covers kept per frame, and what a cut must hide to be worth its extra quads (a rasterizer's tile).
 constexpr size_t kMostCovers = 8;
 constexpr double kLeastHidden = 64 * 64;
-// Pieces one quad may be cut into; a cover that would make more is left out for that quad.
-constexpr size_t kMostPieces = 32;
+// Pieces one quad may be cut into (each its own draw); a cover that would make more is left out for that quad.
+constexpr size_t kMostPieces = 8;
 
 struct Box {
   double l, t, r, b;
@@ -27,6 +27,24 @@ Box boxOf(const Rectangle& r) { return {r.x, r.y, r.right(), r.bottom()}; }
 
 // An upright quad (corners 0 top-left, 1 top-right, 2 bottom-left, 3 bottom-right, mirrored or not).
 bool upright(const Vertex* q) { return q[0].y == q[1].y && q[2].y == q[3].y && q[0].x == q[2].x && q[1].x == q[3].x; }
+
+// Joins pieces that make a rectangle together (a band cut in two by a cover that ends at its edge), so fewer go.
+size_t mergePieces(Box* p, size_t n) {
+  for (bool joined = true; joined;) {
+    joined = false;
+    for (size_t i = 0; i < n && !joined; ++i)
+      for (size_t k = i + 1; k < n && !joined; ++k) {
+        Box& a = p[i];
+        const Box& b = p[k];
+        if (a.l == b.l && a.r == b.r && (a.b == b.t || b.b == a.t))
+          a = {a.l, std::min(a.t, b.t), a.r, std::max(a.b, b.b)}, joined = true;
+        else if (a.t == b.t && a.b == b.b && (a.r == b.l || b.r == a.l))
+          a = {std::min(a.l, b.l), a.t, std::max(a.r, b.r), a.b}, joined = true;
+        if (joined) p[k] = p[--n];
+      }
+  }
+  return n;
+}
 
 bool opaqueColour(const Vertex* q) {
   return q[0].color.a == 255 && q[1].color.a == 255 && q[2].color.a == 255 && q[3].color.a == 255;
@@ -181,9 +199,29 @@ void RenderSupport::replayCommands(const HeldFrame& frame, const std::vector<Ver
       case Command::Kind::Draw: {
         if (deadTarget || (checkTextures && c.state.texture && !TextureData::isLive(c.state.texture))) continue;
         const Vertex* v = vertices.data() + c.first * 4;
-        size_t quads = c.quads;
-        if (backBuffer && c.first < lastCover) quads = cutCovered(*covers, c, v, region, viewport, scissor);
-        if (quads > 0) renderer_.drawQuads(c.state, v, quads);
+        // Pieces keep to the back buffer where nothing clips.
+        if (!backBuffer || c.first >= lastCover ||
+            !cutCovered(*covers, c, v, region, viewport,
+                        scissor ? scissor : Rectangle{0, 0, double(frame.deviceWidth), double(frame.deviceHeight)})) {
+          renderer_.drawQuads(c.state, v, c.quads);
+          break;
+        }
+        // A cut draw: its pieces under their own scissors, the rest under the one in force.
+        bool own = false;
+        for (const CutRun& r : cutRuns_) {
+          if (r.scissored)
+            renderer_.setScissor(&r.pixels);
+          else if (own)
+            renderer_.setScissor(scissor ? &*scissor : nullptr);
+          own = r.scissored;
+          renderer_.drawQuads(c.state, v + r.first * 4, r.quads);
+        }
+        if (own) renderer_.setScissor(scissor ? &*scissor : nullptr);
+        if (&frame == &frame_) {  // the frame's own figures count what went to the backend
+          drawCount_ += cutRuns_.size() - 1;
+          for (const CutRun& r : cutRuns_) quadCount_ += r.quads;
+          quadCount_ -= c.quads;
+        }
         break;
       }
     }
@@ -355,9 +393,7 @@ void RenderSupport::applyScissor() {
 
 void RenderSupport::noteCover(const Rectangle& rect, size_t mark) {
   // Only the quad just drawn, alone since the mark, in a plain batch of a held frame on the back buffer.
-  if (!holding_ || targets_.size() != 1 || batchQuads_ == 0 || mark + 1 != quadMark() || batchMode_ == kRawMode ||
-      !renderer_.drawsCutQuadsExactly())
-    return;
+  if (!holding_ || targets_.size() != 1 || batchQuads_ == 0 || mark + 1 != quadMark() || batchMode_ == kRawMode) return;
   const BlendMode blend = batchState_.blend;
   if (blend != BlendMode::Normal && blend != BlendMode::Auto && blend != BlendMode::None) return;
   const Vertex* q = batchBase_ + (batchQuads_ - 1) * 4;
@@ -388,48 +424,51 @@ void RenderSupport::noteCover(const Rectangle& rect, size_t mark) {
   covers.insert(place, cover);
 }
 
-size_t RenderSupport::cutCovered(const std::vector<Cover>& covers, const Command& draw, const Vertex*& vertices,
-                                 const Rectangle& region, const Rectangle& viewport,
-                                 const std::optional<Rectangle>& scissor) {
+bool RenderSupport::cutCovered(const std::vector<Cover>& covers, const Command& draw, const Vertex* vertices,
+                               const Rectangle& region, const Rectangle& viewport,
+                               const std::optional<Rectangle>& scissor) {
   // Only plain draws of opaque pixels with the normal blend: what they put under a cover cannot show through it,
   // and what is left of them draws the same whether the backend blends it or not.
   const BatchState& st = draw.state;
   const bool normal = st.blend == BlendMode::Normal || st.blend == BlendMode::Auto || st.blend == BlendMode::None;
-  if (!normal || st.effect.kind != Effect::Kind::None || (st.texture && !st.texture->opaque())) return draw.quads;
+  if (!normal || st.effect.kind != Effect::Kind::None || (st.texture && !st.texture->opaque())) return false;
   const double sx = region.width > 0 ? viewport.width / region.width : 1;
   const double sy = region.height > 0 ? viewport.height / region.height : 1;
   const double ox = viewport.x - region.x * sx, oy = viewport.y - region.y * sy;
-  if (!(sx > 0) || !(sy > 0)) return draw.quads;
+  if (!(sx > 0) || !(sy > 0)) return false;
   const Box clip = scissor ? boxOf(*scissor) : Box{-1e300, -1e300, 1e300, 1e300};
-  const Vertex* in = vertices;
   bool cut = false;
+  size_t plain = 0;  // quads not cut since the last run
   Box pieces[kMostPieces];
   for (size_t i = 0; i < draw.quads; ++i) {
-    const Vertex* q = in + i * 4;
+    const Vertex* q = vertices + i * 4;
     const size_t index = draw.first + i;
-    // The cheap test first: large enough to hide a tile, upright, one opaque colour, an affine mapping.
+    // The cheap test first: large enough to hide a tile, upright, opaque.
     const float w = std::abs(q[1].x - q[0].x), h = std::abs(q[2].y - q[0].y);
     size_t n = 0;
-    Box whole{};
-    const bool candidate = w * sx * h * sy >= kLeastHidden && upright(q) && opaqueColour(q) &&
-                           q[0].color == q[1].color && q[0].color == q[2].color && q[0].color == q[3].color &&
-                           double(q[0].u) + q[3].u == double(q[1].u) + q[2].u &&
-                           double(q[0].v) + q[3].v == double(q[1].v) + q[2].v;
-    if (candidate) {
-      whole = {std::min(q[0].x, q[1].x) * sx + ox, std::min(q[0].y, q[2].y) * sy + oy,
-               std::max(q[0].x, q[1].x) * sx + ox, std::max(q[0].y, q[2].y) * sy + oy};
+    if (w * sx * h * sy >= kLeastHidden && upright(q) && opaqueColour(q)) {
+      // The whole device pixels the quad touches, inside the scissor in force.
+      const Box whole =
+          Box{std::floor(std::min(q[0].x, q[1].x) * sx + ox), std::floor(std::min(q[0].y, q[2].y) * sy + oy),
+              std::ceil(std::max(q[0].x, q[1].x) * sx + ox), std::ceil(std::max(q[0].y, q[2].y) * sy + oy)}
+              .meet(clip);
       pieces[0] = whole;
-      n = 1;
+      n = whole.area() > 0 ? 1 : 0;
+      bool hid = false;
       for (const Cover& c : covers) {
         if (c.quad <= index) continue;
         const Box cover = boxOf(c.pixels);
-        if (whole.meet(cover).meet(clip).area() < kLeastHidden) continue;
-        // Each piece it meets gives way to the bands above and below the cover, then those beside it; pieces
-        // it does not meet stay. A cover that would make too many pieces is left out.
-        size_t more = 0;
-        for (size_t k = 0; k < n; ++k)
-          if (pieces[k].meet(cover).area() > 0) more += 3;
-        if (more == 0 || n + more > kMostPieces) continue;
+        if (whole.meet(cover).area() < kLeastHidden) continue;
+        // Each piece it meets gives way to the full-width bands above and below the cover, then the spans beside
+        // it; pieces it does not meet stay. A cover that would make too many pieces is left out.
+        ptrdiff_t more = 0;
+        for (size_t k = 0; k < n; ++k) {
+          const Box o = pieces[k].meet(cover);
+          if (o.area() > 0)
+            more += (o.t > pieces[k].t) + (o.b < pieces[k].b) + (o.l > pieces[k].l) + (o.r < pieces[k].r) - 1;
+        }
+        if (static_cast<ptrdiff_t>(n) + more > static_cast<ptrdiff_t>(kMostPieces)) continue;
+        hid = true;
         const size_t before = n;
         for (size_t k = 0; k < before; ++k) {
           const Box p = pieces[k];
@@ -449,54 +488,26 @@ size_t RenderSupport::cutCovered(const std::vector<Cover>& covers, const Command
         n = static_cast<size_t>(std::remove_if(pieces, pieces + n, [](const Box& b) { return b.area() <= 0; }) -
                                 pieces);
       }
+      n = hid ? mergePieces(pieces, n) : SIZE_MAX;
+    } else {
+      n = SIZE_MAX;
     }
-    if (!candidate || (n == 1 && pieces[0] == whole)) {
-      if (cut) cut_.insert(cut_.end(), q, q + 4);
+    if (n == SIZE_MAX) {
+      ++plain;
       continue;
     }
-    if (!cut) {
-      // The first quad cut: the ones before it go as they are.
-      cut = true;
-      cut_.assign(in, q);
-    }
-    // The pieces' corners: the quad's own edges as they were, the cuts at whole pixels, and texture coordinates
-    // of the quad's own (affine) mapping at those places.
-    const float x0 = q[0].x, x1 = q[1].x, y0 = q[0].y, y2 = q[2].y;
-    const double dx0 = x0 * sx + ox, dx1 = x1 * sx + ox, dy0 = y0 * sy + oy, dy2 = y2 * sy + oy;
-    // One axis: the logical place of device position `d` between the edges a (at da) and b (at db), and how far.
-    auto along = [](double d, float a, float b, double da, double db, double o, double scale, float& at, double& f) {
-      if (d == da)
-        at = a, f = 0;
-      else if (d == db)
-        at = b, f = 1;
-      else
-        at = static_cast<float>((d - o) / scale), f = (d - da) / (db - da);
-    };
-    const double du[2] = {double(q[1].u) - q[0].u, double(q[2].u) - q[0].u};
-    const double dv[2] = {double(q[1].v) - q[0].v, double(q[2].v) - q[0].v};
-    const size_t at = cut_.size();
-    cut_.resize(at + n * 4, q[0]);
-    Vertex* out = cut_.data() + at;
-    for (size_t k = 0; k < n; ++k, out += 4) {
+    if (!cut) cutRuns_.clear();
+    cut = true;
+    if (plain > 0) cutRuns_.push_back({i - plain, plain, false, {}});
+    plain = 0;
+    // Each piece is the whole quad under a scissor of the piece: the fragments it keeps are the whole quad's own.
+    for (size_t k = 0; k < n; ++k) {
       const Box& p = pieces[k];
-      float xs[2], ys[2];
-      double fx[2], fy[2];
-      along(dx0 < dx1 ? p.l : p.r, x0, x1, dx0, dx1, ox, sx, xs[0], fx[0]);
-      along(dx0 < dx1 ? p.r : p.l, x0, x1, dx0, dx1, ox, sx, xs[1], fx[1]);
-      along(dy0 < dy2 ? p.t : p.b, y0, y2, dy0, dy2, oy, sy, ys[0], fy[0]);
-      along(dy0 < dy2 ? p.b : p.t, y0, y2, dy0, dy2, oy, sy, ys[1], fy[1]);
-      for (int corner = 0; corner < 4; ++corner) {
-        const int cx = corner & 1, cy = corner >> 1;
-        out[corner].x = xs[cx];
-        out[corner].y = ys[cy];
-        out[corner].u = static_cast<float>(q[0].u + fx[cx] * du[0] + fy[cy] * du[1]);
-        out[corner].v = static_cast<float>(q[0].v + fx[cx] * dv[0] + fy[cy] * dv[1]);
-      }
+      cutRuns_.push_back({i, 1, true, {p.l, p.t, p.r - p.l, p.b - p.t}});
     }
   }
-  if (!cut) return draw.quads;
-  vertices = cut_.data();
-  return cut_.size() / 4;
+  if (cut && plain > 0) cutRuns_.push_back({draw.quads - plain, plain, false, {}});
+  return cut;
 }
 
 void RenderSupport::applyTarget(const Target& t) {

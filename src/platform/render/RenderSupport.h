@@ -120,9 +120,10 @@ class RenderSupport {
   size_t quadMark() const { return batchStart_ + batchQuads_; }
   // The one quad drawn since `mark` shows only opaque pixels over `rect` (the current target's logical space).
   // In a held frame on the back buffer, a large, upright, opaque quad drawn earlier in the same frame (a map under
-  // the figures' heads) then goes to the backend as its pieces outside the largest such covers, in the same draw
-  // call. Anything else (a turned, tinted or translucent quad, a render target, another frame, a backend whose
-  // pieces would not draw the same pixels) ignores it.
+  // the figures' heads) then goes to the backend once for each piece outside the largest such covers: the whole
+  // quad again under a scissor of the piece (whole device pixels, inside any clip), so every pixel drawn is the one
+  // the whole quad gives. Anything else (a turned, tinted or translucent quad, a render target, another frame)
+  // ignores it.
   void noteCover(const Rectangle& rect, size_t mark);
 
  private:
@@ -182,10 +183,11 @@ class RenderSupport {
   void applyScissor();
   // The current clip in pixels of the current target, rounded as the scissor is; nullopt when nothing clips.
   std::optional<Rectangle> clipPixels() const;
-  // The quads of a draw of a held frame as they go to the backend: those under the frame's covers cut into the
-  // pieces that show (in cut_), or the frame's own vertices when nothing is cut. Returns the quad count.
-  size_t cutCovered(const std::vector<Cover>& covers, const Command& draw, const Vertex*& vertices,
-                    const Rectangle& region, const Rectangle& viewport, const std::optional<Rectangle>& scissor);
+  // A draw of a held frame as it goes to the backend: when quads of it lie under the frame's covers, cutRuns_ says
+  // how (runs of its quads as they are, and each piece that shows as its whole quad under the piece's scissor) and
+  // it returns true; false when nothing is cut.
+  bool cutCovered(const std::vector<Cover>& covers, const Command& draw, const Vertex* vertices,
+                  const Rectangle& region, const Rectangle& viewport, const std::optional<Rectangle>& scissor);
   void applyTarget(const Target& t);
   // Makes room for one more quad in the batch (flushing on a state change) and returns where it goes.
   Vertex* beginQuad(const TextureData* texture, bool smoothing);
@@ -230,7 +232,13 @@ class RenderSupport {
   int deviceWidth_ = 0;
   int deviceHeight_ = 0;
   std::vector<std::shared_ptr<TextureData>> pool_;
-  std::vector<Vertex> cut_;        // the pieces of a draw cut by covers, while it is replayed
+  // Quads [first, first + quads) of a draw being replayed, under `pixels` (whole device pixels) when scissored.
+  struct CutRun {
+    size_t first = 0, quads = 0;
+    bool scissored = false;
+    Rectangle pixels;
+  };
+  std::vector<CutRun> cutRuns_;
   std::vector<Cover> liveCovers_;  // a replayed frame's covers whose textures are still there
 };
 

@@ -57,9 +57,6 @@ class Renderer {
   virtual uint64_t contextGeneration() const { return 0; }
   // Largest texture side the backend accepts.
   virtual int maxTextureSize() const { return 4096; }
-  // Whether a quad hidden in part by a later opaque one may come as the pieces that show (RenderSupport::
-  // noteCover): only where that draws the same pixels as the quad whole.
-  virtual bool drawsCutQuadsExactly() const { return true; }
 
   RenderStats& stats() { return stats_; }
   const RenderStats& stats() const { return stats_; }

@@ -1,11 +1,12 @@
-// A held frame's quads under later opaque covers go to the backend as the pieces that show, in the same draw
-// call, with the texture coordinates of the quad drawn whole; the null backend counts the pieces' pixels.
+// A held frame's quads under later opaque covers go to the backend once for each piece that shows, as the whole
+// quad under a scissor of the piece; the null backend counts the pixels inside the scissors.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/display/DisplayRuntime.h"
@@ -51,7 +52,14 @@ struct Frame {
   std::function<void()> beforeCover, afterCover;
   Matrix coverMatrix;
 
+  std::optional<Rectangle> mapClip;
+
   void drawMap() {
+    if (mapClip) support.pushClipRect(*mapClip);
+    drawMapQuad();
+    if (mapClip) support.popClipRect();
+  }
+  void drawMapQuad() {
     support.drawRect(mapRect.x0, mapRect.y0, mapRect.x1, mapRect.y1, kWholeUv, mapColours, map.get(), true, 1);
   }
   void drawCover() {
@@ -75,24 +83,28 @@ struct Frame {
     if (afterCover) afterCover();
     support.endFrame();
   }
-  const NullRenderer::DrawCall* mapCall() const {
+  std::vector<const NullRenderer::DrawCall*> mapCalls() const {
+    std::vector<const NullRenderer::DrawCall*> out;
     for (const auto& c : renderer.calls())
-      if (c.state.texture == map.get()) return &c;
-    return nullptr;
+      if (c.state.texture == map.get()) out.push_back(&c);
+    return out;
   }
 };
 
-// Pixels the map's call fills, in device pixels.
+// Device pixels the map's calls fill: each quad's box inside its call's scissor and the device.
 double mapFill(const Frame& f) {
-  const auto* c = f.mapCall();
-  if (!c) return 0;
   const double s = f.deviceW / 960.0;
   double sum = 0;
-  for (size_t q = 0; q < c->quads; ++q) {
-    const Vertex* v = &c->vertices[q * 4];
-    const double x0 = std::max(0.0, double(std::min(v[0].x, v[1].x)) * s);
-    const double x1 = std::min(double(f.deviceW), double(std::max(v[0].x, v[1].x)) * s);
-    sum += std::max(0.0, x1 - x0) * std::abs(v[2].y - v[0].y) * s;
+  for (const auto* c : f.mapCalls()) {
+    Rectangle clip = c->scissor.value_or(Rectangle{0, 0, double(f.deviceW), double(f.deviceH)});
+    for (size_t q = 0; q < c->quads; ++q) {
+      const Vertex* v = &c->vertices[q * 4];
+      const double x0 = std::max({0.0, clip.x, double(std::min(v[0].x, v[1].x)) * s});
+      const double x1 = std::min({double(f.deviceW), clip.right(), double(std::max(v[0].x, v[1].x)) * s});
+      const double y0 = std::max({0.0, clip.y, double(std::min(v[0].y, v[2].y)) * s});
+      const double y1 = std::min({double(f.deviceH), clip.bottom(), double(std::max(v[0].y, v[2].y)) * s});
+      sum += std::max(0.0, x1 - x0) * std::max(0.0, y1 - y0);
+    }
   }
   return sum;
 }
@@ -103,9 +115,10 @@ TEST(CoverCut, AQuadUnderALaterCoverGoesAsThePiecesThatShow) {
   struct Case {
     const char* what;
     std::function<void(Frame&)> setUp;
-    double hidden;  // device pixels of the map not drawn
-    size_t mapQuads;
+    double hidden;    // device pixels of the map not drawn
+    size_t mapQuads;  // the map's draws: one for each piece
     size_t calls = 2;
+    bool setUpClips = false;
   };
   const Case cases[] = {
       {"a cover in the middle: four pieces", [](Frame&) {}, 300.0 * 300, 4},
@@ -117,7 +130,12 @@ TEST(CoverCut, AQuadUnderALaterCoverGoesAsThePiecesThatShow) {
       {"the cover's own clip bounds what it hides",
        [](Frame& f) { f.beforeCover = [&f] {
                         f.support.pushClipRect({0, 0, 350, 640});
-                      }; }, 150.0 * 300, 4},
+                      }; }, 150.0 * 300, 4, 2, true},
+      {"a clip on the map: each piece's scissor lies inside it",
+       [](Frame& f) {
+         f.mapClip = Rectangle{0, 0, 350, 640};
+       },
+       960.0 * 640 - 350.0 * 640 + 150.0 * 300, 3},
       {"a doubled device: the cuts at whole device pixels", [](Frame& f) { f.deviceW = 1920, f.deviceH = 1280; },
        600.0 * 600, 4},
       {"fractional cover edges shrink to whole pixels",
@@ -134,11 +152,11 @@ TEST(CoverCut, AQuadUnderALaterCoverGoesAsThePiecesThatShow) {
       {"a turned cover hides nothing", [](Frame& f) { f.coverMatrix.rotate(0.1); }, 0, 1},
       {"a cover drawn first hides nothing", [](Frame& f) { f.coverFirst = true; }, 0, 1},
       {"a see-through map is left whole", [](Frame& f) { f.map = pixels(64, 64, 254); }, 0, 1},
-      {"a map shaded corner to corner is left whole",
+      {"a map shaded corner to corner is cut as well: its pieces are the quad itself",
        [](Frame& f) {
          f.mapColours[3] = {10, 20, 30, 255};
        },
-       0, 1},
+       300.0 * 300, 4},
       {"a frame drawn as it comes is left whole", [](Frame& f) { f.held = false; }, 0, 1},
       {"a cover under a tile's size is not worth its pieces",
        [](Frame& f) {
@@ -169,21 +187,33 @@ TEST(CoverCut, AQuadUnderALaterCoverGoesAsThePiecesThatShow) {
     Frame f;
     c.setUp(f);
     f.run();
-    const auto* call = f.mapCall();
-    ASSERT_NE(call, nullptr);
-    EXPECT_EQ(call->quads, c.mapQuads);
-    EXPECT_EQ(f.renderer.stats().drawCalls, c.calls);  // the pieces stay in the map's own call
+    const auto calls = f.mapCalls();
+    ASSERT_EQ(calls.size(), c.mapQuads);
+    EXPECT_EQ(f.renderer.stats().drawCalls, c.calls + c.mapQuads - 1);  // a piece is a draw of its own
     const double s = f.deviceW / 960.0;
     const double whole = 960.0 * 640 * s * s;
     EXPECT_NEAR(mapFill(f), whole - c.hidden, 1e-3);
-    // Every piece's corners carry the whole quad's texture coordinates at their places.
+    // Every piece is the whole quad, under a scissor at whole device pixels; the head after it is drawn under
+    // the scissor in force before the cut.
     const Rect& m = f.mapRect;
-    for (size_t i = 0; i < call->quads * 4; ++i) {
-      const Vertex& v = call->vertices[i];
-      EXPECT_NEAR(v.u, (v.x - m.x0) / (m.x1 - m.x0), 1e-6) << "vertex " << i;
-      EXPECT_NEAR(v.v, (v.y - m.y0) / (m.y1 - m.y0), 1e-6) << "vertex " << i;
-      if (c.mapQuads > 1 && v.x != float(m.x0) && v.x != float(m.x1)) {
-        EXPECT_EQ(v.x * s, std::round(v.x * s)) << "vertex " << i;  // a cut: on a whole device pixel
+    for (const auto* call : calls) {
+      ASSERT_EQ(call->quads, 1u);
+      const Vertex* v = call->vertices.data();
+      EXPECT_EQ(std::min(v[0].x, v[1].x), float(std::min(m.x0, m.x1)));
+      EXPECT_EQ(std::max(v[0].x, v[1].x), float(std::max(m.x0, m.x1)));
+      EXPECT_EQ(v[0].u, (v[0].x - m.x0) / (m.x1 - m.x0));
+      if (c.mapQuads > 1) {
+        ASSERT_TRUE(call->scissor);
+        const Rectangle& p = *call->scissor;
+        for (double e : {p.x, p.y, p.width, p.height}) EXPECT_EQ(e, std::round(e));
+        if (f.mapClip) {
+          EXPECT_LE(p.right(), f.mapClip->right() * s);
+        }
+      }
+    }
+    for (const auto& call : f.renderer.calls()) {
+      if (call.state.texture == f.head.get() && !c.setUpClips) {
+        EXPECT_FALSE(call.scissor);
       }
     }
   }
@@ -212,19 +242,22 @@ TEST(CoverCut, AQuadWhollyUnderACoverIsNotSentAndTheCoversKeepToTheLargest) {
   s.drawRect(840, 440, 950, 630, kWholeUv, white, head.get(), true, 1);
   s.noteCover({840, 440, 110, 190}, mark);
   s.endFrame();
-  size_t mapQuads = 0, smallCalls = 0;
+  size_t mapCalls = 0, smallCalls = 0;
   double fill = 0;
   for (const auto& c : renderer.calls()) {
     if (c.state.texture == small.get()) ++smallCalls;
     if (c.state.texture != map.get()) continue;
-    mapQuads += c.quads;
-    for (size_t q = 0; q < c.quads; ++q)
-      fill += (c.vertices[q * 4 + 1].x - c.vertices[q * 4].x) * (c.vertices[q * 4 + 2].y - c.vertices[q * 4].y);
+    ++mapCalls;
+    ASSERT_TRUE(c.scissor);
+    fill += c.scissor->width * c.scissor->height;  // the map spans the stage
   }
   EXPECT_EQ(smallCalls, 0u);
-  EXPECT_GT(mapQuads, 8u);
-  // The eight largest: the last and the row's seven largest; the row's three smallest are left out.
-  EXPECT_NEAR(fill, 960.0 * 640 - hidden - 110.0 * 190, 1e-3);
+  // A handful of pieces at most, each a draw of its own, and the largest cover always among what they leave out.
+  EXPECT_GT(mapCalls, 1u);
+  EXPECT_LE(mapCalls, 8u);
+  EXPECT_LE(fill, 960.0 * 640 - 110.0 * 190);
+  // Only the eight largest covers count: the last and the row's seven largest, never the row's three smallest.
+  EXPECT_GE(fill, 960.0 * 640 - hidden - 110.0 * 190);
 }
 
 namespace {

@@ -641,10 +641,9 @@ media::Image headPixels(int w, int h) {
 
 TEST_F(GlTest, AMapUnderLaterOpaqueHeadsShowsTheSameAsDrawnWhole) {
   // A map of noisy opaque texels spanning the stage in one layer, and in another two figures, each a card frame
-  // under a head whose opaque rectangles are known (one mirrored, at fractional places and scales). A held frame,
-  // where the null backend draws the map as its pieces outside the heads, shows on GL the pixels of the map drawn
-  // whole: pieces of it would not (their texture coordinates, interpolated from their own corners, sample a step
-  // away at some cuts), so GL keeps every quad whole. At the stage's own scale, doubled and at uneven ones.
+  // under a head whose opaque rectangles are known (one mirrored, at fractional places and scales). A held frame
+  // draws the map only about the heads, as the whole quad under a scissor of each piece that shows, so its pixels
+  // are those of the map drawn whole while fewer are filled. At the stage's own scale, doubled and at uneven ones.
   media::Image map;
   map.width = 197;
   map.height = 131;
@@ -693,8 +692,8 @@ TEST_F(GlTest, AMapUnderLaterOpaqueHeadsShowsTheSameAsDrawnWhole) {
     ASSERT_TRUE(runtime->lastFrameSubmitted());
     const auto held = runtime->readBackBuffer();
     ASSERT_TRUE(whole && held);
-    EXPECT_EQ(gl->stats().quads, wholeQuads);
-    EXPECT_DOUBLE_EQ(gl->stats().pixelsFilled, wholeFill);
+    EXPECT_GT(gl->stats().quads, wholeQuads);  // the map once for each piece
+    EXPECT_LT(gl->stats().pixelsFilled, wholeFill);
     ASSERT_EQ(whole->rgba.size(), held->rgba.size());
     size_t differ = 0;
     for (size_t i = 0; i < whole->rgba.size(); ++i) differ += whole->rgba[i] != held->rgba[i];
