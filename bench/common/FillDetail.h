@@ -21,9 +21,8 @@ inline std::vector<std::pair<std::string, double>> fillByTexture(platform::Displ
                                                                  platform::NullRenderer& renderer) {
   renderer.setRecordCalls(true);
   renderer.setRecordVertices(true);
-  runtime.setSkipUnchanged(false);  // drawn whether or not it changed; the runtime skips unchanged frames after
+  runtime.invalidate();  // drawn whether or not it changed, held as the frame was (so cut as it was)
   runtime.render();
-  runtime.setSkipUnchanged(true);
   std::map<std::string, double> by;
   platform::FillCounter f;
   f.setProjection(renderer.projectionRegion(), renderer.projectionViewport());

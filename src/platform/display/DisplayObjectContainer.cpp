@@ -364,8 +364,16 @@ void DisplayObjectContainer::renderChildren(RenderSupport& support, float a) {
       BlendMode b = c->blendMode();
       support.setState(c->transformationMatrix().then(parentMv), b == BlendMode::Auto ? parentBlend : b);
       auto* img = static_cast<Image*>(c);
+      [[maybe_unused]] const size_t mark = support.quadMark();
       img->renderInline(support, a);
       coverInside |= img->mayCover();
+      // A hider's largest opaque rectangle (its first) also hides what other layers drew before it.
+      if constexpr (kHiders)
+        for (size_t k = 0; k < hiders.count; ++k)
+          if (hiders.index[k] == i) {
+            support.noteCover(hiders.rects[k], mark);
+            break;
+          }
       continue;
     }
     if (code == kWalkSkip) continue;

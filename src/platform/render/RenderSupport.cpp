@@ -10,6 +10,45 @@ namespace platform {
 
 namespace {
 constexpr size_t kPoolKeep = 8;
+// Covers kept per frame, and what a cut must hide to be worth its extra quads (a rasterizer's tile).
+constexpr size_t kMostCovers = 8;
+constexpr double kLeastHidden = 64 * 64;
+// Pieces one quad may be cut into (each its own draw); a cover that would make more is left out for that quad.
+constexpr size_t kMostPieces = 8;
+
+struct Box {
+  double l, t, r, b;
+  double area() const { return r > l && b > t ? (r - l) * (b - t) : 0; }
+  Box meet(const Box& o) const { return {std::max(l, o.l), std::max(t, o.t), std::min(r, o.r), std::min(b, o.b)}; }
+  bool operator==(const Box&) const = default;
+};
+
+Box boxOf(const Rectangle& r) { return {r.x, r.y, r.right(), r.bottom()}; }
+
+// An upright quad (corners 0 top-left, 1 top-right, 2 bottom-left, 3 bottom-right, mirrored or not).
+bool upright(const Vertex* q) { return q[0].y == q[1].y && q[2].y == q[3].y && q[0].x == q[2].x && q[1].x == q[3].x; }
+
+// Joins pieces that make a rectangle together (a band cut in two by a cover that ends at its edge), so fewer go.
+size_t mergePieces(Box* p, size_t n) {
+  for (bool joined = true; joined;) {
+    joined = false;
+    for (size_t i = 0; i < n && !joined; ++i)
+      for (size_t k = i + 1; k < n && !joined; ++k) {
+        Box& a = p[i];
+        const Box& b = p[k];
+        if (a.l == b.l && a.r == b.r && (a.b == b.t || b.b == a.t))
+          a = {a.l, std::min(a.t, b.t), a.r, std::max(a.b, b.b)}, joined = true;
+        else if (a.t == b.t && a.b == b.b && (a.r == b.l || b.r == a.l))
+          a = {std::min(a.l, b.l), a.t, std::max(a.r, b.r), a.b}, joined = true;
+        if (joined) p[k] = p[--n];
+      }
+  }
+  return n;
+}
+
+bool opaqueColour(const Vertex* q) {
+  return q[0].color.a == 255 && q[1].color.a == 255 && q[2].color.a == 255 && q[3].color.a == 255;
+}
 }  // namespace
 
 RenderSupport::RenderSupport(Renderer& renderer) : renderer_(renderer) {
@@ -41,6 +80,7 @@ void RenderSupport::beginFrame(int deviceWidth, int deviceHeight, const Rectangl
   frame_.deviceWidth = deviceWidth;
   frame_.deviceHeight = deviceHeight;
   frame_.commands.clear();
+  frame_.covers.clear();
   if (!holding_) renderer_.beginFrame(deviceWidth, deviceHeight);
   applyTarget(targets_.back());
   setScissor(nullptr);
@@ -75,7 +115,7 @@ bool RenderSupport::endFrame() {
   if (lastValid_ && epoch == lastEpoch_ && frame_.deviceWidth == last_.deviceWidth &&
       frame_.deviceHeight == last_.deviceHeight && lastVertexCount_ == vertexCount &&
       (vertexCount == 0 || std::memcmp(lastVertices_.data(), batch_.data(), vertexCount * sizeof(Vertex)) == 0) &&
-      frame_.commands == last_.commands)
+      frame_.commands == last_.commands && frame_.covers == last_.covers)
     return false;
   replay(frame_, batch_, epoch != heldEpoch_);
   std::swap(frame_, last_);
@@ -103,6 +143,7 @@ void RenderSupport::release() {
   released_ = true;
   replayCommands(frame_, batch_, TextureData::contentEpoch() != heldEpoch_);
   frame_.commands.clear();
+  frame_.covers.clear();
   batchStart_ = 0;
   batchBase_ = batch_.data();
   batchRoom_ = 0;
@@ -116,9 +157,24 @@ void RenderSupport::replay(const HeldFrame& frame, const std::vector<Vertex>& ve
 void RenderSupport::replayCommands(const HeldFrame& frame, const std::vector<Vertex>& vertices, bool checkTextures) {
   renderer_.beginFrame(frame.deviceWidth, frame.deviceHeight);
   bool deadTarget = false;  // draws meant for a target that is gone go nowhere
+  // Covers cut what lies under them on the back buffer only; the projection and scissor in force place the cuts.
+  // One whose texture went (or was disposed) since the frame was held is not drawn, and hides nothing.
+  const std::vector<Cover>* covers = &frame.covers;
+  if (checkTextures && !frame.covers.empty()) {
+    liveCovers_.clear();
+    for (const Cover& c : frame.covers)
+      if (!c.texture || (TextureData::isLive(c.texture) && !c.texture->disposed())) liveCovers_.push_back(c);
+    covers = &liveCovers_;
+  }
+  size_t lastCover = 0;
+  for (const Cover& c : *covers) lastCover = std::max(lastCover, c.quad);
+  bool backBuffer = true;
+  Rectangle region, viewport;
+  std::optional<Rectangle> scissor;
   for (const Command& c : frame.commands) {
     switch (c.kind) {
       case Command::Kind::Target:
+        backBuffer = c.target == nullptr;
         deadTarget = checkTextures && c.target && !TextureData::isLive(c.target);
         if (deadTarget) {
           log::warn("render: a render target went while its frame was built; its draws are dropped");
@@ -127,18 +183,48 @@ void RenderSupport::replayCommands(const HeldFrame& frame, const std::vector<Ver
         renderer_.setTarget(c.target);
         break;
       case Command::Kind::Projection:
+        region = c.a;
+        viewport = c.b;
         renderer_.setProjection(c.a, c.b);
         break;
       case Command::Kind::Clear:
         renderer_.clear(c.color, c.hasRect ? &c.a : nullptr);
         break;
       case Command::Kind::Scissor:
+        if (c.hasRect)
+          scissor = c.a;
+        else
+          scissor.reset();
         renderer_.setScissor(c.hasRect ? &c.a : nullptr);
         break;
-      case Command::Kind::Draw:
+      case Command::Kind::Draw: {
         if (deadTarget || (checkTextures && c.state.texture && !TextureData::isLive(c.state.texture))) continue;
-        renderer_.drawQuads(c.state, vertices.data() + c.first * 4, c.quads);
+        const Vertex* v = vertices.data() + c.first * 4;
+        // Pieces keep to the back buffer where nothing clips.
+        if (!backBuffer || c.first >= lastCover ||
+            !cutCovered(*covers, c, v, region, viewport,
+                        scissor ? scissor : Rectangle{0, 0, double(frame.deviceWidth), double(frame.deviceHeight)})) {
+          renderer_.drawQuads(c.state, v, c.quads);
+          break;
+        }
+        // A cut draw: its pieces under their own scissors, the rest under the one in force.
+        bool own = false;
+        for (const CutRun& r : cutRuns_) {
+          if (r.scissored)
+            renderer_.setScissor(&r.pixels);
+          else if (own)
+            renderer_.setScissor(scissor ? &*scissor : nullptr);
+          own = r.scissored;
+          renderer_.drawQuads(c.state, v + r.first * 4, r.quads);
+        }
+        if (own) renderer_.setScissor(scissor ? &*scissor : nullptr);
+        if (&frame == &frame_) {  // the frame's own figures count what went to the backend
+          drawCount_ += cutRuns_.size() - 1;
+          for (const CutRun& r : cutRuns_) quadCount_ += r.quads;
+          quadCount_ -= c.quads;
+        }
         break;
+      }
     }
   }
 }
@@ -288,11 +374,8 @@ void RenderSupport::popClipRect() {
   applyScissor();
 }
 
-void RenderSupport::applyScissor() {
-  if (clips_.empty()) {
-    setScissor(nullptr);
-    return;
-  }
+std::optional<Rectangle> RenderSupport::clipPixels() const {
+  if (clips_.empty()) return std::nullopt;
   const Target& t = targets_.back();
   const Rectangle& c = clips_.back();
   double sx = t.region.width > 0 ? t.viewport.width / t.region.width : 1;
@@ -301,8 +384,131 @@ void RenderSupport::applyScissor() {
   double top = std::round(t.viewport.y + (c.y - t.region.y) * sy);
   double r = std::round(t.viewport.x + (c.right() - t.region.x) * sx);
   double b = std::round(t.viewport.y + (c.bottom() - t.region.y) * sy);
-  Rectangle px{l, top, std::max(0.0, r - l), std::max(0.0, b - top)};
-  setScissor(&px);
+  return Rectangle{l, top, std::max(0.0, r - l), std::max(0.0, b - top)};
+}
+
+void RenderSupport::applyScissor() {
+  const std::optional<Rectangle> px = clipPixels();
+  setScissor(px ? &*px : nullptr);
+}
+
+void RenderSupport::noteCover(const Rectangle& rect, size_t mark) {
+  // Only the quad just drawn, alone since the mark, in a plain batch of a held frame on the back buffer.
+  if (!holding_ || targets_.size() != 1 || batchQuads_ == 0 || mark + 1 != quadMark() || batchMode_ == kRawMode) return;
+  const BlendMode blend = batchState_.blend;
+  if (blend != BlendMode::Normal && blend != BlendMode::Auto && blend != BlendMode::None) return;
+  const Vertex* q = batchBase_ + (batchQuads_ - 1) * 4;
+  if (!upright(q) || !opaqueColour(q)) return;
+  // What it covers, in whole device pixels inside the quad itself and the clip it is drawn under.
+  const Target& t = targets_.back();
+  const double sx = t.region.width > 0 ? t.viewport.width / t.region.width : 1;
+  const double sy = t.region.height > 0 ? t.viewport.height / t.region.height : 1;
+  const Box quad{std::min(q[0].x, q[1].x), std::min(q[0].y, q[2].y), std::max(q[0].x, q[1].x),
+                 std::max(q[0].y, q[2].y)};
+  const Box logical = boxOf(rect).meet(quad);
+  if (logical.area() <= 0) return;
+  Box px{std::ceil(t.viewport.x + (logical.l - t.region.x) * sx),
+         std::ceil(t.viewport.y + (logical.t - t.region.y) * sy),
+         std::floor(t.viewport.x + (logical.r - t.region.x) * sx),
+         std::floor(t.viewport.y + (logical.b - t.region.y) * sy)};
+  if (const std::optional<Rectangle> clip = clipPixels()) px = px.meet(boxOf(*clip));
+  const double area = px.area();
+  if (area < kLeastHidden) return;
+  const Cover cover{mark, {px.l, px.t, px.r - px.l, px.b - px.t}, batchState_.texture};
+  auto& covers = frame_.covers;
+  auto place = std::find_if(covers.begin(), covers.end(),
+                            [&](const Cover& c) { return c.pixels.width * c.pixels.height < area; });
+  if (covers.size() >= kMostCovers) {
+    if (place == covers.end()) return;
+    covers.pop_back();
+  }
+  covers.insert(place, cover);
+}
+
+bool RenderSupport::cutCovered(const std::vector<Cover>& covers, const Command& draw, const Vertex* vertices,
+                               const Rectangle& region, const Rectangle& viewport,
+                               const std::optional<Rectangle>& scissor) {
+  // Only plain draws of opaque pixels with the normal blend: what they put under a cover cannot show through it,
+  // and what is left of them draws the same whether the backend blends it or not.
+  const BatchState& st = draw.state;
+  const bool normal = st.blend == BlendMode::Normal || st.blend == BlendMode::Auto || st.blend == BlendMode::None;
+  if (!normal || st.effect.kind != Effect::Kind::None || (st.texture && !st.texture->opaque())) return false;
+  const double sx = region.width > 0 ? viewport.width / region.width : 1;
+  const double sy = region.height > 0 ? viewport.height / region.height : 1;
+  const double ox = viewport.x - region.x * sx, oy = viewport.y - region.y * sy;
+  if (!(sx > 0) || !(sy > 0)) return false;
+  const Box clip = scissor ? boxOf(*scissor) : Box{-1e300, -1e300, 1e300, 1e300};
+  bool cut = false;
+  size_t plain = 0;  // quads not cut since the last run
+  Box pieces[kMostPieces];
+  for (size_t i = 0; i < draw.quads; ++i) {
+    const Vertex* q = vertices + i * 4;
+    const size_t index = draw.first + i;
+    // The cheap test first: large enough to hide a tile, upright, opaque.
+    const float w = std::abs(q[1].x - q[0].x), h = std::abs(q[2].y - q[0].y);
+    size_t n = 0;
+    if (w * sx * h * sy >= kLeastHidden && upright(q) && opaqueColour(q)) {
+      // The whole device pixels the quad touches, inside the scissor in force.
+      const Box whole =
+          Box{std::floor(std::min(q[0].x, q[1].x) * sx + ox), std::floor(std::min(q[0].y, q[2].y) * sy + oy),
+              std::ceil(std::max(q[0].x, q[1].x) * sx + ox), std::ceil(std::max(q[0].y, q[2].y) * sy + oy)}
+              .meet(clip);
+      pieces[0] = whole;
+      n = whole.area() > 0 ? 1 : 0;
+      bool hid = false;
+      for (const Cover& c : covers) {
+        if (c.quad <= index) continue;
+        const Box cover = boxOf(c.pixels);
+        if (whole.meet(cover).area() < kLeastHidden) continue;
+        // Each piece it meets gives way to the full-width bands above and below the cover, then the spans beside
+        // it; pieces it does not meet stay. A cover that would make too many pieces is left out.
+        ptrdiff_t more = 0;
+        for (size_t k = 0; k < n; ++k) {
+          const Box o = pieces[k].meet(cover);
+          if (o.area() > 0)
+            more += (o.t > pieces[k].t) + (o.b < pieces[k].b) + (o.l > pieces[k].l) + (o.r < pieces[k].r) - 1;
+        }
+        if (static_cast<ptrdiff_t>(n) + more > static_cast<ptrdiff_t>(kMostPieces)) continue;
+        hid = true;
+        const size_t before = n;
+        for (size_t k = 0; k < before; ++k) {
+          const Box p = pieces[k];
+          const Box o = p.meet(cover);
+          if (o.area() <= 0) continue;
+          const Box parts[4] = {{p.l, p.t, p.r, o.t}, {p.l, o.b, p.r, p.b}, {p.l, o.t, o.l, o.b}, {o.r, o.t, p.r, o.b}};
+          bool replaced = false;
+          for (const Box& part : parts) {
+            if (part.area() <= 0) continue;
+            if (!replaced)
+              pieces[k] = part, replaced = true;
+            else
+              pieces[n++] = part;
+          }
+          if (!replaced) pieces[k] = {};  // wholly under the cover
+        }
+        n = static_cast<size_t>(std::remove_if(pieces, pieces + n, [](const Box& b) { return b.area() <= 0; }) -
+                                pieces);
+      }
+      n = hid ? mergePieces(pieces, n) : SIZE_MAX;
+    } else {
+      n = SIZE_MAX;
+    }
+    if (n == SIZE_MAX) {
+      ++plain;
+      continue;
+    }
+    if (!cut) cutRuns_.clear();
+    cut = true;
+    if (plain > 0) cutRuns_.push_back({i - plain, plain, false, {}});
+    plain = 0;
+    // Each piece is the whole quad under a scissor of the piece: the fragments it keeps are the whole quad's own.
+    for (size_t k = 0; k < n; ++k) {
+      const Box& p = pieces[k];
+      cutRuns_.push_back({i, 1, true, {p.l, p.t, p.r - p.l, p.b - p.t}});
+    }
+  }
+  if (cut && plain > 0) cutRuns_.push_back({draw.quads - plain, plain, false, {}});
+  return cut;
 }
 
 void RenderSupport::applyTarget(const Target& t) {

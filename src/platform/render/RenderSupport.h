@@ -10,6 +10,7 @@
 //
 // Containers push each child's transform with pushState()/popState() before calling the child's render.
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/render/Geom.h"
@@ -117,6 +118,17 @@ class RenderSupport {
   uint64_t drawCount() const { return drawCount_; }
   uint64_t quadCount() const { return quadCount_; }
 
+  // --- covers ----------------------------------------------------------------------------------------------
+  // Where the frame's quads stand: taken before a draw and handed to noteCover after it.
+  size_t quadMark() const { return batchStart_ + batchQuads_; }
+  // The one quad drawn since `mark` shows only opaque pixels over `rect` (the current target's logical space).
+  // In a held frame on the back buffer, a large, upright, opaque quad drawn earlier in the same frame (a map under
+  // the figures' heads) then goes to the backend once for each piece outside the largest such covers: the whole
+  // quad again under a scissor of the piece (whole device pixels, inside any clip), so every pixel drawn is the one
+  // the whole quad gives. Anything else (a turned, tinted or translucent quad, a render target, another frame)
+  // ignores it.
+  void noteCover(const Rectangle& rect, size_t mark);
+
  private:
   // 16-bit indices: 65536 vertices per batch at most.
   static constexpr size_t kMaxBatchQuads = 16384;
@@ -148,9 +160,17 @@ class RenderSupport {
     size_t first = 0, quads = 0;  // Draw: quads of the frame's vertex stream
     bool operator==(const Command& o) const;
   };
+  // Back-buffer pixels (whole device pixels) that the frame's quad `quad` covers with opaque ones.
+  struct Cover {
+    size_t quad = 0;
+    Rectangle pixels;
+    const TextureData* texture = nullptr;  // what it is drawn with: a cover whose texture went hides nothing
+    bool operator==(const Cover&) const = default;
+  };
   struct HeldFrame {
     int deviceWidth = 0, deviceHeight = 0;
     std::vector<Command> commands;
+    std::vector<Cover> covers;  // the largest few, largest first
   };
   // The backend calls, held while a skipUnchanged frame is open.
   void setTarget(TextureData* target);
@@ -164,6 +184,13 @@ class RenderSupport {
   // Sends what is held so far and lets the rest of the frame go straight to the backend.
   void release();
   void applyScissor();
+  // The current clip in pixels of the current target, rounded as the scissor is; nullopt when nothing clips.
+  std::optional<Rectangle> clipPixels() const;
+  // A draw of a held frame as it goes to the backend: when quads of it lie under the frame's covers, cutRuns_ says
+  // how (runs of its quads as they are, and each piece that shows as its whole quad under the piece's scissor) and
+  // it returns true; false when nothing is cut.
+  bool cutCovered(const std::vector<Cover>& covers, const Command& draw, const Vertex* vertices,
+                  const Rectangle& region, const Rectangle& viewport, const std::optional<Rectangle>& scissor);
   void applyTarget(const Target& t);
   // Makes room for one more quad in the batch (flushing on a state change) and returns where it goes.
   Vertex* beginQuad(const TextureData* texture, bool smoothing);
@@ -209,6 +236,14 @@ class RenderSupport {
   int deviceWidth_ = 0;
   int deviceHeight_ = 0;
   std::vector<std::shared_ptr<TextureData>> pool_;
+  // Quads [first, first + quads) of a draw being replayed, under `pixels` (whole device pixels) when scissored.
+  struct CutRun {
+    size_t first = 0, quads = 0;
+    bool scissored = false;
+    Rectangle pixels;
+  };
+  std::vector<CutRun> cutRuns_;
+  std::vector<Cover> liveCovers_;  // a replayed frame's covers whose textures are still there
 };
 
 // The drawing path is inline: it runs once per quad per frame.

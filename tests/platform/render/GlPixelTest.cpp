@@ -68,6 +68,20 @@ std::shared_ptr<Texture> sheet() {
   return Texture::fromImage(std::move(img), "sheet");
 }
 
+// A 150 x 175 head placed at x 40 of a transparent page, as the card heads' cache holds one: its tile, which
+// looks for its opaque rectangles.
+std::shared_ptr<Texture> tileOnPage(const media::Image& head) {
+  media::Image page;
+  page.width = page.height = 256;
+  page.rgba.assign(256 * 256 * 4, 0);
+  for (int y = 0; y < 175; ++y)
+    std::memcpy(&page.rgba[(static_cast<size_t>(y) * 256 + 40) * 4], &head.rgba[static_cast<size_t>(y) * 150 * 4],
+                150 * 4);
+  auto tile = Texture::fromTexture(Texture::fromImage(std::move(page), "page"), {40, 0, 150, 175});
+  tile->trackInterior();
+  return tile;
+}
+
 // An offscreen window and GL renderer, or a skip with the reason.
 class GlTest : public testsupport::AppFixture {
  protected:
@@ -556,9 +570,6 @@ TEST_F(GlTest, AFrameUnderAnOpaqueHeadShowsTheSameWhereverItIsNotDrawn) {
   // it a frame that shows only at the head's lower margin, and a frame it covers whole. Drawn before the
   // head's interior is known, all is drawn; after, the one frame's strip alone and the other not at all: the
   // same pixels.
-  media::Image page;
-  page.width = page.height = 256;
-  page.rgba.assign(256 * 256 * 4, 0);
   media::Image head;
   head.width = 150;
   head.height = 175;
@@ -573,12 +584,7 @@ TEST_F(GlTest, AFrameUnderAnOpaqueHeadShowsTheSameWhereverItIsNotDrawn) {
       p[2] = 200;
       p[3] = 255;
     }
-  for (int y = 0; y < 175; ++y)
-    std::memcpy(&page.rgba[(static_cast<size_t>(y) * 256 + 40) * 4], &head.rgba[static_cast<size_t>(y) * 150 * 4],
-                150 * 4);
-  auto pageTexture = Texture::fromImage(std::move(page), "page");
-  auto tile = Texture::fromTexture(pageTexture, {40, 0, 150, 175});
-  tile->trackInterior();
+  auto tile = tileOnPage(head);
   auto card = std::make_shared<Sprite>();
   card->setPosition(30.3, 10.6);
   auto frame = std::make_shared<Image>(Texture::fromColor(100, 125, 0x40E040));
@@ -602,4 +608,95 @@ TEST_F(GlTest, AFrameUnderAnOpaqueHeadShowsTheSameWhereverItIsNotDrawn) {
   for (size_t i = 0; i < whole.rgba.size(); ++i) differ += whole.rgba[i] != hidden.rgba[i];
   EXPECT_EQ(differ, 0u);
   EXPECT_TRUE(near(hidden, 80, 135, {0x40, 0xE0, 0x40, 255}));  // the frame below the head's edge
+}
+
+namespace {
+
+// A head tile on a transparent page as the card heads' cache holds one: opaque but for a 2 px margin and round
+// corners, with a gradient.
+media::Image headPixels(int w, int h) {
+  media::Image head;
+  head.width = w;
+  head.height = h;
+  head.rgba.assign(static_cast<size_t>(w) * h * 4, 0);
+  for (int y = 2; y < h - 2; ++y)
+    for (int x = 2; x < w - 2; ++x) {
+      const int cx = x < 12       ? 12 - x
+                     : x > w - 13 ? x - (w - 13)
+                                  : 0,
+                cy = y < 12       ? 12 - y
+                     : y > h - 13 ? y - (h - 13)
+                                  : 0;
+      if (cx * cx + cy * cy > 100) continue;
+      uint8_t* p = &head.rgba[(static_cast<size_t>(y) * w + x) * 4];
+      p[0] = static_cast<uint8_t>(x * 3);
+      p[1] = static_cast<uint8_t>(y * 5);
+      p[2] = 200;
+      p[3] = 255;
+    }
+  return head;
+}
+
+}  // namespace
+
+TEST_F(GlTest, AMapUnderLaterOpaqueHeadsShowsTheSameAsDrawnWhole) {
+  // A map of noisy opaque texels spanning the stage in one layer, and in another two figures, each a card frame
+  // under a head whose opaque rectangles are known (one mirrored, at fractional places and scales). A held frame
+  // draws the map only about the heads, as the whole quad under a scissor of each piece that shows, so its pixels
+  // are those of the map drawn whole while fewer are filled. At the stage's own scale, doubled and at uneven ones.
+  media::Image map;
+  map.width = 197;
+  map.height = 131;
+  map.rgba.resize(static_cast<size_t>(map.width) * map.height * 4);
+  uint32_t seed = 12345;
+  for (size_t i = 0; i < map.rgba.size(); ++i) {
+    seed = seed * 1103515245u + 12345u;
+    map.rgba[i] = (i % 4 == 3) ? 255 : static_cast<uint8_t>(seed >> 16);
+  }
+  auto mapImage = std::make_shared<Image>(Texture::fromImage(std::move(map), "map"));
+  mapImage->setPosition(-31.25, -3.5);
+  mapImage->setScale(1.37);
+  auto layer = std::make_shared<Sprite>();
+  layer->addChild(mapImage);
+  auto figures = std::make_shared<Sprite>();
+  const media::Image head = headPixels(150, 175);
+  auto tile = tileOnPage(head);
+  tile->setOpaqueInterior(Texture::findOpaqueInterior(head));
+  const struct { double x, y, scaleX, scaleY; } placed[] = {{20.3, 9.6, 0.8, 0.8}, {201.7, 30.2, -0.9, 0.77}};
+  for (const auto& p : placed) {
+    auto card = std::make_shared<Sprite>();
+    card->setPosition(p.x, p.y);
+    card->addChild(std::make_shared<Image>(Texture::fromColor(100, 125, 0x40E040)));
+    auto headImage = std::make_shared<Image>(tile);
+    headImage->setScaleX(p.scaleX);
+    headImage->setScaleY(p.scaleY);
+    headImage->setPosition(p.scaleX < 0 ? 110 : -10, -14);
+    card->addChild(headImage);
+    figures->addChild(card);
+  }
+  runtime->stage()->addChild(layer);
+  runtime->stage()->addChild(figures);
+
+  const int sizes[][2] = {{240, 160}, {480, 320}, {413, 301}, {310, 206}};
+  for (const auto& size : sizes) {
+    SCOPED_TRACE(std::to_string(size[0]) + " x " + std::to_string(size[1]));
+    runtime->setDeviceSize(size[0], size[1]);
+    runtime->setSkipUnchanged(false);  // drawn as it comes, every quad whole
+    runtime->render();
+    const auto whole = runtime->readBackBuffer();
+    const double wholeFill = gl->stats().pixelsFilled;
+    const uint64_t wholeQuads = gl->stats().quads;
+    runtime->setSkipUnchanged(true);
+    runtime->invalidate();
+    runtime->render();
+    ASSERT_TRUE(runtime->lastFrameSubmitted());
+    const auto held = runtime->readBackBuffer();
+    ASSERT_TRUE(whole && held);
+    EXPECT_GT(gl->stats().quads, wholeQuads);  // the map once for each piece
+    EXPECT_LT(gl->stats().pixelsFilled, wholeFill);
+    ASSERT_EQ(whole->rgba.size(), held->rgba.size());
+    size_t differ = 0;
+    for (size_t i = 0; i < whole->rgba.size(); ++i) differ += whole->rgba[i] != held->rgba[i];
+    EXPECT_EQ(differ, 0u);
+  }
 }
