@@ -46,6 +46,34 @@ size_t mergePieces(Box* p, size_t n) {
   return n;
 }
 
+// Cuts the pieces[0, n) about `cover`: each piece it meets gives way to the full-width bands above and below the
+// cover, then the spans beside it; pieces it does not meet stay. A cover that would make more than kMostPieces
+// pieces is left out (false).
+bool cutAbout(Box* pieces, size_t& n, const Box& cover) {
+  ptrdiff_t more = 0;
+  for (size_t k = 0; k < n; ++k) {
+    const Box o = pieces[k].meet(cover);
+    if (o.area() > 0) more += (o.t > pieces[k].t) + (o.b < pieces[k].b) + (o.l > pieces[k].l) + (o.r < pieces[k].r) - 1;
+  }
+  if (static_cast<ptrdiff_t>(n) + more > static_cast<ptrdiff_t>(kMostPieces)) return false;
+  const size_t before = n;
+  for (size_t k = 0; k < before; ++k) {
+    const Box p = pieces[k];
+    const Box o = p.meet(cover);
+    if (o.area() <= 0) continue;
+    const Box parts[4] = {{p.l, p.t, p.r, o.t}, {p.l, o.b, p.r, p.b}, {p.l, o.t, o.l, o.b}, {o.r, o.t, p.r, o.b}};
+    pieces[k] = {};  // wholly under the cover unless a part shows
+    bool replaced = false;
+    for (const Box& part : parts) {
+      if (part.area() <= 0) continue;
+      pieces[replaced ? n++ : k] = part;
+      replaced = true;
+    }
+  }
+  n = static_cast<size_t>(std::remove_if(pieces, pieces + n, [](const Box& b) { return b.area() <= 0; }) - pieces);
+  return true;
+}
+
 bool opaqueColour(const Vertex* q) {
   return q[0].color.a == 255 && q[1].color.a == 255 && q[2].color.a == 255 && q[3].color.a == 255;
 }
@@ -460,34 +488,7 @@ bool RenderSupport::cutCovered(const std::vector<Cover>& covers, const Command& 
         if (c.quad <= index) continue;
         const Box cover = boxOf(c.pixels);
         if (whole.meet(cover).area() < kLeastHidden) continue;
-        // Each piece it meets gives way to the full-width bands above and below the cover, then the spans beside
-        // it; pieces it does not meet stay. A cover that would make too many pieces is left out.
-        ptrdiff_t more = 0;
-        for (size_t k = 0; k < n; ++k) {
-          const Box o = pieces[k].meet(cover);
-          if (o.area() > 0)
-            more += (o.t > pieces[k].t) + (o.b < pieces[k].b) + (o.l > pieces[k].l) + (o.r < pieces[k].r) - 1;
-        }
-        if (static_cast<ptrdiff_t>(n) + more > static_cast<ptrdiff_t>(kMostPieces)) continue;
-        hid = true;
-        const size_t before = n;
-        for (size_t k = 0; k < before; ++k) {
-          const Box p = pieces[k];
-          const Box o = p.meet(cover);
-          if (o.area() <= 0) continue;
-          const Box parts[4] = {{p.l, p.t, p.r, o.t}, {p.l, o.b, p.r, p.b}, {p.l, o.t, o.l, o.b}, {o.r, o.t, p.r, o.b}};
-          bool replaced = false;
-          for (const Box& part : parts) {
-            if (part.area() <= 0) continue;
-            if (!replaced)
-              pieces[k] = part, replaced = true;
-            else
-              pieces[n++] = part;
-          }
-          if (!replaced) pieces[k] = {};  // wholly under the cover
-        }
-        n = static_cast<size_t>(std::remove_if(pieces, pieces + n, [](const Box& b) { return b.area() <= 0; }) -
-                                pieces);
+        hid |= cutAbout(pieces, n, cover);
       }
       n = hid ? mergePieces(pieces, n) : SIZE_MAX;
     } else {

@@ -87,6 +87,12 @@ std::optional<std::string> ResAssetManager::getName(const std::string& source) {
   return s.substr(0, dot);
 }
 
+std::optional<std::string> ResAssetManager::markKey(const std::string& fileName) {
+  auto name = getName(fileName);
+  if (!name) return std::nullopt;
+  return *name + "." + lowerExtension(fileName);
+}
+
 void ResAssetManager::enqueue(const AssetItem& item) { enqueueItem(item, 0); }
 
 void ResAssetManager::enqueueItem(const AssetItem& item, int depth) {
@@ -124,17 +130,18 @@ void ResAssetManager::enqueueFile(const AssetFile& file, int depth) {
     return;
   }
   // Named from the file's own name: its URL percent-encodes anything beyond plain ASCII.
-  auto name = getName(file.fileName());
-  if (!name) {
+  auto marked = markKey(file.fileName());
+  if (!marked) {
     platform::log::warn("[ResAssetManager] Could not extract name from String '{}'; the file is skipped", file.url());
     return;
   }
-  const std::string key = *name + "." + lowerExtension(file.fileName());
+  const std::string& key = *marked;
+  const std::string name = key.substr(0, key.find_last_of('.'));
   if (!_isprefresh && Assets::hasRes(key)) {
     trace(key + "已经有了");
   } else {
-    trace("Enqueuing '" + *name + "'");
-    mRawAssets.push_back({*name, file.url(), {}});
+    trace("Enqueuing '" + name + "'");
+    mRawAssets.push_back({name, file.url(), {}});
   }
   Assets::markRes(key);
 }

@@ -53,6 +53,9 @@ class ResAssetManager : public std::enable_shared_from_this<ResAssetManager> {
   // The file name without folder and extension (an extension is a dot and one to four letters, digits or
   // underscores); "%20" reads as a blank and a query after "?" is dropped. nullopt when there is no extension.
   static std::optional<std::string> getName(const std::string& source);
+  // The mark a queue leaves for a file it loaded (its name and lower-case extension, Assets::hasRes): a file
+  // whose mark is set is not read again. nullopt when the file has no name.
+  static std::optional<std::string> markKey(const std::string& fileName);
   static bool isPicture(const std::string& url);
 
  private:

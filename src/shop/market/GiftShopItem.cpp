@@ -5,7 +5,6 @@
 
 #include "platform/core/Singleton.h"
 #include "session/records/PlayerCtrl.h"
-#include "shell/config/GameConfig.h"
 #include "shop/market/BadgeShopCtrl.h"
 #include "shop/market/ShopCell.h"
 #include "shop/market/ShortcutBuyItem.h"
@@ -34,8 +33,6 @@ GiftShopItem::GiftShopItem() {
   setXlHeight(ROW_H);
 }
 
-bool GiftShopItem::inGold(const CsvRow& gift) { return GameConfig::ISNEEDCHANGE && gift.getInt("changeGold") == 1; }
-
 std::string GiftShopItem::contentsText(const CsvRow& gift) { return ShortcutBuyItem::contentsText(gift, false); }
 
 std::string GiftShopItem::rateText(int64_t price, int64_t oldPrice) {
@@ -61,7 +58,7 @@ void GiftShopItem::buyPack(const CsvRow& gift, std::function<void()> before) {
   const std::string name = gift.getString("Csv_Name");
   const int64_t price = gift.getInt("Csv_Buy");
   // Gold is always confirmed.
-  if (inGold(gift)) {
+  if (ShortcutBuyItem::inGold(gift)) {
     Alert::show("购买<font color='#c114b8'>【" + name + "】</font>将消耗<font color='#3896f9'>" +
                     std::to_string(price) + "万金币</font>，是否确认？",
                 "", 0, send, {}, lan(KeyWord::StrId_Common_Confirm), lan(KeyWord::StrId_Common_Cancel));
@@ -118,7 +115,7 @@ void GiftShopItem::commitData() {
   level_->setVisible(playerLevel() < saleLv);
   level_->setText(lan(1015, saleLv));
   sold_->setText("已累计售出：" + std::to_string(g->getInt("salesCount")) + lan(1005));
-  const bool gold = inGold(*g);
+  const bool gold = ShortcutBuyItem::inGold(*g);
   const std::string unit = gold ? "万" : "";
   const int64_t buy = g->getInt("Csv_Buy");
   price_->setText(std::to_string(buy) + unit);

@@ -26,8 +26,6 @@ class GiftShopItem : public ListItemRenderer {
   static std::string contentsText(const CsvRow& gift);
   // The discount rate of a price against the former one: a whole number when exact, else one decimal; "折".
   static std::string rateText(int64_t price, int64_t oldPrice);
-  // Whether the pack is priced in ten-thousands of gold now.
-  static bool inGold(const CsvRow& gift);
   // The level check, the gold dialog or the spend rule with text 694, then `before` and 522.
   static void buyPack(const CsvRow& gift, std::function<void()> before = {});
 

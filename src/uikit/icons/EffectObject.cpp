@@ -1,6 +1,5 @@
 #include "uikit/icons/EffectObject.h"
 
-#include <cctype>
 #include <map>
 #include <vector>
 
@@ -110,13 +109,10 @@ void EffectObject::load(std::function<void()> then) {
 
 bool EffectObject::sheetHeld() const {
   if (_isrefresh || !Assets::getTextureAtlas(_trimatlasName)) return false;
-  // The queue's own marks: it skips a file whose name and extension are marked.
-  auto name = ResAssetManager::getName(_atlasName);
-  auto xml = ResAssetManager::getName(_xmlName);
-  if (!name || !xml) return false;
-  std::string ext = _atlasName.substr(_atlasName.find_last_of('.'));
-  for (auto& c : ext) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return Assets::hasRes(*name + ext) && Assets::hasRes(*xml + ".xml");
+  // The queue's own marks: it skips a file whose mark is set.
+  auto picture = ResAssetManager::markKey(_atlasName);
+  auto xml = ResAssetManager::markKey(_xmlName);
+  return picture && xml && Assets::hasRes(*picture) && Assets::hasRes(*xml);
 }
 
 void EffectObject::sheetLoaded(const std::string& sheet) {
