@@ -354,9 +354,11 @@ void BattleSceneView::dispose() {
   _sceneUI.reset();
   _pCtrl = nullptr;
   pending_ = nullptr;
-  // The fight's sheets and the GL driver's frame data are freed by now; their pages go back to the system, so
-  // the town after a fight is not left at the fight's peak.
-  platform::memory::returnFreePages();
+  // The fight's sheets and the GL driver's frame data are freed by now; their pages go back to the system half a
+  // second later, so the town after a fight is not left at the fight's peak and the frame that builds the next
+  // screen does not also walk the heap.
+  pagesHold_.reset();
+  platform::memory::returnFreePagesSoon();
 }
 
 void BattleSceneView::disponseUI() {

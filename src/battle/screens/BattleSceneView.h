@@ -2,10 +2,12 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "battle/play/IBattleSceneView.h"
+#include "platform/core/Memory.h"
 #include "shell/modulebase/AModuleView.h"
 
 namespace platform {
@@ -125,6 +127,8 @@ class BattleSceneView : public AModuleView, public IBattleSceneView {
   std::vector<std::string> goddessPictures_;
   // The screen's own load, cancelled if the screen closes before its pictures arrive.
   std::shared_ptr<ResAssetManager> loading_;
+  // The heap keeps its free pages while the fight plays; they go back once it closes.
+  std::optional<platform::memory::PagesHold> pagesHold_{std::in_place};
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 

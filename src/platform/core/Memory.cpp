@@ -18,8 +18,26 @@ bool returnFreePages() {
 #endif
 }
 
+namespace {
+int holds = 0;
+bool wanted = false;
+}  // namespace
+
+PagesHold::PagesHold() { ++holds; }
+
+PagesHold::~PagesHold() {
+  if (--holds == 0 && wanted) {
+    wanted = false;
+    returnFreePagesSoon();
+  }
+}
+
 void returnFreePagesSoon() {
   constexpr int64_t kQuietMs = 500;
+  if (holds > 0) {
+    wanted = true;
+    return;
+  }
   static const App* owner = nullptr;
   static uint32_t pending = 0;
   if (!App::exists()) {
@@ -32,7 +50,10 @@ void returnFreePagesSoon() {
   pending = app.timers().setTimeout(
       [] {
         pending = 0;
-        returnFreePages();
+        if (holds > 0)
+          wanted = true;  // asked for before the hold began
+        else
+          returnFreePages();
       },
       kQuietMs);
 }

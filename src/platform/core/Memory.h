@@ -14,4 +14,14 @@ bool returnFreePages();
 // once the burst is over.
 void returnFreePagesSoon();
 
+// While one is alive (a fight plays), the passes asked for soon wait for the last one to end, which then asks for
+// one pass: the fight reuses its freed pages for its next sheets within seconds, and each pass takes a frame's time.
+class PagesHold {
+ public:
+  PagesHold();
+  ~PagesHold();
+  PagesHold(const PagesHold&) = delete;
+  PagesHold& operator=(const PagesHold&) = delete;
+};
+
 }  // namespace platform::memory

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/core/Memory.h"
@@ -64,4 +65,28 @@ TEST_F(MemorySoon, AQueuesBurstReturnsThePagesOnceAfterIt) {
   EXPECT_EQ(timers.pendingCount(), before + 1);
   advance(600);
   EXPECT_EQ(timers.pendingCount(), before);
+}
+
+// While a fight holds the pages, the passes its loading queues ask for wait, one asked for just before the hold
+// included; the hold's end asks for one pass, and without a request in between it asks for none.
+TEST_F(MemorySoon, AHoldDefersEveryPassToOneAfterItsEnd) {
+  auto& timers = app().timers();
+  const size_t before = timers.pendingCount();
+  platform::memory::returnFreePagesSoon();  // a queue's end just before the fight
+  {
+    auto hold = std::make_optional<platform::memory::PagesHold>();
+    advance(600);  // the pass comes due while held: it waits
+    EXPECT_EQ(timers.pendingCount(), before);
+    for (int i = 0; i < 3; ++i) {
+      platform::memory::returnFreePagesSoon();
+      EXPECT_EQ(timers.pendingCount(), before);
+      advance(600);
+    }
+    hold.reset();
+    EXPECT_EQ(timers.pendingCount(), before + 1) << "the hold's end asks for the waiting pass";
+    advance(600);
+    EXPECT_EQ(timers.pendingCount(), before);
+  }
+  { platform::memory::PagesHold quiet; }
+  EXPECT_EQ(timers.pendingCount(), before) << "nothing was asked for: no pass";
 }
