@@ -124,4 +124,25 @@ TEST_F(DecodeOffTheLoop, ACardHeadsTileIsHandedOutAtOnceAndFilledWhenItsHeadArri
   EXPECT_EQ(set.getTexture("broken"), set.defaultTexture());
 }
 
+TEST_F(DecodeOffTheLoop, AHeadsOpaqueMiddleComesWithItsPixelsAsTheLoopWouldFindIt) {
+  // Opaque but for round corners and one pixel not quite so, off the middle column.
+  platform::media::Image head;
+  head.width = 150;
+  head.height = 175;
+  head.rgba.assign(150 * 175 * 4, 0xFF);
+  for (int y = 0; y < 175; ++y)
+    for (int x = 0; x < 150; ++x)
+      if ((x < 12 || x >= 138) && (y < 12 || y >= 163)) head.rgba[(y * 150 + x) * 4 + 3] = 0;
+  head.rgba[(40 * 150 + 110) * 4 + 3] = 0xFE;
+  const auto png = platform::media::encodePng(head);
+  put(appDir, "res/textures/1x/cache/bigCardAvatar/round.png", std::string(png.begin(), png.end()));
+  auto tile = Assets::getTileTextureBig().getTexture("round");
+  for (const auto& r : tile->opaqueInterior()) EXPECT_TRUE(r.isEmpty()) << "nothing is known before it arrives";
+  worker().drain();
+  advance(1, 1);
+  const auto want = platform::Texture::findOpaqueInterior(head);
+  EXPECT_FALSE(want[0].isEmpty());
+  for (size_t i = 0; i < want.size(); ++i) EXPECT_EQ(tile->opaqueInterior()[i], want[i]) << i;
+}
+
 }  // namespace

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <vector>
 
 #include "platform/core/Log.h"
 #include "platform/display/TextureLedger.h"
@@ -114,44 +113,15 @@ void Texture::dispose() {
 }
 
 Texture::Interior Texture::findOpaqueInterior(const media::Image& pixels) {
+  return toInterior(media::findOpaqueInterior(pixels));
+}
+
+Texture::Interior Texture::toInterior(const media::OpaqueInterior& rects) {
   Interior out{};
-  const int w = pixels.width, h = pixels.height;
-  if (w < 3 || h < 3 || pixels.rgba.size() < static_cast<size_t>(w) * h * 4) return out;
-  const int cx = w / 2;
-  // Per row, the run of opaque pixels through the middle column, [left, right).
-  std::vector<int> left(static_cast<size_t>(h), cx), right(static_cast<size_t>(h), cx);
-  for (int y = 0; y < h; ++y) {
-    const uint8_t* row = &pixels.rgba[static_cast<size_t>(y) * w * 4];
-    if (row[cx * 4 + 3] != 255) continue;
-    int l = cx, r = cx + 1;
-    while (l > 0 && row[(l - 1) * 4 + 3] == 255) --l;
-    while (r < w && row[r * 4 + 3] == 255) ++r;
-    left[static_cast<size_t>(y)] = l;
-    right[static_cast<size_t>(y)] = r;
-  }
-  // Rows taken symmetrically from the middle out, the run narrowing as they go. A pixel in from every side
-  // keeps bilinear samples off the transparent neighbours.
-  std::vector<Rectangle> rects;
-  int l = 0, r = w;
-  for (int top = h / 2; top >= 0; --top) {
-    const int bottom = h - top;
-    for (int y : {top, bottom - 1}) {
-      l = std::max(l, left[static_cast<size_t>(y)]);
-      r = std::min(r, right[static_cast<size_t>(y)]);
-    }
-    if (r - l > 2 && bottom - top > 2)
-      rects.push_back({static_cast<double>(l + 1), static_cast<double>(top + 1), static_cast<double>(r - l - 2),
-                       static_cast<double>(bottom - top - 2)});
-  }
-  if (rects.empty()) return out;
-  // Taller as they go, never wider.
-  const double widest = rects.front().width, tallest = rects.back().height;
-  for (const Rectangle& rect : rects) {
-    if (rect.width * rect.height > out[0].width * out[0].height) out[0] = rect;
-    if (rect.width >= 0.9 * widest) out[2] = rect;
-    if (rect.height >= 0.9 * tallest && out[3].isEmpty()) out[3] = rect;
-  }
-  out[1] = rects.back();
+  for (size_t i = 0; i < out.size(); ++i)
+    if (!rects[i].empty())
+      out[i] = {static_cast<double>(rects[i].x), static_cast<double>(rects[i].y), static_cast<double>(rects[i].width),
+                static_cast<double>(rects[i].height)};
   return out;
 }
 

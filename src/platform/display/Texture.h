@@ -61,6 +61,8 @@ class Texture {
   // Those rectangles of `pixels` (straight or premultiplied RGBA), each about the middle column, wholly opaque
   // and staying so under bilinear sampling (a pixel in from the transparent ones).
   static Interior findOpaqueInterior(const media::Image& pixels);
+  // The same rectangles found elsewhere (the decode worker finds them beside the pixels).
+  static Interior toInterior(const media::OpaqueInterior& rects);
 
   TextureData* root() const { return data_.get(); }
   const std::shared_ptr<TextureData>& data() const { return data_; }

@@ -32,6 +32,7 @@ Decoded decodeFile(const std::filesystem::path& file) {
   }
   out.image = decodeImage(*bytes, &out.error);
   out.opaque = out.image && allOpaque(*out.image);
+  if (out.image) out.interior = findOpaqueInterior(*out.image, out.opaque);
   return out;
 }
 

@@ -28,6 +28,8 @@ struct Decoded {
   bool readFailed = false;
   // Every pixel of the image is opaque (allOpaque), found on the worker.
   bool opaque = false;
+  // The opaque rectangles about its middle (findOpaqueInterior), found on the worker too.
+  OpaqueInterior interior{};
 };
 
 struct DecodeJob;

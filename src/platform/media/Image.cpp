@@ -3,6 +3,7 @@
 #include <stb_image.h>
 #include <zlib.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstring>
 #include <memory>
@@ -104,6 +105,62 @@ bool allOpaque(const Image& img) {
   for (; i < n; ++i)
     if (p[i * 4 + 3] != 255) return false;
   return true;
+}
+
+namespace {
+
+// Eight pixels from p on are all opaque (alpha 255 in every fourth byte).
+bool eightOpaque(const uint8_t* p) {
+  uint64_t words[4];
+  std::memcpy(words, p, sizeof words);
+  constexpr uint64_t kAlpha = 0xFF000000FF000000ull;  // bytes 3 and 7 of each pair of pixels
+  return (words[0] & words[1] & words[2] & words[3] & kAlpha) == kAlpha;
+}
+
+}  // namespace
+
+OpaqueInterior findOpaqueInterior(const Image& pixels, bool opaque) {
+  OpaqueInterior out{};
+  const int w = pixels.width, h = pixels.height;
+  if (w < 3 || h < 3 || pixels.rgba.size() < static_cast<size_t>(w) * h * 4) return out;
+  const int cx = w / 2;
+  // Per row, the run of opaque pixels through the middle column, [left, right).
+  std::vector<int> left(static_cast<size_t>(h), opaque ? 0 : cx), right(static_cast<size_t>(h), opaque ? w : cx);
+  for (int y = 0; !opaque && y < h; ++y) {
+    const uint8_t* row = &pixels.rgba[static_cast<size_t>(y) * w * 4];
+    if (row[cx * 4 + 3] != 255) continue;
+    // Eight pixels a step while they are all opaque, then one at a time to the run's end.
+    int l = cx, r = cx + 1;
+    while (l >= 8 && eightOpaque(row + (l - 8) * 4)) l -= 8;
+    while (l > 0 && row[(l - 1) * 4 + 3] == 255) --l;
+    while (r + 8 <= w && eightOpaque(row + r * 4)) r += 8;
+    while (r < w && row[r * 4 + 3] == 255) ++r;
+    left[static_cast<size_t>(y)] = l;
+    right[static_cast<size_t>(y)] = r;
+  }
+  // Rows taken symmetrically from the middle out, the run narrowing as they go. A pixel in from every side
+  // keeps bilinear samples off the transparent neighbours.
+  std::vector<PixelRect> rects;
+  int l = 0, r = w;
+  for (int top = h / 2; top >= 0; --top) {
+    const int bottom = h - top;
+    for (int y : {top, bottom - 1}) {
+      l = std::max(l, left[static_cast<size_t>(y)]);
+      r = std::min(r, right[static_cast<size_t>(y)]);
+    }
+    if (r - l > 2 && bottom - top > 2) rects.push_back({l + 1, top + 1, r - l - 2, bottom - top - 2});
+  }
+  if (rects.empty()) return out;
+  // Taller as they go, never wider.
+  const auto area = [](const PixelRect& rect) { return int64_t{rect.width} * rect.height; };
+  const double widest = rects.front().width, tallest = rects.back().height;
+  for (const PixelRect& rect : rects) {
+    if (area(rect) > area(out[0])) out[0] = rect;
+    if (rect.width >= 0.9 * widest) out[2] = rect;
+    if (rect.height >= 0.9 * tallest && out[3].empty()) out[3] = rect;
+  }
+  out[1] = rects.back();
+  return out;
 }
 
 std::vector<uint8_t> encodePng(const Image& image) {

@@ -1,8 +1,11 @@
 #pragma once
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "platform/media/PixelBytes.h"
 
 namespace platform::media {
 
@@ -12,7 +15,7 @@ enum class ImageType { Unknown, Png, Jpeg, Gif, Atf };
 struct Image {
   int width = 0;
   int height = 0;
-  std::vector<uint8_t> rgba;
+  PixelBytes rgba;
   bool empty() const { return width <= 0 || height <= 0; }
 };
 
@@ -28,5 +31,16 @@ std::vector<uint8_t> encodePng(const Image& image);
 
 // Whether every alpha byte is 255; most pictures stop at their first transparent pixel.
 bool allOpaque(const Image& image);
+
+// A rectangle of pixels.
+struct PixelRect {
+  int x = 0, y = 0, width = 0, height = 0;
+  bool empty() const { return width <= 0 || height <= 0; }
+  bool operator==(const PixelRect&) const = default;
+};
+// The opaque rectangles about the middle of a picture that platform::Texture::findOpaqueInterior describes, in
+// the picture's pixels. `opaque`: every pixel is known to be opaque (allOpaque), so no alpha is read.
+using OpaqueInterior = std::array<PixelRect, 4>;
+OpaqueInterior findOpaqueInterior(const Image& image, bool opaque = false);
 
 }  // namespace platform::media

@@ -1,6 +1,7 @@
 #include "platform/text/GlyphAtlas.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <string>
 
@@ -65,26 +66,39 @@ void GlyphAtlas::grow(Page& p) {
   ++geometry_;
 }
 
-std::shared_ptr<Texture> GlyphAtlas::pageTexture(int page) {
-  if (page < 0 || page >= pageCount()) return nullptr;
-  Page& p = pages_[page];
-  if (p.texture && p.textureVersion == p.version) return p.texture;
-  auto white = [](const uint8_t* alpha, size_t n, uint8_t* rgba) {
+namespace {
+
+// Coverage as white texels with it in alpha.
+void white(const uint8_t* __restrict alpha, size_t n, uint8_t* __restrict rgba) {
+  if constexpr (std::endian::native == std::endian::little) {
+    for (size_t i = 0; i < n; ++i) {
+      const uint32_t texel = 0x00FFFFFFu | uint32_t{alpha[i]} << 24;
+      std::memcpy(rgba + i * 4, &texel, 4);
+    }
+  } else {
     for (size_t i = 0; i < n; ++i) {
       rgba[i * 4] = rgba[i * 4 + 1] = rgba[i * 4 + 2] = 255;
       rgba[i * 4 + 3] = alpha[i];
     }
-  };
+  }
+}
+
+}  // namespace
+
+std::shared_ptr<Texture> GlyphAtlas::pageTexture(int page) {
+  if (page < 0 || page >= pageCount()) return nullptr;
+  Page& p = pages_[page];
+  if (p.texture && p.textureVersion == p.version) return p.texture;
   TextureData* root = p.texture ? p.texture->root() : nullptr;
-  bool done = false;
-  if (root && root->width() == p.size && root->height() == p.size && p.dirtyX1 > p.dirtyX0 && p.dirtyY1 > p.dirtyY0) {
-    // Only the texels added since: the rest of the page is on the GPU already.
-    const int w = p.dirtyX1 - p.dirtyX0, h = p.dirtyY1 - p.dirtyY0;
-    std::vector<uint8_t> block(static_cast<size_t>(w) * h * 4);
-    for (int row = 0; row < h; ++row)
-      white(&p.alpha[static_cast<size_t>(p.dirtyY0 + row) * p.size + p.dirtyX0], static_cast<size_t>(w),
-            &block[static_cast<size_t>(row) * w * 4]);
-    done = root->updatePixels(p.dirtyX0, p.dirtyY0, w, h, block.data(), static_cast<size_t>(w) * 4);
+  bool done = root && root->width() == p.size && root->height() == p.size && !p.dirty.empty();
+  // Only the glyphs added since, each its own rectangle: the rest of the page is there already.
+  for (const AtlasRect& r : p.dirty) {
+    if (!done) break;
+    block_.resize(static_cast<size_t>(r.w) * r.h * 4);
+    for (int row = 0; row < r.h; ++row)
+      white(&p.alpha[static_cast<size_t>(r.y + row) * p.size + r.x], static_cast<size_t>(r.w),
+            &block_[static_cast<size_t>(row) * r.w * 4]);
+    done = root->updatePixels(r.x, r.y, r.w, r.h, block_.data(), static_cast<size_t>(r.w) * 4);
   }
   if (!done) {
     media::Image img;
@@ -97,7 +111,7 @@ std::shared_ptr<Texture> GlyphAtlas::pageTexture(int page) {
       p.texture = Texture::fromImage(std::move(img), "glyphs" + std::to_string(page));
   }
   p.textureVersion = p.version;
-  p.dirtyX0 = p.dirtyY0 = p.dirtyX1 = p.dirtyY1 = 0;
+  p.dirty.clear();
   return p.texture;
 }
 
@@ -117,16 +131,16 @@ std::optional<AtlasRect> GlyphAtlas::add(int w, int h, const uint8_t* alpha, int
   Page& p = pages_[pi];
   for (int row = 0; row < h; ++row)
     std::memcpy(&p.alpha[static_cast<size_t>(y + row) * p.size + x], alpha + static_cast<size_t>(row) * pitch, w);
-  if (p.dirtyX1 <= p.dirtyX0 || p.dirtyY1 <= p.dirtyY0) {
-    p.dirtyX0 = x;
-    p.dirtyY0 = y;
-    p.dirtyX1 = x + w;
-    p.dirtyY1 = y + h;
-  } else {
-    p.dirtyX0 = std::min(p.dirtyX0, x);
-    p.dirtyY0 = std::min(p.dirtyY0, y);
-    p.dirtyX1 = std::max(p.dirtyX1, x + w);
-    p.dirtyY1 = std::max(p.dirtyY1, y + h);
+  p.dirty.push_back({pi, x, y, w, h});
+  if (p.dirty.size() > kMaxDirty) {
+    int x0 = x, y0 = y, x1 = x + w, y1 = y + h;
+    for (const AtlasRect& r : p.dirty) {
+      x0 = std::min(x0, r.x);
+      y0 = std::min(y0, r.y);
+      x1 = std::max(x1, r.x + r.w);
+      y1 = std::max(y1, r.y + r.h);
+    }
+    p.dirty.assign(1, {pi, x0, y0, x1 - x0, y1 - y0});
   }
   ++p.version;
   return AtlasRect{pi, x, y, w, h};

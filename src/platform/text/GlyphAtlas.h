@@ -51,9 +51,10 @@ class GlyphAtlas {
     uint64_t version = 1;
     std::shared_ptr<Texture> texture;
     uint64_t textureVersion = 0;
-    // Texels changed since the texture last took the page (x0, y0 inclusive, x1, y1 exclusive).
-    int dirtyX0 = 0, dirtyY0 = 0, dirtyX1 = 0, dirtyY1 = 0;
+    // Glyphs added since the texture last took the page; past kMaxDirty, one rectangle around them all.
+    std::vector<AtlasRect> dirty;
   };
+  static constexpr size_t kMaxDirty = 64;
   bool place(Page& p, int w, int h, int& x, int& y);
   void grow(Page& p);
   Page& newPage();
@@ -62,6 +63,7 @@ class GlyphAtlas {
   int maxSize_;
   std::vector<Page> pages_;
   AtlasRect solid_;
+  std::vector<uint8_t> block_;  // white texels of one glyph on their way to a page's texture
   uint64_t geometry_ = 1;
 };
 

@@ -36,7 +36,11 @@ std::shared_ptr<void> acquireTtfLibrary() {
 class FontFile {
  public:
   static constexpr size_t kBlock = 4096;
-  static constexpr size_t kMaxBlocks = 128;  // 512 KB at most
+  // 1 MB at most: the tables a face reads when it opens and the glyphs of a screen's texts, so that a second
+  // style opening the same file finds its tables still there.
+  static constexpr size_t kMaxBlocks = 256;
+  // Blocks one request still needs are read with one system call, up to this many.
+  static constexpr size_t kRunBlocks = 64;
 
   static std::shared_ptr<FontFile> open(const std::string& path) {
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
@@ -55,8 +59,17 @@ class FontFile {
   size_t read(size_t at, uint8_t* out, size_t n) {
     size_t done = 0;
     while (done < n && at < size_) {
-      const std::vector<uint8_t>* block = blockAt(at / kBlock);
-      if (!block) break;
+      const size_t index = at / kBlock;
+      const std::vector<uint8_t>* block = cached(index);
+      if (!block) {
+        // A table read whole when a face opens spans many blocks: those not held yet come in one read.
+        const size_t last = std::min((at + (n - done) - 1) / kBlock, (size_ - 1) / kBlock);
+        size_t run = 1;
+        while (index + run <= last && run < kRunBlocks && !blocks_.count(index + run)) ++run;
+        if (!load(index, run)) break;
+        block = cached(index);
+        if (!block) break;
+      }
       const size_t in = at % kBlock;
       if (in >= block->size()) break;
       const size_t take = std::min(n - done, block->size() - in);
@@ -74,29 +87,37 @@ class FontFile {
   };
   FontFile(int fd, size_t size) : fd_(fd), size_(size) {}
 
-  const std::vector<uint8_t>* blockAt(size_t index) {
+  const std::vector<uint8_t>* cached(size_t index) {
     auto it = blocks_.find(index);
-    if (it == blocks_.end()) {
+    if (it == blocks_.end()) return nullptr;
+    it->second.used = ++clock_;
+    return &it->second.bytes;
+  }
+
+  // Reads `count` blocks from `first` on and keeps them, the least recently used making room.
+  bool load(size_t first, size_t count) {
+    const size_t from = first * kBlock;
+    std::vector<uint8_t> bytes(std::min(count * kBlock, size_ - from));
+    size_t got = 0;
+    while (got < bytes.size()) {
+      const ssize_t r = ::pread(fd_, bytes.data() + got, bytes.size() - got, static_cast<off_t>(from + got));
+      if (r < 0 && errno == EINTR) continue;
+      if (r <= 0) break;
+      got += static_cast<size_t>(r);
+    }
+    if (got < bytes.size()) return false;
+    for (size_t i = 0; i * kBlock < bytes.size(); ++i) {
       if (blocks_.size() >= kMaxBlocks) {
         auto oldest = blocks_.begin();
         for (auto b = blocks_.begin(); b != blocks_.end(); ++b)
           if (b->second.used < oldest->second.used) oldest = b;
         blocks_.erase(oldest);
       }
-      std::vector<uint8_t> bytes(std::min(kBlock, size_ - index * kBlock));
-      size_t got = 0;
-      while (got < bytes.size()) {
-        const ssize_t r =
-            ::pread(fd_, bytes.data() + got, bytes.size() - got, static_cast<off_t>(index * kBlock + got));
-        if (r < 0 && errno == EINTR) continue;
-        if (r <= 0) break;
-        got += static_cast<size_t>(r);
-      }
-      if (got < bytes.size()) return nullptr;
-      it = blocks_.emplace(index, Cached{std::move(bytes), 0}).first;
+      const auto* start = bytes.data() + i * kBlock;
+      const size_t length = std::min(kBlock, bytes.size() - i * kBlock);
+      blocks_[first + i] = Cached{std::vector<uint8_t>(start, start + length), ++clock_};
     }
-    it->second.used = ++clock_;
-    return &it->second.bytes;
+    return true;
   }
 
   int fd_;

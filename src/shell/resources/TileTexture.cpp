@@ -43,7 +43,7 @@ platform::media::Image blankPage(int width, int height) {
   platform::media::Image page;
   page.width = width;
   page.height = height;
-  page.rgba.assign(static_cast<size_t>(width) * height * 4, 0);
+  page.rgba.resize(static_cast<size_t>(width) * height * 4);  // zero pages, written only where heads land
   return page;
 }
 
@@ -98,7 +98,7 @@ platform::TexturePtr TileTexture::allocate() {
 }
 
 void TileTexture::fill(const platform::TexturePtr& tile, const std::filesystem::path& file,
-                       const platform::media::Image& picture) {
+                       const platform::media::Image& picture, const platform::media::OpaqueInterior& found) {
   auto* data = tile->root();
   size_t page = 0;
   while (page + 1 < pages_.size() && pages_[page]->root() != data) ++page;
@@ -118,7 +118,7 @@ void TileTexture::fill(const platform::TexturePtr& tile, const std::filesystem::
     }
   }
   if (!file.empty()) fills_[page]->fills.push_back({file, ox, oy});
-  auto interior = platform::Texture::findOpaqueInterior(picture);
+  auto interior = platform::Texture::toInterior(found);
   // Cut to the tile, a pixel in from its edges: samples beyond them read the neighbouring tiles.
   for (auto& r : interior)
     if (w > 2 && h > 2 && !r.isEmpty())
@@ -147,7 +147,7 @@ platform::TexturePtr TileTexture::getTexture(const std::string& name) {
       return placeholder_;
     }
     auto tile = allocate();
-    fill(tile, file->path, *decoded.image);
+    fill(tile, file->path, *decoded.image, decoded.interior);
     tiles_[name] = tile;
     return tile;
   }
@@ -175,12 +175,13 @@ void TileTexture::deliver() {
 
 void TileTexture::place(const Waiting& head, platform::media::Decoded decoded) {
   if (decoded.image) {
-    fill(head.tile, head.file, *decoded.image);
+    fill(head.tile, head.file, *decoded.image, decoded.interior);
     return;
   }
   platform::log::warn("card head '{}' of {} cannot be shown: {}", head.name, folder_, decoded.error);
   // Handed out already: the tile shows what the placeholder would (and has no file to come back from).
-  fill(head.tile, {}, placeholder_->root()->image());
+  const auto& grey = placeholder_->root()->image();
+  fill(head.tile, {}, grey, platform::media::findOpaqueInterior(grey, true));
   tiles_.erase(head.name);
   missing_[head.name] = true;
 }

@@ -59,7 +59,9 @@ class TileTexture {
   };
   platform::TexturePtr allocate();
   // An empty file: pixels that no file brings back after a lost context.
-  void fill(const platform::TexturePtr& tile, const std::filesystem::path& file, const platform::media::Image& picture);
+  // `interior`: the picture's opaque rectangles, found where it was decoded.
+  void fill(const platform::TexturePtr& tile, const std::filesystem::path& file, const platform::media::Image& picture,
+            const platform::media::OpaqueInterior& interior);
   // The decoded head into its tile; a damaged file logs its line and leaves the placeholder's grey there.
   void place(const Waiting& head, platform::media::Decoded decoded);
   std::vector<Waiting> waiting_;

@@ -86,5 +86,34 @@ TEST(GlyphAtlas, ASecondGlyphChangesOnlyItsOwnTexels) {
   EXPECT_EQ(alphaAt(ra->x + 1, ra->y + 1), 14);
 }
 
+TEST(GlyphAtlas, GlyphsTakenAFewAtATimeLeaveThePageAsOneBuiltWhole) {
+  // Glyphs on several shelves between takes, and more between two takes than are kept apart: each take writes
+  // only the glyphs' texels, and the page ends as a page built from every glyph at once.
+  GlyphAtlas stepped(128, 256), whole(128, 256);
+  auto take = [](GlyphAtlas& atlas) {
+    auto tex = atlas.pageTexture(0);
+    tex->root()->markUploaded();
+    return tex;
+  };
+  take(stepped);
+  const uint64_t uploaded = stepped.pageTexture(0)->root()->version();
+  const int batches[] = {1, 3, 5, 90};
+  int n = 0;
+  for (int count : batches) {
+    for (int i = 0; i < count; ++i, ++n) {
+      const int w = 2 + n % 7, h = 3 + (n * 5) % 11;
+      std::vector<uint8_t> px(static_cast<size_t>(w) * h);
+      for (size_t k = 0; k < px.size(); ++k) px[k] = static_cast<uint8_t>(n * 31 + k);
+      ASSERT_TRUE(stepped.add(w, h, px.data(), w));
+      ASSERT_TRUE(whole.add(w, h, px.data(), w));
+    }
+    take(stepped);
+  }
+  ASSERT_EQ(stepped.pageSize(0), 128) << "the page did not grow: every take went up as glyphs";
+  ASSERT_EQ(stepped.pageCount(), 1);
+  EXPECT_GT(stepped.pageTexture(0)->root()->version(), uploaded + 4);
+  EXPECT_TRUE(stepped.pageTexture(0)->root()->image().rgba == whole.pageTexture(0)->root()->image().rgba);
+}
+
 }  // namespace
 }  // namespace platform::text
