@@ -108,6 +108,7 @@ void RenderSupport::beginFrame(int deviceWidth, int deviceHeight, const Rectangl
   frame_.deviceWidth = deviceWidth;
   frame_.deviceHeight = deviceHeight;
   frame_.commands.clear();
+  frame_.effects.clear();
   frame_.covers.clear();
   if (!holding_) renderer_.beginFrame(deviceWidth, deviceHeight);
   applyTarget(targets_.back());
@@ -143,7 +144,7 @@ bool RenderSupport::endFrame() {
   if (lastValid_ && epoch == lastEpoch_ && frame_.deviceWidth == last_.deviceWidth &&
       frame_.deviceHeight == last_.deviceHeight && lastVertexCount_ == vertexCount &&
       (vertexCount == 0 || std::memcmp(lastVertices_.data(), batch_.data(), vertexCount * sizeof(Vertex)) == 0) &&
-      frame_.commands == last_.commands && frame_.covers == last_.covers)
+      frame_.commands == last_.commands && frame_.effects == last_.effects && frame_.covers == last_.covers)
     return false;
   replay(frame_, batch_, epoch != heldEpoch_);
   std::swap(frame_, last_);
@@ -171,6 +172,7 @@ void RenderSupport::release() {
   released_ = true;
   replayCommands(frame_, batch_, TextureData::contentEpoch() != heldEpoch_);
   frame_.commands.clear();
+  frame_.effects.clear();
   frame_.covers.clear();
   batchStart_ = 0;
   batchBase_ = batch_.data();
@@ -226,13 +228,14 @@ void RenderSupport::replayCommands(const HeldFrame& frame, const std::vector<Ver
         renderer_.setScissor(c.hasRect ? &c.a : nullptr);
         break;
       case Command::Kind::Draw: {
-        if (deadTarget || (checkTextures && c.state.texture && !TextureData::isLive(c.state.texture))) continue;
+        if (deadTarget || (checkTextures && c.texture && !TextureData::isLive(c.texture))) continue;
+        const BatchState& state = stateOf(frame, c);
         const Vertex* v = vertices.data() + c.first * 4;
         // Pieces keep to the back buffer where nothing clips.
         if (!backBuffer || c.first >= lastCover ||
             !cutCovered(*covers, c, v, region, viewport,
                         scissor ? scissor : Rectangle{0, 0, double(frame.deviceWidth), double(frame.deviceHeight)})) {
-          renderer_.drawQuads(c.state, v, c.quads);
+          renderer_.drawQuads(state, v, c.quads);
           break;
         }
         // A cut draw: its pieces under their own scissors, the rest under the one in force.
@@ -243,7 +246,7 @@ void RenderSupport::replayCommands(const HeldFrame& frame, const std::vector<Ver
           else if (own)
             renderer_.setScissor(scissor ? &*scissor : nullptr);
           own = r.scissored;
-          renderer_.drawQuads(c.state, v + r.first * 4, r.quads);
+          renderer_.drawQuads(state, v + r.first * 4, r.quads);
         }
         if (own) renderer_.setScissor(scissor ? &*scissor : nullptr);
         if (&frame == &frame_) {  // the frame's own figures count what went to the backend
@@ -255,6 +258,15 @@ void RenderSupport::replayCommands(const HeldFrame& frame, const std::vector<Ver
       }
     }
   }
+}
+
+const BatchState& RenderSupport::stateOf(const HeldFrame& frame, const Command& draw) {
+  BatchState& s = draw.effectKind == Effect::Kind::None ? plainState_ : effectState_;
+  s.texture = draw.texture;
+  s.blend = draw.blend;
+  s.smoothing = draw.smoothing;
+  if (draw.effectKind != Effect::Kind::None) s.effect = frame.effects[draw.effect];
+  return s;
 }
 
 bool RenderSupport::Command::operator==(const Command& o) const {
@@ -269,7 +281,9 @@ bool RenderSupport::Command::operator==(const Command& o) const {
     case Kind::Scissor:
       return hasRect == o.hasRect && (!hasRect || a == o.a);
     case Kind::Draw:
-      return first == o.first && quads == o.quads && state == o.state;
+      // Effects are compared apart, by the frames' lists: equal lists give equal indices the same effect.
+      return first == o.first && quads == o.quads && texture == o.texture && blend == o.blend &&
+             smoothing == o.smoothing && effectKind == o.effectKind && effect == o.effect;
   }
   return false;
 }
@@ -293,21 +307,14 @@ void RenderSupport::setProjection(const Rectangle& region, const Rectangle& view
 
 void RenderSupport::clear(Rgba color, const Rectangle* pixels) {
   if (!holding_) return renderer_.clear(color, pixels);
-  Command c;
-  c.kind = Command::Kind::Clear;
-  c.color = color;
-  c.hasRect = pixels != nullptr;
-  if (pixels) c.a = *pixels;
-  frame_.commands.push_back(c);
+  frame_.commands.emplace_back(Command::Kind::Clear, pixels, color);
 }
 
 void RenderSupport::setScissor(const Rectangle* pixels) {
   if (!holding_) return renderer_.setScissor(pixels);
-  Command c;
-  c.kind = Command::Kind::Scissor;
-  c.hasRect = pixels != nullptr;
-  if (pixels) c.a = *pixels;
-  frame_.commands.push_back(c);
+  // A scissor that nothing was drawn or cleared under (a clip popped, the next one pushed) gives way to this one.
+  if (!frame_.commands.empty() && frame_.commands.back().kind == Command::Kind::Scissor) frame_.commands.pop_back();
+  frame_.commands.emplace_back(Command::Kind::Scissor, pixels);
 }
 
 void RenderSupport::setBackBufferProjection(const Rectangle& region, const Rectangle& viewport) {
@@ -373,7 +380,11 @@ void RenderSupport::flush() {
   if (holding_) {
     // Built in place: a command put together on the stack and copied in is read back in wide words over its
     // narrow fields, which stalls once per draw.
-    frame_.commands.emplace_back(batchState_, batchStart_, batchQuads_);
+    Command& c = frame_.commands.emplace_back(batchState_, batchStart_, batchQuads_);
+    if (c.effectKind != Effect::Kind::None) {
+      c.effect = static_cast<uint32_t>(frame_.effects.size());
+      frame_.effects.push_back(batchState_.effect);
+    }
     // The next batch goes on after this one in the frame's vertex stream.
     batchStart_ += batchQuads_;
     batchBase_ = batch_.data() + batchStart_ * 4;
@@ -458,9 +469,8 @@ bool RenderSupport::cutCovered(const std::vector<Cover>& covers, const Command& 
                                const std::optional<Rectangle>& scissor) {
   // Only plain draws of opaque pixels with the normal blend: what they put under a cover cannot show through it,
   // and what is left of them draws the same whether the backend blends it or not.
-  const BatchState& st = draw.state;
-  const bool normal = st.blend == BlendMode::Normal || st.blend == BlendMode::Auto || st.blend == BlendMode::None;
-  if (!normal || st.effect.kind != Effect::Kind::None || (st.texture && !st.texture->opaque())) return false;
+  const bool normal = draw.blend == BlendMode::Normal || draw.blend == BlendMode::Auto || draw.blend == BlendMode::None;
+  if (!normal || draw.effectKind != Effect::Kind::None || (draw.texture && !draw.texture->opaque())) return false;
   const double sx = region.width > 0 ? viewport.width / region.width : 1;
   const double sy = region.height > 0 ? viewport.height / region.height : 1;
   const double ox = viewport.x - region.x * sx, oy = viewport.y - region.y * sy;

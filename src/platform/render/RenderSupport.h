@@ -144,20 +144,36 @@ class RenderSupport {
     State top;
     std::vector<Rectangle> clips;
   };
-  // A backend call of a held frame, replayed in order at endFrame.
+  // A backend call of a held frame, replayed in order at endFrame. Kept small: a frame holds a hundred or so, writes
+  // each once, compares them with the last frame's and reads them again to replay. A draw's effect, which few draws
+  // have, is kept apart in the frame's `effects`.
   struct Command {
     enum class Kind : uint8_t { Target, Projection, Clear, Scissor, Draw };
     Command() = default;
-    // A draw, made in place in the frame's list: cheaper than a whole default command overwritten.
+    // A draw, made in place in the frame's list; its effect (if any) is the caller's to store.
     Command(const BatchState& s, size_t firstQuad, size_t quadCount)
-        : kind(Kind::Draw), state(s), first(firstQuad), quads(quadCount) {}
+        : kind(Kind::Draw),
+          blend(s.blend),
+          smoothing(s.smoothing),
+          effectKind(s.effect.kind),
+          texture(s.texture),
+          first(static_cast<uint32_t>(firstQuad)),
+          quads(static_cast<uint32_t>(quadCount)) {}
+    // A clear or a scissor (with or without its pixels).
+    Command(Kind k, const Rectangle* pixels, Rgba c = {}) : kind(k), hasRect(pixels != nullptr), color(c) {
+      if (pixels) a = *pixels;
+    }
     Kind kind = Kind::Draw;
-    bool hasRect = false;  // Clear: only `a`; Scissor: on (else off)
+    bool hasRect = false;                          // Clear: only `a`; Scissor: on (else off)
+    BlendMode blend = BlendMode::Normal;           // Draw
+    bool smoothing = true;                         // Draw
+    Effect::Kind effectKind = Effect::Kind::None;  // Draw; other than None: HeldFrame::effects[effect]
     Rgba color;
-    TextureData* target = nullptr;
-    Rectangle a, b;  // Projection: region, viewport; Clear and Scissor: the pixels
-    BatchState state;
-    size_t first = 0, quads = 0;  // Draw: quads of the frame's vertex stream
+    uint32_t effect = 0;
+    const TextureData* texture = nullptr;  // Draw
+    TextureData* target = nullptr;         // Target
+    uint32_t first = 0, quads = 0;         // Draw: quads of the frame's vertex stream
+    Rectangle a, b;                        // Projection: region, viewport; Clear and Scissor: the pixels
     bool operator==(const Command& o) const;
   };
   // Back-buffer pixels (whole device pixels) that the frame's quad `quad` covers with opaque ones.
@@ -170,7 +186,8 @@ class RenderSupport {
   struct HeldFrame {
     int deviceWidth = 0, deviceHeight = 0;
     std::vector<Command> commands;
-    std::vector<Cover> covers;  // the largest few, largest first
+    std::vector<Effect> effects;  // of the draws that have one, in order
+    std::vector<Cover> covers;    // the largest few, largest first
   };
   // The backend calls, held while a skipUnchanged frame is open.
   void setTarget(TextureData* target);
@@ -244,6 +261,9 @@ class RenderSupport {
   };
   std::vector<CutRun> cutRuns_;
   std::vector<Cover> liveCovers_;  // a replayed frame's covers whose textures are still there
+  // The state a replayed draw goes to the backend with: one without an effect, one with.
+  BatchState plainState_, effectState_;
+  const BatchState& stateOf(const HeldFrame& frame, const Command& draw);
 };
 
 // The drawing path is inline: it runs once per quad per frame.

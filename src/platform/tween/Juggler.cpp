@@ -34,8 +34,13 @@ void Juggler::remove(const Animatable* object) {
   if (!object) return;
   auto it = std::find_if(items_.begin(), items_.end(), [&](const auto& i) { return i->object.get() == object; });
   if (it == items_.end()) return;
-  (*it)->removed = true;
+  drop(*it);
   items_.erase(it);
+}
+
+void Juggler::drop(std::shared_ptr<Item>& item) {
+  item->removed = true;
+  if (advancing_ > 0) dropped_.push_back(std::move(item));
 }
 
 bool Juggler::contains(const Animatable* object) const {
@@ -44,7 +49,7 @@ bool Juggler::contains(const Animatable* object) const {
 }
 
 void Juggler::purge() {
-  for (auto& item : items_) item->removed = true;
+  for (auto& item : items_) drop(item);
   items_.clear();
 }
 
@@ -62,7 +67,7 @@ void Juggler::removeTweens(const void* target) {
   if (!target) return;
   auto keep = std::stable_partition(items_.begin(), items_.end(),
                                     [&](const auto& i) { return ownerKey(i->object.get()) != target; });
-  for (auto it = keep; it != items_.end(); ++it) (*it)->removed = true;
+  for (auto it = keep; it != items_.end(); ++it) drop(*it);
   items_.erase(keep, items_.end());
 }
 
@@ -90,18 +95,24 @@ void Juggler::advanceTime(double seconds) {
   seconds *= timeScale_;
   if (!(seconds > 0)) return;
   elapsed_ += seconds;
-  // Work on a snapshot: objects added now start next frame, objects removed now are skipped.
-  auto snapshot = items_;
+  // Work on a snapshot: objects added now start next frame, objects removed now are skipped. The outermost walk
+  // reuses one list; one made from a callback of this juggler has its own.
+  std::vector<Item*> nested;
+  std::vector<Item*>& snapshot = advancing_ == 0 ? walk_ : nested;
+  snapshot.clear();
+  for (const auto& item : items_) snapshot.push_back(item.get());
   auto alive = alive_;
-  for (auto& item : snapshot) {
+  ++advancing_;
+  for (Item* item : snapshot) {
     if (item->removed) continue;
-    auto object = item->object;  // keeps it alive through its own callbacks
+    // The item, held by items_ or dropped_ until the walk ends, keeps its object alive through its own callbacks.
+    Animatable* object = item->object.get();
     object->advanceTime(seconds);
     if (!*alive) return;
     if (item->removed || !object->isComplete()) continue;
     // Chained tweens follow at once with the time the finished one left over; a short cap stops a chain of
     // zero-length tweens that leads back to itself from spinning.
-    auto done = object;
+    std::shared_ptr<Animatable> done = item->object;
     for (int hops = 0; hops < 64; ++hops) {
       remove(done.get());
       auto* tween = dynamic_cast<Tween*>(done.get());
@@ -114,6 +125,11 @@ void Juggler::advanceTime(double seconds) {
       if (!next->isComplete() || !contains(next.get())) break;
       done = next;
     }
+  }
+  if (--advancing_ == 0) {
+    // Let go after the walk: what they hold may call back into this juggler as it goes.
+    auto gone = std::move(dropped_);
+    dropped_.clear();
   }
 }
 

@@ -64,6 +64,12 @@ class Juggler : public Animatable {
  private:
   struct Item;
   std::vector<std::shared_ptr<Item>> items_;
+  // advanceTime walks plain pointers to the items present at its start; the items removed while it walks wait
+  // here until the outermost walk ends, so that no pointer of the walk dangles.
+  std::vector<Item*> walk_;
+  std::vector<std::shared_ptr<Item>> dropped_;
+  int advancing_ = 0;
+  void drop(std::shared_ptr<Item>& item);
   double elapsed_ = 0;
   double timeScale_ = 1;
   // Cleared when the juggler dies, so an advance whose callback destroyed it stops touching it.

@@ -135,3 +135,25 @@ TEST_F(JugglerTest, TimeScaleAndNestedJugglers) {
 }
 
 }  // namespace
+
+TEST_F(JugglerTest, AnObjectRemovedDuringTheWalkStaysWholeUntilTheWalkEndsThenGoes) {
+  // The juggler holds the later calls alone: removed by the first, each must neither run nor be freed under the
+  // walk, and must be let go once it ends. A nested advance of the same juggler walks a list of its own.
+  int ran = 0;
+  std::weak_ptr<platform::DelayedCall> second, third;
+  juggler.delayedCall(
+      [&] {
+        ++ran;
+        juggler.remove(second.lock().get());
+        juggler.advanceTime(0.05);  // the third is not due yet, the walk above goes on after
+        juggler.removeTweens(&ran);
+      },
+      0.1);
+  second = juggler.delayedCall([&] { ran += 10; }, 0.1);
+  third = juggler.delayedCall([&] { ran += 100; }, 0.2, &ran);
+  juggler.advanceTime(0.1);
+  EXPECT_EQ(ran, 1);
+  EXPECT_TRUE(second.expired());
+  EXPECT_TRUE(third.expired());
+  EXPECT_EQ(juggler.size(), 0u);
+}

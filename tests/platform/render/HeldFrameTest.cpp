@@ -1,0 +1,126 @@
+// A held frame reaches the backend as the same draws, each under the same scissor and with the same effect, as the
+// frame drawn straight through; an unchanged one is skipped, a changed effect is not.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <ostream>
+#include <vector>
+
+#include "platform/render/NullRenderer.h"
+#include "platform/render/RenderSupport.h"
+#include "support/AppFixture.h"
+
+using namespace platform;
+
+namespace {
+
+constexpr float kUv[8] = {0, 0, 1, 0, 0, 1, 1, 1};
+const Rgba kWhite[4] = {{}, {}, {}, {}};
+
+struct Draw {
+  std::optional<Rectangle> scissor;
+  size_t quads;
+  Effect::Kind effect;
+  float sigma;
+  bool operator==(const Draw&) const = default;
+  friend std::ostream& operator<<(std::ostream& os, const Draw& d) {
+    os << "{";
+    if (d.scissor) os << d.scissor->x << "," << d.scissor->y << " " << d.scissor->width << "x" << d.scissor->height;
+    return os << " quads " << d.quads << " effect " << int(d.effect) << " sigma " << d.sigma << "}";
+  }
+};
+
+class HeldFrameTest : public testsupport::AppFixture {
+ protected:
+  NullRenderer renderer;
+  RenderSupport support{renderer};
+
+  // Renders `draw` as one frame of a 960 x 640 stage; true when it reached the backend.
+  bool frame(bool held, const std::function<void()>& draw) {
+    renderer.clearCalls();
+    support.beginFrame(960, 640, {0, 0, 960, 640}, {0, 0, 960, 640}, {0, 0, 0, 255}, held);
+    draw();
+    return support.endFrame();
+  }
+  std::vector<Draw> draws() const {
+    std::vector<Draw> out;
+    // A plain draw's effect parameters are not read: only an effect's own are compared.
+    for (const auto& c : renderer.calls()) {
+      const Effect& e = c.state.effect;
+      out.push_back({c.scissor, c.quads, e.kind, e.kind == Effect::Kind::None ? 0 : e.sigma});
+    }
+    return out;
+  }
+  void rect(double x, double y) { support.drawRect(x, y, x + 10, y + 10, kUv, kWhite, nullptr, true, 1.f); }
+  void blurred(float sigma) {
+    BatchState s;
+    s.effect.kind = Effect::Kind::Blur;
+    s.effect.sigma = sigma;
+    QuadVertices q{};
+    q[1].x = q[3].x = 10;
+    q[2].y = q[3].y = 10;
+    support.drawQuadRaw(q, s);
+  }
+};
+
+}  // namespace
+
+TEST_F(HeldFrameTest, ClipsPoppedAndPushedWithNothingBetweenGiveTheSameDrawsAsAFrameDrawnStraight) {
+  const std::function<void()> cases[] = {
+      // One clip after another with nothing drawn between, then a draw under none.
+      [&] {
+        support.pushClipRect({0, 0, 100, 100});
+        support.popClipRect();
+        support.pushClipRect({10, 20, 30, 40});
+        rect(15, 25);
+        support.popClipRect();
+        support.pushClipRect({50, 50, 10, 10});
+        support.popClipRect();
+        rect(200, 200);
+      },
+      // Nested clips, each drawn under, and an empty one.
+      [&] {
+        support.pushClipRect({0, 0, 500, 500});
+        rect(0, 0);
+        support.pushClipRect({100, 100, 50, 50});
+        support.popClipRect();
+        support.pushClipRect({600, 600, 10, 10});
+        rect(100, 100);
+        support.popClipRect();
+        rect(300, 300);
+        support.popClipRect();
+      },
+      // Effect draws among plain ones, each with its own parameters.
+      [&] {
+        rect(0, 0);
+        blurred(2);
+        blurred(3);
+        support.pushClipRect({0, 0, 5, 5});
+        rect(1, 1);
+        blurred(3);
+        support.popClipRect();
+      },
+  };
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    ASSERT_TRUE(frame(false, cases[i]));
+    const std::vector<Draw> straight = draws();
+    ASSERT_TRUE(frame(true, cases[i])) << "case " << i;
+    EXPECT_EQ(draws(), straight) << "case " << i;
+    EXPECT_FALSE(frame(true, cases[i])) << "case " << i << ": the same frame again";
+  }
+}
+
+TEST_F(HeldFrameTest, AFrameThatDiffersOnlyInAnEffectIsSubmitted) {
+  ASSERT_TRUE(frame(true, [&] { blurred(2); }));
+  EXPECT_FALSE(frame(true, [&] { blurred(2); }));
+  ASSERT_TRUE(frame(true, [&] { blurred(4); }));
+  ASSERT_EQ(draws().size(), 1u);
+  EXPECT_EQ(draws()[0].sigma, 4);
+  // The effect's draw compares by its place too: a plain draw before it is another frame.
+  EXPECT_TRUE(frame(true, [&] {
+    rect(0, 0);
+    blurred(4);
+  }));
+}
