@@ -102,9 +102,10 @@ void RenderSupport::beginFrame(int deviceWidth, int deviceHeight, const Rectangl
   top_ = State{};
   clips_.clear();
   targets_.assign(1, Target{nullptr, region, viewport, {}, {}, {}});
+  clipPxValid_ = false;
   holding_ = skipUnchanged;
   released_ = false;
-  heldEpoch_ = TextureData::contentEpoch();
+  heldGone_ = TextureData::goneEpoch();
   frame_.deviceWidth = deviceWidth;
   frame_.deviceHeight = deviceHeight;
   frame_.commands.clear();
@@ -146,7 +147,7 @@ bool RenderSupport::endFrame() {
       (vertexCount == 0 || std::memcmp(lastVertices_.data(), batch_.data(), vertexCount * sizeof(Vertex)) == 0) &&
       frame_.commands == last_.commands && frame_.effects == last_.effects && frame_.covers == last_.covers)
     return false;
-  replay(frame_, batch_, epoch != heldEpoch_);
+  replay(frame_, batch_, TextureData::goneEpoch() != heldGone_);
   std::swap(frame_, last_);
   // The frame's vertices become the last ones; the old storage takes the next frame. Both keep their size, so
   // that no frame writes zeros over the storage it is about to fill.
@@ -170,7 +171,7 @@ void RenderSupport::release() {
   flush();
   holding_ = false;
   released_ = true;
-  replayCommands(frame_, batch_, TextureData::contentEpoch() != heldEpoch_);
+  replayCommands(frame_, batch_, TextureData::goneEpoch() != heldGone_);
   frame_.commands.clear();
   frame_.effects.clear();
   frame_.covers.clear();
@@ -322,6 +323,7 @@ void RenderSupport::setBackBufferProjection(const Rectangle& region, const Recta
   Target& t = targets_.front();
   t.region = region;
   t.viewport = viewport;
+  clipPxValid_ = false;
   if (targets_.size() == 1) {
     applyTarget(t);
     applyScissor();
@@ -403,6 +405,7 @@ void RenderSupport::pushClipRect(const Rectangle& rect) {
   if (!clips_.empty()) r = r.intersection(clips_.back());
   if (r.isEmpty()) r = {rect.x, rect.y, 0, 0};
   clips_.push_back(r);
+  clipPxValid_ = false;
   applyScissor();
 }
 
@@ -410,10 +413,19 @@ void RenderSupport::popClipRect() {
   if (clips_.empty()) return;
   flush();
   clips_.pop_back();
+  clipPxValid_ = false;
   applyScissor();
 }
 
-std::optional<Rectangle> RenderSupport::clipPixels() const {
+const std::optional<Rectangle>& RenderSupport::clipPixels() const {
+  if (!clipPxValid_) {
+    clipPx_ = computeClipPixels();
+    clipPxValid_ = true;
+  }
+  return clipPx_;
+}
+
+std::optional<Rectangle> RenderSupport::computeClipPixels() const {
   if (clips_.empty()) return std::nullopt;
   const Target& t = targets_.back();
   const Rectangle& c = clips_.back();
@@ -427,7 +439,7 @@ std::optional<Rectangle> RenderSupport::clipPixels() const {
 }
 
 void RenderSupport::applyScissor() {
-  const std::optional<Rectangle> px = clipPixels();
+  const std::optional<Rectangle>& px = clipPixels();
   setScissor(px ? &*px : nullptr);
 }
 
@@ -450,7 +462,7 @@ void RenderSupport::noteCover(const Rectangle& rect, size_t mark) {
          std::ceil(t.viewport.y + (logical.t - t.region.y) * sy),
          std::floor(t.viewport.x + (logical.r - t.region.x) * sx),
          std::floor(t.viewport.y + (logical.b - t.region.y) * sy)};
-  if (const std::optional<Rectangle> clip = clipPixels()) px = px.meet(boxOf(*clip));
+  if (const std::optional<Rectangle>& clip = clipPixels()) px = px.meet(boxOf(*clip));
   const double area = px.area();
   if (area < kLeastHidden) return;
   const Cover cover{mark, {px.l, px.t, px.r - px.l, px.b - px.t}, batchState_.texture};
@@ -542,6 +554,7 @@ void RenderSupport::pushRenderTarget(TextureData* target, const Rectangle& regio
   states_.clear();
   top_ = State{};
   clips_.clear();
+  clipPxValid_ = false;
   applyTarget(targets_.back());
   setScissor(nullptr);
   if (clear) this->clear(clearColor);
@@ -555,6 +568,7 @@ void RenderSupport::popRenderTarget() {
   states_ = std::move(t.states);
   top_ = t.top;
   clips_ = std::move(t.clips);
+  clipPxValid_ = false;
   applyTarget(t);
   applyScissor();
 }

@@ -194,7 +194,8 @@ class RenderSupport {
   void setProjection(const Rectangle& region, const Rectangle& viewport);
   void clear(Rgba color, const Rectangle* pixels = nullptr);
   void setScissor(const Rectangle* pixels);
-  // `checkTextures`: some texture went while the frame was held; commands on one that is gone are dropped.
+  // `checkTextures`: some texture was destroyed or disposed while the frame was held; commands on one that is gone
+  // are dropped.
   void replay(const HeldFrame& frame, const std::vector<Vertex>& vertices, bool checkTextures);
   // replay without the backend's endFrame.
   void replayCommands(const HeldFrame& frame, const std::vector<Vertex>& vertices, bool checkTextures);
@@ -202,7 +203,9 @@ class RenderSupport {
   void release();
   void applyScissor();
   // The current clip in pixels of the current target, rounded as the scissor is; nullopt when nothing clips.
-  std::optional<Rectangle> clipPixels() const;
+  // Worked out once per clip or target change: the walk asks again for each cover it notes.
+  const std::optional<Rectangle>& clipPixels() const;
+  std::optional<Rectangle> computeClipPixels() const;
   // A draw of a held frame as it goes to the backend: when quads of it lie under the frame's covers, cutRuns_ says
   // how (runs of its quads as they are, and each piece that shows as its whole quad under the piece's scissor) and
   // it returns true; false when nothing is cut.
@@ -223,6 +226,8 @@ class RenderSupport {
   State top_;
   std::vector<State> states_;
   std::vector<Rectangle> clips_;
+  mutable std::optional<Rectangle> clipPx_;
+  mutable bool clipPxValid_ = false;
   std::vector<Target> targets_;
   BatchState batchState_;
   // Key of the open batch for plain quads; kRawMode while it holds effect quads, which plain quads never join.
@@ -240,7 +245,7 @@ class RenderSupport {
   size_t batchRoom_ = 0;
   bool holding_ = false;
   bool released_ = false;  // the open frame went to the backend part way (a render target was drawn into)
-  uint64_t heldEpoch_ = 0;
+  uint64_t heldGone_ = 0;  // TextureData::goneEpoch when the held frame began
   HeldFrame frame_;
   // The last held frame submitted, its vertices and the texture content it was drawn with.
   HeldFrame last_;

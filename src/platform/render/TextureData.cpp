@@ -22,6 +22,7 @@ Registry& registry() {
 }
 
 uint64_t g_contentEpoch = 1;
+uint64_t g_goneEpoch = 1;
 
 bool validImage(const media::Image& img) {
   return img.width > 0 && img.height > 0 &&
@@ -61,6 +62,7 @@ std::shared_ptr<TextureData> TextureData::renderTarget(int width, int height, st
 
 TextureData::~TextureData() {
   markContentChanged();
+  ++g_goneEpoch;
   backend_.reset();
   registry().live.erase(this);
 }
@@ -160,6 +162,7 @@ bool TextureData::restorePixels() {
 
 void TextureData::dispose() {
   markContentChanged();
+  ++g_goneEpoch;
   disposed_ = true;
   image_ = {};
   dirtySince_ = kNoCopy;
@@ -172,6 +175,8 @@ void TextureData::dispose() {
 uint64_t TextureData::contentEpoch() { return g_contentEpoch; }
 
 void TextureData::markContentChanged() { ++g_contentEpoch; }
+
+uint64_t TextureData::goneEpoch() { return g_goneEpoch; }
 
 bool TextureData::isLive(const TextureData* t) { return registry().live.count(const_cast<TextureData*>(t)) > 0; }
 

@@ -99,6 +99,8 @@ class TextureData {
   static void markContentChanged();
   // Whether `t` is a texture that has not been destroyed (held draw commands check their textures with it).
   static bool isLive(const TextureData* t);
+  // Bumped whenever a texture is destroyed or disposed: only then may a held frame's commands name one that went.
+  static uint64_t goneEpoch();
 
   // Bytes the texture holds on the GPU side (width x height x 4), 0 once disposed.
   size_t byteSize() const;

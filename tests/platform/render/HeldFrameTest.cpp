@@ -1,5 +1,5 @@
 // A held frame reaches the backend as the same draws, each under the same scissor and with the same effect, as the
-// frame drawn straight through; an unchanged one is skipped, a changed effect is not.
+// frame drawn straight through; an unchanged one is skipped, a changed effect is not, a texture gone is not drawn.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -10,6 +10,7 @@
 
 #include "platform/render/NullRenderer.h"
 #include "platform/render/RenderSupport.h"
+#include "platform/render/TextureData.h"
 #include "support/AppFixture.h"
 
 using namespace platform;
@@ -123,4 +124,29 @@ TEST_F(HeldFrameTest, AFrameThatDiffersOnlyInAnEffectIsSubmitted) {
     rect(0, 0);
     blurred(4);
   }));
+}
+
+TEST_F(HeldFrameTest, ATextureDestroyedWhileItsFrameIsHeldLosesItsDrawAndOneRewrittenKeepsIt) {
+  auto texture = [](uint8_t grey) {
+    media::Image img;
+    img.width = img.height = 4;
+    img.rgba.assign(64, grey);
+    return TextureData::fromImage(std::move(img));
+  };
+  auto kept = texture(10), rewritten = texture(20), doomed = texture(30);
+  auto draw = [&](const TextureData* t, double x) { support.drawRect(x, 0, x + 4, 4, kUv, kWhite, t, true, 1.f); };
+  ASSERT_TRUE(frame(true, [&] {
+    draw(kept.get(), 0);
+    draw(rewritten.get(), 10);
+    draw(doomed.get(), 20);
+    draw(kept.get(), 30);
+    media::Image img;
+    img.width = img.height = 4;
+    img.rgba.assign(64, 99);
+    rewritten->setPixels(std::move(img));
+    doomed.reset();
+  }));
+  std::vector<const TextureData*> drawn;
+  for (const auto& c : renderer.calls()) drawn.push_back(c.state.texture);
+  EXPECT_EQ(drawn, (std::vector<const TextureData*>{kept.get(), rewritten.get(), kept.get()}));
 }
