@@ -29,7 +29,7 @@ ManualClock& App::useManualClock() {
 
 int App::addHook(Phase phase, std::function<void()> fn) {
   int id = nextHook_++;
-  hooks_.push_back({id, phase, std::move(fn)});
+  hooks_.push_back({id, phase, std::make_shared<const std::function<void()>>(std::move(fn))});
   return id;
 }
 
@@ -48,15 +48,26 @@ void App::post(std::function<void()> fn) {
 }
 
 void App::runPhase(Phase phase) {
-  // Hooks may add or remove hooks; run the ones present at the start that are still registered.
-  std::vector<int> ids;
-  for (auto& h : hooks_)
-    if (h.phase == phase) ids.push_back(h.id);
-  for (int id : ids) {
+  // Hooks may add or remove hooks; run the ones present at the start that are still registered. The ids of the
+  // usual few sit on the stack: a turn runs four phases and should not allocate for them.
+  constexpr size_t kInline = 16;
+  int inlineIds[kInline];
+  std::vector<int> more;
+  size_t n = 0;
+  for (auto& h : hooks_) {
+    if (h.phase != phase) continue;
+    if (n < kInline)
+      inlineIds[n] = h.id;
+    else
+      more.push_back(h.id);
+    ++n;
+  }
+  for (size_t i = 0; i < n; ++i) {
+    const int id = i < kInline ? inlineIds[i] : more[i - kInline];
     for (auto& h : hooks_) {
       if (h.id == id) {
-        auto fn = h.fn;
-        fn();
+        const auto fn = h.fn;
+        (*fn)();
         break;
       }
     }

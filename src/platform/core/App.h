@@ -79,7 +79,8 @@ class App {
   struct Hook {
     int id;
     Phase phase;
-    std::function<void()> fn;
+    // Counted, so that a hook that removes itself while it runs stays whole until it returns.
+    std::shared_ptr<const std::function<void()>> fn;
   };
   std::vector<Hook> hooks_;
   int nextHook_ = 1;

@@ -191,6 +191,33 @@ TEST_F(CoreTest, HooksRunInPhaseOrderAndPostedCallsOnTheLoop) {
   EXPECT_EQ(order, (std::vector<std::string>{"input", "io", "posted-on-loop", "frame", "display", "render"}));
 }
 
+// More hooks in a phase than the turn keeps on its stack: each present at the start runs once, in order, unless
+// an earlier one removed it; a hook that removes itself finishes with its captures whole; one added runs next turn.
+TEST_F(CoreTest, HooksAddedOrRemovedWhileAPhaseRunsTakeEffectAsRegistered) {
+  std::vector<int> ran;
+  std::vector<int> ids(20);
+  for (int i = 0; i < 20; ++i) {
+    ids[static_cast<size_t>(i)] = app().addHook(App::Phase::Io, [&, i, tag = std::make_shared<int>(i)] {
+      if (i == 3) app().removeHook(ids[3]);  // itself: its captures stay whole until it returns
+      ran.push_back(*tag);
+      if (i == 5) app().removeHook(ids[18]);
+      if (i == 17) app().addHook(App::Phase::Io, [&] { ran.push_back(100); });
+    });
+  }
+  app().runOnce();
+  std::vector<int> first;
+  for (int i = 0; i < 20; ++i)
+    if (i != 18) first.push_back(i);
+  EXPECT_EQ(ran, first);
+  ran.clear();
+  app().runOnce();
+  std::vector<int> second;
+  for (int i = 0; i < 20; ++i)
+    if (i != 3 && i != 18) second.push_back(i);
+  second.push_back(100);
+  EXPECT_EQ(ran, second);
+}
+
 namespace {
 struct Counted {
   static inline int alive = 0;
