@@ -1,5 +1,8 @@
 #include "platform/media/DecodeWorker.h"
 
+#include <sys/mman.h>
+#include <unistd.h>
+
 #include <algorithm>
 
 #include "platform/core/App.h"
@@ -116,6 +119,14 @@ void DecodeWorker::dropPrefetched() {
   prefetches_.clear();
 }
 
+void DecodeWorker::prefault(std::shared_ptr<const void> owner, const void* data, size_t bytes) {
+  if (!data || !bytes) return;
+  std::lock_guard<std::mutex> lock(mutex_);
+  prefaults_.push_back({std::move(owner), data, bytes});
+  startLocked();
+  wake_.notify_one();
+}
+
 bool DecodeWorker::ready(const DecodeTicket& ticket) const {
   if (!ticket) return true;
   std::lock_guard<std::mutex> lock(mutex_);
@@ -143,12 +154,13 @@ void DecodeWorker::cancel(const DecodeTicket& ticket) {
 
 void DecodeWorker::drain() {
   std::unique_lock<std::mutex> lock(mutex_);
-  done_.wait(lock, [&] { return needs_.empty() && prefetches_.empty() && !running_; });
+  done_.wait(lock,
+             [&] { return needs_.empty() && prefetches_.empty() && prefaults_.empty() && !running_ && !prefaulting_; });
 }
 
 bool DecodeWorker::idle() const {
   std::lock_guard<std::mutex> lock(mutex_);
-  return needs_.empty() && prefetches_.empty() && !running_;
+  return needs_.empty() && prefetches_.empty() && prefaults_.empty() && !running_ && !prefaulting_;
 }
 
 bool DecodeWorker::waitForResults() const {
@@ -181,8 +193,26 @@ bool DecodeWorker::decodedOffTheCallerThread() const {
 void DecodeWorker::run() {
   std::unique_lock<std::mutex> lock(mutex_);
   for (;;) {
-    wake_.wait(lock, [&] { return stop_ || !needs_.empty() || !prefetches_.empty(); });
+    wake_.wait(lock, [&] { return stop_ || !needs_.empty() || !prefetches_.empty() || !prefaults_.empty(); });
     if (stop_) return;
+    if (!prefaults_.empty()) {
+      // A few hundred page faults taken here rather than on the loop; a system without the call takes them there.
+      Prefault job = std::move(prefaults_.front());
+      prefaults_.pop_front();
+      prefaulting_ = true;
+      lock.unlock();
+#ifdef MADV_POPULATE_WRITE
+      const auto page = static_cast<uintptr_t>(::sysconf(_SC_PAGESIZE));
+      const auto from = reinterpret_cast<uintptr_t>(job.data) & ~(page - 1);
+      const auto to = reinterpret_cast<uintptr_t>(job.data) + job.bytes;
+      ::madvise(reinterpret_cast<void*>(from), to - from, MADV_POPULATE_WRITE);
+#endif
+      job.owner.reset();
+      lock.lock();
+      prefaulting_ = false;
+      done_.notify_all();
+      continue;
+    }
     auto& queue = needs_.empty() ? prefetches_ : needs_;
     running_ = queue.front();
     queue.pop_front();

@@ -50,6 +50,10 @@ class DecodeWorker {
   void prefetch(const std::vector<std::filesystem::path>& files);
   // Drops every kept prefetch result and every prefetch not yet started.
   void dropPrefetched();
+  // Has the system back the pages of a fresh blank block (PixelBytes::assignZeroPages) before the next decode,
+  // so that the loop's first writes there do not stop on page faults. Nothing of the bytes is read or written;
+  // `owner` keeps the block alive until then.
+  void prefault(std::shared_ptr<const void> owner, const void* data, size_t bytes);
 
   bool ready(const DecodeTicket& ticket) const;
   // The result, once: waits while the job is still queued or running.
@@ -87,6 +91,13 @@ class DecodeWorker {
   std::deque<DecodeTicket> needs_;
   std::deque<DecodeTicket> prefetches_;
   std::map<std::filesystem::path, DecodeTicket> kept_;
+  struct Prefault {
+    std::shared_ptr<const void> owner;
+    const void* data = nullptr;
+    size_t bytes = 0;
+  };
+  std::deque<Prefault> prefaults_;
+  bool prefaulting_ = false;
   DecodeTicket running_;
   std::thread thread_;
   std::thread::id callerThread_;

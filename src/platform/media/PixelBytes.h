@@ -1,9 +1,9 @@
 #pragma once
 // The bytes of a picture: a byte vector whose new bytes are zero, like std::vector<uint8_t>, but whose zeros come
-// from the system where it can. A large blank picture (a page that pictures are later copied into) is then not
-// written on creation: untouched zero pages of a fresh mapping stand in for it until something is drawn there.
+// from the allocator where it can (calloc). A large blank picture that other pictures are later copied into (a
+// page of tiles) can ask for its zeros as a fresh mapping: the pages nothing is drawn on are then never touched.
 //   PixelBytes page;
-//   page.resize(512 * 1024 * 4);  // all zero, nothing written
+//   page.assignZeroPages(512 * 1024 * 4);  // all zero, nothing written
 #include <sys/mman.h>
 
 #include <algorithm>
@@ -73,6 +73,8 @@ class PixelBytes {
   const uint8_t* data() const { return data_; }
   size_t size() const { return size_; }
   size_t capacity() const { return capacity_; }
+  // The bytes are a mapping of their own (assignZeroPages), page-aligned.
+  bool mapped() const { return mapped_; }
   bool empty() const { return size_ == 0; }
   uint8_t& operator[](size_t i) { return data_[i]; }
   const uint8_t& operator[](size_t i) const { return data_[i]; }
@@ -91,7 +93,6 @@ class PixelBytes {
   // New bytes are zero.
   void resize(size_t n) {
     if (n > capacity_) {
-      // A fresh zeroed block: what the allocator hands out untouched stays so.
       reallocate(n, true);
     } else if (n > size_) {
       std::memset(data_ + size_, 0, n - size_);
@@ -114,6 +115,14 @@ class PixelBytes {
     }
     reserve(n);
     if (n) std::memset(data_, value, n);
+    size_ = n;
+  }
+  // n zero bytes in a block of their own; a large one mapped from the system, so that a page is touched only
+  // once something is written there. For a blank picture that is mostly left blank.
+  void assignZeroPages(size_t n) {
+    release();
+    size_ = 0;
+    if (n) reallocate(n, true, n >= kMapFrom);
     size_ = n;
   }
   template <class It, class = std::enable_if_t<!std::is_integral_v<It>>>
@@ -159,14 +168,14 @@ class PixelBytes {
   }
 
  private:
-  // Blocks from this size up that must read as zero are mapped from the system rather than cleared.
+  // Zero pages from this size up are mapped; below it a mapping's own pages would cost more than clearing.
   static constexpr size_t kMapFrom = size_t{256} << 10;
 
   // Room for n bytes, the current ones kept; a zeroed block when the bytes past them must read as zero.
-  void reallocate(size_t n, bool zeroed) {
+  void reallocate(size_t n, bool zeroed, bool map = false) {
     uint8_t* fresh = nullptr;
     bool mapped = false;
-    if (zeroed && n >= kMapFrom) {
+    if (map) {
       void* m = ::mmap(nullptr, n, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
       if (m != MAP_FAILED) {
         fresh = static_cast<uint8_t*>(m);

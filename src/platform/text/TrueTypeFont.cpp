@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <unordered_map>
 #include <vector>
 
@@ -97,24 +98,25 @@ class FontFile {
   // Reads `count` blocks from `first` on and keeps them, the least recently used making room.
   bool load(size_t first, size_t count) {
     const size_t from = first * kBlock;
-    std::vector<uint8_t> bytes(std::min(count * kBlock, size_ - from));
+    const size_t size = std::min(count * kBlock, size_ - from);
+    std::unique_ptr<uint8_t[]> bytes(new uint8_t[size]);  // the read fills it: not cleared first
     size_t got = 0;
-    while (got < bytes.size()) {
-      const ssize_t r = ::pread(fd_, bytes.data() + got, bytes.size() - got, static_cast<off_t>(from + got));
+    while (got < size) {
+      const ssize_t r = ::pread(fd_, bytes.get() + got, size - got, static_cast<off_t>(from + got));
       if (r < 0 && errno == EINTR) continue;
       if (r <= 0) break;
       got += static_cast<size_t>(r);
     }
-    if (got < bytes.size()) return false;
-    for (size_t i = 0; i * kBlock < bytes.size(); ++i) {
+    if (got < size) return false;
+    for (size_t i = 0; i * kBlock < size; ++i) {
       if (blocks_.size() >= kMaxBlocks) {
         auto oldest = blocks_.begin();
         for (auto b = blocks_.begin(); b != blocks_.end(); ++b)
           if (b->second.used < oldest->second.used) oldest = b;
         blocks_.erase(oldest);
       }
-      const auto* start = bytes.data() + i * kBlock;
-      const size_t length = std::min(kBlock, bytes.size() - i * kBlock);
+      const auto* start = bytes.get() + i * kBlock;
+      const size_t length = std::min(kBlock, size - i * kBlock);
       blocks_[first + i] = Cached{std::vector<uint8_t>(start, start + length), ++clock_};
     }
     return true;

@@ -43,7 +43,7 @@ platform::media::Image blankPage(int width, int height) {
   platform::media::Image page;
   page.width = width;
   page.height = height;
-  page.rgba.resize(static_cast<size_t>(width) * height * 4);  // zero pages, written only where heads land
+  page.rgba.assignZeroPages(static_cast<size_t>(width) * height * 4);  // touched only where heads land
   return page;
 }
 
@@ -84,6 +84,9 @@ platform::TexturePtr TileTexture::allocate() {
       }
       return std::optional<platform::media::Image>(std::move(pixels));
     });
+    // Its pages backed on the worker, ahead of the heads that land on them.
+    if (const auto& pixels = page->root()->image().rgba; pixels.mapped())
+      platform::media::DecodeWorker::instance().prefault(page->data(), pixels.data(), pixels.size());
     pages_.push_back(std::move(page));
     fills_.push_back(std::move(fills));
     usedInLastPage_ = 0;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -112,6 +113,28 @@ TEST_F(DecodeWorkerTest, ACancelledJobKeepsNoPixelsAndTakersWaitOnlyOnAManualClo
   EXPECT_FALSE(worker().waitForResults());
   EXPECT_TRUE(worker().ready(ticket));
   EXPECT_FALSE(worker().take(ticket).image);
+}
+
+TEST_F(DecodeWorkerTest, ABlankBlockIsBackedOnTheWorkerUntouchedAndThenLetGo) {
+  auto block = std::make_shared<PixelBytes>();
+  block->assignZeroPages(size_t{2} << 20);
+  ASSERT_TRUE(block->mapped());
+  auto pictureTicket = worker().submit(writePicture("after.png", picture(8, 8, 1)));
+  worker().prefault(block, block->data(), block->size());
+  std::weak_ptr<PixelBytes> held = block;
+  block.reset();
+  worker().drain();
+  EXPECT_TRUE(worker().idle());
+  EXPECT_TRUE(held.expired()) << "the worker lets the block go once done";
+  EXPECT_TRUE(worker().take(pictureTicket).image);
+
+  PixelBytes kept;
+  kept.assignZeroPages(size_t{1} << 20);
+  worker().prefault(nullptr, kept.data(), kept.size());
+  worker().drain();
+  EXPECT_TRUE(std::all_of(kept.begin(), kept.end(), [](uint8_t b) { return b == 0; })) << "nothing written";
+  kept[12345] = 7;
+  EXPECT_EQ(kept[12345], 7);
 }
 
 }  // namespace

@@ -22,9 +22,11 @@ TEST(PixelBytes, NewBytesReadAsZeroHoweverTheyCome) {
 
   // A page's worth, from the system: zero throughout, writable, and kept by a copy and a move.
   const size_t big = size_t{512} * 1024 * 4;
-  PixelBytes page;
-  page.resize(big);
+  PixelBytes page, grown;
+  page.assignZeroPages(big);
+  grown.resize(big);
   EXPECT_TRUE(std::all_of(page.begin(), page.end(), [](uint8_t b) { return b == 0; }));
+  EXPECT_EQ(page, grown);
   page[big - 1] = 9;
   page.assign(big, 0);
   EXPECT_EQ(page[big - 1], 0) << "assigning zeros clears what was written";
