@@ -76,7 +76,9 @@ DecodeTicket DecodeWorker::findQueuedLocked(const std::filesystem::path& file, b
 }
 
 DecodeTicket DecodeWorker::submit(const std::filesystem::path& file) {
+  Spent spent;
   std::lock_guard<std::mutex> lock(mutex_);
+  spent.swap(spent_);
   if (auto job = findQueuedLocked(file, false)) {
     job->prefetch = false;
     return job;
@@ -121,7 +123,9 @@ void DecodeWorker::dropPrefetched() {
 
 void DecodeWorker::prefault(std::shared_ptr<const void> owner, const void* data, size_t bytes) {
   if (!data || !bytes) return;
+  Spent spent;
   std::lock_guard<std::mutex> lock(mutex_);
+  spent.swap(spent_);
   prefaults_.push_back({std::move(owner), data, bytes});
   startLocked();
   wake_.notify_one();
@@ -129,13 +133,17 @@ void DecodeWorker::prefault(std::shared_ptr<const void> owner, const void* data,
 
 bool DecodeWorker::ready(const DecodeTicket& ticket) const {
   if (!ticket) return true;
+  Spent spent;
   std::lock_guard<std::mutex> lock(mutex_);
+  spent.swap(spent_);
   return ticket->done;
 }
 
 Decoded DecodeWorker::take(const DecodeTicket& ticket) {
   if (!ticket) return {};
+  Spent spent;
   std::unique_lock<std::mutex> lock(mutex_);
+  spent.swap(spent_);
   if (ticket->taken || ticket->cancelled) return {};
   done_.wait(lock, [&] { return ticket->done; });
   ticket->taken = true;
@@ -159,7 +167,9 @@ void DecodeWorker::drain() {
 }
 
 bool DecodeWorker::idle() const {
+  Spent spent;
   std::lock_guard<std::mutex> lock(mutex_);
+  spent.swap(spent_);
   return needs_.empty() && prefetches_.empty() && prefaults_.empty() && !running_ && !prefaulting_;
 }
 
@@ -207,8 +217,9 @@ void DecodeWorker::run() {
       const auto to = reinterpret_cast<uintptr_t>(job.data) + job.bytes;
       ::madvise(reinterpret_cast<void*>(from), to - from, MADV_POPULATE_WRITE);
 #endif
-      job.owner.reset();
       lock.lock();
+      // Its holder may be the block's last: it lets go on the caller's thread, at the next call there.
+      spent_.push_back(std::move(job.owner));
       prefaulting_ = false;
       done_.notify_all();
       continue;

@@ -97,6 +97,10 @@ class DecodeWorker {
     size_t bytes = 0;
   };
   std::deque<Prefault> prefaults_;
+  // Holders of backed blocks, dropped by the caller's next call (after the lock): a block's owner may be a
+  // texture, which only the loop may destroy.
+  using Spent = std::vector<std::shared_ptr<const void>>;
+  mutable Spent spent_;
   bool prefaulting_ = false;
   DecodeTicket running_;
   std::thread thread_;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <fstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/media/DecodeWorker.h"
@@ -116,7 +117,11 @@ TEST_F(DecodeWorkerTest, ACancelledJobKeepsNoPixelsAndTakersWaitOnlyOnAManualClo
 }
 
 TEST_F(DecodeWorkerTest, ABlankBlockIsBackedOnTheWorkerUntouchedAndThenLetGo) {
-  auto block = std::make_shared<PixelBytes>();
+  std::thread::id freedOn;
+  std::shared_ptr<PixelBytes> block(new PixelBytes, [&freedOn](PixelBytes* p) {
+    freedOn = std::this_thread::get_id();
+    delete p;
+  });
   block->assignZeroPages(size_t{2} << 20);
   ASSERT_TRUE(block->mapped());
   auto pictureTicket = worker().submit(writePicture("after.png", picture(8, 8, 1)));
@@ -126,6 +131,7 @@ TEST_F(DecodeWorkerTest, ABlankBlockIsBackedOnTheWorkerUntouchedAndThenLetGo) {
   worker().drain();
   EXPECT_TRUE(worker().idle());
   EXPECT_TRUE(held.expired()) << "the worker lets the block go once done";
+  EXPECT_EQ(freedOn, std::this_thread::get_id()) << "a block's last holder lets go on the caller's thread";
   EXPECT_TRUE(worker().take(pictureTicket).image);
 
   PixelBytes kept;
