@@ -89,6 +89,8 @@ bool EventDispatcher::dispatchEvent(Event& event) {
 }
 
 bool EventDispatcher::dispatchEventWith(const std::string& type, bool bubbles, std::any data) {
+  // An event that stays here and meets no listener would do nothing: it is not made.
+  if (!bubbles && !hasEventListener(type)) return true;
   Event e(type, bubbles, std::move(data));
   return dispatchEvent(e);
 }

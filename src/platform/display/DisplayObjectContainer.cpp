@@ -23,11 +23,8 @@ void collectSubtree(const DisplayObjectPtr& o, std::vector<DisplayObjectPtr>& ou
 void broadcastSubtree(const DisplayObjectPtr& o, const char* type) {
   std::vector<DisplayObjectPtr> all;
   collectSubtree(o, all);
-  // Only the objects that listen for it when their turn comes: for the others the event would do nothing, and a
-  // new figure's tree is mostly such objects.
   const std::string name(type);
-  for (auto& obj : all)
-    if (obj->hasEventListener(name)) obj->dispatchEventWith(name);
+  for (auto& obj : all) obj->dispatchEventWith(name);
 }
 
 }  // namespace

@@ -76,9 +76,7 @@ DecodeTicket DecodeWorker::findQueuedLocked(const std::filesystem::path& file, b
 }
 
 DecodeTicket DecodeWorker::submit(const std::filesystem::path& file) {
-  Spent spent;
-  std::lock_guard<std::mutex> lock(mutex_);
-  spent.swap(spent_);
+  CallerLock lock(*this);
   if (auto job = findQueuedLocked(file, false)) {
     job->prefetch = false;
     return job;
@@ -123,9 +121,7 @@ void DecodeWorker::dropPrefetched() {
 
 void DecodeWorker::prefault(std::shared_ptr<const void> owner, const void* data, size_t bytes) {
   if (!data || !bytes) return;
-  Spent spent;
-  std::lock_guard<std::mutex> lock(mutex_);
-  spent.swap(spent_);
+  CallerLock lock(*this);
   prefaults_.push_back({std::move(owner), data, bytes});
   startLocked();
   wake_.notify_one();
@@ -133,19 +129,15 @@ void DecodeWorker::prefault(std::shared_ptr<const void> owner, const void* data,
 
 bool DecodeWorker::ready(const DecodeTicket& ticket) const {
   if (!ticket) return true;
-  Spent spent;
-  std::lock_guard<std::mutex> lock(mutex_);
-  spent.swap(spent_);
+  CallerLock lock(*this);
   return ticket->done;
 }
 
 Decoded DecodeWorker::take(const DecodeTicket& ticket) {
   if (!ticket) return {};
-  Spent spent;
-  std::unique_lock<std::mutex> lock(mutex_);
-  spent.swap(spent_);
+  CallerLock lock(*this);
   if (ticket->taken || ticket->cancelled) return {};
-  done_.wait(lock, [&] { return ticket->done; });
+  done_.wait(lock.lock, [&] { return ticket->done; });
   ticket->taken = true;
   return std::move(ticket->result);
 }
@@ -167,9 +159,7 @@ void DecodeWorker::drain() {
 }
 
 bool DecodeWorker::idle() const {
-  Spent spent;
-  std::lock_guard<std::mutex> lock(mutex_);
-  spent.swap(spent_);
+  CallerLock lock(*this);
   return needs_.empty() && prefetches_.empty() && prefaults_.empty() && !running_ && !prefaulting_;
 }
 

@@ -99,8 +99,13 @@ class DecodeWorker {
   std::deque<Prefault> prefaults_;
   // Holders of backed blocks, dropped by the caller's next call (after the lock): a block's owner may be a
   // texture, which only the loop may destroy.
-  using Spent = std::vector<std::shared_ptr<const void>>;
-  mutable Spent spent_;
+  mutable std::vector<std::shared_ptr<const void>> spent_;
+  // The lock a caller's call takes; it lets the spent holders go once the lock is released, on the caller's thread.
+  struct CallerLock {
+    explicit CallerLock(const DecodeWorker& w) : lock(w.mutex_) { spent.swap(w.spent_); }
+    std::vector<std::shared_ptr<const void>> spent;  // declared first: destroyed after the lock is released
+    std::unique_lock<std::mutex> lock;
+  };
   bool prefaulting_ = false;
   DecodeTicket running_;
   std::thread thread_;

@@ -72,20 +72,15 @@ class PixelBytes {
   uint8_t* data() { return data_; }
   const uint8_t* data() const { return data_; }
   size_t size() const { return size_; }
-  size_t capacity() const { return capacity_; }
   // The bytes are a mapping of their own (assignZeroPages), page-aligned.
   bool mapped() const { return mapped_; }
   bool empty() const { return size_ == 0; }
   uint8_t& operator[](size_t i) { return data_[i]; }
   const uint8_t& operator[](size_t i) const { return data_[i]; }
-  uint8_t& back() { return data_[size_ - 1]; }
-  const uint8_t& back() const { return data_[size_ - 1]; }
   iterator begin() { return data_; }
   iterator end() { return data_ + size_; }
   const_iterator begin() const { return data_; }
   const_iterator end() const { return data_ + size_; }
-  const_iterator cbegin() const { return data_; }
-  const_iterator cend() const { return data_ + size_; }
 
   void reserve(size_t n) {
     if (n > capacity_) reallocate(n, false);
@@ -140,10 +135,6 @@ class PixelBytes {
     size_ += count;
     return data_ + at;
   }
-  void push_back(uint8_t value) {
-    if (size_ == capacity_) reallocate(std::max<size_t>(16, capacity_ * 2), false);
-    data_[size_++] = value;
-  }
   void clear() { size_ = 0; }
   void shrink_to_fit() {
     if (size_ == capacity_) return;
@@ -152,12 +143,6 @@ class PixelBytes {
       return;
     }
     reallocate(size_, false);
-  }
-  void swap(PixelBytes& other) noexcept {
-    std::swap(data_, other.data_);
-    std::swap(size_, other.size_);
-    std::swap(capacity_, other.capacity_);
-    std::swap(mapped_, other.mapped_);
   }
 
   friend bool operator==(const PixelBytes& a, const PixelBytes& b) {

@@ -19,8 +19,12 @@ Juggler& Juggler::main() { return Singleton<Juggler>::getInstance(); }
 Juggler::Juggler() = default;
 
 Juggler::~Juggler() {
-  *alive_ = false;
+  life_->alive = false;
   for (auto& item : items_) item->removed = true;
+  if (advancing_ > 0) {
+    life_->orphans = std::move(items_);
+    for (auto& item : dropped_) life_->orphans.push_back(std::move(item));
+  }
 }
 
 void Juggler::add(std::shared_ptr<Animatable> object) {
@@ -101,14 +105,15 @@ void Juggler::advanceTime(double seconds) {
   std::vector<Item*>& snapshot = advancing_ == 0 ? walk_ : nested;
   snapshot.clear();
   for (const auto& item : items_) snapshot.push_back(item.get());
-  auto alive = alive_;
+  const auto life = life_;
   ++advancing_;
   for (Item* item : snapshot) {
     if (item->removed) continue;
-    // The item, held by items_ or dropped_ until the walk ends, keeps its object alive through its own callbacks.
+    // The item, held by items_ or dropped_ until the walk ends (or by the orphans of a juggler that died meanwhile),
+    // keeps its object alive through its own callbacks.
     Animatable* object = item->object.get();
     object->advanceTime(seconds);
-    if (!*alive) return;
+    if (!life->alive) return;
     if (item->removed || !object->isComplete()) continue;
     // Chained tweens follow at once with the time the finished one left over; a short cap stops a chain of
     // zero-length tweens that leads back to itself from spinning.
@@ -121,7 +126,7 @@ void Juggler::advanceTime(double seconds) {
       double left = tween->leftoverTime();
       add(next);
       if (left > 0) next->advanceTime(left);
-      if (!*alive) return;
+      if (!life->alive) return;
       if (!next->isComplete() || !contains(next.get())) break;
       done = next;
     }

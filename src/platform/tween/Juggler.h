@@ -72,8 +72,14 @@ class Juggler : public Animatable {
   void drop(std::shared_ptr<Item>& item);
   double elapsed_ = 0;
   double timeScale_ = 1;
-  // Cleared when the juggler dies, so an advance whose callback destroyed it stops touching it.
-  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+  // Shared with each walk: when the juggler dies, `alive` is cleared, so that a walk whose callback destroyed it
+  // stops touching it, and the items a walk was going through wait in `orphans` until that walk lets go, so that
+  // the object whose callback it was finishes whole.
+  struct Life {
+    bool alive = true;
+    std::vector<std::shared_ptr<Item>> orphans;
+  };
+  std::shared_ptr<Life> life_ = std::make_shared<Life>();
 };
 
 }  // namespace platform

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -156,4 +157,27 @@ TEST_F(JugglerTest, AnObjectRemovedDuringTheWalkStaysWholeUntilTheWalkEndsThenGo
   EXPECT_TRUE(second.expired());
   EXPECT_TRUE(third.expired());
   EXPECT_EQ(juggler.size(), 0u);
+}
+
+namespace {
+// Calls back, then reads its own state again: as a tween does after its completion callback.
+struct CallsBackThenCounts : platform::Animatable {
+  std::function<void()> during;
+  int advanced = 0;
+  void advanceTime(double) override {
+    if (during) during();
+    ++advanced;
+  }
+};
+}  // namespace
+
+TEST_F(JugglerTest, AnObjectWhoseCallbackDestroysItsJugglerFinishesWholeAndIsThenLetGo) {
+  auto owned = std::make_unique<Juggler>();
+  auto object = std::make_shared<CallsBackThenCounts>();
+  std::weak_ptr<CallsBackThenCounts> held = object;
+  object->during = [&] { owned.reset(); };
+  owned->add(std::move(object));  // the juggler holds it alone
+  owned->advanceTime(0.1);
+  EXPECT_EQ(owned, nullptr);
+  EXPECT_TRUE(held.expired()) << "let go once the walk is over";
 }
