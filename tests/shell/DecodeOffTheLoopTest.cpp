@@ -9,6 +9,7 @@
 #include "shell/resources/ResAssetManager.h"
 #include "shell/resources/TileTexture.h"
 #include "support/LogCapture.h"
+#include "support/Pictures.h"
 
 namespace {
 
@@ -126,13 +127,7 @@ TEST_F(DecodeOffTheLoop, ACardHeadsTileIsHandedOutAtOnceAndFilledWhenItsHeadArri
 
 TEST_F(DecodeOffTheLoop, AHeadsOpaqueMiddleComesWithItsPixelsAsTheLoopWouldFindIt) {
   // Opaque but for round corners and one pixel not quite so, off the middle column.
-  platform::media::Image head;
-  head.width = 150;
-  head.height = 175;
-  head.rgba.assign(150 * 175 * 4, 0xFF);
-  for (int y = 0; y < 175; ++y)
-    for (int x = 0; x < 150; ++x)
-      if ((x < 12 || x >= 138) && (y < 12 || y >= 163)) head.rgba[(y * 150 + x) * 4 + 3] = 0;
+  platform::media::Image head = testsupport::cornersCut(150, 175, 12);
   head.rgba[(40 * 150 + 110) * 4 + 3] = 0xFE;
   const auto png = platform::media::encodePng(head);
   put(appDir, "res/textures/1x/cache/bigCardAvatar/round.png", std::string(png.begin(), png.end()));

@@ -231,14 +231,11 @@ DisplayObject* DisplayObject::hitTest(Point local) {
 void DisplayObject::render(RenderSupport&, float) {}
 
 bool DisplayObject::dispatchEvent(Event& event) {
-  if (!event.bubbles() || !parent_) return EventDispatcher::dispatchEvent(event);
-  // Most bubbling events (a child added or removed) meet no listener on the way up: then nothing would run.
+  // Most bubbling events (a child added or removed) meet no listener on the way up: then it goes no further.
   bool heard = false;
-  for (const DisplayObject* o = this; o && !heard; o = o->parent_) heard = o->hasEventListener(event.type());
-  if (!heard) {
-    if (!event.target()) event.setTarget(this);
-    return !event.isPropagationStopped();
-  }
+  if (event.bubbles())
+    for (const DisplayObject* o = this; o && !heard; o = o->parent_) heard = o->hasEventListener(event.type());
+  if (!heard) return EventDispatcher::dispatchEvent(event);
   // The chain is fixed first and kept alive: listeners may move or drop objects while it runs.
   std::vector<std::shared_ptr<DisplayObject>> chain;
   std::vector<DisplayObject*> raw;

@@ -90,7 +90,7 @@ DecodeTicket DecodeWorker::submit(const std::filesystem::path& file) {
 }
 
 void DecodeWorker::prefetch(const std::vector<std::filesystem::path>& files) {
-  std::lock_guard<std::mutex> lock(mutex_);
+  CallerLock lock(*this);
   auto named = [&](const std::filesystem::path& p) { return std::find(files.begin(), files.end(), p) != files.end(); };
   for (auto it = kept_.begin(); it != kept_.end();) it = named(it->first) ? std::next(it) : kept_.erase(it);
   prefetches_.erase(
@@ -114,7 +114,7 @@ void DecodeWorker::prefetch(const std::vector<std::filesystem::path>& files) {
 }
 
 void DecodeWorker::dropPrefetched() {
-  std::lock_guard<std::mutex> lock(mutex_);
+  CallerLock lock(*this);
   kept_.clear();
   prefetches_.clear();
 }
@@ -144,7 +144,7 @@ Decoded DecodeWorker::take(const DecodeTicket& ticket) {
 
 void DecodeWorker::cancel(const DecodeTicket& ticket) {
   if (!ticket) return;
-  std::lock_guard<std::mutex> lock(mutex_);
+  CallerLock lock(*this);
   ticket->cancelled = true;
   // Nobody waits for it any more.
   ticket->done = ticket->done || running_ != ticket;
@@ -153,8 +153,8 @@ void DecodeWorker::cancel(const DecodeTicket& ticket) {
 }
 
 void DecodeWorker::drain() {
-  std::unique_lock<std::mutex> lock(mutex_);
-  done_.wait(lock,
+  CallerLock lock(*this);
+  done_.wait(lock.lock,
              [&] { return needs_.empty() && prefetches_.empty() && prefaults_.empty() && !running_ && !prefaulting_; });
 }
 
@@ -169,24 +169,24 @@ bool DecodeWorker::waitForResults() const {
 }
 
 size_t DecodeWorker::keptCount() const {
-  std::lock_guard<std::mutex> lock(mutex_);
+  CallerLock lock(*this);
   return kept_.size();
 }
 
 size_t DecodeWorker::keptBytes() const {
-  std::lock_guard<std::mutex> lock(mutex_);
+  CallerLock lock(*this);
   size_t n = 0;
   for (const auto& [file, job] : kept_) n += pixelBytes(job);
   return n;
 }
 
 uint64_t DecodeWorker::decodedCount() const {
-  std::lock_guard<std::mutex> lock(mutex_);
+  CallerLock lock(*this);
   return decoded_;
 }
 
 bool DecodeWorker::decodedOffTheCallerThread() const {
-  std::lock_guard<std::mutex> lock(mutex_);
+  CallerLock lock(*this);
   return decoded_ > 0 && !onCallerThread_;
 }
 

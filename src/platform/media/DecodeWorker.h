@@ -97,13 +97,21 @@ class DecodeWorker {
     size_t bytes = 0;
   };
   std::deque<Prefault> prefaults_;
-  // Holders of backed blocks, dropped by the caller's next call (after the lock): a block's owner may be a
-  // texture, which only the loop may destroy.
+  // Holders of backed blocks, dropped at the end of the caller's next call (after the lock): a block's owner may
+  // be a texture, which only the loop may destroy.
   mutable std::vector<std::shared_ptr<const void>> spent_;
-  // The lock a caller's call takes; it lets the spent holders go once the lock is released, on the caller's thread.
+  // The lock every call of the caller takes. As it ends it takes the holders spent so far (also while the call
+  // waited), releases the lock and lets them go, on the caller's thread.
   struct CallerLock {
-    explicit CallerLock(const DecodeWorker& w) : lock(w.mutex_) { spent.swap(w.spent_); }
-    std::vector<std::shared_ptr<const void>> spent;  // declared first: destroyed after the lock is released
+    explicit CallerLock(const DecodeWorker& w) : worker(w), lock(w.mutex_) {}
+    ~CallerLock() {
+      std::vector<std::shared_ptr<const void>> spent;
+      spent.swap(worker.spent_);
+      lock.unlock();
+    }
+    CallerLock(const CallerLock&) = delete;
+    CallerLock& operator=(const CallerLock&) = delete;
+    const DecodeWorker& worker;
     std::unique_lock<std::mutex> lock;
   };
   bool prefaulting_ = false;

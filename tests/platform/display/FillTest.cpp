@@ -8,6 +8,7 @@
 #include "platform/display/Quad.h"
 #include "platform/display/Sprite.h"
 #include "platform/render/FillCounter.h"
+#include "support/Pictures.h"
 
 using namespace platform;
 using displaytest::colorTexture;
@@ -204,16 +205,7 @@ TEST_F(FillTest, ATrimmedFrameFillsOnlyItsContentWhereTheWholeFrameWouldPutIt) {
 namespace {
 
 // A 40 x 50 picture, opaque but for its 6 x 6 corners, the way a card head is drawn.
-media::Image headPicture() {
-  media::Image img;
-  img.width = 40;
-  img.height = 50;
-  img.rgba.assign(40 * 50 * 4, 0xFF);
-  for (int y = 0; y < 50; ++y)
-    for (int x = 0; x < 40; ++x)
-      if ((x < 6 || x >= 34) && (y < 6 || y >= 44)) img.rgba[(y * 40 + x) * 4 + 3] = 0;
-  return img;
-}
+media::Image headPicture() { return testsupport::cornersCut(40, 50, 6); }
 
 }  // namespace
 

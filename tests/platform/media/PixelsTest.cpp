@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/media/Image.h"
+#include "support/Pictures.h"
 
 using namespace platform::media;
 
@@ -74,17 +75,10 @@ TEST(OpaqueInterior, TheFastScanFindsTheRunsOfTheSlowOne) {
   const Shape shapes[] = {{"narrow", 3, 5, 1}, {"odd", 9, 11, 2},   {"a head", 150, 175, 3},
                           {"wide", 67, 13, 4}, {"tall", 17, 90, 5}, {"a run's end at every column", 33, 33, 6}};
   for (const auto& s : shapes) {
-    Image img;
-    img.width = s.w;
-    img.height = s.h;
-    img.rgba.assign(static_cast<size_t>(s.w) * s.h * 4, 255);
-    // Round corners, and per row one pixel not quite opaque somewhere, at a place that moves with the seed.
+    // Corners cut, and per row one pixel not quite opaque somewhere, at a place that moves with the seed.
+    Image img = testsupport::cornersCut(s.w, s.h, std::min(s.w, s.h) / 5);
     uint32_t r = s.seed;
-    const int corner = std::min(s.w, s.h) / 5;
     for (int y = 0; y < s.h; ++y) {
-      for (int x = 0; x < s.w; ++x)
-        if ((x < corner || x >= s.w - corner) && (y < corner || y >= s.h - corner))
-          img.rgba[(static_cast<size_t>(y) * s.w + x) * 4 + 3] = 0;
       r = r * 1103515245 + 12345;
       if (r % 3) img.rgba[(static_cast<size_t>(y) * s.w + (r >> 8) % s.w) * 4 + 3] = 254;
     }
