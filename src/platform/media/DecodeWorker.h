@@ -52,7 +52,7 @@ class DecodeWorker {
   void dropPrefetched();
   // Has the system back the pages of a fresh blank block (PixelBytes::assignZeroPages) before the next decode,
   // so that the loop's first writes there do not stop on page faults. Nothing of the bytes is read or written;
-  // `owner` keeps the block alive until then.
+  // `owner` keeps the block mapped until then (PixelBytes::share); it is let go on the caller's thread.
   void prefault(std::shared_ptr<const void> owner, const void* data, size_t bytes);
 
   bool ready(const DecodeTicket& ticket) const;
@@ -97,8 +97,8 @@ class DecodeWorker {
     size_t bytes = 0;
   };
   std::deque<Prefault> prefaults_;
-  // Holders of backed blocks, dropped at the end of the caller's next call (after the lock): a block's owner may
-  // be a texture, which only the loop may destroy.
+  // Holders of backed blocks, dropped at the end of the caller's next call (after the lock): a holder is the
+  // caller's, and may be one that only the caller's thread may let go.
   mutable std::vector<std::shared_ptr<const void>> spent_;
   // The lock every call of the caller takes. As it ends it takes the holders spent so far (also while the call
   // waited), releases the lock and lets them go, on the caller's thread.

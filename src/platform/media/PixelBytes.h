@@ -13,6 +13,7 @@
 #include <cstring>
 #include <initializer_list>
 #include <iterator>
+#include <memory>
 #include <new>
 #include <type_traits>
 #include <vector>
@@ -41,10 +42,12 @@ class PixelBytes {
   }
   PixelBytes(const PixelBytes& other) { assign(other.begin(), other.end()); }
   PixelBytes(PixelBytes&& other) noexcept
-      : data_(other.data_), size_(other.size_), capacity_(other.capacity_), mapped_(other.mapped_) {
+      : data_(other.data_),
+        size_(other.size_),
+        capacity_(other.capacity_),
+        mapping_(std::move(other.mapping_)) {
     other.data_ = nullptr;
     other.size_ = other.capacity_ = 0;
-    other.mapped_ = false;
   }
   PixelBytes& operator=(const PixelBytes& other) {
     if (this != &other) assign(other.begin(), other.end());
@@ -56,10 +59,9 @@ class PixelBytes {
       data_ = other.data_;
       size_ = other.size_;
       capacity_ = other.capacity_;
-      mapped_ = other.mapped_;
+      mapping_ = std::move(other.mapping_);
       other.data_ = nullptr;
       other.size_ = other.capacity_ = 0;
-      other.mapped_ = false;
     }
     return *this;
   }
@@ -73,7 +75,10 @@ class PixelBytes {
   const uint8_t* data() const { return data_; }
   size_t size() const { return size_; }
   // The bytes are a mapping of their own (assignZeroPages), page-aligned.
-  bool mapped() const { return mapped_; }
+  bool mapped() const { return mapping_ != nullptr; }
+  // A share of that mapping: it stays mapped while a share lives, also once these bytes have let it go or moved to
+  // other storage. Empty when the bytes are not mapped.
+  std::shared_ptr<const void> share() const { return mapping_; }
   bool empty() const { return size_ == 0; }
   uint8_t& operator[](size_t i) { return data_[i]; }
   const uint8_t& operator[](size_t i) const { return data_[i]; }
@@ -159,12 +164,12 @@ class PixelBytes {
   // Room for n bytes, the current ones kept; a zeroed block when the bytes past them must read as zero.
   void reallocate(size_t n, bool zeroed, bool map = false) {
     uint8_t* fresh = nullptr;
-    bool mapped = false;
+    std::shared_ptr<void> mapping;
     if (map) {
       void* m = ::mmap(nullptr, n, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
       if (m != MAP_FAILED) {
         fresh = static_cast<uint8_t*>(m);
-        mapped = true;
+        mapping.reset(m, [n](void* p) { ::munmap(p, n); });
       }
     }
     if (!fresh) fresh = static_cast<uint8_t*>(zeroed ? std::calloc(n, 1) : std::malloc(n));
@@ -173,22 +178,21 @@ class PixelBytes {
     release();
     data_ = fresh;
     capacity_ = n;
-    mapped_ = mapped;
+    mapping_ = std::move(mapping);
   }
   void release() {
-    if (mapped_)
-      ::munmap(data_, capacity_);
+    if (mapping_)
+      mapping_.reset();  // unmapped once no share of it is left
     else
       std::free(data_);
     data_ = nullptr;
     capacity_ = 0;
-    mapped_ = false;
   }
 
   uint8_t* data_ = nullptr;
   size_t size_ = 0;
   size_t capacity_ = 0;
-  bool mapped_ = false;
+  std::shared_ptr<void> mapping_;  // owns the bytes when they are a mapping
 };
 
 }  // namespace platform::media

@@ -84,9 +84,10 @@ platform::TexturePtr TileTexture::allocate() {
       }
       return std::optional<platform::media::Image>(std::move(pixels));
     });
-    // Its pages backed on the worker, ahead of the heads that land on them.
+    // Its pages backed on the worker, ahead of the heads that land on them. The worker shares the mapping, not the
+    // texture: a backend that drops the pixels once uploaded lets the texture's bytes go before the worker is done.
     if (const auto& pixels = page->root()->image().rgba; pixels.mapped())
-      platform::media::DecodeWorker::instance().prefault(page->data(), pixels.data(), pixels.size());
+      platform::media::DecodeWorker::instance().prefault(pixels.share(), pixels.data(), pixels.size());
     pages_.push_back(std::move(page));
     fills_.push_back(std::move(fills));
     usedInLastPage_ = 0;

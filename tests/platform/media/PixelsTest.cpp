@@ -45,6 +45,26 @@ TEST(PixelBytes, NewBytesReadAsZeroHoweverTheyCome) {
   EXPECT_EQ(moved, (std::vector<uint8_t>{0, 0, 0}));
 }
 
+// The decode worker backs a blank page's mapping while the page may let its bytes go (an upload that takes them).
+TEST(PixelBytes, AShareKeepsTheMappingAfterTheBytesLetItGo) {
+  PixelBytes small{1, 2, 3};
+  EXPECT_FALSE(small.share()) << "only a mapping is shared";
+
+  PixelBytes page;
+  page.assignZeroPages(size_t{1} << 20);
+  auto share = page.share();
+  ASSERT_TRUE(share);
+  uint8_t* bytes = page.data();
+  bytes[1000] = 5;
+  PixelBytes moved = std::move(page);
+  EXPECT_FALSE(page.mapped());
+  EXPECT_EQ(moved.share(), share) << "a move carries the mapping";
+  moved = PixelBytes{};
+  EXPECT_EQ(bytes[1000], 5) << "still mapped while the share lives";
+  bytes[2000] = 6;
+  EXPECT_EQ(share.use_count(), 1);
+}
+
 // The rows' opaque runs found one pixel at a time, as a check on the scan that takes eight at a step.
 OpaqueInterior slowInterior(const Image& img) {
   Image copy = img;
