@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "Process.h"
+#include "ScreenLog.h"
 #include "platform/media/Image.h"
 #include "support/Paths.h"
 
@@ -61,6 +62,8 @@ class Road : public ::testing::Test {
     artefacts = fs::path(QUOR_E2E_ARTEFACTS) / ::testing::UnitTest::GetInstance()->current_test_info()->name();
     fs::remove_all(artefacts);
     fs::create_directories(artefacts);
+    // A road that runs no client still leaves a fresh log: the visit check tells it from one not run.
+    std::ofstream(artefacts / kScreenLog);
   }
 
   std::vector<std::string> clientArgs(const std::string& script, const std::vector<std::string>& extra) const {
@@ -87,9 +90,11 @@ class Road : public ::testing::Test {
     return false;
   }
 
+  // Every run's screens go to the road's screen log, for the visit check.
   Process::Result finishClient(Process& client, int limitMs = kClientLimitMs) {
     auto r = client.finish(limitMs);
     EXPECT_FALSE(r.timedOut) << "the client ran past " << limitMs << " ms\n" << r.err;
+    appendScreens(artefacts, r.out);
     return r;
   }
 
@@ -228,8 +233,8 @@ TEST_F(Road, TheServerPanelsStayOnTheStageAndTheBackKeyClosesTheList) {
 TEST_F(Road, WithoutAPackTheClientSaysWhereItLookedAndHelpListsTheOptions) {
   auto help = runClient("launch_to_login.txt", {"--help"});
   EXPECT_EQ(help.exitCode, 0) << help.err;
-  for (const char* option :
-       {"--app-dir", "--storage-dir", "--script", "--policy-port", "--log-textures", "--frame-times", "scripts/run"})
+  for (const char* option : {"--app-dir", "--storage-dir", "--script", "--policy-port", "--log-textures",
+                             "--frame-times", "--test-mode", "scripts/run"})
     EXPECT_NE(help.out.find(option), std::string::npos) << option << "\n" << help.out;
 
   testsupport::TempDir empty;
@@ -855,7 +860,7 @@ TEST_F(Road, TwoFightsBackToBackReleaseTheirSheetsAndLeaveTheTownsTotalSteady) {
   // Twice the campaign road's length, with room for a loaded machine.
   Process client;
   ASSERT_TRUE(startClient(client, "two_fights.txt", {"--log-textures", "--frame-times", times.string()}));
-  auto r = client.finish(3 * kClientLimitMs);
+  auto r = finishClient(client, 3 * kClientLimitMs);
   ASSERT_FALSE(r.timedOut) << r.err;
   ASSERT_EQ(r.exitCode, 0) << r.out << r.err;
   std::ofstream(artefacts / "textures.log") << r.out;
@@ -1614,9 +1619,10 @@ TEST_F(Road, AVeteranFiltersTheLegendCardBoardToTheAllianceAndClosesTheLeaderboa
 }
 
 // The cross-server qualifying of a veteran: the pushed switch takes the session to the cross world, whose login
-// names the home world; the entry follows without a screen; leaving the leaderboards for the town leaves the
-// qualifying and the cross world sends the session home.
-TEST_F(Road, AVeteranIsSwitchedToTheCrossWorldsQualifyingAndLeavesItOnTheWayToTown) {
+// names the home world; a second later the qualifying screen opens and enters; its board opens and closes, a
+// challenge plays its fight and the screen comes back; its return leaves the qualifying for the town and the cross
+// world sends the session home.
+TEST_F(Road, AVeteranIsSwitchedToTheCrossWorldsQualifyingPlaysItAndLeavesItOnTheWayToTown) {
   auto extra = kNoTutorial;
   extra.insert(extra.end(), {"--world-age", "8", "--push", "qualify:3", "--log"});
   auto servers = startDevServers(false, extra);
@@ -1625,8 +1631,10 @@ TEST_F(Road, AVeteranIsSwitchedToTheCrossWorldsQualifyingAndLeavesItOnTheWayToTo
   fixedStep = false;
   auto r = runClient("qualify.txt", {}, kLongRoadLimitMs);
   EXPECT_EQ(r.exitCode, 0) << r.out << r.err;
-  EXPECT_TRUE(hasLine(r.out, "screen RANKINGS_SCREEN")) << r.out;
-  EXPECT_FALSE(hasLine(r.out, "screen QUALIFY_SCREEN")) << "the switch opens no screen\n" << r.out;
+  for (const char* screen : {"QUALIFY_SCREEN", "SCREEN_BATTLE_QUALIFY", "SCREEN_BATTLE_REPORT"})
+    EXPECT_TRUE(hasLine(r.out, std::string("screen ") + screen)) << r.out;
+  const auto fight = r.out.find("screen SCREEN_BATTLE_QUALIFY\n");
+  EXPECT_NE(r.out.find("screen QUALIFY_SCREEN\n", fight), std::string::npos) << "back after the fight\n" << r.out;
   const std::string log = servers->stop(kServerStartMs).err;
   const auto push = log.find("push qualify, 1 messages");
   ASSERT_NE(push, std::string::npos) << log;
@@ -1637,7 +1645,9 @@ TEST_F(Road, AVeteranIsSwitchedToTheCrossWorldsQualifyingAndLeavesItOnTheWayToTo
   ASSERT_NE(enter, std::string::npos) << log;
   const auto leave = log.find("leaves the qualifying", enter);
   ASSERT_NE(leave, std::string::npos) << "861 with 0 on the way to town\n" << log;
-  EXPECT_EQ(receivedCount(log, "861"), 2u) << log;
+  // Entered by the switch and again after the fight; left by the screen's return and by the return to the town.
+  EXPECT_EQ(receivedCount(log, "861"), 4u) << log;
+  for (const char* id : {"866", "867", "868"}) EXPECT_EQ(receivedCount(log, id), 1u) << id << "\n" << log;
   EXPECT_NE(log.find("-> 125 ", leave), std::string::npos) << "sent home\n" << log;
   // The client's log: the entry a second after the cross world's connection stands.
   const auto connected = r.err.find("成功!", r.err.find("moving to cross server"));
@@ -1653,8 +1663,10 @@ TEST_F(Road, AVeteranIsSwitchedToTheCrossWorldsQualifyingAndLeavesItOnTheWayToTo
   const int waited = (at(entering) - at(connected) + 86400000) % 86400000;
   EXPECT_GE(waited, 1000) << r.err;
   EXPECT_LT(waited, 2500) << r.err;
-  EXPECT_GT(distinctColours(artefacts / "qualify_town.png", 0, 0, 960, 640), 20u)
-      << "the town stays on the cross world";
+  EXPECT_GT(distinctColours(artefacts / "qualify.png", 75, 180, 795, 190), 20u) << "the opponent cells";
+  EXPECT_GT(distinctColours(artefacts / "qualify.png", 75, 395, 800, 185), 20u) << "the own-info panel";
+  EXPECT_GT(distinctColours(artefacts / "qualify_board.png", 60, 120, 840, 460), 20u) << "the board's rows";
+  EXPECT_GT(distinctColours(artefacts / "qualify_town.png", 0, 0, 960, 640), 20u) << "the town once home";
 }
 
 // The help-battle road: the stage's help-battle list shows the dev cast's cells; a refusal answered OK keeps the
@@ -1774,26 +1786,14 @@ TEST_F(Road, ANewRoleTalksOnTheWorldChannelAndPrivatelyAndFollowsTheStrip) {
 namespace e2e {
 namespace {
 
-// Quests of a level-20 role on a world three days old, on a channel with sharing on (the activity list's entry): the main quest
-// claimed, the screen moving to the daily tab, the fourth day's finished task claimed, and the ranking event
+// Quests of a level-20 role on a world three days old (the pack's sharing on brings the activity list's entry): the
+// main quest claimed, the screen moving to the daily tab, the fourth day's finished task claimed, and the ranking event
 // reached from the activity list with its ranked names.
 TEST_F(Road, ANewPlayerClaimsAQuestAndADayTaskAndSeesTheOpeningRankings) {
   auto extra = kNoTutorial;
   extra.insert(extra.end(), {"--world-age", "3", "--role-level", "20", "--log"});
   auto servers = startDevServers(false, extra);
   ASSERT_TRUE(servers);
-  {
-    // The channel's share switch of the pack's "config.xml".
-    const fs::path config = pack / "config.xml";
-    std::ifstream in(config);
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    const auto key = text.find("\"share\":");
-    ASSERT_NE(key, std::string::npos) << text;
-    const auto at = text.find('0', key);
-    ASSERT_NE(at, std::string::npos) << text;
-    text[at] = '1';
-    std::ofstream(config) << text;
-  }
   auto r = runClient("quests.txt");
   EXPECT_EQ(r.exitCode, 0) << r.out << r.err;
   for (const char* id : {"ACHIEVE_SCREEN", "SEVENDAYGIF_SCREEN", "ACTIVITY_SCREEN", "GAME_TALENT_SCREEN"})
@@ -1831,7 +1831,8 @@ std::string httpGet(const std::string& url) {
   const std::string hostPort = url.substr(scheme.size(), slash - scheme.size());
   const std::string path = slash == std::string::npos ? "/" : url.substr(slash);
   const size_t colon = hostPort.find(':');
-  const std::string host = hostPort.substr(0, colon), port = colon == std::string::npos ? "80" : hostPort.substr(colon + 1);
+  const std::string host = hostPort.substr(0, colon),
+                    port = colon == std::string::npos ? "80" : hostPort.substr(colon + 1);
   addrinfo hints{}, *found = nullptr;
   hints.ai_socktype = SOCK_STREAM;
   if (getaddrinfo(host.c_str(), port.c_str(), &hints, &found) != 0 || !found) return "";
@@ -2085,6 +2086,174 @@ TEST_F(Road, AVeteranBidsAndBuysOutInTheAuctionHouse) {
   EXPECT_NE(log.find("拍客老兵 bids 82"), std::string::npos) << log;
   EXPECT_NE(log.find("拍客老兵 wins row 14 for 1600"), std::string::npos) << log;
   EXPECT_GT(distinctColours(artefacts / "shop_auction.png", 240, 140, 690, 470), 60u) << "the offer rows";
+}
+
+}  // namespace
+}  // namespace e2e
+
+namespace e2e {
+namespace {
+
+// The tours: from the town, every screen of card growth and beyond that a player can reach, each screenshot
+// checked for what it draws in the box where its content stands, and back to the town.
+struct TourShot {
+  const char* file;
+  int x, y, w, h;
+  size_t colours;  // more distinct colours than this
+  const char* what;
+};
+
+class Tour : public Road {
+ protected:
+  // Runs a tour road on the dev servers started with `extra` (besides a finished tutorial and the log): it ends
+  // on the town, shows every one of `screens`, leaves no request unanswered, and each shot draws its content.
+  void tour(const std::string& script, std::vector<std::string> extra, const std::vector<std::string>& screens,
+            const std::vector<TourShot>& shots, const std::vector<std::string>& clientExtra = {}) {
+    extra.insert(extra.begin(), kNoTutorial.begin(), kNoTutorial.end());
+    extra.push_back("--log");
+    auto servers = startDevServers(false, extra);
+    ASSERT_TRUE(servers);
+    auto r = runClient(script, clientExtra, kLongRoadLimitMs);
+    EXPECT_EQ(r.exitCode, 0) << r.out << r.err;
+    for (const auto& s : screens) EXPECT_TRUE(hasLine(r.out, "screen " + s)) << s << "\n" << r.out;
+    const auto last = r.out.rfind("screen ");
+    EXPECT_EQ(r.out.compare(last, 21, "screen MAINUI_SCREEN\n"), 0) << "back to the town\n" << r.out;
+    log = servers->stop(kServerStartMs).err;
+    EXPECT_EQ(log.find("has no answer here"), std::string::npos) << "every request answered\n" << log;
+    for (const auto& s : shots)
+      EXPECT_GT(distinctColours(artefacts / s.file, s.x, s.y, s.w, s.h), s.colours) << s.file << ": " << s.what;
+  }
+  std::string log;
+};
+
+// The desktop test build (--test-mode): the overlay's developer squares on the login screen, the first opening the
+// test tool's menu (tip switches, the skill-effect tuner), the second the town; a replay of the campaign in that
+// build draws the formation axes and the fight's developer panel.
+TEST_F(Tour, TheTestToolOfTheDesktopTestBuild) {
+  tour("tour_test_tool.txt", {}, {"LOGIN_SCREEN", "test_tool"},
+       {{"tool_login.png", 0, 0, 90, 80, 2, "the two developer squares"},
+        {"tool_menu.png", 20, 20, 510, 100, 10, "the menu's six buttons"},
+        {"tool_tips.png", 20, 148, 545, 82, 10, "the eight tip switches"},
+        {"tool_skills.png", 100, 5, 200, 40, 10, "the tuner's skill field"}},
+       {"--test-mode"});
+  // Pure green: the axes' crosses.
+  auto axes = [&](const char* folder, const std::vector<std::string>& extra) {
+    std::vector<std::string> args = {"--replay",
+                                     (fs::path(QUOR_E2E_PACK) / "battles" / "campaign_three_waves.battle").string(),
+                                     "--storage-dir", (artefacts / folder).string()};
+    args.insert(args.end(), extra.begin(), extra.end());
+    fs::create_directories(artefacts / folder);
+    auto r = runClient("battle_replay.txt", args);
+    EXPECT_EQ(r.exitCode, 0) << r.out << r.err;
+    fs::rename(artefacts / "battle_mid.png", artefacts / (std::string(folder) + "_battle.png"));
+    auto img = shot(artefacts / (std::string(folder) + "_battle.png"));
+    size_t n = 0;
+    for (size_t i = 0; img && i + 3 < img->rgba.size(); i += 4)
+      n += img->rgba[i + 1] > 200 && img->rgba[i] < 80 && img->rgba[i + 2] < 80;
+    return n;
+  };
+  const size_t tested = axes("test_mode", {"--test-mode"}), plain = axes("plain", {});
+  EXPECT_GT(tested, plain + 300) << "the crosses on both formations' grid points";
+  auto panel = shot(artefacts / "test_mode_battle.png");
+  auto without = shot(artefacts / "plain_battle.png");
+  ASSERT_TRUE(panel && without);
+  // The same frame of the same fight in both runs: only the test build's parts differ, here the pause button.
+  size_t changed = 0;
+  for (int y = 72; y < 100; ++y)
+    for (int x = 105; x < 145; ++x) {
+      const size_t i = (static_cast<size_t>(y) * 960 + x) * 4;
+      int d = 0;
+      for (int c = 0; c < 3; ++c) d += std::abs(panel->rgba[i + c] - without->rgba[i + c]);
+      changed += d > 60;
+    }
+  EXPECT_GT(changed, 300u) << "the developer panel's pause button";
+}
+
+TEST_F(Tour, CardGrowthAndEquipment) {
+  tour("tour_growth.txt", {},
+       {"CARD_STRENGTH_SCREEN", "CARDLIST_SCREEN", "CARDSKILL_SCREEN", "GOODS_SCREEN", "EQUIPMENT_SCREEN",
+        "EQUIPMENT_BOX_SCREEN"},
+       {{"tour_strength_0.png", 70, 130, 710, 460, 20, "the level-up tab with its target"},
+        {"tour_strength_1.png", 70, 130, 710, 460, 20, "the evolution tab"},
+        {"tour_strength_2.png", 70, 130, 710, 460, 20, "the change tab"},
+        {"tour_strength_3.png", 70, 130, 710, 460, 20, "the cast tab"},
+        {"tour_strength_4.png", 70, 130, 710, 460, 20, "the breakthrough tab"},
+        {"tour_skills.png", 70, 110, 820, 480, 20, "the card's skills"},
+        {"tour_item_bag.png", 70, 125, 820, 470, 30, "the item rows"},
+        {"tour_workshop.png", 30, 40, 200, 490, 10, "the technicians"},
+        {"tour_box.png", 560, 112, 350, 370, 20, "the box's grid"},
+        {"tour_box_refine.png", 530, 112, 400, 360, 20, "the refine tab"},
+        {"tour_box_recast.png", 530, 112, 400, 360, 20, "the recast tab"}});
+}
+
+TEST_F(Tour, ArenaRankingsAndFullWar) {
+  // The leaderboards count the world's days on the client's clock against the server's: real time, as a player.
+  fixedStep = false;
+  tour("tour_arena.txt", {"--world-age", "15"}, {"RANKINGS_SCREEN", "FULL_WAR_SCREEN", "AREAN_SCREEN", "HONOR_SCREEN"},
+       {{"tour_rankings.png", 200, 180, 707, 390, 20, "the board's rows"},
+        {"tour_full_war.png", 45, 112, 890, 250, 20, "the opponent cells"},
+        {"tour_full_war_board.png", 90, 130, 760, 440, 20, "the warrior board"},
+        {"tour_full_war_lists.png", 90, 130, 760, 440, 20, "the opponent lists"},
+        {"tour_ladder.png", 22, 225, 915, 275, 20, "the ladder's target cells"},
+        {"tour_ladder_toplist.png", 207, 125, 545, 460, 20, "the top list"},
+        {"tour_honor.png", 87, 124, 250, 470, 20, "the rank list"},
+        {"tour_mixed.png", 40, 120, 660, 320, 20, "the difficulty buttons"},
+        {"tour_domain.png", 50, 105, 656, 523, 20, "the room grid"}});
+}
+
+TEST_F(Tour, TheWorldBoss) {
+  tour("tour_bosses.txt", {"--push", "worldboss:3"}, {"WORLDBOSS_ENTRANCE", "WORLDBOSS"},
+       {{"tour_boss_entrance.png", 60, 150, 320, 400, 20, "the entrance's picture"},
+        {"tour_boss_field.png", 330, 180, 320, 320, 20, "the boss figure"}});
+}
+
+TEST_F(Tour, TheCrossServerBossAndItsCoinShop) {
+  tour("tour_burnboss.txt", {"--push", "burnboss:3"}, {"BURNBOSS_SCREEN", "BURNBOSS_SHOP_SCREEN"},
+       {{"tour_burnboss.png", 0, 100, 960, 440, 20, "the boss scene"},
+        {"tour_burnboss_shop.png", 60, 120, 840, 440, 20, "the shop's goods"}});
+}
+
+TEST_F(Tour, FriendsMailChatShopsAndGifts) {
+  tour("tour_social.txt", {},
+       {"FRIENDLIST_SCREEN", "CHAT_SCREEN", "SHOP_SCREEN", "COLORFUL_SCREEN", "SEVENDAYGIF_SCREEN", "LIMITATION_SCREEN",
+        "WEEK_GIFT_SCREEN", "FIRST_PAY_SCREEN", "MAIL_SCREEN", "BLACK_MARKET_SCREEN"},
+       {{"tour_friends.png", 60, 150, 840, 400, 20, "the friend rows"},
+        {"tour_friend_cards.png", 140, 90, 680, 450, 20, "the friend's cards"},
+        {"tour_chat.png", 60, 130, 740, 380, 20, "the chat lines"},
+        {"tour_chat_name_menu.png", 200, 405, 115, 235, 4, "the name menu's entries"},
+        {"tour_shop_secret.png", 60, 120, 840, 440, 20, "the secret shop's goods"},
+        {"tour_shop_diamond.png", 60, 120, 840, 440, 20, "the diamond shop's rows"},
+        {"tour_recharge.png", 160, 220, 640, 350, 20, "the recharge options"},
+        {"tour_gift_colourful.png", 60, 110, 840, 450, 20, "the colourful gifts"},
+        {"tour_gift_seven.png", 80, 130, 700, 460, 20, "the day's tasks"},
+        {"tour_gift_limited.png", 60, 110, 840, 450, 20, "the accumulated-recharge gifts"},
+        {"tour_gift_week.png", 60, 110, 840, 450, 20, "the week's packs"},
+        {"tour_first_pay.png", 410, 260, 530, 110, 20, "the first recharge's rewards"},
+        {"tour_mail.png", 60, 130, 840, 380, 20, "the mail rows"},
+        {"tour_mail_reader.png", 60, 100, 840, 470, 20, "the reader"},
+        {"tour_auction.png", 240, 140, 690, 470, 60, "the offer rows"}});
+}
+
+TEST_F(Tour, GoddessesQuestsActivitiesAndLotteries) {
+  tour("tour_goddess.txt", {"--world-age", "3"},
+       {"ACHIEVE_SCREEN", "ACTIVITY_SCREEN", "GAME_TALENT_SCREEN", "SHARE_SCREEN", "GOLDENEGG_SCREEN",
+        "BLESSTREES_SCREEN", "GOLDNESSSYS_SCREEN", "GODDNESSSTAR_SCREEN"},
+       {{"tour_quests.png", 80, 130, 700, 240, 20, "the quest rows"},
+        {"tour_activities.png", 60, 110, 840, 450, 20, "the activity rows"},
+        {"tour_ranking_event.png", 70, 250, 838, 300, 20, "the rank cells"},
+        {"tour_share.png", 100, 270, 430, 80, 20, "the invitation's gifts"},
+        {"tour_share_pop.png", 545, 170, 150, 195, 10, "the share pop-up's three ways"},
+        {"tour_golden_egg.png", 60, 110, 840, 450, 20, "the eggs"},
+        {"tour_gold_tree.png", 220, 110, 600, 420, 20, "the tree, bar and strip"},
+        {"tour_goddess.png", 60, 110, 840, 470, 20, "the goddesses"},
+        {"tour_energy_ring.png", 40, 60, 560, 380, 20, "the ring's goddesses"},
+        {"tour_constellation.png", 60, 90, 840, 480, 20, "the signs"}});
+  // The share of a build without the share SDK says so.
+  auto refused = shot(artefacts / "tour_share_refused.png");
+  auto before = shot(artefacts / "tour_share.png");
+  ASSERT_TRUE(refused && before);
+  EXPECT_GT(colouredPixels(*refused, 370, 262, 220, 28), colouredPixels(*before, 370, 262, 220, 28) + 200)
+      << "the notice over the gift area";
 }
 
 }  // namespace
