@@ -2213,6 +2213,15 @@ TEST_F(Tour, TheCrossServerBossAndItsCoinShop) {
         {"tour_burnboss_shop.png", 60, 120, 840, 440, 20, "the shop's goods"}});
 }
 
+// A role without a camp chooses one; a veteran's camp is set, so this tour takes a level-20 role.
+TEST_F(Tour, TheCampChoiceAndTheCampWar) {
+  tour("tour_campwar.txt", {"--role-level", "20", "--role-camp", "0", "--push", "campwar:12"},
+       {"SELECT_CAMP_SCREEN", "CAMP_WAR_SCREEN"},
+       {{"tour_camp_select.png", 380, 500, 200, 90, 10, "the choice's buttons"},
+        {"tour_camp_war.png", 30, 110, 170, 200, 10, "the tribe's hall"},
+        {"tour_camp_reports.png", 190, 200, 575, 137, 10, "the report lines"}});
+}
+
 TEST_F(Tour, FriendsMailChatShopsAndGifts) {
   tour("tour_social.txt", {},
        {"FRIENDLIST_SCREEN", "CHAT_SCREEN", "SHOP_SCREEN", "COLORFUL_SCREEN", "SEVENDAYGIF_SCREEN", "LIMITATION_SCREEN",
@@ -2254,6 +2263,60 @@ TEST_F(Tour, GoddessesQuestsActivitiesAndLotteries) {
   ASSERT_TRUE(refused && before);
   EXPECT_GT(colouredPixels(*refused, 370, 262, 220, 28), colouredPixels(*before, 370, 262, 220, 28) + 200)
       << "the notice over the gift area";
+}
+
+}  // namespace
+}  // namespace e2e
+
+namespace e2e {
+namespace {
+
+// The later guides, each walked from its trigger on a role whose earlier guides are finished: the guide's screens
+// show, its end saves the id the guide saves, and the road ends in the town.
+class LaterGuide : public Road {
+ protected:
+  void walk(const std::string& script, std::vector<std::string> extra, const std::string& saved,
+            const std::vector<std::string>& screens) {
+    extra.insert(extra.end(), {"--guide-progress", kEarlier, "--log"});
+    auto servers = startDevServers(false, extra);
+    ASSERT_TRUE(servers);
+    auto r = runClient(script, {}, kLongRoadLimitMs);
+    EXPECT_EQ(r.exitCode, 0) << r.out << r.err;
+    for (const auto& s : screens) EXPECT_TRUE(hasLine(r.out, "screen " + s)) << s << "\n" << r.out;
+    const std::string log = servers->stop(kServerStartMs).err;
+    EXPECT_NE(log.find(std::string("stored: \"") + kEarlier + saved + ",\""), std::string::npos)
+        << "the guide saved as " << saved << "\n"
+        << log;
+    EXPECT_EQ(receivedCount(log, "192"), 1u) << "one save\n" << log;
+  }
+  // Finished: the guides of the first fights, the team, the tower, the campaign pointer and card growth, so the later
+  // guide alone runs (guide 5 opens only with ten white badges, 7 only on a camp choice, 8, 10 and 11 on a level).
+  static constexpr const char* kEarlier = "1,2,3,4,13,14,15,16,";
+};
+
+// Guide 5 points the way to the badge shop's first exchange and back; guide 6 takes the card bought into the team
+// and saves 5 for both.
+TEST_F(LaterGuide, TheBadgeGuidesLeadToAnExchangeAndTheNewCardIntoTheTeam) {
+  walk("guide_badge.txt", {}, "5", {"SHOP_SCREEN", "TEAMSELECT_SCREEN"});
+  EXPECT_GT(distinctColours(artefacts / "badge_shop.png", 60, 150, 790, 310), 20u) << "the badge exchange's rows";
+  EXPECT_GT(distinctColours(artefacts / "badge_team.png", 60, 130, 680, 410), 20u) << "the team selection";
+}
+
+TEST_F(LaterGuide, TheCampChoiceOpensTheFullWarGuide) {
+  walk("guide_full_war.txt", {"--role-level", "20", "--role-camp", "0"}, "7",
+       {"SELECT_CAMP_SCREEN", "FULL_WAR_SCREEN"});
+}
+
+TEST_F(LaterGuide, LevelElevenOpensTheFirstRechargeGift) {
+  walk("guide_first_pay.txt", {"--role-level", "10", "--role-cleared", "5"}, "8", {"FIRST_PAY_SCREEN"});
+}
+
+TEST_F(LaterGuide, LevelThirteenOpensTheTimeLimitedGift) {
+  walk("guide_limited_gift.txt", {"--role-level", "12", "--role-cleared", "5"}, "10", {"LIMITATION_SCREEN"});
+}
+
+TEST_F(LaterGuide, LevelFourteenOpensTheLimitedNumberGift) {
+  walk("guide_limited_gift.txt", {"--role-level", "13", "--role-cleared", "5"}, "11", {"LIMITATION_SCREEN"});
 }
 
 }  // namespace

@@ -27,13 +27,14 @@ const std::map<std::string, std::string> kNeverOpened = {
      "the full war shows the warrior board as an overlay of its own screen; no caller opens the id"},
 };
 
-// The roads and the tours, by the folder names of their artefacts.
+// Every other test of this program is a road (the tours and the guide roads among them), named as its artefacts'
+// folder.
 std::vector<std::string> roadNames() {
   std::vector<std::string> out;
   const auto& unit = *::testing::UnitTest::GetInstance();
   for (int i = 0; i < unit.total_test_suite_count(); ++i) {
     const auto& suite = *unit.GetTestSuite(i);
-    if (std::string(suite.name()) != "Road" && std::string(suite.name()) != "Tour") continue;
+    if (std::string(suite.name()) == "ScreenVisits") continue;
     for (int j = 0; j < suite.total_test_count(); ++j) out.emplace_back(suite.GetTestInfo(j)->name());
   }
   return out;
