@@ -2186,19 +2186,47 @@ TEST_F(Tour, CardGrowthAndEquipment) {
         {"tour_box_recast.png", 530, 112, 400, 360, 20, "the recast tab"}});
 }
 
-TEST_F(Tour, ArenaRankingsAndFullWar) {
+// The ladder's first target is beaten by another ladder player while the ladder is shown ("ladder" push: the
+// announcement and the replaced target).
+TEST_F(Tour, TheArenaAndTheLeaderboards) {
   // The leaderboards count the world's days on the client's clock against the server's: real time, as a player.
   fixedStep = false;
-  tour("tour_arena.txt", {"--world-age", "15"}, {"RANKINGS_SCREEN", "FULL_WAR_SCREEN", "AREAN_SCREEN", "HONOR_SCREEN"},
-       {{"tour_rankings.png", 200, 180, 707, 390, 20, "the board's rows"},
-        {"tour_full_war.png", 45, 112, 890, 250, 20, "the opponent cells"},
-        {"tour_full_war_board.png", 90, 130, 760, 440, 20, "the warrior board"},
-        {"tour_full_war_lists.png", 90, 130, 760, 440, 20, "the opponent lists"},
-        {"tour_ladder.png", 22, 225, 915, 275, 20, "the ladder's target cells"},
+  tour("tour_arena.txt", {"--world-age", "15", "--push", "ladder:12"},
+       {"AREAN_SCREEN", "HONOR_SCREEN", "RANKINGS_SCREEN"},
+       {{"tour_ladder.png", 22, 225, 915, 275, 20, "the ladder's target cells"},
+        {"tour_ladder_news.png", 210, 225, 170, 275, 20, "the newcomer's cell"},
         {"tour_ladder_toplist.png", 207, 125, 545, 460, 20, "the top list"},
         {"tour_honor.png", 87, 124, 250, 470, 20, "the rank list"},
         {"tour_mixed.png", 40, 120, 660, 320, 20, "the difficulty buttons"},
-        {"tour_domain.png", 50, 105, 656, 523, 20, "the room grid"}});
+        {"tour_domain.png", 50, 105, 656, 523, 20, "the room grid"},
+        {"tour_rankings.png", 200, 180, 707, 390, 20, "the board's rows"}});
+  EXPECT_NE(log.find("-> 549 "), std::string::npos) << log;
+}
+
+// The full war's opponent lost against this morning is renewed by the server ("warreplace" push); an attack on a
+// stronger opponent is lost and greys its cell.
+TEST_F(Tour, TheFullWar) {
+  tour("tour_full_war.txt", {"--push", "warreplace:20"}, {"FULL_WAR_SCREEN", "SCREEN_BATTLE_PVP"},
+       {{"tour_full_war.png", 45, 112, 890, 250, 20, "the opponent cells"},
+        {"tour_full_war_renewed.png", 585, 112, 170, 250, 20, "the renewed cell"},
+        {"tour_full_war_board.png", 90, 130, 760, 440, 20, "the warrior board"},
+        {"tour_full_war_lists.png", 90, 130, 760, 440, 20, "the opponent lists"}});
+  EXPECT_NE(log.find("full war: 1 lost-against opponents replaced"), std::string::npos) << log;
+  EXPECT_NE(log.find("full war: an attack lost"), std::string::npos) << log;
+  auto before = shot(artefacts / "tour_full_war.png");
+  auto lost = shot(artefacts / "tour_full_war_lost.png");
+  ASSERT_TRUE(before && lost);
+  // The cell's gold frame turns grey.
+  auto gold = [](const platform::media::Image& img) {
+    size_t n = 0;
+    for (int y = 112; y < 362; ++y)
+      for (int x = 405; x < 575; ++x) {
+        const uint8_t* p = &img.rgba[(static_cast<size_t>(y) * img.width + x) * 4];
+        n += p[0] > 180 && p[1] > 120 && p[2] < 90;
+      }
+    return n;
+  };
+  EXPECT_LT(gold(*lost), gold(*before) / 2) << "the lost opponent's cell greys";
 }
 
 TEST_F(Tour, TheWorldBoss) {
@@ -2213,13 +2241,20 @@ TEST_F(Tour, TheCrossServerBossAndItsCoinShop) {
         {"tour_burnboss_shop.png", 60, 120, 840, 440, 20, "the shop's goods"}});
 }
 
-// A role without a camp chooses one; a veteran's camp is set, so this tour takes a level-20 role.
-TEST_F(Tour, TheCampChoiceAndTheCampWar) {
-  tour("tour_campwar.txt", {"--role-level", "20", "--role-camp", "0", "--push", "campwar:12"},
+// A role without a camp chooses one (a veteran's camp is set, so this tour takes a level-20 role), then takes
+// part in the cross-server camp war and in the home server's, whose all-reports box lists the others' fights.
+TEST_F(Tour, TheCampChoiceAndBothCampWars) {
+  tour("tour_campwar.txt",
+       {"--role-level", "20", "--role-camp", "0", "--push", "campwar:12", "--push", "homecampwar:60"},
        {"SELECT_CAMP_SCREEN", "CAMP_WAR_SCREEN"},
        {{"tour_camp_select.png", 380, 500, 200, 90, 10, "the choice's buttons"},
         {"tour_camp_war.png", 30, 110, 170, 200, 10, "the tribe's hall"},
-        {"tour_camp_reports.png", 190, 200, 575, 137, 10, "the report lines"}});
+        {"tour_camp_reports.png", 190, 200, 575, 137, 10, "the report lines"},
+        {"tour_home_camp_war.png", 30, 110, 170, 200, 10, "the home war's hall"},
+        {"tour_home_camp_all.png", 190, 200, 575, 250, 10, "every fight's report"}});
+  const auto cross = log.find("enters the cross-server camp war");
+  ASSERT_NE(cross, std::string::npos) << log;
+  EXPECT_NE(log.find("enters the home-server camp war", cross), std::string::npos) << log;
 }
 
 TEST_F(Tour, FriendsMailChatShopsAndGifts) {
