@@ -2192,9 +2192,10 @@ TEST_F(Tour, TheArenaAndTheLeaderboards) {
   // The leaderboards count the world's days on the client's clock against the server's: real time, as a player.
   fixedStep = false;
   tour("tour_arena.txt", {"--world-age", "15", "--push", "ladder:12"},
-       {"AREAN_SCREEN", "HONOR_SCREEN", "RANKINGS_SCREEN"},
+       {"AREAN_SCREEN", "SCREEN_BATTLE_LOOKARENA", "HONOR_SCREEN", "RANKINGS_SCREEN"},
        {{"tour_ladder.png", 22, 225, 915, 275, 20, "the ladder's target cells"},
         {"tour_ladder_news.png", 210, 225, 170, 275, 20, "the newcomer's cell"},
+        {"tour_ladder_records.png", 205, 125, 550, 100, 20, "the fight record"},
         {"tour_ladder_toplist.png", 207, 125, 545, 460, 20, "the top list"},
         {"tour_honor.png", 87, 124, 250, 470, 20, "the rank list"},
         {"tour_mixed.png", 40, 120, 660, 320, 20, "the difficulty buttons"},
@@ -2204,9 +2205,10 @@ TEST_F(Tour, TheArenaAndTheLeaderboards) {
 }
 
 // The full war's opponent lost against this morning is renewed by the server ("warreplace" push); an attack on a
-// stronger opponent is lost and greys its cell.
+// stronger opponent is lost and greys its cell, whose report is replayed.
 TEST_F(Tour, TheFullWar) {
-  tour("tour_full_war.txt", {"--push", "warreplace:20"}, {"FULL_WAR_SCREEN", "SCREEN_BATTLE_PVP"},
+  tour("tour_full_war.txt", {"--push", "warreplace:20"},
+       {"FULL_WAR_SCREEN", "SCREEN_BATTLE_PVP", "SCREEN_BATTLE_LOOKWAR"},
        {{"tour_full_war.png", 45, 112, 890, 250, 20, "the opponent cells"},
         {"tour_full_war_renewed.png", 585, 112, 170, 250, 20, "the renewed cell"},
         {"tour_full_war_board.png", 90, 130, 760, 440, 20, "the warrior board"},
@@ -2259,10 +2261,11 @@ TEST_F(Tour, TheCampChoiceAndBothCampWars) {
 
 TEST_F(Tour, FriendsMailChatShopsAndGifts) {
   tour("tour_social.txt", {},
-       {"FRIENDLIST_SCREEN", "CHAT_SCREEN", "SHOP_SCREEN", "COLORFUL_SCREEN", "SEVENDAYGIF_SCREEN", "LIMITATION_SCREEN",
-        "WEEK_GIFT_SCREEN", "FIRST_PAY_SCREEN", "MAIL_SCREEN", "BLACK_MARKET_SCREEN"},
+       {"FRIENDLIST_SCREEN", "SETTING_SCREEN", "CHAT_SCREEN", "SHOP_SCREEN", "COLORFUL_SCREEN", "SEVENDAYGIF_SCREEN",
+        "LIMITATION_SCREEN", "WEEK_GIFT_SCREEN", "FIRST_PAY_SCREEN", "MAIL_SCREEN", "BLACK_MARKET_SCREEN"},
        {{"tour_friends.png", 60, 150, 840, 400, 20, "the friend rows"},
         {"tour_friend_cards.png", 140, 90, 680, 450, 20, "the friend's cards"},
+        {"tour_settings.png", 100, 100, 760, 440, 10, "the settings' boxes"},
         {"tour_chat.png", 60, 130, 740, 380, 20, "the chat lines"},
         {"tour_chat_name_menu.png", 200, 405, 115, 235, 4, "the name menu's entries"},
         {"tour_shop_secret.png", 60, 120, 840, 440, 20, "the secret shop's goods"},

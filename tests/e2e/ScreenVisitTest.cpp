@@ -25,6 +25,12 @@ const std::map<std::string, std::string> kNeverOpened = {
      "the full war shows the opponent lists as an overlay of its own screen; no caller opens the id"},
     {game::ScreenManager::FULL_WARRANK_SCREEN,
      "the full war shows the warrior board as an overlay of its own screen; no caller opens the id"},
+    {game::ScreenManager::GIVECARD_SCREEN, "its opener, the tutorial's give-card guide, has no guide row"},
+    {game::ScreenManager::TURNEGG_SCREEN, "nothing calls the capsule machine's openView"},
+    {game::ScreenManager::SCREEN_BATTLE_WAR,
+     "no report's stage id selects kind 8: a full-war attack plays on the screen its report's id selects"},
+    {game::ScreenManager::SCREEN_BATTLE_WORLDBOSSPVP,
+     "no report's stage id selects kind 9: a world-boss player fight plays on the screen its report's id selects"},
 };
 
 // Every other test of this program is a road (the tours and the guide roads among them), named as its artefacts'
