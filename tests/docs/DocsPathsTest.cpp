@@ -3,6 +3,7 @@
 // The rule for a path: a path into the checkout (scripts/, tests/, src/, tools/, bench/, cmake/, docs/, .ci/)
 // exists. A path build/NAME/REST names a build folder of any name and something the commands build or write
 // there:
+//   - a folder of the same path as a source folder (the build mirrors the source tree);
 //   - an executable in the mirror of its source folder, named after it: src/app/quor, tools/X/quor_X,
 //     bench/X/bench_X, tests/fuzz/fuzz_X (for tests/fuzz/fuzz_X.cpp);
 //   - what scripts/run writes at the top of its build folder (a name it writes as "$build/NAME");
@@ -14,7 +15,6 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -37,15 +37,31 @@ std::string readFile(const fs::path& file) {
 
 // Every path into the checkout or a build folder that the text names, as written (trailing punctuation dropped).
 std::vector<std::string> pathsIn(const std::string& text) {
-  static const std::regex path(
-      R"re((?:^|[^A-Za-z0-9_./$~-])((?:scripts|build|tests|src|tools|bench|cmake|docs|\.ci)/[^\s`'"()\[\]|,;]*))re");
+  static const char* const kTops[] = {"scripts/", "build/", "tests/", "src/", "tools/",
+                                      "bench/",   "cmake/", "docs/",  ".ci/"};
+  const std::string wordChars = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789_./$~-";
+  const std::string ends = " \t\n`'\"()[]|,;";
   std::vector<std::string> out;
-  for (auto it = std::sregex_iterator(text.begin(), text.end(), path); it != std::sregex_iterator(); ++it) {
-    std::string p = (*it)[1].str();
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (i > 0 && wordChars.find(text[i - 1]) != std::string::npos) continue;
+    bool top = false;
+    for (const char* t : kTops) top = top || text.compare(i, std::char_traits<char>::length(t), t) == 0;
+    if (!top) continue;
+    size_t end = text.find_first_of(ends, i);
+    if (end == std::string::npos) end = text.size();
+    std::string p = text.substr(i, end - i);
     while (!p.empty() && (p.back() == '.' || p.back() == ':')) p.pop_back();
     out.push_back(p);
+    i = end;
   }
   return out;
+}
+
+std::vector<std::string> split(const std::string& path) {
+  std::vector<std::string> parts;
+  std::stringstream s(path);
+  for (std::string part; std::getline(s, part, '/');) parts.push_back(part);
+  return parts;
 }
 
 // The path up to its first placeholder, and whether it had one.
@@ -79,18 +95,18 @@ bool isSourceDir(const std::string& rel) {
 bool builtOrWritten(std::string rest, bool cut) {
   while (!rest.empty() && rest.back() == '/') rest.pop_back();
   if (rest.empty()) return true;
-  std::smatch m;
-  if (!cut && rest == "src/app/quor") return true;
-  if (!cut && std::regex_match(rest, m, std::regex(R"(tools/([a-z]+)/quor_([a-z]+))")) && m[1] == m[2])
-    return isSourceDir("tools/" + m[1].str());
-  if (!cut && std::regex_match(rest, m, std::regex(R"(bench/([a-z_]+)/bench_([a-z_]+))")) && m[1] == m[2])
-    return isSourceDir("bench/" + m[1].str());
-  if (!cut && std::regex_match(rest, m, std::regex(R"(tests/fuzz/(fuzz_[a-z_]+))")))
-    return fs::exists(kSource / "tests/fuzz" / (m[1].str() + ".cpp"));
-  if (std::regex_search(rest, m, std::regex(R"(^tests/([a-z_]+)/)"))) return isSourceDir("tests/" + m[1].str());
-  const std::string first = rest.substr(0, rest.find('/'));
-  if (cut && first == rest) return false;
-  return readFile(kSource / "scripts/run").find("\"$build/" + first + "\"") != std::string::npos;
+  const auto parts = split(rest);
+  if (!cut && (rest == "src/app/quor" || isSourceDir(rest))) return true;
+  if (!cut && parts.size() == 3) {
+    if (parts[0] == "tools" && parts[2] == "quor_" + parts[1]) return isSourceDir("tools/" + parts[1]);
+    if (parts[0] == "bench" && parts[2] == "bench_" + parts[1]) return isSourceDir("bench/" + parts[1]);
+    if (parts[0] == "tests" && parts[1] == "fuzz" && parts[2].rfind("fuzz_", 0) == 0)
+      return fs::exists(kSource / "tests/fuzz" / (parts[2] + ".cpp"));
+  }
+  if (parts.size() >= 3 && parts[0] == "tests") return isSourceDir("tests/" + parts[1]);
+  if (cut && parts[0] == "tests") return parts.size() == 1 || existsUnder(kSource, "tests/" + parts[1], true);
+  if (cut && parts.size() == 1) return false;
+  return readFile(kSource / "scripts/run").find("\"$build/" + parts[0] + "\"") != std::string::npos;
 }
 
 // The paths of the text that break the rule.
@@ -127,6 +143,7 @@ TEST(DocsPaths, TheRuleTellsNamedPathsFromBrokenOnes) {
       {"tests/e2e/scripts/zz*.txt", true},
       {"src/platform/<part>/", false},
       {"build/run/src/app/quor --help", false},
+      {"build/test/tests/cards and build/test/tests/cardz", true},
       {"build/run/src/app/qour", true},
       {"build/rel/bench/startup/bench_startup", false},
       {"build/rel/bench/startup/bench_start", true},
@@ -136,6 +153,8 @@ TEST(DocsPaths, TheRuleTellsNamedPathsFromBrokenOnes) {
       {"build/fuzz/tests/fuzz/fuzz_nothing", true},
       {"build/test/tests/e2e/artefacts/<test name>/", false},
       {"build/test/tests/nowhere/out.png", true},
+      {"build/test/tests/<folder>/ and build/test/tests/ca<x>/", false},
+      {"build/test/tests/zz<x>/", true},
       {"build/run/devserver.log, build/run/storage and build/run/devpack/battles/x.battle", false},
       {"build/run/devserverlog", true},
       {"`build/anyname`; build/…", false},
