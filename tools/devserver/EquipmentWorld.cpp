@@ -52,6 +52,12 @@ void reindexOutput(Role& role) {
     if (e.pos == 1) e.index = i++;
 }
 
+void passOn(Role& role, int32_t technician) {
+  if (technician < 1 || technician > 5) return;
+  if (technician < 5) role.techStates[static_cast<size_t>(technician)] = 1;
+  if (technician > 1) role.techStates[static_cast<size_t>(technician - 1)] = 0;
+}
+
 OwnedEquip make(Role& role, int32_t technician) {
   OwnedEquip e;
   e.guid = role.nextEquipGuid++;
@@ -68,7 +74,7 @@ std::vector<Message> onMake(Role& role, const Bytes& body, GameSession& session)
     session.note("message 675 shorter than its index and kind; answered with the bag as it stands");
     return {growthworld::itemBag(role)};
   }
-  // One technician makes one item; the one-key make lets every available technician make one.
+  // One technician makes one item; the one-key make lets every technician available at the press make one.
   std::vector<int32_t> makers;
   if (type == kOneKey) {
     for (int32_t t = 0; t < 5; ++t)
@@ -84,9 +90,13 @@ std::vector<Message> onMake(Role& role, const Bytes& body, GameSession& session)
     e.index = static_cast<int32_t>(countAt(role, 1));
     role.equipment.push_back(e);
     made.push_back(e);
+    passOn(role, t);
   }
-  if (made.empty()) session.note("message 675 made nothing (no hammer, no technician or a full output area)");
-  return {sync(made), growthworld::itemBag(role)};
+  if (made.empty()) {
+    session.note("message 675 made nothing (no hammer, no technician or a full output area)");
+    return {sync(made), growthworld::itemBag(role)};
+  }
+  return {sync(made), growthworld::itemBag(role), techStatus(role)};
 }
 
 std::vector<Message> onGet(Role& role, const Bytes& body) {
@@ -386,6 +396,9 @@ void veteran(Role& role) {
   role.items.emplace_back(kHammer, kVeteranHammers);
   role.equipPower = kVeteranPower;
   role.equipGrids = kVeteranGrids;
+  // Past the one-key make's recharge threshold; the first recharge's gift waits to be claimed.
+  role.pay = std::max(role.pay, kVeteranPay);
+  if (role.firstPay == 1) role.firstPay = 2;
 }
 
 Message sync(const std::vector<OwnedEquip>& items) {

@@ -11,10 +11,11 @@ namespace devserver {
 class GameSession;
 
 // Equipment as the game server plays it: the veteran's items in the workshop output, the box and cards'
-// slots; making from hammers (675), picking up (662), selling (663) and decomposing (664) item by item, the
-// summon of technician 4 (670), wearing and taking off (667), locks (665), charging (668), opening cells (669),
-// recast rolls and saves (671) and refining (673), prices taken through player updates. An item's quality is read from
-// its id in the pack's numbering (30000 + 100 x quality + slot + 1).
+// slots; making from hammers (675) down the technicians' chain (a make by technician n calls technician n + 1,
+// and technicians 2 to 5 leave after their make; 670 tells the states), picking up (662), selling (663) and decomposing
+// (664) item by item, the summon of technician 4 (670), wearing and taking off (667), locks (665), charging (668),
+// opening cells (669), recast rolls and saves (671) and refining (673), prices taken through player updates. An item's
+// quality is read from its id in the pack's numbering (30000 + 100 x quality + slot + 1).
 namespace equipmentworld {
 
 constexpr int32_t kHammer = 20802;
@@ -25,6 +26,7 @@ constexpr int32_t kSellGold = 100;
 constexpr int32_t kVeteranHammers = 20;
 constexpr int32_t kVeteranPower = 300;
 constexpr int32_t kVeteranGrids = 20;
+constexpr int32_t kVeteranPay = 600;  // Player_Pay, past the one-key make's 500
 constexpr int32_t kRecastPrice = 10;  // "WeaponBlushMoney" of the pack's config table, in diamonds
 constexpr int32_t kRushSteps = 10;    // the refine table's rows 0 to 9
 // The veteran's cards of quality 10 to 16, which the box screen lists.
@@ -47,7 +49,7 @@ bool rushSucceeds(int32_t step, int32_t attempt);
 std::pair<int32_t, int32_t> rollRecast(int32_t slot, int32_t roll);
 
 // Items in all three places (two worn by the first card of formation 0 besides the strengthening target),
-// hammers in the bag and equipment energy.
+// hammers in the bag, equipment energy and a recharged total that opens the one-key make.
 void veteran(Role& role);
 
 // 666: every item of the role, or the ones given.

@@ -559,20 +559,6 @@ std::vector<Message> breakThrough(Role& role, const Bytes& body, const PackData&
 
 namespace {
 
-struct SkillBook {
-  std::map<std::string, int32_t> freeUsed;                      // by role user
-  std::map<std::pair<std::string, int32_t>, SkillState> cards;  // by role user and guid
-  std::map<std::pair<std::string, int32_t>, int32_t> offers[2];
-};
-SkillBook& skillBook() {
-  static SkillBook book;
-  return book;
-}
-std::mutex& skillMutex() {
-  static std::mutex m;
-  return m;
-}
-
 std::vector<int32_t> idsOf(const game::CsvRowPtr& row, const char* column) {
   std::vector<int32_t> out;
   if (!row) return out;
@@ -581,12 +567,12 @@ std::vector<int32_t> idsOf(const game::CsvRowPtr& row, const char* column) {
   return out;
 }
 
-Message skillUpdate(const OwnedCard& c, const SkillState& st) {
+Message skillUpdate(const OwnedCard& c) {
   Block block(kCardSlots);
-  block.u32(Attr::Card_CaptainSkill, static_cast<uint32_t>(st.captain))
-      .u32(Attr::Card_BuffSkill, static_cast<uint32_t>(st.buff))
-      .i32(Attr::Card_SkillLevel, st.level)
-      .i32(Attr::Card_SkillExp, st.exp);
+  block.u32(Attr::Card_CaptainSkill, static_cast<uint32_t>(c.captainSkill))
+      .u32(Attr::Card_BuffSkill, static_cast<uint32_t>(c.buffSkill))
+      .i32(Attr::Card_SkillLevel, c.skillLevel)
+      .i32(Attr::Card_SkillExp, c.skillExp);
   Body body;
   body.u32(kEntityCard).u32(static_cast<uint32_t>(c.guid)).u32(kEntityCard).raw(block.bytes());
   return {MsgKey::MsgId_Entity_UpdateEntity, body.bytes()};
@@ -636,11 +622,8 @@ bool isSkillMessage(int32_t id) {
 
 std::vector<Message> skillMessage(Role& role, int32_t id, const Bytes& body, const PackData& pack,
                                   std::string& problem) {
-  std::lock_guard<std::mutex> lock(skillMutex());
-  auto& book = skillBook();
   const auto tables = tablesOf(pack);
   BodyReader r(body);
-  auto stateOf = [&](const OwnedCard& c) -> SkillState& { return book.cards[{role.user, c.guid}]; };
   if (id == MsgKey::MsgId_Card_RefreshSkill || id == MsgKey::MsgId_Card_Study) {
     int32_t kind = 0, guid = 0, high = 0;
     if (!(r.i32(kind) && r.i32(guid) && r.i32(high)) || kind < 0 || kind > 1) {
@@ -653,7 +636,7 @@ std::vector<Message> skillMessage(Role& role, int32_t id, const Bytes& body, con
       return {};
     }
     auto row = cardRow(*tables, card->cardId);
-    auto& offer = book.offers[kind][{role.user, guid}];
+    auto& offer = role.skillOffers[static_cast<size_t>(kind)][guid];
     if (id == MsgKey::MsgId_Card_RefreshSkill) {
       auto list = kind == 0 ? std::vector<int32_t>{1, 2, 3, 4, 5} : idsOf(row, "Csv_BuffSkill");
       if (list.empty()) list.push_back(1);
@@ -665,12 +648,11 @@ std::vector<Message> skillMessage(Role& role, int32_t id, const Bytes& body, con
       problem = "message 214 without an offer";
       return {};
     }
-    auto& st = stateOf(*card);
-    (kind == 0 ? st.captain : st.buff) = offer;
-    offer = 0;
-    std::vector<Message> out{skillUpdate(*card, st)};
+    (kind == 0 ? card->captainSkill : card->buffSkill) = offer;
+    role.skillOffers[static_cast<size_t>(kind)].erase(guid);
+    std::vector<Message> out{skillUpdate(*card)};
     if (kind == 0) {
-      auto& used = book.freeUsed[role.user];
+      auto& used = role.freeStudyUsed;
       if (used < kFreeStudyCount)
         ++used;
       else
@@ -705,16 +687,17 @@ std::vector<Message> skillMessage(Role& role, int32_t id, const Bytes& body, con
     role.cards.erase(std::remove_if(role.cards.begin(), role.cards.end(),
                                     [&](const OwnedCard& c) { return std::count(fed.begin(), fed.end(), c.guid) > 0; }),
                      role.cards.end());
+    for (auto& offers : role.skillOffers)
+      for (int32_t g : fed) offers.erase(g);
     OwnedCard* card = owned(role, target);
-    auto& st = stateOf(*card);
-    st.exp += fedExp;
+    card->skillExp += fedExp;
     // Levels rise within the tier; the tenth level waits for the breakthrough.
     const char* total = skillTotalColumn(colourOf(*tables, card->cardId));
-    while (total && st.level < kSkillMaxLevel && st.level % 10 != 0 &&
-           st.exp >= expColumn(*tables, st.level + 1, total))
-      ++st.level;
+    while (total && card->skillLevel < kSkillMaxLevel && card->skillLevel % 10 != 0 &&
+           card->skillExp >= expColumn(*tables, card->skillLevel + 1, total))
+      ++card->skillLevel;
     return {{MsgKey::MsgId_Card_DestroyCards, destroyed.bytes()},
-            skillUpdate(*card, st),
+            skillUpdate(*card),
             {MsgKey::MsgId_Skill_DevourResponse, Body().i8(1).bytes()}};
   }
   // 781: the breakthrough.
@@ -728,7 +711,6 @@ std::vector<Message> skillMessage(Role& role, int32_t id, const Bytes& body, con
     problem = "message 781 names no card of the role";
     return {};
   }
-  auto& st = stateOf(*card);
   // The cost row by the card's colour group, as the client's level-up tab reads it; a colour without one (white)
   // has no breakthrough.
   const int32_t group = colourOf(*tables, card->cardId);
@@ -736,10 +718,9 @@ std::vector<Message> skillMessage(Role& role, int32_t id, const Bytes& body, con
                      ? tables->coefCsv().getRecord("ActiveSkillLevelUp" + std::to_string(group - 1))
                      : nullptr;
   const int32_t bookId = costRow ? costRow->getInt32("Csv_Param1") : 0;
-  const int32_t books =
-      costRow
-          ? static_cast<int32_t>(costRow->getNumber("Csv_Param2") + costRow->getNumber("Csv_Param3") * st.level / 10)
-          : 0;
+  const int32_t books = costRow ? static_cast<int32_t>(costRow->getNumber("Csv_Param2") +
+                                                       costRow->getNumber("Csv_Param3") * card->skillLevel / 10)
+                                : 0;
   const int32_t gold = costRow ? costRow->getInt32("Csv_Param4") : 0;
   if (!costRow || itemCount(role, bookId) < books || role.gold < gold) {
     problem = costRow ? "message 781 refused: books or gold short" : "message 781 refused: no cost for the card";
@@ -747,8 +728,8 @@ std::vector<Message> skillMessage(Role& role, int32_t id, const Bytes& body, con
   }
   takeItem(role, bookId, books);
   role.gold -= gold;
-  ++st.level;
-  return {skillUpdate(*card, st),
+  ++card->skillLevel;
+  return {skillUpdate(*card),
           itemBag(role),
           goldUpdate(role),
           {MsgKey::MsgId_Skill_LevelUp, Body().i32(guid).i32(0).bytes()}};

@@ -93,10 +93,7 @@ std::vector<Message> change(Role& role, const Bytes& body, const PackData& pack,
 std::vector<Message> onMessage(GameSession& session, int32_t id, const Bytes& body);
 
 // --- card skills ----------------------------------------------------------------------------------------
-// The skill state of the role's cards and its free re-rolls, kept for the server's run.
-struct SkillState {
-  int32_t captain = 0, buff = 0, level = 1, exp = 0;
-};
+// The skill state lives with each card (OwnedCard) and the role's free re-rolls and open offers with the role.
 constexpr int32_t kFreeStudyCount = 3;
 constexpr int32_t kSkillMaxLevel = 60;
 // Veteran accounts whose name starts with this also own drop heroes of blue, purple and orange, the skill

@@ -22,7 +22,6 @@ namespace {
 constexpr size_t kPlayerSlots = 65;  // id 0, then ids 33 to 96
 constexpr size_t kCardSlots = 33;    // ids 0 to 32
 constexpr int32_t kLeadership = 20;
-constexpr int32_t kBagPlacesBought = 0;  // no role here has bought card-bag places
 constexpr int32_t kEntityCard = 1;
 constexpr int32_t kEntityPlayer = 2;
 
@@ -80,7 +79,10 @@ Bytes cardBlock(const OwnedCard& card, const CardStats& stats) {
   std::map<int32_t, int64_t> v = {
       {Attr::Card_Id, card.cardId},
       {Attr::Card_Guid, card.guid},
-      {Attr::Card_SkillLevel, 1},
+      {Attr::Card_CaptainSkill, card.captainSkill},
+      {Attr::Card_BuffSkill, card.buffSkill},
+      {Attr::Card_SkillLevel, card.skillLevel},
+      {Attr::Card_SkillExp, card.skillExp},
       {Attr::Card_Lock, cardworld::lockOf(card)},
       {Attr::Card_Level, card.level},
       {Attr::Card_Exp, card.exp},
@@ -144,8 +146,11 @@ Message createPlayer(const Role& role, const PackData& pack) {
       {Attr::Player_Pay, role.pay},
       {Attr::Player_Gold, role.gold},
       {Attr::Player_FightPower, script::fightPowerOf(role, pack)},
-      {Attr::Player_BagSize, kBagPlacesBought},  // the level's places come from the level table
-      {Attr::Player_FriendLimit, pack.friendLimit},
+      // Both count the places bought; the level's own places come from the level table.
+      {Attr::Player_BagSize, role.purchases.bagPlaces},
+      {Attr::Player_FriendLimit, role.purchases.friends},
+      {Attr::Player_Right, role.right},
+      {Attr::Player_FreeStudyCount, role.freeStudyUsed},
       {Attr::Player_LastLogin, role.lastLogin},
       {Attr::Player_EquipGridNum, role.equipGrids},
       {Attr::Player_EquipPower, role.equipPower},
