@@ -1189,6 +1189,51 @@ TEST_F(DevServerConformance, TheWorldBossRequestsAreAnswered) {
         }
     };
   };
+  // 592 ranks the most damage first, and 593 gives the role's place in it.
+  const std::string me = "老兵打怪";
+  const auto rankedByDamage = [&](const std::vector<Message>& out) {
+    int32_t previous = INT32_MAX, mine = 0, ownRank = -1;
+    for (const auto& m : out) {
+      game::Order o(m.payload);
+      if (m.id == MsgKey::MsgId_WorldBoss_UpdatePlayerInfo) ownRank = o.readInt();
+      if (m.id != MsgKey::MsgId_WorldBoss_UpdateDamageOrder) continue;
+      for (int32_t place = 1; o.bytesAvailable() > 0; ++place) {
+        EXPECT_EQ(o.readInt(), place);
+        o.readByte();
+        const std::string name = o.readUTF();
+        const int32_t damage = o.readInt();
+        EXPECT_LE(damage, previous) << name << " ranks below less damage";
+        previous = damage;
+        if (name == me) mine = place;
+      }
+    }
+    EXPECT_GT(mine, 0) << "the role is ranked";
+    EXPECT_EQ(ownRank, mine);
+  };
+  // 595 rows by damage, the role's own rank its place among them, and its reward that of its row.
+  const auto boardByDamage = [&](const Message& board) {
+    game::Order o(board.payload);
+    o.readByte();
+    o.readInt();
+    o.readUTF();
+    for (int i = 0; i < 6; ++i) o.readInt();
+    const int32_t ownRank = o.readInt(), ownExp = o.readInt();
+    for (int i = 0; i < 5; ++i) o.readInt();
+    const int32_t rows = o.readInt();
+    int32_t previous = INT32_MAX, mine = 0, mineExp = 0;
+    for (int32_t place = 1; place <= rows; ++place) {
+      o.readInt();
+      const std::string name = o.readUTF();
+      const int32_t damage = o.readInt(), exp = o.readInt();
+      for (int i = 0; i < 5; ++i) o.readInt();
+      EXPECT_LE(damage, previous) << name << " ranks below less damage";
+      previous = damage;
+      if (name == me) mine = place, mineExp = exp;
+    }
+    EXPECT_EQ(rows, 2);
+    EXPECT_EQ(ownRank, mine);
+    EXPECT_EQ(ownExp, mineExp);
+  };
   const std::vector<Step> steps = {
       {"the battlefield's entry",
        581,
@@ -1223,12 +1268,19 @@ TEST_F(DevServerConformance, TheWorldBossRequestsAreAnswered) {
       {"a player fight", 597, Body().i32(devserver::worldbossworld::kEnemies[0].actorId).bytes(), {B}, fightOf(9999)},
       {"its end", 142, {}, {L, C}, relive(devserver::worldbossworld::kReliveMs)},
       {"no such player", 597, Body().i32(4242).bytes(), {MsgKey::MsgId_Battle_BattleFailed}, {}},
-      {"the entry after the fall", 581, {}, common, scene(0)},
+      {"the entry after the fall",
+       581,
+       {},
+       common,
+       [&](const std::vector<Message>& out) {
+         scene(0)(out);
+         rankedByDamage(out);
+       }},
       {"the camp boss fight brings the rewards",
        583,
        {},
        {B, 595, 596},
-       [](const std::vector<Message>& out) { EXPECT_EQ(out[1].payload.size() > 60, true); }},
+       [&](const std::vector<Message>& out) { boardByDamage(out[1]); }},
       {"its end", 142, {}, {L, C}, {}},
       {"the entry with the board closes the event",
        581,

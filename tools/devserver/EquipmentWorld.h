@@ -52,6 +52,10 @@ std::pair<int32_t, int32_t> rollRecast(int32_t slot, int32_t roll);
 // hammers in the bag, equipment energy and a recharged total that opens the one-key make.
 void veteran(Role& role);
 
+// The HP that a card's worn items add, by the pack's equipment and refine tables: for each item with an HP base,
+// int(int(base) x (1 + refine gain / 10000)) + int(growth x (level - 1)), and its HP recast value.
+int32_t wornHp(const Role& role, int32_t cardGuid, const PackData& pack);
+
 // 666: every item of the role, or the ones given.
 Message sync(const std::vector<OwnedEquip>& items);
 // 670: the five technician states.
@@ -59,7 +63,8 @@ Message techStatus(const Role& role);
 // What game entry sends: the items (666) and the technicians (670).
 std::vector<Message> entry(const Role& role);
 
-// 675, 662, 663, 664 and 670 on the role; each request is answered, a refusal with result 0.
+// 675, 662, 663, 664 and 670 on the role; each request is answered, a refusal with result 0. A card whose worn
+// HP changed gets its entity update (188) after the answer.
 std::vector<Message> onMessage(GameSession& session, int32_t id, const Bytes& body);
 
 }  // namespace equipmentworld

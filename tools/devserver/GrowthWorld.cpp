@@ -119,22 +119,6 @@ int32_t feedExp(game::CsvManager& t, const OwnedCard& c) {
   return static_cast<int32_t>(std::trunc(base * factor + row->getInt32("Csv_DevourExp")));
 }
 
-Message cardUpdate(const OwnedCard& c, const CardStats* stats) {
-  Block block(kCardSlots);
-  block.u32(Attr::Card_Id, static_cast<uint32_t>(c.cardId))
-      .i32(Attr::Card_Level, c.level)
-      .i32(Attr::Card_Exp, c.exp)
-      .i32(Attr::Card_RushLevel, c.rushLevel);
-  if (stats)
-    block.i32(Attr::Card_MaxHP, stats->maxHp)
-        .i32(Attr::Card_CurHP, stats->maxHp)
-        .i32(Attr::Card_PhysicalAttack, stats->physicalAttack)
-        .i32(Attr::Card_SpellAttack, stats->spellAttack);
-  Body body;
-  body.u32(kEntityCard).u32(static_cast<uint32_t>(c.guid)).u32(kEntityCard).raw(block.bytes());
-  return {MsgKey::MsgId_Entity_UpdateEntity, body.bytes()};
-}
-
 Message goldUpdate(const Role& role) { return script::playerUpdate(role, {{Attr::Player_Gold, role.gold, {}}}); }
 Message evolveAnswer(int32_t result) { return {MsgKey::MsgId_Card_Evolve, Body().i32(result).bytes()}; }
 
@@ -180,8 +164,9 @@ void veteran(Role& role, const std::function<int32_t()>& nextGuid) {
     int32_t id, level, copies;
   };
   // The road's target first, then its material copy and the other chains, two copies where a chain needs them.
+  // Each card stands at least at its drop level (the card table's Csv_DropLevel), where it is found.
   static constexpr Owned kCards[] = {{kVeteranTarget, kVeteranTargetLevel, 1},
-                                     {kVeteranTarget, 1, 1},
+                                     {kVeteranTarget, 3, 1},
                                      {2103, 20, 2},
                                      {2106, 30, 1},
                                      {2107, 30, 2},
@@ -240,10 +225,11 @@ void veteran(Role& role, const std::function<int32_t()>& nextGuid) {
 bool isSkillVeteran(const std::string& accountName) { return accountName.rfind(kSkillVeteranPrefix, 0) == 0; }
 
 void skillVeteran(Role& role, const std::function<int32_t()>& nextGuid) {
-  for (int32_t id : kVeteranDropHeroes) {
+  for (const auto& hero : kVeteranDropHeroes) {
     OwnedCard c;
     c.guid = nextGuid();
-    c.cardId = id;
+    c.cardId = hero.id;
+    c.level = hero.level;
     role.cards.push_back(c);
   }
 }
@@ -307,7 +293,8 @@ std::vector<Message> devour(Role& role, const Bytes& body, const PackData& pack,
                                   [&](const OwnedCard& c) { return std::count(fed.begin(), fed.end(), c.guid) > 0; }),
                    role.cards.end());
   role.gold -= gold;
-  return {{MsgKey::MsgId_Card_DestroyCards, destroyed.bytes()}, cardUpdate(levelled, nullptr), goldUpdate(role)};
+  return {
+      {MsgKey::MsgId_Card_DestroyCards, destroyed.bytes()}, script::cardUpdate(role, levelled, pack), goldUpdate(role)};
 }
 
 int32_t evolveRate(const Role& role, const OwnedCard& card, int32_t stones, const PackData& pack) {
@@ -397,7 +384,7 @@ std::vector<Message> evolve(Role& role, const Bytes& body, const PackData& pack,
     return out;
   }
   card->cardId = target;
-  out.push_back(cardUpdate(*card, pack.card(target)));
+  out.push_back(script::cardUpdate(role, *card, pack));
   out.push_back(evolveAnswer(1));
   return out;
 }
@@ -448,8 +435,8 @@ std::vector<Message> change(Role& role, const Bytes& body, const PackData& pack,
   std::sort(others.begin(), others.end());
   auto next = std::upper_bound(others.begin(), others.end(), card->cardId);
   card->cardId = next == others.end() ? others.front() : *next;
-  return {cardUpdate(*card, pack.card(card->cardId)),
-          script::playerUpdate(role, {{Attr::Player_Money, role.money, {}}}), changeAnswer(1, card->cardId)};
+  return {script::cardUpdate(role, *card, pack), script::playerUpdate(role, {{Attr::Player_Money, role.money, {}}}),
+          changeAnswer(1, card->cardId)};
 }
 
 // --- cast ------------------------------------------------------------------------------------------------------
@@ -499,7 +486,7 @@ std::vector<Message> cast(Role& role, int32_t guid, int32_t type, int32_t stones
         script::playerUpdate(role, {{Attr::Player_Gold, role.gold, {}}, {Attr::Player_Honour, role.honour, {}}}));
   }
   card->cardId = target;
-  out.push_back(cardUpdate(*card, pack.card(target)));
+  out.push_back(script::cardUpdate(role, *card, pack));
   out.push_back(evolveAnswer(1));
   return out;
 }
@@ -550,7 +537,7 @@ std::vector<Message> breakThrough(Role& role, const Bytes& body, const PackData&
     return out;
   }
   ++card->rushLevel;
-  out.push_back(cardUpdate(*card, pack.card(card->cardId)));
+  out.push_back(script::cardUpdate(role, *card, pack));
   out.push_back(rushAnswer(1));
   return out;
 }

@@ -99,7 +99,11 @@ constexpr int32_t kSkillMaxLevel = 60;
 // Veteran accounts whose name starts with this also own drop heroes of blue, purple and orange, the skill
 // feeding's fodder (kept apart so that the strengthening lists of the other veterans stay as they are).
 constexpr const char* kSkillVeteranPrefix = "vets";
-constexpr int32_t kVeteranDropHeroes[] = {1204, 1204, 1204, 1209, 1209, 1207};
+// Each at its drop level, where such a card is found.
+struct DropHero {
+  int32_t id, level;
+};
+constexpr DropHero kVeteranDropHeroes[] = {{1204, 3}, {1204, 3}, {1204, 3}, {1209, 5}, {1209, 5}, {1207, 8}};
 bool isSkillVeteran(const std::string& accountName);
 void skillVeteran(Role& role, const std::function<int32_t()>& nextGuid);
 // 212 (kind, guid): 213 with an offer from the card's lists (captain: its buff ids; buff: its learnable buff

@@ -107,6 +107,35 @@ Bytes cardBlock(const OwnedCard& card, const CardStats& stats) {
   return block.bytes();
 }
 
+std::optional<CardStats> cardStats(const Role& role, const OwnedCard& card, const PackData& pack) {
+  auto stats = pack.statsAt(card.cardId, card.level, card.rushLevel);
+  if (!stats) return std::nullopt;
+  stats->maxHp += equipmentworld::wornHp(role, card.guid, pack);
+  return stats;
+}
+
+Message cardUpdate(const Role& role, const OwnedCard& card, const PackData& pack) {
+  Block block(kCardSlots);
+  block.u32(Attr::Card_Id, static_cast<uint32_t>(card.cardId))
+      .i32(Attr::Card_Level, card.level)
+      .i32(Attr::Card_Exp, card.exp)
+      .i32(Attr::Card_RushLevel, card.rushLevel);
+  if (auto s = cardStats(role, card, pack))
+    block.i32(Attr::Card_FightPower, cardFightPower(*s))
+        .i32(Attr::Card_MaxHP, s->maxHp)
+        .i32(Attr::Card_CurHP, s->maxHp)
+        .i32(Attr::Card_PhysicalAttack, s->physicalAttack)
+        .i32(Attr::Card_SpellAttack, s->spellAttack)
+        .i32(Attr::Card_PhysicalDefense, s->physicalDefense)
+        .i32(Attr::Card_SpellDefense, s->spellDefense)
+        .i32(Attr::Card_Present, s->present)
+        .i32(Attr::Card_Dodge, s->dodge)
+        .i32(Attr::Card_Fatal, s->fatal);
+  Body body;
+  body.u32(kEntityCard).u32(static_cast<uint32_t>(card.guid)).u32(kEntityCard).raw(block.bytes());
+  return {MsgKey::MsgId_Entity_UpdateEntity, body.bytes()};
+}
+
 int32_t leadership() { return kLeadership; }
 
 int32_t cardFightPower(const CardStats& s) {
@@ -174,7 +203,7 @@ Message cardList(const Role& role, const PackData& pack) {
   Body body;
   std::vector<Bytes> blocks;
   for (const auto& c : role.cards)
-    if (const CardStats* stats = pack.card(c.cardId)) blocks.push_back(cardBlock(c, *stats));
+    if (auto stats = cardStats(role, c, pack)) blocks.push_back(cardBlock(c, *stats));
   body.i32(static_cast<int32_t>(blocks.size()));
   for (const auto& b : blocks) body.raw(b);
   return {MsgKey::MsgId_Card_UpdateCards, body.bytes()};
@@ -194,7 +223,7 @@ int32_t fightPowerOf(const Role& role, const PackData& pack) {
   int32_t sum = 0;
   for (const auto& c : role.cards)
     if (c.formationPos >= 0)
-      if (const CardStats* stats = pack.card(c.cardId)) sum += cardFightPower(*stats);
+      if (auto stats = cardStats(role, c, pack)) sum += cardFightPower(*stats);
   return sum;
 }
 
