@@ -18,22 +18,21 @@
 #include "battle/effects/SkillEffectsWiring.h"
 #include "campaign/CampaignWiring.h"
 #include "campwar/CampWarWiring.h"
-#include "social/SocialWiring.h"
-#include "shop/ShopWiring.h"
-#include "quests/QuestsWiring.h"
-#include "devtools/DevtoolsWiring.h"
 #include "cards/CardsWiring.h"
+#include "devtools/DevtoolsWiring.h"
 #include "equipment/EquipmentWiring.h"
 #include "goddess/GoddessWiring.h"
 #include "growth/GrowthWiring.h"
 #include "login/LoginWiring.h"
 #include "platform/core/App.h"
 #include "platform/core/Log.h"
+#include "platform/core/LoopWatch.h"
 #include "platform/core/Singleton.h"
 #include "platform/device/Device.h"
 #include "platform/display/DisplayHost.h"
 #include "platform/io/Files.h"
 #include "platform/io/Value.h"
+#include "quests/QuestsWiring.h"
 #include "session/SessionHooks.h"
 #include "session/net/Connection.h"
 #include "shell/settings/CookiesManager.h"
@@ -41,6 +40,8 @@
 #include "shell/startup/Global.h"
 #include "shell/startup/quor_mobile.h"
 #include "shell/startup/runClient.h"
+#include "shop/ShopWiring.h"
+#include "social/SocialWiring.h"
 #include "town/TownWiring.h"
 #include "uikit/TablesWiring.h"
 #include "uikit/UiKitWiring.h"
@@ -272,7 +273,10 @@ int main(int argc, char** argv) {
     }
   }
 
+  // SIGTERM and SIGINT are honoured at the next turn; a loop that does not come round in time is ended.
+  platform::LoopWatch::catchStopSignals();
   auto& app = platform::App::instance();
+  auto watch = std::make_unique<platform::LoopWatch>(app, activeScreenId);
   // The fixed step goes before the start-up, so the first frames already run on it.
   if (args.fixedStep > 0) app.setFixedStep(args.fixedStep);
   // Both measure from the first turn on.
@@ -369,5 +373,7 @@ int main(int argc, char** argv) {
   if (replayHook) app.removeHook(replayHook);
   // Newest first, before static destruction can run them in an order they do not expect.
   platform::destroySingletons();
+  // Last: a stop that the shut-down itself does not get through still ends the process.
+  watch.reset();
   return code;
 }
