@@ -11,6 +11,7 @@
 #include "battle/BattleSceneModel.h"
 #include "battle/report/BattleReportInfo.h"
 #include "cards/CardLayoutModel.h"
+#include "devserver/BurnBossWorld.h"
 #include "devserver/CampWarWorld.h"
 #include "devserver/CampaignFight.h"
 #include "devserver/CrossWorld.h"
@@ -19,9 +20,8 @@
 #include "devserver/GoddessWorld.h"
 #include "devserver/GrowthWorld.h"
 #include "devserver/ItemWorld.h"
-#include "devserver/BurnBossWorld.h"
-#include "devserver/QualifyWorld.h"
 #include "devserver/PushQueue.h"
+#include "devserver/QualifyWorld.h"
 #include "devserver/SessionScript.h"
 #include "devserver/WorldBossWorld.h"
 #include "session/models/ModenManager.h"
@@ -1213,7 +1213,14 @@ TEST_F(DevServerConformance, TheWorldBossRequestsAreAnswered) {
       {"a player fight", 597, Body().i32(devserver::worldbossworld::kEnemies[0].actorId).bytes(), {B}, fightOf(9999)},
       {"its end", 142, {}, {L, C}, relive(devserver::worldbossworld::kReliveMs)},
       {"no such player", 597, Body().i32(4242).bytes(), {MsgKey::MsgId_Battle_BattleFailed}, {}},
-      {"the entry after the fall", 581, {}, common, scene(0)},
+      {"the entry after the fall, the whole relive cooldown ahead of the returning role",
+       581,
+       {},
+       common,
+       [&](const std::vector<Message>& out) {
+         scene(0)(out);
+         relive(devserver::worldbossworld::kReliveMs)(out);
+       }},
       {"the camp boss fight brings the rewards",
        583,
        {},
@@ -1586,11 +1593,19 @@ TEST_F(DevServerConformance, TheMailRequestsAreAnswered) {
   };
   const Bytes gift = Body().i32(kSystemMail).bytes();
   std::vector<Step> steps = {
-      {"the list", MsgKey::MsgId_Mail_Update, {}, {401}, [&](const auto& out) {
-         EXPECT_EQ(rows(out[0]), (std::vector<std::vector<int32_t>>{
-                                     {1, 0, 1, 0}, {2, 0, 1, 0}, {3, 2, 0, 0}, {4, 0, 0, 1}}));
+      {"the list",
+       MsgKey::MsgId_Mail_Update,
+       {},
+       {401},
+       [&](const auto& out) {
+         EXPECT_EQ(rows(out[0]),
+                   (std::vector<std::vector<int32_t>>{{1, 0, 1, 0}, {2, 0, 1, 0}, {3, 2, 0, 0}, {4, 0, 0, 1}}));
        }},
-      {"the gift opened", MsgKey::MsgId_Mail_Open, Body().i32(kSystemMail).i8(1).bytes(), {407}, [](const auto& out) {
+      {"the gift opened",
+       MsgKey::MsgId_Mail_Open,
+       Body().i32(kSystemMail).i8(1).bytes(),
+       {407},
+       [](const auto& out) {
          game::Order o(out[0].payload);
          EXPECT_EQ(o.readInt(), kSystemMail);
          o.readUTF();
@@ -1602,32 +1617,54 @@ TEST_F(DevServerConformance, TheMailRequestsAreAnswered) {
          EXPECT_EQ(o.readInt(), 4);
          EXPECT_EQ(o.bytesAvailable(), 48u) << "four triples";
        }},
-      {"the gift claimed", MsgKey::MsgId_Mail_GetPrize, gift, {188, 221, 207, 666, 409}, [&](const auto& out) {
+      {"the gift claimed",
+       MsgKey::MsgId_Mail_GetPrize,
+       gift,
+       {188, 221, 207, 666, 409},
+       [&](const auto& out) {
          EXPECT_EQ(out[4].payload, Body().i32(kSystemMail).i8(1).bytes());
          EXPECT_EQ(role().money, money + 100);
        }},
-      {"claimed twice", MsgKey::MsgId_Mail_GetPrize, gift, {409},
+      {"claimed twice",
+       MsgKey::MsgId_Mail_GetPrize,
+       gift,
+       {409},
        [](const auto& out) { EXPECT_EQ(out[0].payload, Body().i32(kSystemMail).i8(0).bytes()); }},
-      {"the list after", MsgKey::MsgId_Mail_Update, {}, {401},
-       [&](const auto& out) { EXPECT_EQ(rows(out[0])[0], (std::vector<int32_t>{1, 2, 0, 0})); }},
-      {"the letter opened", MsgKey::MsgId_Mail_Open, Body().i32(kPlayerMail).i8(1).bytes(), {406},
+      {"the list after",
+       MsgKey::MsgId_Mail_Update,
+       {},
+       {401},
+       [&](const auto& out) {
+         EXPECT_EQ(rows(out[0])[0], (std::vector<int32_t>{1, 2, 0, 0}));
+       }},
+      {"the letter opened",
+       MsgKey::MsgId_Mail_Open,
+       Body().i32(kPlayerMail).i8(1).bytes(),
+       {406},
        [](const auto& out) {
          game::Order o(out[0].payload);
          EXPECT_EQ(o.readInt(), kPlayerMail);
          EXPECT_EQ(o.readInt(), devserver::mailworld::kSenderId);
          EXPECT_EQ(o.readUTF(), devserver::mailworld::kSender);
        }},
-      {"the letter deleted", MsgKey::MsgId_Mail_Delete, Body().i32(kPlayerMail).bytes(), {408},
+      {"the letter deleted",
+       MsgKey::MsgId_Mail_Delete,
+       Body().i32(kPlayerMail).bytes(),
+       {408},
        [](const auto& out) { EXPECT_EQ(i32Of(out[0]), kPlayerMail); }},
-      {"a send", MsgKey::MsgId_Mail_Send, Body().i32(1).str("甲").str("题").str("文").bytes(), {402},
+      {"a send",
+       MsgKey::MsgId_Mail_Send,
+       Body().i32(1).str("甲").str("题").str("文").bytes(),
+       {402},
        [](const auto& out) { EXPECT_EQ(i8Of(out[0]), 0); }},
       {"a cut open", MsgKey::MsgId_Mail_Open, Body().i8(1).bytes(), {401}, {}},
   };
   walk(steps);
   EXPECT_EQ(role().mailbox.size(), 3u);
   devserver::mailworld::setBagFull(true);
-  walk({{"a claim with the bag full", MsgKey::MsgId_Mail_GetPrize, Body().i32(2).bytes(), {409},
-         [](const auto& out) { EXPECT_EQ(out[0].payload, Body().i32(2).i8(0).bytes()); }}});
+  walk({{"a claim with the bag full", MsgKey::MsgId_Mail_GetPrize, Body().i32(2).bytes(), {409}, [](const auto& out) {
+           EXPECT_EQ(out[0].payload, Body().i32(2).i8(0).bytes());
+         }}});
   devserver::mailworld::setBagFull(false);
 
   // A mail delivered by another feature reaches the live role as a 404 through the push queue.
@@ -1988,7 +2025,6 @@ TEST_F(DevServerConformance, AFriendRequestBetweenRealRolesReachesTheOther) {
   EXPECT_EQ(pushedIds(them.user), std::vector<int32_t>{MsgKey::MsgId_Friend_HandleRemoveFriend});
 }
 
-
 // A level-45 role's goddess growth: refining (837 with its energy, bag and gold), lighting stars (836 after the
 // player update that carries the star, the free tries and the means), promoting (827 with the consumed cards and
 // 823); in gold mode the entry tells the client (128) and a star takes gold.
@@ -2031,7 +2067,11 @@ TEST_F(DevServerConformance, TheGoddessGrowthRequestsAreAnswered) {
          EXPECT_EQ(count(21002), 16);
          EXPECT_EQ(count(10204), 32);
        }},
-      {"more spar than the energy holds", MsgKey::MsgId_Goddess_RefineSpar, guid(first).i32(99).i8(1).bytes(), {837}, no},
+      {"more spar than the energy holds",
+       MsgKey::MsgId_Goddess_RefineSpar,
+       guid(first).i32(99).i8(1).bytes(),
+       {837},
+       no},
       {"a goddess not activated", MsgKey::MsgId_Goddess_RefineSpar, guid(third).i32(1).i8(1).bytes(), {837}, no},
       {"a star on the free try",
        S,
@@ -2113,7 +2153,10 @@ TEST_F(DevServerConformance, TheChatRequestsAreAnswered) {
   devserver::chatworld::setCheckAddress("127.0.0.1", web.port());
   const auto channelOf = [](const Message& m) { return i32Of(m); };
   std::vector<Step> steps = {
-      {"the recent lines", MsgKey::MsgId_Chat_RequestLastChatList, {}, {R, R, R, R, R, 103, 289},
+      {"the recent lines",
+       MsgKey::MsgId_Chat_RequestLastChatList,
+       {},
+       {R, R, R, R, R, 103, 289},
        [&](const auto& out) {
          std::set<int32_t> channels;
          for (size_t i = 0; i < 5; ++i) channels.insert(channelOf(out[i]));
@@ -2125,14 +2168,21 @@ TEST_F(DevServerConformance, TheChatRequestsAreAnswered) {
          game::Order check(out[6].payload);
          EXPECT_EQ(check.readUTF(), web.url(devserver::chatworld::kCheckPage));
        }},
-      {"a world line", MsgKey::MsgId_Chat_Send, chatText(1, "大家好"), {R, R}, [&](const auto& out) {
+      {"a world line",
+       MsgKey::MsgId_Chat_Send,
+       chatText(1, "大家好"),
+       {R, R},
+       [&](const auto& out) {
          game::Order o(out[0].payload);
          EXPECT_EQ(o.readInt(), 1);
          EXPECT_EQ(o.readUTF(), "大家好");
          EXPECT_EQ(o.readInt(), role().actorId);
          EXPECT_EQ(o.readUTF(), role().name);
        }},
-      {"a private line to a cast member", MsgKey::MsgId_Chat_Send, chatText(2, "[星河]你好"), {R, R},
+      {"a private line to a cast member",
+       MsgKey::MsgId_Chat_Send,
+       chatText(2, "[星河]你好"),
+       {R, R},
        [&](const auto& out) {
          game::Order own(out[0].payload);
          EXPECT_EQ(own.readInt(), 2);
@@ -2147,13 +2197,22 @@ TEST_F(DevServerConformance, TheChatRequestsAreAnswered) {
          EXPECT_EQ(reply.readInt(), 9001);
          EXPECT_EQ(reply.readUTF(), "星河");
        }},
-      {"a private line to nobody", MsgKey::MsgId_Chat_Send, chatText(2, "[无人]在吗"), {R},
+      {"a private line to nobody",
+       MsgKey::MsgId_Chat_Send,
+       chatText(2, "[无人]在吗"),
+       {R},
        [&](const auto& out) { EXPECT_EQ(channelOf(out[0]), 4); }},
-      {"a command", MsgKey::MsgId_Chat_SendCommand, Body().i16(10).bytes(), {R},
+      {"a command",
+       MsgKey::MsgId_Chat_SendCommand,
+       Body().i16(10).bytes(),
+       {R},
        [&](const auto& out) { EXPECT_EQ(channelOf(out[0]), 4); }},
       {"a cut line", MsgKey::MsgId_Chat_Send, Body().i32(1).bytes(), {R}, {}},
       {"the web check's answer", MsgKey::MsgId_Chat_HttpCheck, chatText(1, "ok"), {}, {}},
-      {"the same-level players", MsgKey::MsgId_Friend_LvReigonInfo, Body().i16(1).bytes(), {399},
+      {"the same-level players",
+       MsgKey::MsgId_Friend_LvReigonInfo,
+       Body().i16(1).bytes(),
+       {399},
        [&](const auto& out) {
          game::Order o(out[0].payload);
          EXPECT_GT(o.readShort(), 0);
@@ -2274,7 +2333,10 @@ TEST_F(DevServerConformance, TheRechargeRequestsAreAnswered) {
   const int32_t first = MsgKey::MsgId_ColorfulGift_SynFirState;
   const int32_t money = role().money;
   walk({
-      {"the re-read", MsgKey::MsgId_ColorfulGift_UpdatePay, {}, {first, 643, 624, 627, 631, 634},
+      {"the re-read",
+       MsgKey::MsgId_ColorfulGift_UpdatePay,
+       {},
+       {first, 643, 624, 627, 631, 634},
        [](const auto& out) {
          EXPECT_EQ(i8Of(out[0]), 1);
          EXPECT_EQ(out[1].payload.size(), 37u);
@@ -2284,7 +2346,10 @@ TEST_F(DevServerConformance, TheRechargeRequestsAreAnswered) {
          EXPECT_EQ(out[5].payload.size(), 80u);
        }},
       {"the colourful states", MsgKey::MsgId_ColorfulGift_AllGiftState, {}, {643}, {}},
-      {"a claim before any recharge", MsgKey::MsgId_ColorfulGift_GainFir, {}, {first},
+      {"a claim before any recharge",
+       MsgKey::MsgId_ColorfulGift_GainFir,
+       {},
+       {first},
        [](const auto& out) { EXPECT_EQ(i8Of(out[0]), 1); }},
   });
   devserver::PushQueue queue;
@@ -2307,9 +2372,15 @@ TEST_F(DevServerConformance, TheRechargeRequestsAreAnswered) {
   EXPECT_EQ(role().money, money + 62) << "60 and the bonus doubled";
   EXPECT_EQ(role().pay, 60);
   walk({
-      {"the claim", MsgKey::MsgId_ColorfulGift_GainFir, {}, {first, MsgKey::MsgId_Mail_RecvSys},
+      {"the claim",
+       MsgKey::MsgId_ColorfulGift_GainFir,
+       {},
+       {first, MsgKey::MsgId_Mail_RecvSys},
        [](const auto& out) { EXPECT_EQ(i8Of(out[0]), 3); }},
-      {"claimed twice", MsgKey::MsgId_ColorfulGift_GainFir, {}, {first},
+      {"claimed twice",
+       MsgKey::MsgId_ColorfulGift_GainFir,
+       {},
+       {first},
        [](const auto& out) { EXPECT_EQ(i8Of(out[0]), 3); }},
   });
   EXPECT_EQ(role().mailbox.back().title, "首充礼包");
@@ -2347,10 +2418,7 @@ TEST_F(DevServerConformance, TheCrossServerBossRequestsAreAnswered) {
   session->setCrossAddress("127.0.0.1", 7777);
   const int32_t coins = devserver::burnbossworld::kCoinsPerAttack;
   walk({
-      {"entering on the home world",
-       810,
-       Body().i8(1).bytes(),
-       moving,
+      {"entering on the home world", 810, Body().i8(1).bytes(), moving,
        [&](const auto& out) {
          game::Order feed(out[6].payload);
          EXPECT_GT(feed.readInt(), 10) << "a feed longer than the ten shown";
@@ -2411,12 +2479,18 @@ TEST_F(DevServerConformance, TheGiftClaimsAreAnswered) {
   r.money = 1000;
   accounts.update(r);
   walk({
-      {"the open gift", MsgKey::MsgId_ColorfulGift_GainGift, Body().i8(2).i8(0).i8(0).bytes(), {643, mail},
+      {"the open gift",
+       MsgKey::MsgId_ColorfulGift_GainGift,
+       Body().i8(2).i8(0).i8(0).bytes(),
+       {643, mail},
        [](const auto& out) { EXPECT_EQ(static_cast<int8_t>(out[0].payload[19]), 3); }},
       {"the open gift again", MsgKey::MsgId_ColorfulGift_GainGift, Body().i8(2).i8(0).i8(0).bytes(), {643}, {}},
       {"a spend gift", MsgKey::MsgId_ColorfulGift_GainGift, Body().i8(1).i8(0).i8(0).bytes(), {643, mail}, {}},
       {"a bad index", MsgKey::MsgId_ColorfulGift_GainGift, Body().i8(1).i8(40).i8(0).bytes(), {643}, {}},
-      {"a limited gift", MsgKey::MsgId_ServerStart_GiftLimitAccept, Body().i8(1).bytes(), {624, mail},
+      {"a limited gift",
+       MsgKey::MsgId_ServerStart_GiftLimitAccept,
+       Body().i8(1).bytes(),
+       {624, mail},
        [](const auto& out) { EXPECT_EQ(i8Of(out[0]), 3); }},
       {"a limited gift not reached", MsgKey::MsgId_ServerStart_GiftLimitAccept, Body().i8(2).bytes(), {624}, {}},
       {"a single-recharge gift", MsgKey::MsgId_SecondGift_Get, Body().i8(0).bytes(), {entity, 627, mail}, {}},
@@ -2466,28 +2540,48 @@ TEST_F(DevServerConformance, TheShopsRequestsAreAnswered) {
   walk({{"the list", MsgKey::MsgId_Shop_RequestSecretShop, {}, {L}, [&](const auto& out) { list(out[0], 0, none); }}});
   ASSERT_EQ(rows[1], 2);
   walk({
-      {"a slot bought", MsgKey::MsgId_Shop_BuyBySecretShop, Body().i32(2).i32(1).i8(0).bytes(), {B, U, L},
+      {"a slot bought",
+       MsgKey::MsgId_Shop_BuyBySecretShop,
+       Body().i32(2).i32(1).i8(0).bytes(),
+       {B, U, L},
        [&](const auto& out) {
          list(out[2], 0, second);
          EXPECT_EQ(vet().money, money - 70);
        }},
-      {"bought twice", MsgKey::MsgId_Shop_BuyBySecretShop, Body().i32(2).i32(1).i8(0).bytes(), {L},
+      {"bought twice",
+       MsgKey::MsgId_Shop_BuyBySecretShop,
+       Body().i32(2).i32(1).i8(0).bytes(),
+       {L},
        [&](const auto& out) { list(out[0], 0, second); }},
-      {"a senior refresh below the threshold", MsgKey::MsgId_Shop_ResetSecretShop, Body().i32(1).i8(1).bytes(), {L},
+      {"a senior refresh below the threshold",
+       MsgKey::MsgId_Shop_ResetSecretShop,
+       Body().i32(1).i8(1).bytes(),
+       {L},
        [&](const auto& out) { list(out[0], 0, second); }},
-      {"a refresh for a stone", MsgKey::MsgId_Shop_ResetSecretShop, Body().i32(1).i8(0).bytes(), {B, L},
+      {"a refresh for a stone",
+       MsgKey::MsgId_Shop_ResetSecretShop,
+       Body().i32(1).i8(0).bytes(),
+       {B, L},
        [&](const auto& out) { list(out[1], 0, none); }},
-      {"the sales counts", MsgKey::MsgId_Gift_Sales, {}, {MsgKey::MsgId_Gift_Sales},
+      {"the sales counts",
+       MsgKey::MsgId_Gift_Sales,
+       {},
+       {MsgKey::MsgId_Gift_Sales},
        [](const auto& out) { EXPECT_GT(i32Of(out[0]), 0); }},
-      {"a pack", MsgKey::MsgId_Gift_Buy, Body().i32(1301).bytes(), {U, MsgKey::MsgId_Gift_Update,
-                                                                   MsgKey::MsgId_Mail_RecvSys},
+      {"a pack",
+       MsgKey::MsgId_Gift_Buy,
+       Body().i32(1301).bytes(),
+       {U, MsgKey::MsgId_Gift_Update, MsgKey::MsgId_Mail_RecvSys},
        [&](const auto& out) {
          EXPECT_EQ(out[1].payload, Body().i32(1).i32(1301).i8(1).bytes());
          EXPECT_TRUE(vet().mailbox.back().needOpen);
        }},
   });
-  walk({{"a white card for five badges", MsgKey::MsgId_Shop_BuyByShop, Body().i32(4).bytes(),
-         {B, MsgKey::MsgId_Card_UpdateCards, MsgKey::MsgId_Card_UpdateOwnCards}, {}},
+  walk({{"a white card for five badges",
+         MsgKey::MsgId_Shop_BuyByShop,
+         Body().i32(4).bytes(),
+         {B, MsgKey::MsgId_Card_UpdateCards, MsgKey::MsgId_Card_UpdateOwnCards},
+         {}},
         {"an exchange without the badges", MsgKey::MsgId_Shop_BuyByShop, Body().i32(9999).bytes(), {B}, {}}});
   int32_t stones = 0, white = 0;
   for (const auto& [id, n] : vet().items) {
