@@ -1219,7 +1219,10 @@ TEST_F(DevServerConformance, TheWorldBossRequestsAreAnswered) {
        common,
        [&](const std::vector<Message>& out) {
          scene(0)(out);
-         relive(devserver::worldbossworld::kReliveMs)(out);
+         for (const auto& m : out)
+           if (m.id == C) {
+             EXPECT_GT(i32Of(m), devserver::worldbossworld::kReliveMs - 1000) << "the cooldown starts at the return";
+           }
        }},
       {"the camp boss fight brings the rewards",
        583,

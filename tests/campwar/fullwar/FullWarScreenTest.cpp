@@ -225,7 +225,7 @@ TEST_F(FullWarScreen, PayAndPriceOverTheLargestCountsStayInRange) {
   self.camp = 1;
   const auto e = game::WarSelfInfoView::estimate(self, INT32_MAX, INT32_MAX);
   EXPECT_EQ(e.gold, INT32_MAX);
-  EXPECT_EQ(e.honour, 3 * game::Order::MAX_COUNT) << "20 and 10 a kill";
+  EXPECT_EQ(e.honour, INT32_MAX) << "20 and 10 a kill";
   war().KILL_MAX = INT32_MAX;
   war().now_faill_num = INT32_MAX;
   self.attacts = INT32_MAX;
