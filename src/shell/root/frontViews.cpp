@@ -288,13 +288,10 @@ void frontViews::showTest(bool on) {
 void frontViews::showMsg(const std::string& text) {
   if (!debugList_ || text.empty()) return;
   pending_ = {platform::DataItem(text)};
-  if (refreshDue_) return;
-  refreshDue_ = true;
   std::weak_ptr<bool> alive = alive_;
   platform::App::instance().timers().setTimeout(
       [this, alive] {
         if (auto a = alive.lock(); !a || !*a) return;
-        refreshDue_ = false;
         if (debugList_) debugList_->setDataProvider(std::make_shared<platform::ListCollection>(pending_));
       },
       DEBUG_REFRESH_MS);

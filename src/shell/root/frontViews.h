@@ -105,7 +105,6 @@ class frontViews : public platform::Sprite {
   std::shared_ptr<platform::Sprite> debugBox_;
   std::shared_ptr<platform::List> debugList_;
   std::vector<platform::DataItem> pending_;
-  bool refreshDue_ = false;  // one refresh waits at a time: a burst of lines costs one timer, not one a line
   bool memoryWatch_ = false;
   size_t textureBytes_ = 0;
 
