@@ -26,6 +26,8 @@ function(quor_test name)
   add_executable(${name} ${srcs})
   target_link_libraries(${name} PRIVATE ${Q_DEPS} quor_test_support GTest::gtest GTest::gmock GTest::gtest_main)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
+  # The test support's defaults (tests/support/TestDefaults.cpp): the binary runs by hand as under ctest.
+  target_link_options(${name} PRIVATE "LINKER:--undefined=quor_test_defaults")
   # The environment rides on the emulator property, which discovery and every test run both use. The leak checker's
   # own bookkeeping of dynamically loaded thread-local storage can read a garbage range at exit and crash (seen on
   # the town roads once the pack grew), so it is switched off; the leak check itself stays on.

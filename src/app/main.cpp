@@ -26,6 +26,7 @@
 #include "login/LoginWiring.h"
 #include "platform/core/App.h"
 #include "platform/core/Log.h"
+#include "platform/core/LoopWatch.h"
 #include "platform/core/Singleton.h"
 #include "platform/device/Device.h"
 #include "platform/display/DisplayHost.h"
@@ -280,7 +281,10 @@ int main(int argc, char** argv) {
     }
   }
 
+  // SIGTERM and SIGINT are honoured at the next turn; a loop that does not come round in time is ended.
+  platform::LoopWatch::catchStopSignals();
   auto& app = platform::App::instance();
+  auto watch = std::make_unique<platform::LoopWatch>(app, activeScreenId);
   // The fixed step goes before the start-up, so the first frames already run on it.
   if (args.fixedStep > 0) app.setFixedStep(args.fixedStep);
   // Both measure from the first turn on.
@@ -378,5 +382,7 @@ int main(int argc, char** argv) {
   if (replayHook) app.removeHook(replayHook);
   // Newest first, before static destruction can run them in an order they do not expect.
   platform::destroySingletons();
+  // Last: a stop that the shut-down itself does not get through still ends the process.
+  watch.reset();
   return code;
 }

@@ -10,6 +10,7 @@
 #include "session/records/PlayerCtrl.h"
 #include "shell/screens/ScreenManager.h"
 #include "tables/text/KeyWord.h"
+#include "tables/utils/Utils.h"
 #include "uikit/alert/Alert.h"
 #include "uikit/settings/SystemCtrl.h"
 
@@ -61,7 +62,7 @@ void ArenaCtrl::arenaChallengingTimes() {
 
 int32_t ArenaCtrl::roomPrice(int32_t dayCount) {
   if (dayCount <= FREE_PRICED_ROOMS) return ROOM_BASE_PRICE;
-  return (dayCount - FREE_PRICED_ROOMS) * ROOM_BASE_PRICE + ROOM_BASE_PRICE;
+  return Utils::clampInt32((int64_t{dayCount} - FREE_PRICED_ROOMS) * ROOM_BASE_PRICE + ROOM_BASE_PRICE);
 }
 
 void ArenaCtrl::requestRoomFight() {

@@ -11,6 +11,7 @@
 #include "tables/csv/CsvManager.h"
 #include "tables/info/RaceInfo.h"
 #include "tables/text/KeyWord.h"
+#include "tables/utils/Utils.h"
 #include "uikit/notify/MessageCtrl.h"
 
 namespace game {
@@ -68,7 +69,7 @@ std::string ArenaModel::rankHonourNameByLvCamp(int32_t level, int32_t camp) cons
 }
 
 std::string ArenaModel::rankHonourURLByLvCamp(int32_t level, int32_t camp) {
-  const std::string n = std::to_string(level + 1);
+  const std::string n = std::to_string(int64_t{level} + 1);
   if (level < 26 || camp == CAMP_ALLIANCE) return "rankHonour_a" + n;
   return camp == CAMP_TRIBE ? "rankHonour_b" + n : std::string();
 }
@@ -135,14 +136,14 @@ int32_t ArenaModel::getArenaHonour(int32_t roomType, int32_t roomId, int32_t dif
 int32_t ArenaModel::getGoldByRank(int32_t rank) {
   auto row = RaceInfo::getRecord(rank);
   if (!row) return 0;
-  return row->getInt32("Csv_BaseGold") + row->getInt32("Csv_GrowGold") * static_cast<int32_t>(player().Player_Level);
+  return Utils::clampInt32(row->getInt("Csv_BaseGold") + row->getInt("Csv_GrowGold") * int64_t{player().Player_Level});
 }
 
 int32_t ArenaModel::getHorourByRank(int32_t rank) {
   auto row = RaceInfo::getRecord(rank);
   if (!row) return 0;
-  return row->getInt32("Csv_BaseHonour") +
-         row->getInt32("Csv_GrowHonour") * static_cast<int32_t>(player().Player_Level);
+  return Utils::clampInt32(row->getInt("Csv_BaseHonour") +
+                           row->getInt("Csv_GrowHonour") * int64_t{player().Player_Level});
 }
 
 int32_t ArenaModel::getArenaChallengCount() {

@@ -13,6 +13,7 @@
 #include "session/net/Connection.h"
 #include "session/net/MsgKey.h"
 #include "session/net/Order.h"
+#include "session/net/TextLimits.h"
 
 namespace game {
 
@@ -38,7 +39,7 @@ HeroesInfoPtr readTarget(Order& body, bool withPrevOrder) {
   h->cardId = body.readInt();
   h->order = body.readInt();
   if (withPrevOrder) h->prevOrder = body.readInt();
-  h->actorName = body.readUTF();
+  h->actorName = body.readUTF(TextLimits::NAME);
   h->level = body.readInt();
   h->camp = body.readByte();
   h->fightpower = body.readInt();
@@ -219,12 +220,13 @@ void ProtocalArenaInfo::UpdateRaceInfo(Order& body) {
   AreanSelfInfo s;
   s.order = body.readInt();
   s.bestOrder = body.readInt();
-  s.cw = body.readInt();
-  s.max_cw = body.readInt();
-  s.times = body.readInt();
-  s.buyUseTimes = body.readInt();
-  s.buyTimes = body.readInt();
-  s.cdTime = body.readInt();
+  // The counters feed the challenges left and the cooldown.
+  s.cw = body.readCount("streak");
+  s.max_cw = body.readCount("best streak");
+  s.times = body.readCount("challenges used");
+  s.buyUseTimes = body.readCount("bought challenges used");
+  s.buyTimes = body.readCount("bought challenges");
+  s.cdTime = body.readCount("cooldown");
   AreanSelfInfo::Instance() = s;
   model().dispatchEventWith(ArenaModel::UPDATA_SELFINFO);
 }
@@ -243,7 +245,7 @@ void ProtocalArenaInfo::UpdateRaceRecords(Order& body) {
     r->isAttack = b.readInt();
     r->myOrder = b.readInt();
     r->destOrder = b.readInt();
-    r->destName = b.readUTF();
+    r->destName = b.readUTF(TextLimits::NAME);
     r->result = b.readInt();
     r->reportId = b.readInt();
     return r;
@@ -256,7 +258,7 @@ void ProtocalArenaInfo::UpdateRaceRecords(Order& body) {
 }
 
 void ProtocalArenaInfo::Announce(Order& body) {
-  const std::string text = body.readUTF();
+  const std::string text = body.readUTF(TextLimits::TEXT);
   model().dispatchEventWith(ArenaModel::ROLL_NOTICE, false, text);
 }
 

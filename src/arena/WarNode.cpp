@@ -2,6 +2,7 @@
 
 #include "cards/ProtocalCardInfo.h"
 #include "session/net/Order.h"
+#include "session/net/TextLimits.h"
 #include "session/records/Card.h"
 
 namespace game {
@@ -13,16 +14,17 @@ void WarNode::setData(Order& order) {
     return;
   }
   actorId = order.readInt();
-  actorName = order.readUTF();
-  level = order.readInt();
+  actorName = order.readUTF(TextLimits::NAME);
+  // The counters feed the full war's pay and attack count, the rank its icon's name.
+  level = order.readCount("level");
   gender = order.readInt();
   camp = order.readInt();
-  militaryRank = order.readInt();
-  honour = order.readInt();
+  militaryRank = order.readCount("military rank");
+  honour = order.readCount("honour");
   cardId = order.readInt();
   fightPower = order.readInt();
-  attacts = order.readInt();
-  defense = order.readInt();
+  attacts = order.readCount("kills");
+  defense = order.readCount("counter-kills");
   auto row = Card::getRecord(cardId);
   if (row && row->getInt32("Csv_Quality") == RUSH_QUALITY) ProtocalCardInfo::getInstance().getRushLevel(0, actorId);
 }

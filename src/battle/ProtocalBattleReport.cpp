@@ -9,6 +9,7 @@
 #include "session/models/ModenManager.h"
 #include "session/net/Connection.h"
 #include "session/net/MsgKey.h"
+#include "session/net/TextLimits.h"
 #include "shell/timer/TimerManager.h"
 
 namespace game {
@@ -83,7 +84,7 @@ void ProtocalBattleReport::backBattleRepor(Order& body) {
 
 void ProtocalBattleReport::barrierInfo(Order& body) {
   const int32_t kind = body.readByte();
-  const std::string digits = body.readUTF();
+  const std::string digits = body.readUTF(TextLimits::ADDRESS);
   std::vector<std::string> list;
   list.reserve(digits.size());
   for (char c : digits) list.emplace_back(1, c);

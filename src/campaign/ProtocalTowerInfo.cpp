@@ -13,6 +13,7 @@
 #include "session/models/ModenManager.h"
 #include "session/net/Connection.h"
 #include "session/net/MsgKey.h"
+#include "session/net/TextLimits.h"
 
 namespace game {
 
@@ -85,9 +86,9 @@ void ProtocalTowerInfo::BackBattleTowerInfo(Order& body) {
     trial = readTower(body);
     resets = body.readByte();
     revives = body.readByte();
-    trialFlags = body.readUTF();
+    trialFlags = body.readUTF(TextLimits::ADDRESS);
     purgatory = readTower(body);
-    purgatoryFlags = body.readUTF();
+    purgatoryFlags = body.readUTF(TextLimits::ADDRESS);
   } catch (const platform::EofError&) {
     platform::log::warn("message 163: body of {} bytes ends inside a field; dropped, tower progress kept",
                         body.length());

@@ -209,7 +209,8 @@ void SkillSysDetailPanel::toggleSection() {
 void SkillSysDetailPanel::drawPrice() {
   const auto& p = PlayerCtrl::getInstance().playerData;
   if (p.Player_FreeStudyCount < allowance_) {
-    price_->setHtmltext(coloured(lan(1384, allowance_ - p.Player_FreeStudyCount), GREEN));
+    // The count is the server's: a negative one would take the difference past an int.
+    price_->setHtmltext(coloured(lan(1384, int64_t{allowance_} - p.Player_FreeStudyCount), GREEN));
     return;
   }
   const double need = goldPrice_ ? priceValue_ * 10000.0 : priceValue_;

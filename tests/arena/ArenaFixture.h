@@ -9,6 +9,7 @@
 #include "arena/ArenaWiring.h"
 #include "arena/ProtocalArenaInfo.h"
 #include "campaign/CampaignFixture.h"
+#include "peer/GamePeer.h"
 #include "uikit/settings/SystemCtrl.h"
 
 namespace arenatest {
@@ -54,6 +55,20 @@ inline Bytes record(int32_t time, int32_t attack, int32_t my, int32_t dest, int3
 
 inline Bytes selfInfo(int32_t order, int32_t times, int32_t buyUse, int32_t buy, int32_t cd) {
   return Body().i32(order).i32(order).i32(2).i32(5).i32(times).i32(buyUse).i32(buy).i32(cd).bytes();
+}
+
+// Sends a marker (a purchase of 777 times) and waits for it, so that every request before it has arrived. The
+// markers of earlier flushes are counted out: a wait on one already seen would return before this one's
+// requests are in.
+inline void flushRequests(peer::GamePeer& server) {
+  auto markers = [&] {
+    size_t n = 0;
+    for (const auto& r : server.received(544)) n += r.body == Body().i32(777).bytes();
+    return n;
+  };
+  const size_t before = markers();
+  game::ProtocalArenaInfo::getInstance().send_BuyTimes(777);
+  ASSERT_TRUE(peer::pumpUntil([&] { return markers() > before; }));
 }
 
 // The campaign's world with the arena wired over rank, room, ladder and mixed-honour tables.

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "ArenaFixture.h"
+#include "arena/ArenaCtrl.h"
 #include "arena/DailyTaskModel.h"
+#include "arena/rankings/RankCtrl.h"
 #include "battle/BattleHooks.h"
 #include "growth/GrowthHooks.h"
 #include "shell/ShellHooks.h"
@@ -93,6 +95,18 @@ TEST_F(ArenaLookups, LadderRewardsAndTheChallengeCount) {
     self().buyTimes = bought;
     EXPECT_EQ(ArenaModel::getArenaChallengCount(), left) << times;
   }
+}
+
+// Sums over the player's record (a level, a day's count, a rank) that the server sets: worked out wide, so a
+// hostile value gives the end of the range, never an overflow.
+TEST_F(ArenaLookups, SumsOverTheServersNumbersStayInRange) {
+  player().Player_Level = INT32_MAX;
+  EXPECT_EQ(ArenaModel::getGoldByRank(3), INT32_MAX);
+  EXPECT_EQ(ArenaModel::getHorourByRank(3), INT32_MAX);
+  EXPECT_EQ(game::ArenaCtrl::roomPrice(INT32_MAX), INT32_MAX);
+  EXPECT_EQ(game::ArenaCtrl::roomPrice(INT32_MIN), game::ArenaCtrl::ROOM_BASE_PRICE);
+  EXPECT_EQ(ArenaModel::rankHonourURLByLvCamp(INT32_MAX, 1), "rankHonour_a2147483648");
+  EXPECT_EQ(game::RankCtrl::towerText(INT32_MAX).empty(), false);
 }
 
 TEST_F(ArenaLookups, TheModelAnswersTheHooksBelowIt) {

@@ -6,6 +6,7 @@
 #include "ArenaFixture.h"
 #include "arena/DailyTaskModel.h"
 #include "peer/GamePeer.h"
+#include "peer/PeerFrames.h"
 #include "session/SessionHooks.h"
 #include "support/LogCapture.h"
 
@@ -280,6 +281,29 @@ TEST_F(ArenaMessages, CutAndShortBodiesAreDroppedWithTheModelUnchanged) {
   EXPECT_TRUE(logs.contains("message 541: row 2 is cut"));
   EXPECT_TRUE(logs.contains("message 547: row 2 is cut"));
   EXPECT_TRUE(logs.contains("message 502: count 3 does not fit"));
+}
+
+// Hostile ladder records (545) whose counters no player can have: each is dropped with its field named, the last
+// sound record stands and the challenges left come from sound counts (a used count of -2^31 overflowed them).
+TEST_F(ArenaMessages, ALadderRecordWithACounterOutOfRangeIsDroppedWithItsField) {
+  struct Case {
+    const char* line;
+    Bytes body;
+  } cases[] = {
+      {"challenges used is -2147483648", selfInfo(13, INT32_MIN, 0, 0, 0)},
+      {"bought challenges is 2147483647", selfInfo(13, 0, 0, INT32_MAX, 0)},
+      {"bought challenges used is -1", selfInfo(13, 0, -1, 0, 0)},
+      {"cooldown is -5", selfInfo(13, 0, 0, 0, -5)},
+  };
+  testsupport::LogCapture logs;
+  std::vector<Bytes> frames;
+  for (const auto& c : cases) frames.push_back(peer::message(545, c.body));
+  frames.push_back(peer::message(545, selfInfo(14, 4, 0, 1, 0)));  // the sound one that follows
+  server.send(peer::concat(frames));
+  ASSERT_TRUE(peer::pumpUntil([&] { return self().order == 14; }));
+  for (const auto& c : cases)
+    EXPECT_EQ(logs.count(std::string("message 545: ") + c.line + ", outside 0..100000000; dropped"), 1u) << c.line;
+  EXPECT_EQ(ArenaModel::getArenaChallengCount(), 15 - 4 + 1);
 }
 
 TEST_F(ArenaMessages, TheDailyResetAsksForTheArenaStateAgain) {

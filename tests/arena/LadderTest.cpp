@@ -51,15 +51,7 @@ class Ladder : public ArenaFixture {
     for (int i = 1; i <= 30; ++i) cards.push_back({i, 101});
     fill(cards);
   }
-  // Sends a marker and waits for it, so that every request before it has arrived.
-  void flush() {
-    game::ProtocalArenaInfo::getInstance().send_BuyTimes(777);
-    ASSERT_TRUE(peer::pumpUntil([&] {
-      for (const auto& r : server.received(544))
-        if (r.body == Body().i32(777).bytes()) return true;
-      return false;
-    }));
-  }
+  void flush() { flushRequests(server); }
   std::vector<int32_t> orders() const {
     std::vector<int32_t> out;
     for (const auto& e : view->entries()) out.push_back(e->order);

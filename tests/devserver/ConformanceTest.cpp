@@ -1268,13 +1268,17 @@ TEST_F(DevServerConformance, TheWorldBossRequestsAreAnswered) {
       {"a player fight", 597, Body().i32(devserver::worldbossworld::kEnemies[0].actorId).bytes(), {B}, fightOf(9999)},
       {"its end", 142, {}, {L, C}, relive(devserver::worldbossworld::kReliveMs)},
       {"no such player", 597, Body().i32(4242).bytes(), {MsgKey::MsgId_Battle_BattleFailed}, {}},
-      {"the entry after the fall",
+      {"the entry after the fall, the whole relive cooldown ahead of the returning role",
        581,
        {},
        common,
        [&](const std::vector<Message>& out) {
          scene(0)(out);
          rankedByDamage(out);
+         for (const auto& m : out)
+           if (m.id == C) {
+             EXPECT_GT(i32Of(m), devserver::worldbossworld::kReliveMs - 1000) << "the cooldown starts at the return";
+           }
        }},
       {"the camp boss fight brings the rewards",
        583,

@@ -3,6 +3,9 @@
 // the placeholder tasks with the camp rule, grey rows and the claim buttons.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
+
 #include "quests/QuestsFixture.h"
 #include "quests/achieve/AchieveCtrl.h"
 #include "quests/achieve/AchieveItem.h"
@@ -242,6 +245,31 @@ TEST_F(QuestScreens, TheFirstDaysPageWaitsForTheNextRebuildWhileOtherPagesFollow
   dispatch(268, rowB({11002, 0, {1}}));
   EXPECT_EQ(cells<SevenDayGiftItemView>(screen->list()).size(), 1u);
   EXPECT_EQ(cells<SevenDayGiftItemView>(screen->list())[0]->quest()->Achieve_QuestId, 11002);
+}
+
+// A flood of added quests (263, as the server writes them) while the quest screen shows: the tab is chosen and its
+// list rebuilt at most once a frame, however many quests a frame brings.
+TEST_F(QuestScreens, AFloodOfAddedQuestsRebuildsTheListAtMostOnceAFrame) {
+  dispatch(262, questList({{3001, 0, {0}}}));
+  auto screen = openQuests();
+  ASSERT_TRUE(screen);
+  std::map<uint64_t, int> rebuilds;  // by frame
+  screen->addEventListener(platform::DisplayEvents::ADDED, [&](platform::Event& e) {
+    auto* list = dynamic_cast<platform::List*>(e.target());
+    if (list && list->parent() == screen.get()) ++rebuilds[app().frameCount()];
+  });
+  constexpr int kAdds = 3000;
+  std::vector<Bytes> frames;
+  for (int i = 0; i < kAdds; ++i) frames.push_back(peer::message(263, rowB({3001, i % 2, {i}})));
+  server.send(peer::concat(frames));
+  ASSERT_TRUE(peer::pumpUntil([&] { return model().achieveList().size() == 1 + kAdds; }, std::chrono::minutes(2)));
+  advance(16);
+  int most = 0;
+  for (const auto& [frame, n] : rebuilds) most = std::max(most, n);
+  EXPECT_EQ(most, 1) << rebuilds.size() << " frames rebuilt the list";
+  EXPECT_EQ(model().getAchieveFinsh(), kAdds / 2);
+  EXPECT_EQ(screen->currentTab(), 2);
+  EXPECT_EQ(screen->list()->dataProvider()->length(), 1 + kAdds);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "session/net/Order.h"
+#include "session/net/TextLimits.h"
 #include "tables/utils/Utils.h"
 
 namespace game {
@@ -61,6 +62,63 @@ TEST(Order, TextPastTheEndThrowsAndReadsNothing) {
   EXPECT_THROW(o.readUTF(), platform::EofError);
   EXPECT_EQ(o.position(), 0u);
   EXPECT_THROW(o.readUTFBytes(5), platform::EofError);
+}
+
+// A text longer than its field is cut where it is read, at a whole character; the rest of its bytes are read
+// past, so the next field is read where it stands.
+TEST(Order, LongTextsAreCutToTheirFieldAndTheNextFieldStaysInPlace) {
+  auto wire = [](const std::string& text) {
+    Bytes b = {static_cast<uint8_t>(text.size() & 0xFF), static_cast<uint8_t>(text.size() >> 8)};
+    b.insert(b.end(), text.begin(), text.end());
+    for (uint8_t v : {0x2A, 0, 0, 0}) b.push_back(v);
+    return b;
+  };
+  std::string cjk;
+  for (int i = 0; i < 21000; ++i) cjk += "龙";
+  std::string font;
+  while (font.size() < 50000) font += "<font color='#ff0000'>";
+  struct Case {
+    const char* what;
+    std::string text;
+    size_t chars;
+    bool markup;
+    std::string kept;
+    int cut;
+  } cases[] = {
+      {"a short name stands", "星河", 8, false, "星河", 0},
+      {"65535 ASCII bytes", std::string(65535, 'a'), 8, false, "aaaaaaaa", 1},
+      {"63000 bytes of CJK", cjk, 8, false, "龙龙龙龙龙龙龙龙", 1},
+      {"a sequence broken off counts a character a byte",
+       "\x80\x80\x80\x80"
+       "ab",
+       3, false, "\x80\x80\x80", 1},
+      {"tags count no character", "<font color='#ff0000'>礼包</font>多", 2, true, "<font color='#ff0000'>礼包</font>",
+       1},
+      {"an entity counts one", "&lt;b&gt;x", 3, true, "&lt;b&gt;", 1},
+      {"a '<' that opens nothing counts one", "a<b<c", 3, true, "a<b", 1},
+      {"50 KB of tags are cut at the byte bound", font, 12, true, font.substr(0, TextLimits::MARKUP_BYTES / 22 * 22),
+       1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Order o = over(wire(c.text));
+    EXPECT_EQ(c.markup ? o.readMarkup(c.chars) : o.readUTF(c.chars), c.kept);
+    EXPECT_EQ(o.readInt(), 42);
+    EXPECT_EQ(o.textsCut(), c.cut);
+  }
+}
+
+// Numbers that feed arithmetic are checked as they are read: outside their field's range the message goes.
+TEST(Order, NumbersOutsideTheirRangeAreRefusedWithTheirField) {
+  Order o = over({0xFF, 0xFF, 0xFF, 0x7F, 0x00, 0x00, 0x00, 0x80, 0x05, 0x00, 0x00, 0x00});
+  try {
+    o.readCount("challenges used");
+    ADD_FAILURE() << "2^31 - 1 is no count";
+  } catch (const RangeError& e) {
+    EXPECT_NE(std::string(e.what()).find("challenges used is 2147483647"), std::string::npos) << e.what();
+  }
+  EXPECT_THROW(o.readIntIn(-10, 10, "offset"), RangeError) << "-2^31";
+  EXPECT_EQ(o.readCount("count"), 5);
 }
 
 TEST(Order, NumbersAreLittleEndianWithTheirSigns) {

@@ -5,6 +5,7 @@
 
 namespace testsupport {
 
+// The source tree: QUOR_SOURCE_DIR (the test binaries set it where it is unset).
 inline std::filesystem::path sourceDir() {
   const char* s = std::getenv("QUOR_SOURCE_DIR");
   return s ? std::filesystem::path(s) : std::filesystem::current_path();

@@ -1,5 +1,7 @@
 #pragma once
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <any>
@@ -32,13 +34,17 @@ namespace uikittest {
 // The dev pack, written by this test binary's own writers into the build folder and reused by every test
 // process of the same binary (the binary's time stamp says whether a written pack is current).
 // A test folder above the UI kit passes its own folder and the writers of its part of the pack.
+// Each binary has a pack of its own in the folder: binaries built at other times (other stamps) that share a
+// folder never take each other's pack away while it is read. A fresh pack goes into place under a lock, so a
+// process of the same binary never moves away a current pack that another one just put there and reads.
 inline std::filesystem::path writePackOnce(const char* folder = "uikit",
                                            const std::function<bool(const std::filesystem::path&)>& more = {}) {
   namespace fs = std::filesystem;
   std::error_code ec;
-  const std::string stamp = std::to_string(fs::last_write_time("/proc/self/exe", ec).time_since_epoch().count());
+  const fs::path self = fs::read_symlink("/proc/self/exe", ec);
+  const std::string stamp = std::to_string(fs::last_write_time(self, ec).time_since_epoch().count());
   const fs::path base = testsupport::binaryDir() / "tests" / folder;
-  const fs::path ready = base / "devpack";
+  const fs::path ready = base / ("devpack." + self.filename().string());
   auto current = [&](const fs::path& dir) {
     std::ifstream in(dir / "stamp");
     std::string s;
@@ -46,7 +52,7 @@ inline std::filesystem::path writePackOnce(const char* folder = "uikit",
     return s == stamp;
   };
   if (current(ready)) return ready;
-  const fs::path fresh = base / ("devpack." + std::to_string(::getpid()));
+  const fs::path fresh = base / ("devpack." + self.filename().string() + "." + std::to_string(::getpid()));
   fs::remove_all(fresh, ec);
   fs::create_directories(fresh, ec);
   const bool shell = devpack::writeShellFiles(fresh);
@@ -54,17 +60,18 @@ inline std::filesystem::path writePackOnce(const char* folder = "uikit",
   const bool rest = !more || more(fresh);
   EXPECT_TRUE(shell && kit && rest) << "the dev pack could not be written";
   std::ofstream(fresh / "stamp") << stamp << "\n";
-  // Another test process may have put its pack in place meanwhile; either is as good.
+  const int lock = ::open((base / ("devpack." + self.filename().string() + ".lock")).c_str(), O_CREAT | O_RDWR, 0644);
+  if (lock >= 0) ::flock(lock, LOCK_EX);
   if (current(ready)) {
-    fs::remove_all(fresh, ec);
-    return ready;
+    fs::remove_all(fresh, ec);  // another process of this binary put its pack in place meanwhile
+  } else {
+    const fs::path stale = base / ("devpack.old." + std::to_string(::getpid()));
+    fs::rename(ready, stale, ec);
+    fs::remove_all(stale, ec);
+    fs::rename(fresh, ready, ec);
   }
-  const fs::path stale = base / ("devpack.old." + std::to_string(::getpid()));
-  fs::rename(ready, stale, ec);
-  fs::remove_all(stale, ec);
-  fs::rename(fresh, ready, ec);
-  if (ec) return fresh;  // lost a race: use our own copy
-  return ready;
+  if (lock >= 0) ::close(lock);
+  return current(ready) ? ready : fresh;
 }
 
 inline const std::filesystem::path& packDir() {

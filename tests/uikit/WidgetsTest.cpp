@@ -5,6 +5,8 @@
 #include "UiKitFixture.h"
 #include "platform/display/FragmentFilter.h"
 #include "platform/display/Scale9Image.h"
+#include "platform/text/BitmapFont.h"
+#include "platform/text/FontRegistry.h"
 #include "platform/tween/Juggler.h"
 #include "uikit/controls/ComponentsFactory.h"
 #include "uikit/controls/FixedSizeSprite.h"
@@ -80,6 +82,32 @@ TEST_F(FactoryTest, AFittedLabelCutsALongTextWithAnEllipsis) {
   EXPECT_EQ(label->numLines(), 1);
   label->setTextFitted("短名");
   EXPECT_EQ(label->text(), "短名");
+}
+
+// The cut of a fitted label comes from one layout of its text: a text of any length costs a few layouts of it,
+// not one for every character it loses (a 65535-character name held the loop for minutes so).
+TEST_F(FactoryTest, AFittedLabelFindsItsCutInAFewLayoutsHoweverLongTheText) {
+  struct CountingFont : platform::text::BitmapFont {
+    using BitmapFont::BitmapFont;
+    const platform::text::Glyph* glyph(char32_t c, float size, bool bold, bool italic) override {
+      ++lookups;
+      return BitmapFont::glyph(c, size, bold, italic);
+    }
+    size_t lookups = 0;
+  };
+  platform::text::BitmapFontData data;
+  data.face = "Counting";
+  data.size = 20;
+  data.lineHeight = 20;
+  data.base = 16;
+  for (char32_t c : std::u32string(U"W…")) data.chars[c] = platform::text::Glyph{10, 0, 0, 0, 0, -1};
+  auto font = std::make_shared<CountingFont>(data, std::vector<std::shared_ptr<platform::Texture>>{});
+  platform::FontRegistry::getInstance().registerBitmapFont("Counting", font);
+  auto label = std::make_shared<game::MyLabel>("", 120, 0xFFFFFF, "left", 26, 20.f, false, "middle", "Counting");
+  const std::string name(4000, 'W');
+  label->setTextFitted(name);
+  EXPECT_EQ(label->text(), std::string(10, 'W') + game::MyLabel::ELLIPSIS) << "116 of room: ten W and the ellipsis";
+  EXPECT_LE(font->lookups, 4 * name.size());
 }
 
 TEST_F(FactoryTest, LabelFormatsFollowTheCallerOrTheTheme) {

@@ -26,6 +26,10 @@ struct Own {
   int32_t damage = 0;
   int32_t gold = 0, diamonds = 0;  // inspires of each kind
   std::chrono::steady_clock::time_point reliveUntil;
+  // A fight ended: the cooldown runs from the role's return to the battlefield. A client that plays the fight
+  // slower than real time (a loaded machine, a fixed-step run) then finds the whole cooldown when it is back,
+  // as a player does, instead of one that ran out while the fight still played.
+  bool reliveOnReturn = false;
 };
 
 // One world's event.
@@ -115,6 +119,10 @@ std::vector<Message> stateMessages(GameSession& session, const Role& role) {
                                                                 .str(kEnemies[0].name)
                                                                 .i32(2)
                                                                 .i32(role.camp == 2 ? 1 : 2)});
+  if (own.reliveOnReturn) {
+    own.reliveOnReturn = false;
+    own.reliveUntil = std::chrono::steady_clock::now() + std::chrono::milliseconds(kReliveMs);
+  }
   const auto cooldown =
       std::chrono::duration_cast<std::chrono::milliseconds>(own.reliveUntil - std::chrono::steady_clock::now()).count();
   out.push_back({MsgKey::MsgId_WorldBoss_CleanCD, Body().i32(static_cast<int32_t>(std::max<int64_t>(0, cooldown)))});
@@ -181,7 +189,9 @@ std::vector<Message> fight(GameSession& session, const Role& role, int32_t kind,
   for (auto& m : afterwards) answer.push_back(std::move(m));
   const std::string user = role.user;
   session.answerFinishWith([answer, user](GameSession& s) -> std::vector<Message> {
-    eventOf(s).players[user].reliveUntil = std::chrono::steady_clock::now() + std::chrono::milliseconds(kReliveMs);
+    Own& own = eventOf(s).players[user];
+    own.reliveUntil = std::chrono::steady_clock::now() + std::chrono::milliseconds(kReliveMs);
+    own.reliveOnReturn = true;
     return answer;
   });
   return {Message{MsgKey::MsgId_Battle_BattleReport, std::move(built->reports.front())}};
@@ -281,6 +291,9 @@ std::vector<Message> onMessage(GameSession& session, int32_t id, const Bytes& bo
       }
       role->money = std::max(0, role->money - kReliveCost);
       session.storeRole(*role);
+      Own& own = eventOf(session).players[role->user];
+      own.reliveUntil = std::chrono::steady_clock::now();
+      own.reliveOnReturn = false;
       return {{MsgKey::MsgId_WorldBoss_CleanCD, Body().i32(0)},
               script::playerUpdate(*role, {{Attr::Player_Money, role->money, {}}})};
     }

@@ -15,6 +15,7 @@
 #include "session/net/Connection.h"
 #include "session/net/MsgKey.h"
 #include "session/net/Order.h"
+#include "session/net/TextLimits.h"
 #include "session/records/Card.h"
 
 namespace game {
@@ -50,7 +51,7 @@ std::optional<std::vector<Row>> readCountedRows(int32_t id, Order& body, size_t 
 void readAnswer(int32_t id, Order& body) {
   try {
     const bool ok = body.readBoolean();
-    const std::string text = body.readUTF();
+    const std::string text = body.readUTF(TextLimits::TEXT);
     log::debug("message {}: {} {}", id, ok, text);
   } catch (const platform::EofError&) {
     log::warn("message {}: the answer is cut; dropped", id);
@@ -121,7 +122,7 @@ void ProtocalQualifyInfo::Qualitying_PkRecord(Order& body) {
     QualifyRecordData r;
     r.reportId = o.readInt();
     r.time = o.readInt();
-    r.targetName = o.readUTF();
+    r.targetName = o.readUTF(TextLimits::NAME);
     r.targetServerId = o.readShort();
     r.targetOrder = o.readInt();
     r.area = o.readByte();
@@ -149,7 +150,7 @@ void ProtocalQualifyInfo::Qualitying_TargetAll(Order& body) {
     t->serverId = o.readShort();
     t->actorId = o.readInt();
     t->cardId = o.readInt();
-    t->name = o.readUTF();
+    t->name = o.readUTF(TextLimits::NAME);
     t->level = o.readByte();
     t->order = o.readShort();
     t->score = o.readShort();
@@ -162,7 +163,7 @@ void ProtocalQualifyInfo::Qualitying_RawTarget(Order& body) {
   auto rows = readCountedRows<QualifyTargetPtr>(K::MsgId_Qualitying_RawTarget, body, 19, [](Order& o, int32_t) {
     auto t = std::make_shared<QualifyTargetData>();
     t->actorId = o.readInt();
-    t->name = o.readUTF();
+    t->name = o.readUTF(TextLimits::NAME);
     t->worldId = o.readInt();
     t->serverId = o.readShort();
     t->cardId = o.readInt();
@@ -188,7 +189,7 @@ void ProtocalQualifyInfo::Qualitying_TopRank(Order& body) {
     r->serverId = o.readInt();
     r->cardId = o.readInt();
     r->level = o.readInt();
-    r->Name = o.readUTF();
+    r->Name = o.readUTF(TextLimits::NAME);
     r->winNum = o.readInt();
     r->loseNum = o.readInt();
     r->score = o.readInt();

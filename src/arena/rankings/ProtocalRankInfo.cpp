@@ -16,6 +16,7 @@
 #include "session/net/Connection.h"
 #include "session/net/MsgKey.h"
 #include "session/net/Order.h"
+#include "session/net/TextLimits.h"
 
 namespace game {
 
@@ -53,14 +54,14 @@ void readValues(int32_t msgId, Order& body, RankInfo& r) {
       r.nLevel = body.readInt();
       break;
     case K::MsgId_Ranking_Honour:
-      r.nRank = body.readInt();
+      r.nRank = body.readCount("military rank");
       r.nHonour = body.readInt();
       break;
     case K::MsgId_Ranking_FightPower:
       r.nFightPower = body.readInt();
       break;
     case K::MsgId_Ranking_EliteBarrier:
-      r.nEliteBarrier = body.readInt();
+      r.nEliteBarrier = body.readCount("elite stage");
       break;
     case K::MsgId_Ranking_CardQuanlity:
     case K::MsgId_Ranking_Equipment:
@@ -70,13 +71,13 @@ void readValues(int32_t msgId, Order& body, RankInfo& r) {
       r.nCount = body.readInt();
       break;
     case K::MsgId_Ranking_TowerPos:
-      r.layer = body.readInt();
+      r.layer = body.readCount("tower floor");
       break;
     default:  // 470
       r.cardId = body.readInt();
-      r.nRank = body.readInt();
-      r.nAttactWins = body.readInt();
-      r.nDefenseWins = body.readInt();
+      r.nRank = body.readCount("military rank");
+      r.nAttactWins = body.readCount("kills");
+      r.nDefenseWins = body.readCount("counter-kills");
       break;
   }
 }
@@ -129,7 +130,7 @@ std::optional<std::vector<RankInfo>> ProtocalRankInfo::readBoard(int32_t msgId, 
     RankInfo r;
     r.nRanking = o.readByte();
     r.nActorID = o.readInt();
-    r.actorName = o.readUTF();
+    r.actorName = o.readUTF(TextLimits::NAME);
     if (gender) r.gender = o.readByte();
     r.camp = o.readByte();
     readValues(msgId, o, r);
@@ -180,9 +181,9 @@ void ProtocalRankInfo::backCallBoard(Order& body) {
     auto rows = readCounted<RankNotice>(id, body, count, 4 + 2 + 4 + 2 + 4 + 4 + 4, [type](Order& o, int32_t) {
       auto r = typed<RankNotice>(type);
       o.readInt();
-      r.mActorName = o.readUTF();
+      r.mActorName = o.readUTF(TextLimits::NAME);
       r.mActorId = o.readInt();
-      r.mOldActorName = o.readUTF();
+      r.mOldActorName = o.readUTF(TextLimits::NAME);
       r.mOldActorId = o.readInt();
       r.mLevel = o.readInt();
       r.mValue = o.readInt();
@@ -195,9 +196,9 @@ void ProtocalRankInfo::backCallBoard(Order& body) {
       o.readInt();
       r.mRoomId = o.readInt();
       r.leftActorId = o.readInt();
-      r.mLeftActorName = o.readUTF();
+      r.mLeftActorName = o.readUTF(TextLimits::NAME);
       r.rigthActorId = o.readInt();
-      r.mRightActorName = o.readUTF();
+      r.mRightActorName = o.readUTF(TextLimits::NAME);
       r.winFlags = o.readByte();
       return r;
     });
@@ -208,7 +209,7 @@ void ProtocalRankInfo::backCallBoard(Order& body) {
       r.type = type;
       o.readInt();
       r.mActorId = o.readInt();
-      r.mActorName = o.readUTF();
+      r.mActorName = o.readUTF(TextLimits::NAME);
       r.tax = o.readInt();
       return r;
     });
@@ -218,9 +219,9 @@ void ProtocalRankInfo::backCallBoard(Order& body) {
       auto r = typed<ShopNotice>(type);
       r.time = o.readInt();
       r.mActorId = o.readInt();
-      r.mStrActorName = o.readUTF();
+      r.mStrActorName = o.readUTF(TextLimits::NAME);
       r.mStrItemId = o.readInt();
-      r.mStrItemName = o.readUTF();
+      r.mStrItemName = o.readUTF(TextLimits::TEXT);
       r.mItemNum = o.readInt();
       return r;
     });

@@ -1,6 +1,7 @@
 #include "arena/rankings/RankCtrl.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "arena/ArenaModel.h"
 #include "arena/rankings/ProtocalRankInfo.h"
@@ -174,14 +175,14 @@ std::string RankCtrl::valueText(int32_t tab, const RankInfo& row) {
 }
 
 std::string RankCtrl::eliteText(int32_t nEliteBarrier) {
-  const int32_t v = std::min(nEliteBarrier, ELITE_LAST) - 1;
+  const int32_t v = std::max(std::min(nEliteBarrier, ELITE_LAST), INT32_MIN + 1) - 1;
   const std::string name =
       dropLastChars(ModenManager::getInstance().initBarrierModel().getFubenNameByBarrierId(v, ELITE_DIFFICULTY), 4);
   return name + " " + lan(TEXT_STAGE, v % 5 + 1);
 }
 
 std::string RankCtrl::towerText(int32_t layer) {
-  const int32_t floor = std::max(1, (layer + TOWER_FLOORS - 1) / TOWER_FLOORS);
+  const auto floor = std::max<int64_t>(1, (int64_t{layer} + TOWER_FLOORS - 1) / TOWER_FLOORS);
   int32_t stage = layer % TOWER_FLOORS;
   if (stage == 0 && layer != 0) stage = TOWER_FLOORS;
   return lan(TEXT_TOWER, floor, stage);

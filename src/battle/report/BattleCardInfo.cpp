@@ -5,6 +5,7 @@
 #include "cards/CardLayoutModel.h"
 #include "session/models/ModenManager.h"
 #include "session/net/Order.h"
+#include "session/net/TextLimits.h"
 #include "session/records/EquipmentInfo.h"
 
 namespace game {
@@ -24,7 +25,7 @@ void BattleCardInfo::readGoddessInfo(Order& body) {
   c->pCsv = Card::getRecord(static_cast<int64_t>(c->Card_Id));
   c->Card_Level = body.readByte();
   c->setCard_Attack(body.readInt());
-  std::string name = body.readUTF();
+  std::string name = body.readUTF(TextLimits::TEXT);
   c->Card_BuffSkill = static_cast<uint32_t>(body.readInt());
   fury = body.readShort();
   if (ver >= BattleHeaderInfo::VER_7) godSkill = body.readInt();
@@ -39,7 +40,7 @@ void BattleCardInfo::readCommonCard(Order& body) {
   c->Card_MaxHP = body.readInt();
   c->setCard_Server_Hp(c->Card_MaxHP);
   c->setCard_Attack(body.readInt());
-  std::string name = body.readUTF();
+  std::string name = body.readUTF(TextLimits::TEXT);
   if (ver >= BattleHeaderInfo::VER_2) {
     c->Card_BuffSkill = static_cast<uint32_t>(body.readInt());
     c->Card_CaptainSkill = static_cast<uint32_t>(body.readInt());

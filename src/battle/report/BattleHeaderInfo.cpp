@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "session/net/Order.h"
+#include "session/net/TextLimits.h"
 
 namespace game {
 
@@ -25,8 +26,8 @@ void BattleHeaderInfo::ReadData(Order& body) {
     rank1 = body.readByte();
     rank2 = body.readByte();
   }
-  attacker = body.readUTF();
-  defender = body.readUTF();
+  attacker = body.readUTF(TextLimits::NAME);
+  defender = body.readUTF(TextLimits::NAME);
   if (isLeft == HEADER_INFO_ISRIGHT) {
     // The player stands on the left whichever side it was sent as: 1 stays "the player won".
     result = result == WINNER_ISLEFT ? 2 : 1;

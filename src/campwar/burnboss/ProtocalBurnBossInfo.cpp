@@ -11,6 +11,7 @@
 #include "session/net/Connection.h"
 #include "session/net/MsgKey.h"
 #include "session/net/Order.h"
+#include "session/net/TextLimits.h"
 #include "tables/text/KeyWord.h"
 #include "uikit/notify/MessageCtrl.h"
 
@@ -120,7 +121,7 @@ void ProtocalBurnBossInfo::backDamageOrder(Order& body) {
       r.fromWorldId = body.readInt();
       r.actorId = body.readInt();
       r.damage = body.readInt();
-      r.name = body.readUTF();
+      r.name = body.readUTF(TextLimits::NAME);
       r.gainCoin = body.readInt();
     }
     model().setDamageList(std::move(rows));
@@ -136,7 +137,7 @@ void ProtocalBurnBossInfo::backCoinOrder(Order& body) {
       r.fromWorldId = body.readInt();
       r.actorId = body.readInt();
       r.damage = body.readInt();
-      r.name = body.readUTF();
+      r.name = body.readUTF(TextLimits::NAME);
       r.gainCoin = body.readInt();
     }
     model().setCoinList(std::move(rows));
@@ -152,7 +153,7 @@ void ProtocalBurnBossInfo::backGainList(Order& body) {
     for (auto& r : rows) {
       r.fromWorldId = body.readInt();
       r.actorId = body.readInt();
-      r.name = body.readUTF();
+      r.name = body.readUTF(TextLimits::NAME);
       r.gainCoin = body.readInt();
       r.time = place++;
     }

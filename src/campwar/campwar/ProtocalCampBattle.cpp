@@ -12,6 +12,7 @@
 #include "session/net/Connection.h"
 #include "session/net/MsgKey.h"
 #include "session/net/Order.h"
+#include "session/net/TextLimits.h"
 #include "tables/text/KeyWord.h"
 #include "uikit/notify/MessageCtrl.h"
 
@@ -28,7 +29,7 @@ PlayerInfoPtr readFighter(Order& body) {
   auto p = std::make_shared<PlayerInfo>();
   p->actorId = body.readInt();
   p->camp = body.readByte();
-  p->actorName = body.readUTF();
+  p->actorName = body.readUTF(TextLimits::NAME);
   p->cw = body.readByte();
   p->gold = body.readInt();
   p->honour = body.readInt();
@@ -93,7 +94,7 @@ void ProtocalCampBattle::AddPlayer(Order& body) {
       p->actorId = body.readInt();
       p->camp = body.readByte();
       p->level = body.readByte();
-      p->actorName = body.readUTF();
+      p->actorName = body.readUTF(TextLimits::NAME);
       rows.push_back(std::move(p));
     }
     model().addPlayers(rows);
@@ -132,7 +133,7 @@ void ProtocalCampBattle::UpdateMaxCW(Order& body) {
     while (body.bytesAvailable() > 0) {
       auto p = std::make_shared<PlayerInfo>();
       p->actorId = body.readInt();
-      p->actorName = body.readUTF();
+      p->actorName = body.readUTF(TextLimits::NAME);
       p->cw = body.readByte();
       rows.push_back(std::move(p));
     }
@@ -167,7 +168,7 @@ void ProtocalCampBattle::EmptyBattleReport(Order& body) {
       auto p = std::make_shared<PlayerInfo>();
       p->actorId = body.readInt();
       p->camp = body.readByte();
-      p->actorName = body.readUTF();
+      p->actorName = body.readUTF(TextLimits::NAME);
       p->gold = body.readInt();
       p->honour = body.readInt();
       p->isEmpty = true;

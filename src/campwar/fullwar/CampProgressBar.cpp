@@ -22,8 +22,10 @@ CampProgressBar::Split CampProgressBar::split(int32_t tribeKills, int32_t allian
   const double H = tribeKills, A = allianceKills;
   if (H + A == 0) return s;
   const double D = dailyGold, L = goldPerLevel, lv = level;
-  s.G1 = static_cast<int32_t>(D * H / (H + A) + L * lv * H / (H + A));
-  s.G2 = static_cast<int32_t>(D * A / (H + A) + L * lv * A / (H + A));
+  // In doubles, then into the int range: a cast of a value past it would be undefined.
+  auto gold = [](double v) { return static_cast<int32_t>(std::clamp(v, -2147483648.0, 2147483647.0)); };
+  s.G1 = gold(D * H / (H + A) + L * lv * H / (H + A));
+  s.G2 = gold(D * A / (H + A) + L * lv * A / (H + A));
   s.redShare = std::clamp(H / (H + A), 0.0, 1.0);
   return s;
 }

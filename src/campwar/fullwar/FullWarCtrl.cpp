@@ -15,6 +15,7 @@
 #include "shell/settings/CookiesType.h"
 #include "tables/info/CoefInfo.h"
 #include "tables/text/KeyWord.h"
+#include "tables/utils/Utils.h"
 #include "uikit/alert/Alert.h"
 #include "uikit/notify/MessageCtrl.h"
 #include "uikit/settings/SystemCtrl.h"
@@ -89,7 +90,8 @@ void FullWarCtrl::replay(int32_t actorId, int32_t barrieId) {
 int32_t FullWarCtrl::buyPrice() {
   const CsvRowPtr row = CoefInfo::getRecord(PRICE_ROW);
   if (!row) return 0;
-  return row->getInt32("Csv_Param1") + row->getInt32("Csv_Param2") * (model().KILL_MAX - FullWarModel::BASE_KILL_MAX);
+  return Utils::clampInt32(row->getInt("Csv_Param1") +
+                           row->getInt("Csv_Param2") * (int64_t{model().KILL_MAX} - FullWarModel::BASE_KILL_MAX));
 }
 
 void FullWarCtrl::buyAttack() {

@@ -4,6 +4,7 @@
 #include "session/models/ModenManager.h"
 #include "tables/csv/CsvValue.h"
 #include "tables/info/BattleBarrierInfo.h"
+#include "tables/utils/Utils.h"
 
 namespace game {
 
@@ -41,6 +42,8 @@ void FullWarModel::setAttactWins(RankList rows) {
   dispatchEventWith(WAR_RANK_UPDATA, false, attactWins_);
 }
 
-int32_t FullWarModel::usedAttacks() const { return (selfData ? selfData->attacts : 0) + now_faill_num; }
+int32_t FullWarModel::usedAttacks() const {
+  return Utils::clampInt32(int64_t{selfData ? selfData->attacts : 0} + now_faill_num);
+}
 
 }  // namespace game

@@ -102,8 +102,8 @@ void ProtocalFullWarInfo::backWarUpdate(Order& body) {
   int32_t limit = 0, changes = 0;
   std::optional<WarNodeList> now, pass, future;
   const bool whole = guarded(id, [&] {
-    limit = body.readInt();
-    changes = body.readInt();
+    limit = body.readCount("attack limit");
+    changes = body.readCount("changes");
     now = readCounted<WarNodePtr>(id, body, body.readInt(), kNowBytes, [](Order& b, int32_t) {
       const int32_t state = b.readInt(), result = b.readInt(), resultLv = b.readInt();
       auto node = readNode(b);
@@ -157,8 +157,8 @@ void ProtocalFullWarInfo::backWarReplace(Order& body) {
 void ProtocalFullWarInfo::backCampKills(Order& body) {
   int32_t alliance = 0, tribe = 0;
   if (!guarded(K::MsgId_War_CampKills, [&] {
-        alliance = body.readInt();
-        tribe = body.readInt();
+        alliance = body.readCount("alliance kills");
+        tribe = body.readCount("tribe kills");
       }))
     return;
   model().AllianceKill = alliance;

@@ -4,6 +4,7 @@
 #include "tables/csv/ConfigCsvData.h"
 #include "tables/csv/CsvManager.h"
 #include "tables/text/KeyWord.h"
+#include "tables/utils/Utils.h"
 
 namespace game {
 
@@ -34,8 +35,9 @@ WarSelfInfoView::Estimate WarSelfInfoView::estimate(const WarNode& self, int32_t
   Estimate e;
   if (self.attacts == 0) return e;
   const int32_t share = self.camp == FullWarModel::ALLIANCE ? G2 : G1;
-  e.gold = share + self.attacts * C("War_AttackGold") + self.defense * C("War_DefenseGold");
-  e.honour = self.attacts * C("War_AttackHonour") + self.defense * C("War_DefenseHonour");
+  const int64_t kills = self.attacts, counters = self.defense;
+  e.gold = Utils::clampInt32(share + kills * C("War_AttackGold") + counters * C("War_DefenseGold"));
+  e.honour = Utils::clampInt32(kills * C("War_AttackHonour") + counters * C("War_DefenseHonour"));
   return e;
 }
 

@@ -13,6 +13,7 @@
 #include "session/net/Connection.h"
 #include "session/net/MsgKey.h"
 #include "session/net/Order.h"
+#include "session/net/TextLimits.h"
 
 namespace game {
 
@@ -88,8 +89,8 @@ void ProtocalWorldBossInfo::inspireMessage(int32_t isAll, int32_t type) {
 
 void ProtocalWorldBossInfo::BackStartTimeInfo(Order& body) {
   guarded(MsgKey::MsgId_WorldBoss_StartTime, [&] {
-    const int32_t start = body.readInt();
-    const int32_t left = body.readInt();
+    const int32_t start = body.readIntIn(0, INT32_MAX, "time to the start");
+    const int32_t left = body.readIntIn(0, INT32_MAX, "time left");
     model().setStartTime(start);
     model().setLefttime(left);
   });
@@ -124,7 +125,8 @@ void ProtocalWorldBossInfo::BackUpdatePlayerInspireInfo(Order& body) {
   guarded(MsgKey::MsgId_WorldBoss_UpdatePlayerInspire, [&] {
     std::vector<int32_t> v;
     v.push_back(body.readByte());
-    for (int i = 0; i < 4; ++i) v.push_back(body.readInt());
+    // Counts of inspirations: the screen adds them up.
+    for (int i = 0; i < 4; ++i) v.push_back(body.readCount("inspirations"));
     model().setSelfInspireInfo(std::move(v));
   });
 }
@@ -134,7 +136,7 @@ void ProtocalWorldBossInfo::BackUpdateInspireListInfo(Order& body) {
     std::vector<WorldBossInspireRow> alliance, tribe;
     while (body.bytesAvailable() > 0) {
       WorldBossInspireRow r;
-      r.name = body.readUTF();
+      r.name = body.readUTF(TextLimits::NAME);
       r.value = body.readInt();
       r.camp = body.readInt();
       (r.camp == 1 ? alliance : tribe).push_back(std::move(r));
@@ -146,7 +148,7 @@ void ProtocalWorldBossInfo::BackUpdateInspireListInfo(Order& body) {
 
 void ProtocalWorldBossInfo::BackCleanCDInfo(Order& body) {
   guarded(MsgKey::MsgId_WorldBoss_CleanCD, [&] {
-    const int32_t ms = body.readInt();
+    const int32_t ms = body.readIntIn(0, INT32_MAX, "relive time");
     if (ms != 0 && model().autoCleancd) requiredState(1);
     model().setReliveTime(ms);
   });
@@ -169,7 +171,7 @@ void ProtocalWorldBossInfo::BackUpdateDamageOrderInfo(Order& body) {
       WorldBossHertRow r;
       r.rank = body.readInt();
       r.camp = body.readByte();
-      r.name = body.readUTF();
+      r.name = body.readUTF(TextLimits::NAME);
       r.damage = body.readInt();
       rows.push_back(std::move(r));
     }
@@ -198,7 +200,7 @@ void ProtocalWorldBossInfo::BackRewordListInfo(Order& body) {
     WorldBossRankHead head;
     head.unusedByte = body.readByte();
     head.unusedInt = body.readInt();
-    head.lastHitName = body.readUTF();
+    head.lastHitName = body.readUTF(TextLimits::NAME);
     head.lastHitExp = body.readInt();
     head.lastHitCards = fiveInts(body);
     head.ownRank = body.readInt();
@@ -209,7 +211,7 @@ void ProtocalWorldBossInfo::BackRewordListInfo(Order& body) {
     std::vector<WorldBossRankRow> rows(*n);
     for (auto& r : rows) {
       r.unused = body.readInt();
-      r.name = body.readUTF();
+      r.name = body.readUTF(TextLimits::NAME);
       r.damage = body.readInt();
       r.exp = body.readInt();
       r.cards = fiveInts(body);
@@ -222,7 +224,7 @@ void ProtocalWorldBossInfo::BackRewordListInfo(Order& body) {
 
 void ProtocalWorldBossInfo::BackCountDownInfo(Order& body) {
   guarded(MsgKey::MsgId_WorldBoss_CountDown, [&] {
-    const int32_t time = body.readInt();
+    const int32_t time = body.readIntIn(0, INT32_MAX, "countdown");
     const int32_t next = body.readByte();
     countDownTime = time;
     countDownNextScene = next;
@@ -238,7 +240,7 @@ void ProtocalWorldBossInfo::BackPkListInfo(Order& body) {
     for (auto& r : rows) {
       r.key = body.readByte();
       r.actorId = body.readInt();
-      r.name = body.readUTF();
+      r.name = body.readUTF(TextLimits::NAME);
       r.cardId = body.readInt();
       r.state = body.readByte();
       r.seconds = body.readInt() / 1000;
@@ -254,8 +256,8 @@ void ProtocalWorldBossInfo::BackPkNoticeInfo(Order& body) {
     std::vector<WorldBossNoticeRow> rows(*n);
     for (auto& r : rows) {
       r.camp = body.readByte();
-      r.killer = body.readUTF();
-      r.victim = body.readUTF();
+      r.killer = body.readUTF(TextLimits::NAME);
+      r.victim = body.readUTF(TextLimits::NAME);
       r.streak = body.readInt();
     }
     model().setPkNoticeList(std::move(rows));

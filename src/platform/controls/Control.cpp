@@ -224,7 +224,15 @@ void resizeSkin(DisplayObject& skin, double width, double height) {
 ValidationQueue& ValidationQueue::getInstance() { return Singleton<ValidationQueue>::getInstance(); }
 bool ValidationQueue::exists() { return Singleton<ValidationQueue>::exists(); }
 
-ValidationQueue::ValidationQueue() { hook(); }
+namespace {
+uint64_t nextQueueId() {
+  static uint64_t ids = 0;
+  return ++ids;
+}
+bool later(const auto& a, const auto& b) { return a.depth != b.depth ? a.depth > b.depth : a.order > b.order; }
+}  // namespace
+
+ValidationQueue::ValidationQueue() : id_(nextQueueId()) { hook(); }
 
 ValidationQueue::~ValidationQueue() {
   if (hookId_ && App::exists()) App::instance().removeHook(hookId_);
@@ -241,39 +249,45 @@ void ValidationQueue::hook() {
   });
 }
 
+void ValidationQueue::push(Entry e) {
+  queue_.push_back(std::move(e));
+  std::push_heap(queue_.begin(), queue_.end(), [](const Entry& a, const Entry& b) { return later(a, b); });
+}
+
 void ValidationQueue::add(Control& control) {
+  if (control.queuedIn_ == id_) return;
   auto h = control.handle();
   if (!h) return;  // not held by a shared_ptr: validated on demand only
-  for (auto& w : queue_)
-    if (w.lock() == h) return;
-  queue_.push_back(h);
+  control.queuedIn_ = id_;
+  push({depthOf(&control), order_++, h});
 }
 
 void ValidationQueue::process() {
   if (processing_ || queue_.empty()) return;
   processing_ = true;
+  const auto cmp = [](const Entry& a, const Entry& b) { return later(a, b); };
+  // Controls may have moved since they were queued: their depths are taken again once.
+  for (Entry& e : queue_) {
+    auto o = e.control.lock();
+    e.depth = o ? depthOf(o.get()) : -1;
+  }
+  std::make_heap(queue_.begin(), queue_.end(), cmp);
   int count = 0;
   while (!queue_.empty()) {
+    std::pop_heap(queue_.begin(), queue_.end(), cmp);
+    auto obj = queue_.back().control.lock();
+    queue_.pop_back();
+    auto* control = dynamic_cast<Control*>(obj.get());
+    if (!control) continue;
+    control->queuedIn_ = 0;
     if (++count > kMaxValidationsPerPass) {
       log::error("controls: validation did not settle after {} draws; the rest waits for the next frame",
                  kMaxValidationsPerPass);
+      add(*control);
       break;
     }
     // The shallowest control first, so a parent's draw can size its children before they draw.
-    auto best = queue_.begin();
-    int bestDepth = std::numeric_limits<int>::max();
-    for (auto it = queue_.begin(); it != queue_.end(); ++it) {
-      auto o = it->lock();
-      int d = o ? depthOf(o.get()) : -1;
-      if (d < bestDepth) {
-        bestDepth = d;
-        best = it;
-      }
-    }
-    auto obj = best->lock();
-    queue_.erase(best);
-    auto* control = dynamic_cast<Control*>(obj.get());
-    if (control && control->stage()) control->validate();
+    if (control->stage()) control->validate();
   }
   processing_ = false;
 }

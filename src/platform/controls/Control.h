@@ -105,6 +105,7 @@ class Control : public Sprite {
   void initializeNow();
   void onAddedToStage(Event& e);
   void enqueue();
+  friend class ValidationQueue;
 
   double explicitWidth_ = std::numeric_limits<double>::quiet_NaN();
   double explicitHeight_ = std::numeric_limits<double>::quiet_NaN();
@@ -114,6 +115,7 @@ class Control : public Sprite {
   bool allInvalid_ = false, delayedAll_ = false;
   bool quickHitArea_ = false;
   bool styled_ = false;
+  uint64_t queuedIn_ = 0;  // the validation queue that holds it, 0 for none
   std::vector<std::string> flags_, delayed_;
   std::vector<std::string> styleNames_;
 };
@@ -136,14 +138,24 @@ class ValidationQueue {
   ValidationQueue& operator=(const ValidationQueue&) = delete;
 
   void add(Control& control);
-  // Validates everything queued (and whatever that invalidates again), parents before children.
+  // Validates everything queued (and whatever that invalidates again), parents before children. A control is
+  // queued once however often it is invalidated, and the queue is a heap: thousands of invalid controls cost
+  // their number times its logarithm, not its square.
   void process();
   size_t size() const { return queue_.size(); }
   bool isProcessing() const { return processing_; }
 
  private:
+  struct Entry {
+    int depth;
+    uint64_t order;  // among equal depths, the first queued goes first
+    std::weak_ptr<DisplayObject> control;
+  };
   void hook();
-  std::vector<std::weak_ptr<DisplayObject>> queue_;
+  void push(Entry e);
+  std::vector<Entry> queue_;  // a min-heap by depth, then order
+  uint64_t id_;
+  uint64_t order_ = 0;
   bool processing_ = false;
   int hookId_ = 0;
 };

@@ -4,6 +4,7 @@
 
 #include <chrono>
 
+#include "platform/core/LoopWatch.h"
 #include "platform/core/Singleton.h"
 
 namespace platform {
@@ -102,21 +103,31 @@ void App::runOnce() {
 void App::runTurn() {
   if (fixedStep_ > 0 && manual_) manual_->advance(fixedStep_);
   ++frames_;
+  // What each step is on, for the watch of long turns.
+  LoopWatch::turnBegins();
+  LoopWatch::setWork("input");
   runPhase(Phase::Input);
+  LoopWatch::setWork("network");
   runPhase(Phase::Io);
   std::vector<std::function<void()>> posted;
   {
     std::lock_guard<std::mutex> lock(postMutex_);
     posted.swap(posted_);
   }
+  LoopWatch::setWork("posted calls");
   for (auto& fn : posted) fn();
+  LoopWatch::setWork("timers");
   timers_.runDue();
   int64_t now = clock_->appMs();
   int64_t elapsed = now - lastTurn_;
   lastTurn_ = now;
+  LoopWatch::setWork("frame event");
   runtime_.dispatchEventWith(ENTER_FRAME, false, elapsed);
+  LoopWatch::setWork("display frame");
   runPhase(Phase::DisplayFrame);
+  LoopWatch::setWork("render");
   runPhase(Phase::Render);
+  LoopWatch::turnEnds();
 }
 
 int App::run() {

@@ -55,6 +55,13 @@ void write(Level level, std::string_view message) {
   for (auto& [id, fn] : sinks) fn(level, line);
 }
 
+void writeOffLoop(Level level, std::string_view message) {
+  auto& s = state();
+  if (level < s.level) return;
+  s.logger->log(toSpd(level), "{}", message);
+  s.logger->flush();
+}
+
 int addSink(std::function<void(Level, const std::string&)> sink) {
   auto& s = state();
   int id = s.nextSink++;

@@ -10,6 +10,9 @@ namespace platform::log {
 enum class Level { Trace, Debug, Info, Warn, Error };
 
 void write(Level level, std::string_view message);
+// From a thread other than the loop's: the line goes to stderr and the trace file (flushed at once), not to the
+// extra receivers, which belong to the loop.
+void writeOffLoop(Level level, std::string_view message);
 
 // Extra receivers of every line (the overlay's debug list, tests). Returns an id for removeSink.
 int addSink(std::function<void(Level, const std::string&)> sink);

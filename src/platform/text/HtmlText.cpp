@@ -32,17 +32,44 @@ struct Tag {
   }
 };
 
+// find() over one text whose answers are kept: a search from a point before the last answer gives that answer
+// again without a scan. A text of many '<' that never close is then walked once, not once per '<'.
+class Finder {
+ public:
+  explicit Finder(std::string_view s) : s_(s) {}
+  size_t find(std::string_view what, size_t from) {
+    Memo* m = nullptr;
+    for (Memo& k : memos_)
+      if (k.what == what) m = &k;
+    if (!m) m = &memos_.emplace_back(Memo{std::string(what), std::string_view::npos, std::string_view::npos});
+    const bool known = m->from != std::string_view::npos && from >= m->from;
+    if (known && (m->at == std::string_view::npos || from <= m->at)) return m->at;
+    m->from = from;
+    m->at = s_.find(what, from);
+    return m->at;
+  }
+
+ private:
+  struct Memo {
+    std::string what;
+    size_t from;  // the answer holds for searches from here up to it; npos before the first search
+    size_t at;
+  };
+  std::string_view s_;
+  std::vector<Memo> memos_;
+};
+
 // Parses the tag starting at s[pos] == '<'. Returns the position after '>' or npos when it is not a tag.
-size_t parseTag(std::string_view s, size_t pos, Tag& tag) {
+size_t parseTag(std::string_view s, size_t pos, Tag& tag, Finder& finder) {
   size_t i = pos + 1;
   const size_t n = s.size();
   if (i >= n) return std::string_view::npos;
   if (s[i] == '!' || s[i] == '?') {  // comments, declarations: skipped whole
     if (s.substr(i, 3) == "!--") {
-      size_t e = s.find("-->", i + 3);
+      size_t e = finder.find("-->", i + 3);
       return e == std::string_view::npos ? e : e + 3;
     }
-    size_t e = s.find('>', i);
+    size_t e = finder.find(">", i);
     return e == std::string_view::npos ? e : e + 1;
   }
   if (s[i] == '/') {
@@ -77,7 +104,7 @@ size_t parseTag(std::string_view s, size_t pos, Tag& tag) {
       while (i < n && isSpace(s[i])) ++i;
       if (i >= n) return std::string_view::npos;
       if (s[i] == '\'' || s[i] == '"') {
-        size_t e = s.find(s[i], i + 1);
+        size_t e = finder.find(s.substr(i, 1), i + 1);
         if (e == std::string_view::npos) return e;
         value = std::string(s.substr(i + 1, e - i - 1));
         i = e + 1;
@@ -93,8 +120,9 @@ size_t parseTag(std::string_view s, size_t pos, Tag& tag) {
 
 // Decodes the entity at s[pos] == '&'; returns its length, 0 when it is not one we know.
 size_t decodeEntity(std::string_view s, size_t pos, char32_t& out) {
-  size_t semi = s.find(';', pos + 1);
-  if (semi == std::string_view::npos || semi - pos > 10) return 0;
+  const size_t near = s.substr(pos + 1, 10).find(';');  // an entity is short: no search past it
+  if (near == std::string_view::npos) return 0;
+  const size_t semi = pos + 1 + near;
   std::string_view name = s.substr(pos + 1, semi - pos - 1);
   static const std::pair<std::string_view, char32_t> kNamed[] = {{"lt", U'<'},   {"gt", U'>'},    {"amp", U'&'},
                                                                  {"quot", U'"'}, {"apos", U'\''}, {"nbsp", 0xA0}};
@@ -242,13 +270,14 @@ StyledText parseHtmlText(std::string_view s, const TextFormat& format) {
 
   size_t i = 0;
   const size_t n = s.size();
+  Finder finder(s);
   while (i < n) {
     size_t lt = s.find('<', i);
     size_t textEnd = lt == std::string_view::npos ? n : lt;
     if (textEnd > i) b.append(decodeEntities(s.substr(i, textEnd - i)), cur);
     if (lt == std::string_view::npos) break;
     Tag tag;
-    size_t after = parseTag(s, lt, tag);
+    size_t after = parseTag(s, lt, tag, finder);
     if (after == std::string_view::npos) {
       problem("stray '<' at byte " + std::to_string(lt));
       b.put(U'<', cur);

@@ -49,14 +49,26 @@ AchieveModel::List AchieveModel::getOneDayAchieve(int32_t day) const {
   return out;
 }
 
-void AchieveModel::raiseList() { dispatchEventWith(UPDATE_LIST, false, list_); }
+void AchieveModel::raiseList() {
+  const List* list = &list_;
+  dispatchEventWith(UPDATE_LIST, false, list);
+}
+
+void AchieveModel::setQuestState(AchieveInfo& quest, int32_t state) {
+  finishedHeld_ -= finished(quest);
+  quest.Achieve_QuestState = state;
+  finishedHeld_ += finished(quest);
+}
 
 void AchieveModel::setAchieveList(List list) {
   list_ = std::move(list);
+  finishedHeld_ = static_cast<int32_t>(
+      std::count_if(list_.begin(), list_.end(), [](const AchieveInfoPtr& q) { return finished(*q); }));
   raiseList();
 }
 
 void AchieveModel::addAchieveItem(AchieveInfoPtr item) {
+  finishedHeld_ += finished(*item);
   list_.push_back(std::move(item));
   raiseList();
 }
@@ -76,6 +88,7 @@ bool AchieveModel::removeAchieveItem(int32_t questId) {
   auto it = std::find_if(list_.begin(), list_.end(),
                          [questId](const AchieveInfoPtr& q) { return q->Achieve_QuestId == questId; });
   if (it == list_.end()) return false;
+  finishedHeld_ -= finished(**it);
   list_.erase(it);
   raiseList();
   return true;
@@ -108,6 +121,9 @@ bool AchieveModel::removedayAchieveItem(int32_t questId) {
   return true;
 }
 
-void AchieveModel::raiseDayTask() { dispatchEventWith(UPDATA_DAYTASK, false, dayList_); }
+void AchieveModel::raiseDayTask() {
+  const List* list = &dayList_;
+  dispatchEventWith(UPDATA_DAYTASK, false, list);
+}
 
 }  // namespace game

@@ -17,6 +17,7 @@ class AchieveModel : public platform::EventDispatcher, public IModenDispose {
   static constexpr int32_t ACHIEVE_FINISH = 1;
   static constexpr int32_t ACHIEVE_HasFINISH = 2;
 
+  // The list events carry the model's list itself, as a const List*: a flood of pushes copies nothing.
   static constexpr const char* UPDATE_LIST = "update_list";                   // the quest list
   static constexpr const char* UPDATE_ITEM = "update_item";                   // AchieveInfoPtr
   static constexpr const char* UPDATA_DAYTASK = " update_daytask";            // the day list
@@ -47,6 +48,11 @@ class AchieveModel : public platform::EventDispatcher, public IModenDispose {
   // The day tasks of a day (1 to 7), claimable first, then open ones by progress, claimed last.
   List getOneDayAchieve(int32_t day) const;
 
+  // The held quests in state 1 (with a table row), kept as the list and the states change.
+  int32_t finishedHeld() const { return finishedHeld_; }
+  // Sets a held quest's state, keeping finishedHeld.
+  void setQuestState(AchieveInfo& quest, int32_t state);
+
   void setAchieveList(List list);
   void addAchieveItem(AchieveInfoPtr item);
   AchieveInfoPtr getAchieveItemByQuestId(int32_t questId) const;
@@ -66,8 +72,10 @@ class AchieveModel : public platform::EventDispatcher, public IModenDispose {
 
  private:
   void raiseList();
+  static bool finished(const AchieveInfo& q) { return q.pCsv && q.Achieve_QuestState == ACHIEVE_FINISH; }
 
   List list_;
+  int32_t finishedHeld_ = 0;
   List dayList_;
   int32_t finsh_ = 0;
   int32_t dayFinsh_ = 0;

@@ -51,13 +51,17 @@ void AchieveView::configUI() {
   BaseModuleView::configUI();
 }
 
-int32_t AchieveView::currentTab() const { return tabs_ ? tabs_->selectedIndex() : 0; }
+int32_t AchieveView::currentTab() const {
+  const auto& tabs = drawn().tabs_;
+  return tabs ? tabs->selectedIndex() : 0;
+}
 
 void AchieveView::selectTab(int32_t tab) {
   if (tabs_) tabs_->setSelectedIndex(tab);
 }
 
 void AchieveView::tabChoice() {
+  choiceDue_ = false;
   auto& model = AchieveModel::getInstance();
   model.isAchieveFinish();
   const int32_t tab = chooseTab(model, currentTab());
@@ -89,9 +93,19 @@ void AchieveView::onTabChange(platform::Event&) {
   if (!choosing_) rebuildList();
 }
 
-void AchieveView::onListUpdate(platform::Event&) { tabChoice(); }
+void AchieveView::redraw() {
+  if (choiceDue_)
+    tabChoice();
+  else
+    rebuildList();
+}
 
-void AchieveView::onDayTask(platform::Event&) { rebuildList(); }
+void AchieveView::onListUpdate(platform::Event&) {
+  choiceDue_ = true;
+  redraw_.request();
+}
+
+void AchieveView::onDayTask(platform::Event&) { redraw_.request(); }
 
 void AchieveView::dispose() {
   if (isDisposed()) return;
@@ -101,6 +115,7 @@ void AchieveView::dispose() {
     model.removeEventListener(AchieveModel::UPDATA_DAYTASK, Listener::bind(this, &AchieveView::onDayTask));
     listening_ = false;
   }
+  redraw_.cancel();
   BaseModuleView::dispose();
 }
 

@@ -4,6 +4,7 @@
 
 #include "platform/controls/List.h"
 #include "platform/controls/TabBar.h"
+#include "platform/core/FrameCall.h"
 #include "shell/modulebase/BaseModuleView.h"
 
 namespace game {
@@ -11,7 +12,8 @@ namespace game {
 class AchieveModel;
 
 // "ACHIEVE_SCREEN": main quests, daily quests and achievements on three tabs. It opens on, and moves by itself
-// to, a tab that has something to claim when the current one has nothing.
+// to, a tab that has something to claim when the current one has nothing. The model's changes redraw it at the
+// next frame, once however many came; the getters draw a redraw still due first.
 class AchieveView : public BaseModuleView {
  public:
   static constexpr const char* TAB_LABELS[] = {"主线任务", "每日任务", " 成就"};
@@ -23,8 +25,8 @@ class AchieveView : public BaseModuleView {
   static int32_t chooseTab(const AchieveModel& model, int32_t current);
 
   int32_t currentTab() const;
-  const std::shared_ptr<platform::TabBar>& tabs() const { return tabs_; }
-  const std::shared_ptr<platform::List>& list() const { return list_; }
+  const std::shared_ptr<platform::TabBar>& tabs() const { return drawn().tabs_; }
+  const std::shared_ptr<platform::List>& list() const { return drawn().list_; }
   void selectTab(int32_t tab);
 
   void dispose() override;
@@ -33,8 +35,13 @@ class AchieveView : public BaseModuleView {
   void configUI() override;
 
  private:
+  const AchieveView& drawn() const {
+    redraw_.flush();
+    return *this;
+  }
   void tabChoice();
   void rebuildList();
+  void redraw();
   void onTabChange(platform::Event&);
   void onListUpdate(platform::Event&);
   void onDayTask(platform::Event&);
@@ -42,8 +49,10 @@ class AchieveView : public BaseModuleView {
   bool built_ = false;
   bool listening_ = false;
   bool choosing_ = false;
+  bool choiceDue_ = false;  // a list update came: the tab is chosen again, not only the list rebuilt
   std::shared_ptr<platform::TabBar> tabs_;
   std::shared_ptr<platform::List> list_;
+  mutable platform::FrameCall redraw_{[this] { redraw(); }};
 };
 
 }  // namespace game

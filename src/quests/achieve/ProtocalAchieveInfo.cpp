@@ -10,6 +10,7 @@
 #include "session/net/Connection.h"
 #include "session/net/MsgKey.h"
 #include "session/net/Order.h"
+#include "session/net/TextLimits.h"
 #include "uikit/notify/MessageCtrl.h"
 
 namespace game {
@@ -96,11 +97,7 @@ AchieveInfoPtr ProtocalAchieveInfo::readRow(Order& body, bool formB) {
 
 void ProtocalAchieveInfo::publishFinished() {
   auto& m = model();
-  const auto& list = m.achieveList();
-  const auto finished = std::count_if(list.begin(), list.end(), [](const AchieveInfoPtr& q) {
-    return q->pCsv && q->Achieve_QuestState == AchieveModel::ACHIEVE_FINISH;
-  });
-  m.setAchieveFinsh(static_cast<int32_t>(finished));
+  m.setAchieveFinsh(m.finishedHeld());
 }
 
 void ProtocalAchieveInfo::backUpdateQuestList(Order& body) {
@@ -128,7 +125,7 @@ void ProtocalAchieveInfo::backUpdateQuest(Order& body) {
     log::info("quests: change of quest {} that is not held; ignored", id);
     return;
   }
-  held->Achieve_QuestState = state;
+  m.setQuestState(*held, state);
   if (values) held->setProgress(std::move(*values));
   publishFinished();
   m.updateAchieveItem(held);
@@ -191,7 +188,7 @@ void ProtocalAchieveInfo::backUpdateDayTask(Order& body) {
 void ProtocalAchieveInfo::backRemoveDayTask(Order& body) { model().removedayAchieveItem(body.readInt()); }
 
 void ProtocalAchieveInfo::backReportBugResponse(Order& body) {
-  const std::string url = body.readUTF();
+  const std::string url = body.readUTF(TextLimits::ADDRESS);
   if (!webAddress(url)) {
     log::warn("quests: 116 names \"{}\", not a web address; no acknowledgement sent", platform::urlForLog(url));
     return;

@@ -9,6 +9,7 @@
 #include "session/net/Connection.h"
 #include "session/net/MsgKey.h"
 #include "session/net/Order.h"
+#include "session/net/TextLimits.h"
 #include "shell/screens/ScreenManager.h"
 #include "shell/timer/TimerManager.h"
 #include "uikit/notify/MessageCtrl.h"
@@ -135,7 +136,7 @@ void ActiviCtrl::getActiviList(Order& body) {
       ActiviModel::Category* ranks = model.category(k);
       for (uint32_t j = 0; j < n; ++j) {
         ActiviModel::RankEntry read;
-        read.name = body.readUTF();
+        read.name = body.readUTF(TextLimits::NAME);
         read.cardid = static_cast<int32_t>(body.readUnsignedInt());
         read.data = body.readUnsignedInt();
         read.data1 = body.readUnsignedInt();

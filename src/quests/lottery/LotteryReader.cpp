@@ -1,6 +1,7 @@
 #include "quests/lottery/LotteryReader.h"
 
 #include "platform/core/Log.h"
+#include "session/net/TextLimits.h"
 
 namespace game::lottery {
 
@@ -24,7 +25,7 @@ std::vector<LuckEntry> readEntries(Order& body, int32_t type, int32_t msgId) {
   out.reserve(static_cast<size_t>(n));
   for (int32_t i = 0; i < n; ++i) {
     LuckEntry e;
-    e.name = body.readUTF();
+    e.name = body.readUTF(TextLimits::NAME);
     e.Id = body.readInt();
     e.time = body.readInt();
     e.type = type;

@@ -59,6 +59,7 @@ void SevenDayGiftView::configUI() {
 }
 
 void SevenDayGiftView::showPage(int32_t page) {
+  redraw_.cancel();
   auto& ctrl = SevenDayGiftCtrl::getInstance();
   ctrl.page = page;
   auto rows = AchieveModel::getInstance().getOneDayAchieve(page + 1);
@@ -84,13 +85,17 @@ void SevenDayGiftView::onTabChange(platform::Event&) {
 }
 
 void SevenDayGiftView::onListUpdate(platform::Event&) {
-  if (tabs_) showPage(std::max(0, tabs_->selectedIndex()));
+  if (!tabs_) return;
+  duePage_ = std::max(0, tabs_->selectedIndex());
+  redraw_.request();
 }
 
 // The first day's page keeps its rows: they follow their own records until the next rebuild.
 void SevenDayGiftView::onDayTask(platform::Event&) {
   const int32_t page = SevenDayGiftCtrl::getInstance().page;
-  if (page != 0) showPage(page);
+  if (page == 0) return;
+  duePage_ = page;
+  redraw_.request();
 }
 
 void SevenDayGiftView::dispose() {
@@ -101,6 +106,7 @@ void SevenDayGiftView::dispose() {
     model.removeEventListener(AchieveModel::UPDATA_DAYTASK, Listener::bind(this, &SevenDayGiftView::onDayTask));
     listening_ = false;
   }
+  redraw_.cancel();
   BaseModuleView::dispose();
 }
 

@@ -5,13 +5,15 @@
 
 #include "platform/controls/List.h"
 #include "platform/controls/TabBar.h"
+#include "platform/core/FrameCall.h"
 #include "quests/achieve/AchieveInfo.h"
 #include "shell/modulebase/BaseModuleView.h"
 
 namespace game {
 
 // "SEVENDAYGIF_SCREEN": seven day tabs and the tasks of the chosen day; a day the server sent nothing for
-// shows its tasks from the quest table alone.
+// shows its tasks from the quest table alone. The model's changes redraw the page at the next frame, once however
+// many came; the getters draw a redraw still due first.
 class SevenDayGiftView : public BaseModuleView {
  public:
   static constexpr const char* DAY_LABELS[] = {"第一天", "第二天", "第三天", "第四天", "第五天", "第六天", "第七天"};
@@ -23,8 +25,8 @@ class SevenDayGiftView : public BaseModuleView {
   // player's camp.
   static std::vector<AchieveInfoPtr> placeholders(int32_t page, int32_t camp);
 
-  const std::shared_ptr<platform::TabBar>& tabs() const { return tabs_; }
-  const std::shared_ptr<platform::List>& list() const { return list_; }
+  const std::shared_ptr<platform::TabBar>& tabs() const { return drawn().tabs_; }
+  const std::shared_ptr<platform::List>& list() const { return drawn().list_; }
   void showPage(int32_t page);
 
   void dispose() override;
@@ -33,6 +35,10 @@ class SevenDayGiftView : public BaseModuleView {
   void configUI() override;
 
  private:
+  const SevenDayGiftView& drawn() const {
+    redraw_.flush();
+    return *this;
+  }
   void onTabChange(platform::Event&);
   void onListUpdate(platform::Event&);
   void onDayTask(platform::Event&);
@@ -41,6 +47,8 @@ class SevenDayGiftView : public BaseModuleView {
   bool listening_ = false;
   std::shared_ptr<platform::TabBar> tabs_;
   std::shared_ptr<platform::List> list_;
+  int32_t duePage_ = 0;
+  mutable platform::FrameCall redraw_{[this] { showPage(duePage_); }};
 };
 
 }  // namespace game

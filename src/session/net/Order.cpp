@@ -1,6 +1,7 @@
 #include "session/net/Order.h"
 
 #include "platform/core/Log.h"
+#include "session/net/TextLimits.h"
 
 namespace game {
 
@@ -33,7 +34,32 @@ std::string Order::readUTF() {
   return untilZero(platform::ByteArray::readUTFBytes(n));
 }
 
+std::string Order::readUTF(size_t maxChars) {
+  std::string s = readUTF();
+  textsCut_ += TextLimits::cut(s, maxChars);
+  return s;
+}
+
+std::string Order::readMarkup(size_t maxChars) {
+  std::string s = readUTF();
+  textsCut_ += TextLimits::cutMarkup(s, maxChars);
+  return s;
+}
+
 std::string Order::readUTFBytes(size_t n) { return untilZero(platform::ByteArray::readUTFBytes(n)); }
+
+namespace {
+int32_t inRange(int32_t v, int32_t lo, int32_t hi, const char* field) {
+  if (v < lo || v > hi)
+    throw RangeError(std::string(field) + " is " + std::to_string(v) + ", outside " + std::to_string(lo) + ".." +
+                     std::to_string(hi));
+  return v;
+}
+}  // namespace
+
+int32_t Order::readIntIn(int32_t lo, int32_t hi, const char* field) { return inRange(readInt(), lo, hi, field); }
+int32_t Order::readShortIn(int32_t lo, int32_t hi, const char* field) { return inRange(readShort(), lo, hi, field); }
+int32_t Order::readByteIn(int32_t lo, int32_t hi, const char* field) { return inRange(readByte(), lo, hi, field); }
 
 void Order::setMsgHead(int32_t type, int32_t id) {
   MsgType = type;

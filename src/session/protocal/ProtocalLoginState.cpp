@@ -6,6 +6,7 @@
 #include "session/SessionHooks.h"
 #include "session/net/Connection.h"
 #include "session/net/MsgKey.h"
+#include "session/net/TextLimits.h"
 #include "session/state/StateManager.h"
 #include "shell/config/GameConfig.h"
 #include "shell/screens/CtrlRegistry.h"
@@ -107,7 +108,7 @@ void ProtocalLoginState::backSwitchState(Order& body) {
 
 void ProtocalLoginState::backLoginResponse(Order& body) {
   int32_t code = body.readInt();
-  std::string text = body.readUTF();
+  std::string text = body.readUTF(TextLimits::TEXT);
   if (code >= HIDDEN_STRING && hiddenRetries_ < MAX_HIDDEN_RETRIES) {
     ++hiddenRetries_;
     log::info("login answer {} ({}): retry {} in {} ms", code, text, hiddenRetries_, LOGIN_RETRY_MS);
@@ -160,7 +161,7 @@ void ProtocalLoginState::unlistenMove() {
 }
 
 void ProtocalLoginState::backChangeToCross(Order& body) {
-  std::string host = body.readUTF();
+  std::string host = body.readUTF(TextLimits::ADDRESS);
   int32_t port = body.readInt();
   auto origin = static_cast<int32_t>(body.readUnsignedInt());
   int32_t activity = body.readInt();

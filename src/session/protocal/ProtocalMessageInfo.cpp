@@ -3,6 +3,7 @@
 #include "platform/core/Singleton.h"
 #include "session/SessionHooks.h"
 #include "session/net/MsgKey.h"
+#include "session/net/TextLimits.h"
 #include "tables/text/KeyWord.h"
 #include "tables/utils/WordMatchUtil.h"
 
@@ -31,7 +32,7 @@ std::string ProtocalMessageInfo::colorOf(int32_t bits) {
 void ProtocalMessageInfo::backSystemTips(Order& body) {
   body.readInt();  // not used
   int32_t bits = body.readInt();
-  std::string text = body.readUTF();
+  std::string text = body.readMarkup(TextLimits::TEXT);
   const std::string color = colorOf(bits);
   text = WordMatchUtil::matchTxt(text);
   auto& hooks = SessionHooks::instance();
@@ -64,7 +65,7 @@ void ProtocalMessageInfo::backSystemTips(Order& body) {
 void ProtocalMessageInfo::backDidaTips(Order& body) {
   int32_t kind = body.readByte();
   int32_t state = body.readByte();
-  std::string text = body.readUTF();
+  std::string text = body.readUTF(TextLimits::TEXT);
   SessionHooks::fire(SessionHooks::instance().setDidaDate, kind, state, text);
 }
 

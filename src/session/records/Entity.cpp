@@ -3,6 +3,7 @@
 #include <array>
 #include <stdexcept>
 
+#include "session/net/TextLimits.h"
 #include "tables/csv/CsvValue.h"
 
 namespace game {
@@ -13,14 +14,15 @@ constexpr size_t kGuidSlot = 2;
 [[noreturn]] void shortBlock(const std::string& what) { throw platform::EofError("attribute block: " + what); }
 }  // namespace
 
-AttrValue Entity::readValue(Order& body, Attr::Wire wire, size_t slot) {
+AttrValue Entity::readValue(Order& body, Attr::Wire wire, size_t slot, int32_t attr) {
   switch (wire) {
     case Attr::Wire::Int:
       return body.readInt();
     case Attr::Wire::Uint:
       return body.readUnsignedInt();
     case Attr::Wire::String:
-      return body.readUTF();
+      // The name is shown; the other texts (the tutorial's progress) are only kept and sent back.
+      return body.readUTF(attr == Attr::Player_Name ? TextLimits::NAME : TextLimits::ADDRESS);
     case Attr::Wire::Number:
       if (slot == 0) {
         Int64 v;
@@ -84,7 +86,7 @@ void Entity::RefreshEntity(Order& body, std::span<const int32_t> attrList) {
     at += width;
   }
   for (size_t i = 0; i < slots; ++i)
-    if (carried(i)) DataArray[i] = readValue(body, Attr::wire(attrList[i]), i);
+    if (carried(i)) DataArray[i] = readValue(body, Attr::wire(attrList[i]), i, attrList[i]);
 
   if (auto* uid = std::get_if<Int64>(&DataArray[0]))
     Entity_Uid = *uid;

@@ -56,7 +56,7 @@ class Entity {
 
  private:
   static constexpr size_t kMaxSlots = 256;
-  static AttrValue readValue(Order& body, Attr::Wire wire, size_t slot);
+  static AttrValue readValue(Order& body, Attr::Wire wire, size_t slot, int32_t attr = -1);
   static size_t widthAt(const Order& body, size_t at, Attr::Wire wire, size_t slot);
 };
 

@@ -9,6 +9,7 @@
 #include "session/net/Connection.h"
 #include "session/net/MsgKey.h"
 #include "session/net/Order.h"
+#include "session/net/TextLimits.h"
 #include "shop/auction/MarketModel.h"
 
 namespace game {
@@ -65,7 +66,7 @@ void ProtocalBlackMarket::backAuctionInfo(Order& body) {
       e.nowPrice = body.readUnsignedInt();
       e.time = body.readUnsignedInt();
       e.actorId = body.readUnsignedInt();
-      e.name = body.readUTF();
+      e.name = body.readUTF(TextLimits::NAME);
       e.endTime = body.readUnsignedInt();
       e.worldId = body.readUnsignedInt();
       e.serverId = body.readUnsignedInt();

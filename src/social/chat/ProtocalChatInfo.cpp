@@ -7,6 +7,7 @@
 #include "session/net/Connection.h"
 #include "session/net/MsgKey.h"
 #include "session/net/Order.h"
+#include "session/net/TextLimits.h"
 #include "session/protocal/ProtocalChatCommand.h"
 #include "session/records/PlayerCtrl.h"
 #include "social/chat/ChatCtrl.h"
@@ -62,7 +63,9 @@ void ProtocalChatInfo::sendHttpCheck(int32_t result, const std::string& text) {
 void ProtocalChatInfo::backChatMsg(Order& body) {
   ChatLine line;
   line.channel = body.readInt();
-  line.msg = body.readUTF();
+  // Players type at most a chat input's length; the server's own lines run longer.
+  const bool server = line.channel == ChatModel::CHANNEL_SYSTEM || line.channel == ChatModel::CHANNEL_TIP;
+  line.msg = body.readUTF(server ? TextLimits::TEXT : TextLimits::CHAT);
   line.color = "ffffff";
   if (line.channel == ChatModel::CHANNEL_SERVER) line.severNum = body.readInt();
   if (line.channel != ChatModel::CHANNEL_SYSTEM) {
@@ -71,9 +74,9 @@ void ProtocalChatInfo::backChatMsg(Order& body) {
                      PlayerCtrl::getInstance().isSelf(line.Player_ActorId);
     if (own) {
       line.Get_ActorId = body.readInt();
-      line.Get_Name = body.readUTF();
+      line.Get_Name = body.readUTF(TextLimits::NAME);
     } else {
-      line.Player_Name = body.readUTF();
+      line.Player_Name = body.readUTF(TextLimits::NAME);
       line.Player_Gender = body.readInt();
       line.vipLevel = body.readInt();
       line.rightBool = (body.readUnsignedInt() & RightFlag_Helper) != 0;
@@ -122,7 +125,7 @@ ProtocalChatInfo::CheckAnswer ProtocalChatInfo::decodeCheckAnswer(const std::str
 }
 
 void ProtocalChatInfo::backChatHttpCheck(Order& body) {
-  const std::string url = body.readUTF();
+  const std::string url = body.readUTF(TextLimits::ADDRESS);
   if (!checkableUrl(url)) {
     // Treated as a failed request: logged, and the server hears nothing.
     platform::log::warn("web check of a non-web address refused: {}", url.substr(0, 80));

@@ -47,7 +47,7 @@ void FriendCtrl::removeEvent() {
 }
 
 void FriendCtrl::onListChange(platform::Event&) {
-  if (auto screen = std::dynamic_pointer_cast<FriendListScreen>(getView())) screen->changeView(0, true);
+  if (auto screen = std::dynamic_pointer_cast<FriendListScreen>(getView())) screen->requestRedraw();
 }
 
 void FriendCtrl::requestFindFriend(int32_t actorId, const std::string& actorName) {

@@ -143,6 +143,7 @@ void FriendListScreen::onTabChange(platform::Event&) {
 }
 
 void FriendListScreen::changeView(int index, bool isChangeUpdate) {
+  redraw_.cancel();
   if (!list_) return;
   if (!isChangeUpdate && index >= TAB_FRIENDS && index <= TAB_APPS) tab_ = index;
   if (tabs_ && tabs_->selectedIndex() != tab_) {
@@ -199,6 +200,7 @@ void FriendListScreen::search() {
 void FriendListScreen::dispose() {
   if (isDisposed()) return;
   auto keep = handle();
+  redraw_.cancel();
   if (platform::Singleton<FriendCtrl>::exists()) FriendCtrl::getInstance().listPosition = nullptr;
   BaseModuleView::dispose();
   tabs_.reset();

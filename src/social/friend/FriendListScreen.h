@@ -6,6 +6,7 @@
 #include "platform/controls/List.h"
 #include "platform/controls/TabBar.h"
 #include "platform/controls/TextInput.h"
+#include "platform/core/FrameCall.h"
 #include "platform/display/Image.h"
 #include "shell/modulebase/BaseModuleView.h"
 #include "uikit/widgets/MyLabel.h"
@@ -32,22 +33,29 @@ class FriendListScreen : public BaseModuleView {
 
   // Shows tab index; with isChangeUpdate the selected tab is redrawn whatever index says.
   void changeView(int index, bool isChangeUpdate = false);
+  // The selected tab is redrawn at the next frame, once however many list events came before it. The getters
+  // below draw a redraw still due first.
+  void requestRedraw() { redraw_.request(); }
   void search();
 
-  int selectedTab() const { return tab_; }
-  const std::shared_ptr<platform::TabBar>& tabs() const { return tabs_; }
-  const std::shared_ptr<platform::List>& mainList() const { return list_; }
-  const std::shared_ptr<platform::List>& recommendList() const { return recommend_; }
-  const std::shared_ptr<MyLabel>& staminaLabel() const { return stamina_; }
-  const std::shared_ptr<MyLabel>& countLabel() const { return count_; }
-  const std::shared_ptr<MyLabel>& appCountLabel() const { return appCount_; }
-  const std::shared_ptr<MyLabel>& noAppsLabel() const { return noApps_; }
-  const std::shared_ptr<platform::Button>& batchButton() const { return batch_; }
-  const std::shared_ptr<platform::Button>& findFriendButton() const { return findFriend_; }
-  const std::shared_ptr<platform::Button>& searchButton() const { return searchBtn_; }
-  const std::shared_ptr<platform::TextInput>& nameField() const { return nameField_; }
+  int selectedTab() const { return drawn().tab_; }
+  const std::shared_ptr<platform::TabBar>& tabs() const { return drawn().tabs_; }
+  const std::shared_ptr<platform::List>& mainList() const { return drawn().list_; }
+  const std::shared_ptr<platform::List>& recommendList() const { return drawn().recommend_; }
+  const std::shared_ptr<MyLabel>& staminaLabel() const { return drawn().stamina_; }
+  const std::shared_ptr<MyLabel>& countLabel() const { return drawn().count_; }
+  const std::shared_ptr<MyLabel>& appCountLabel() const { return drawn().appCount_; }
+  const std::shared_ptr<MyLabel>& noAppsLabel() const { return drawn().noApps_; }
+  const std::shared_ptr<platform::Button>& batchButton() const { return drawn().batch_; }
+  const std::shared_ptr<platform::Button>& findFriendButton() const { return drawn().findFriend_; }
+  const std::shared_ptr<platform::Button>& searchButton() const { return drawn().searchBtn_; }
+  const std::shared_ptr<platform::TextInput>& nameField() const { return drawn().nameField_; }
 
  private:
+  const FriendListScreen& drawn() const {
+    redraw_.flush();
+    return *this;
+  }
   void onTabChange(platform::Event&);
   void onPlayerData(platform::Event&);
   void onScrollStart(platform::Event&);
@@ -63,6 +71,7 @@ class FriendListScreen : public BaseModuleView {
   std::shared_ptr<platform::TextInput> nameField_;
   std::shared_ptr<platform::Image> nameBg_, divider_;
   std::vector<platform::DisplayObjectPtr> friendsOnly_, findOnly_, appsOnly_;
+  mutable platform::FrameCall redraw_{[this] { changeView(0, true); }};
 };
 
 }  // namespace game

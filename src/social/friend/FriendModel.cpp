@@ -21,14 +21,23 @@ FriendList::iterator findId(FriendList& list, int32_t actorId) {
 
 }  // namespace
 
-void FriendModel::sortList(FriendList& list) {
-  std::stable_sort(list.begin(), list.end(), [](const FriendInfoPtr& a, const FriendInfoPtr& b) {
-    if (a->Common_WorldId != b->Common_WorldId) return a->Common_WorldId > b->Common_WorldId;
-    return a->Common_LastLogin > b->Common_LastLogin;
-  });
+namespace {
+bool before(const FriendInfoPtr& a, const FriendInfoPtr& b) {
+  if (a->Common_WorldId != b->Common_WorldId) return a->Common_WorldId > b->Common_WorldId;
+  return a->Common_LastLogin > b->Common_LastLogin;
+}
+}  // namespace
+
+void FriendModel::sortList(FriendList& list) { std::stable_sort(list.begin(), list.end(), before); }
+
+void FriendModel::placeSorted(FriendList& list, const FriendInfoPtr& record) {
+  list.insert(std::upper_bound(list.begin(), list.end(), record, before), record);
 }
 
-void FriendModel::announce(const char* type, const FriendList& list) { dispatchEventWith(type, false, list); }
+void FriendModel::announce(const char* type, const FriendList& list) {
+  const FriendList* listed = &list;
+  dispatchEventWith(type, false, listed);
+}
 
 void FriendModel::setFriendList(FriendList list) {
   friendList_ = std::move(list);
@@ -39,6 +48,7 @@ void FriendModel::setFriendList(FriendList list) {
 void FriendModel::setAppList(FriendList list) {
   appList_ = std::move(list);
   sortList(appList_);
+  appsInOrder_ = true;
   announce(UPDATE_APP_LIST, appList_);
 }
 
@@ -50,8 +60,13 @@ void FriendModel::setFindList(FriendList list) {
 
 void FriendModel::addTo(FriendList& list, const FriendInfoPtr& record, int32_t state, const char* event) {
   record->Friend_State = state;
-  list.push_back(record);
-  sortList(list);
+  if (&list == &appList_ && !appsInOrder_) {
+    list.push_back(record);
+    sortList(list);
+    appsInOrder_ = true;
+  } else {
+    placeSorted(list, record);
+  }
   announce(event, list);
 }
 
@@ -59,7 +74,11 @@ bool FriendModel::removeFrom(FriendList& list, int32_t actorId, const char* even
   auto it = findId(list, actorId);
   if (it == list.end()) return false;
   list.erase(it);
-  sortList(list);
+  // The others keep their order; only applications updated in place may need sorting.
+  if (&list == &appList_ && !appsInOrder_) {
+    sortList(list);
+    appsInOrder_ = true;
+  }
   announce(event, list);
   return true;
 }
@@ -75,6 +94,7 @@ void FriendModel::updateIn(FriendList& list, const FriendInfoPtr& record, int32_
   } else {
     FriendInfoPtr listed = *it;
     if (listed != record) listed->clone(*record);
+    appsInOrder_ = false;  // the applications are not sorted after an update; a record may stand in both lists
     dispatchEventWith(itemEvent, false, listed);
   }
 }
@@ -85,8 +105,13 @@ void FriendModel::addItemByType(int32_t flags, const FriendInfoPtr& record) {
   auto add = [&](FriendList& list, int32_t state, const char* itemEvent, const char* listEvent) {
     auto it = findId(list, record->Common_ActorId);
     if (it == list.end()) return addTo(list, record, state, listEvent);
-    (*it)->clone(*record);
-    dispatchEventWith(itemEvent, false, *it);
+    FriendInfoPtr listed = *it;
+    listed->clone(*record);
+    // Where an add would have sorted the list: the record moves to its new place.
+    list.erase(it);
+    placeSorted(list, listed);
+    appsInOrder_ = false;  // a record in both lists moved in the other one too
+    dispatchEventWith(itemEvent, false, listed);
   };
   if (flags & PROTOCAL_TYPE_APP) add(appList_, APPFRIEND, UPDATE_APP_ITEM, UPDATE_APP_LIST);
   if (flags & PROTOCAL_TYPE_FRIEND) add(friendList_, FRIEND, UPDATE_FRIEND_ITEM, UPDATE_FRIEND_LIST);
@@ -97,7 +122,12 @@ void FriendModel::updateItem(const FriendInfoPtr& record) {
   if (!record) return;
   updateIn(appList_, record, PROTOCAL_TYPE_APP, APPFRIEND, UPDATE_APP_ITEM, UPDATE_APP_LIST);
   updateIn(friendList_, record, PROTOCAL_TYPE_FRIEND, FRIEND, UPDATE_FRIEND_ITEM, UPDATE_FRIEND_LIST);
-  sortList(friendList_);
+  // The friend list is sorted but for the one friend updated in place: that one moves to its place.
+  auto it = findId(friendList_, record->Common_ActorId);
+  if (it == friendList_.end()) return;
+  FriendInfoPtr moved = *it;
+  friendList_.erase(it);
+  placeSorted(friendList_, moved);
 }
 
 void FriendModel::removeItem(int32_t actorId) {

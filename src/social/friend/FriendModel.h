@@ -40,6 +40,7 @@ class FriendModel : public platform::EventDispatcher, public IModenDispose {
   static constexpr int32_t USED = 1;  // the battle time that marks a friend used
   static constexpr int32_t FRIEND_LIMIT_TEXT = 625;
 
+  // The list events carry the model's list itself, as a const FriendList*: a flood of pushes copies nothing.
   static constexpr const char* UPDATE_FRIEND_LIST = "update_friend_list";
   static constexpr const char* UPDATE_APP_LIST = "update_app_list";
   static constexpr const char* UPDATE_FIND_LIST = "update_find_list";
@@ -93,6 +94,8 @@ class FriendModel : public platform::EventDispatcher, public IModenDispose {
 
  private:
   static void sortList(FriendList& list);
+  // Puts the record at its sorted place (behind those equal to it): a push costs a move of the list, not a sort.
+  static void placeSorted(FriendList& list, const FriendInfoPtr& record);
   void announce(const char* type, const FriendList& list);
   void addTo(FriendList& list, const FriendInfoPtr& record, int32_t state, const char* event);
   bool removeFrom(FriendList& list, int32_t actorId, const char* event);
@@ -100,6 +103,8 @@ class FriendModel : public platform::EventDispatcher, public IModenDispose {
                 const char* listEvent);
 
   FriendList friendList_, appList_, findList_, helpList_;
+  // An application updated in place may stand out of order until the list next grows or shrinks.
+  bool appsInOrder_ = true;
   std::optional<std::vector<RecommendInfo>> recommend_;
   std::optional<HelpSelection> selection_;
   FriendInfoPtr helpFriend_;

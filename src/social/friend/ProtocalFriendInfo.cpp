@@ -9,6 +9,7 @@
 #include "session/net/Connection.h"
 #include "session/net/ConnectionEvent.h"
 #include "session/net/MsgKey.h"
+#include "session/net/TextLimits.h"
 #include "social/friend/FriendModel.h"
 #include "social/friend/LookPlayerCtrl.h"
 #include "social/friend/SamePlayerModel.h"
@@ -281,7 +282,9 @@ void ProtocalFriendInfo::friend_Detail(Order& body) {
   LookPlayerCtrl::getInstance().backViewPlayer(std::move(p));
 }
 
-void ProtocalFriendInfo::backInviteFightFail(Order& body) { MessageCtrl::getInstance().showMessage(body.readUTF()); }
+void ProtocalFriendInfo::backInviteFightFail(Order& body) {
+  MessageCtrl::getInstance().showMessage(body.readUTF(TextLimits::TEXT));
+}
 
 void ProtocalFriendInfo::SameLevel_Friend_Info(Order& body) {
   const int32_t id = K::MsgId_Friend_LvReigonInfo;
@@ -293,7 +296,7 @@ void ProtocalFriendInfo::SameLevel_Friend_Info(Order& body) {
   std::vector<PlayerInfoPtr> players;
   for (int32_t i = 0; i < count; ++i) {
     auto p = std::make_shared<PlayerInfo>();
-    p->actorName = body.readUTF();
+    p->actorName = body.readUTF(TextLimits::NAME);
     p->actorId = body.readInt();
     p->level = body.readByte();
     p->fight = body.readInt();
@@ -322,7 +325,7 @@ void ProtocalFriendInfo::backRecommendInfo(Order& body) {
     r.power = body.readInt();
     r.skill = body.readInt();
     r.cardLv = body.readShort();
-    r.name = body.readUTF();
+    r.name = body.readUTF(TextLimits::NAME);
     r.lv = body.readShort();
     r.camp = body.readByte();
     list.push_back(std::move(r));

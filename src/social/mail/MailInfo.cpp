@@ -3,6 +3,7 @@
 #include "platform/core/ByteArray.h"
 #include "platform/core/Log.h"
 #include "session/net/Order.h"
+#include "session/net/TextLimits.h"
 
 namespace game {
 
@@ -20,6 +21,11 @@ std::optional<MailInfo> guarded(const char* layout, Read read) {
   return m;
 }
 
+// A player's title is shown as typed, a system mail's as the rich text the server wrote.
+std::string readTitle(Order& body, bool fromPlayer) {
+  return fromPlayer ? body.readUTF(TextLimits::MAIL_TITLE) : body.readMarkup(TextLimits::MAIL_TITLE);
+}
+
 }  // namespace
 
 std::optional<MailInfo> MailInfo::readForMailInfo(Order& body) {
@@ -27,8 +33,8 @@ std::optional<MailInfo> MailInfo::readForMailInfo(Order& body) {
     m.Mail_MailType = body.readByte();
     m.Mail_MailId = body.readInt();
     m.Mail_MailState = body.readByte();
-    m.Mail_SenderName = body.readUTF();
-    m.Mail_strTitle = body.readUTF();
+    m.Mail_SenderName = body.readUTF(TextLimits::NAME);
+    m.Mail_strTitle = readTitle(body, !m.Mail_SenderName.empty());
     m.Mail_nTime = body.readInt();
     m.Mail_hasPrize = body.readByte();
   });
@@ -39,8 +45,8 @@ std::optional<MailInfo> MailInfo::readForNewMailInfo(Order& body) {
     m.Mail_MailType = 1;
     m.Mail_MailId = body.readInt();
     m.Mail_nSenderId = body.readInt();
-    m.Mail_SenderName = body.readUTF();
-    m.Mail_strTitle = body.readUTF();
+    m.Mail_SenderName = body.readUTF(TextLimits::NAME);
+    m.Mail_strTitle = readTitle(body, true);
     m.Mail_nTime = body.readInt();
     m.prize_needOpen = body.readByte();
   });
@@ -49,7 +55,7 @@ std::optional<MailInfo> MailInfo::readForNewMailInfo(Order& body) {
 std::optional<MailInfo> MailInfo::readForGMMailInfo(Order& body) {
   return guarded("404", [&body](MailInfo& m) {
     m.Mail_MailId = body.readInt();
-    m.Mail_strTitle = body.readUTF();
+    m.Mail_strTitle = readTitle(body, false);
     m.Mail_nTime = body.readInt();
     m.Mail_hasPrize = body.readByte();
     m.prize_needOpen = body.readByte();
@@ -61,9 +67,9 @@ std::optional<MailInfo> MailInfo::openPlayerMailInfo(Order& body) {
     m.Mail_MailType = 1;
     m.Mail_MailId = body.readInt();
     m.Mail_nSenderId = body.readInt();
-    m.Mail_SenderName = body.readUTF();
-    m.Mail_strTitle = body.readUTF();
-    m.Mail_strMail = body.readUTF();
+    m.Mail_SenderName = body.readUTF(TextLimits::NAME);
+    m.Mail_strTitle = readTitle(body, true);
+    m.Mail_strMail = body.readUTF(TextLimits::MAIL_BODY);
     m.Mail_nTime = body.readInt();
   });
 }
@@ -71,8 +77,8 @@ std::optional<MailInfo> MailInfo::openPlayerMailInfo(Order& body) {
 std::optional<MailInfo> MailInfo::openSysMailInfo(Order& body) {
   return guarded("407", [&body](MailInfo& m) {
     m.Mail_MailId = body.readInt();
-    m.Mail_strTitle = body.readUTF();
-    m.Mail_strMail = body.readUTF();
+    m.Mail_strTitle = readTitle(body, false);
+    m.Mail_strMail = body.readMarkup(TextLimits::MAIL_BODY);
     m.Mail_nTime = body.readInt();
     m.Prize_addMoney = body.readInt();
     m.Prize_addGold = body.readInt();

@@ -54,7 +54,7 @@ void MailItemView::buildList() {
   list_->validate();
 }
 
-void MailItemView::onListUpdate(platform::Event&) { buildList(); }
+void MailItemView::onListUpdate(platform::Event&) { rebuild_.request(); }
 
 void MailItemView::onSelect(platform::Event&) {
   if (!list_) return;
@@ -97,6 +97,7 @@ void MailItemView::dispose() {
     MailModel::getInstance().removeEventListener(MailModel::UPDATE_MAIL_LIST,
                                                  Listener::bind(this, &MailItemView::onListUpdate));
   listening_ = false;
+  rebuild_.cancel();
   platform::Sprite::dispose();
 }
 

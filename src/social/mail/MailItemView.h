@@ -3,12 +3,13 @@
 
 #include "platform/controls/Button.h"
 #include "platform/controls/List.h"
+#include "platform/core/FrameCall.h"
 #include "platform/display/Sprite.h"
 
 namespace game {
 
-// The list part of the mail screen: the rows over the model's list, rebuilt on every list update, the
-// select-all box and the quick action over the marked mails.
+// The list part of the mail screen: the rows over the model's list, rebuilt after list updates (once a frame
+// however many came), the select-all box and the quick action over the marked mails.
 class MailItemView : public platform::Sprite {
  public:
   static constexpr double LIST_X = 60, LIST_Y = 130, LIST_H = 390;
@@ -17,7 +18,11 @@ class MailItemView : public platform::Sprite {
   MailItemView();
   ~MailItemView() override;
 
-  const std::shared_ptr<platform::List>& list() const { return list_; }
+  // The list as of the last update: a rebuild still due is done first.
+  const std::shared_ptr<platform::List>& list() {
+    rebuild_.flush();
+    return list_;
+  }
   const std::shared_ptr<platform::Check>& selectAll() const { return all_; }
   const std::shared_ptr<platform::Button>& quickButton() const { return quick_; }
 
@@ -38,6 +43,7 @@ class MailItemView : public platform::Sprite {
   std::shared_ptr<platform::Button> quick_;
   bool listening_ = false;
   bool settingAll_ = false;
+  platform::FrameCall rebuild_{[this] { buildList(); }};
 };
 
 }  // namespace game

@@ -8,22 +8,29 @@ namespace game {
 
 MailModel& MailModel::getInstance() { return ModenManager::getInstance().initMailModel(); }
 
+namespace {
+bool newer(const MailInfoPtr& a, const MailInfoPtr& b) { return a->Mail_nTime > b->Mail_nTime; }
+}  // namespace
+
 void MailModel::setDataProvider(std::vector<MailInfoPtr> list) {
   list_ = std::move(list);
   std::erase(list_, nullptr);
-  sortAndPublish();
+  std::stable_sort(list_.begin(), list_.end(), newer);
+  unread_ = static_cast<int32_t>(
+      std::count_if(list_.begin(), list_.end(), [](const MailInfoPtr& m) { return !m->isRead(); }));
+  publish();
 }
 
 void MailModel::addItem(MailInfoPtr mail) {
   if (!mail) return;
-  list_.push_back(std::move(mail));
-  sortAndPublish();
+  unread_ += !mail->isRead();
+  list_.insert(std::upper_bound(list_.begin(), list_.end(), mail, newer), std::move(mail));
+  publish();
 }
 
-void MailModel::sortAndPublish() {
-  std::stable_sort(list_.begin(), list_.end(),
-                   [](const MailInfoPtr& a, const MailInfoPtr& b) { return a->Mail_nTime > b->Mail_nTime; });
-  dispatchEventWith(UPDATE_MAIL_LIST, false, list_);
+void MailModel::publish() {
+  const std::vector<MailInfoPtr>* list = &list_;
+  dispatchEventWith(UPDATE_MAIL_LIST, false, list);
 }
 
 MailInfoPtr MailModel::find(int32_t mailId) const {
@@ -36,6 +43,7 @@ bool MailModel::openMail(int32_t mailId) {
   bool any = false;
   for (auto& m : list_)
     if (m->Mail_MailId == mailId) {
+      unread_ -= !m->isRead();
       m->Mail_MailState = MailInfo::READ;
       any = true;
     }
@@ -46,8 +54,10 @@ bool MailModel::delMail(int32_t mailId) {
   auto it =
       std::find_if(list_.begin(), list_.end(), [mailId](const MailInfoPtr& m) { return m->Mail_MailId == mailId; });
   if (it == list_.end()) return false;
+  unread_ -= !(*it)->isRead();
+  // What is left stays in order.
   list_.erase(it);
-  sortAndPublish();
+  publish();
   return true;
 }
 
@@ -73,11 +83,6 @@ bool MailModel::isMarked(int32_t mailId) const {
 void MailModel::setChoose(bool all) {
   _isAll = all;
   dispatchEventWith(MAIL_ALLCHOOSE, false, all);
-}
-
-int32_t MailModel::unreadCount() const {
-  return static_cast<int32_t>(
-      std::count_if(list_.begin(), list_.end(), [](const MailInfoPtr& m) { return !m->isRead(); }));
 }
 
 void MailModel::forgetNeedOpen(int32_t mailId) { std::erase(mailNeedOpen, mailId); }

@@ -12,7 +12,8 @@ namespace game {
 // state, the unread count last published, and the open-required mails the shops offer to claim.
 class MailModel : public platform::EventDispatcher, public IModenDispose {
  public:
-  static constexpr const char* UPDATE_MAIL_LIST = "update_mail_list";    // std::vector<MailInfoPtr>
+  // The model's list itself, as a const std::vector<MailInfoPtr>*: a flood of pushes copies nothing.
+  static constexpr const char* UPDATE_MAIL_LIST = "update_mail_list";
   static constexpr const char* OPEN_MAIL_CONTENT = "open_mail_content";  // MailInfoPtr
   static constexpr const char* MAIL_ALLCHOOSE = "mail_allchoose";        // bool
   static constexpr const char* SEND_MAIL_SUCCESS = "send_mail_success";  // int32_t result
@@ -22,6 +23,7 @@ class MailModel : public platform::EventDispatcher, public IModenDispose {
   const std::vector<MailInfoPtr>& dataProvider() const { return list_; }
   // Replaces the list, sorts it and raises "update_mail_list".
   void setDataProvider(std::vector<MailInfoPtr> list);
+  // Puts the mail at its place in the sorted list (behind those of its time) and raises "update_mail_list".
   void addItem(MailInfoPtr mail);
   // The first row with the id, or nullptr.
   MailInfoPtr find(int32_t mailId) const;
@@ -46,8 +48,8 @@ class MailModel : public platform::EventDispatcher, public IModenDispose {
 
   int32_t getmailFinsh() const { return finsh_; }
   void setmailFinsh(int32_t count) { finsh_ = count; }
-  // Unread mails of the list (state below 2).
-  int32_t unreadCount() const;
+  // Unread mails of the list (state below 2), kept as the list changes.
+  int32_t unreadCount() const { return unread_; }
 
   std::vector<int32_t> mailNeedOpen;
   void forgetNeedOpen(int32_t mailId);
@@ -55,9 +57,10 @@ class MailModel : public platform::EventDispatcher, public IModenDispose {
   void dispose() override {}
 
  private:
-  void sortAndPublish();
+  void publish();
 
   std::vector<MailInfoPtr> list_;
+  int32_t unread_ = 0;
   std::vector<int32_t> marks_;
   int32_t finsh_ = 0;
 };

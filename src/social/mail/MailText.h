@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "session/net/TextLimits.h"
+
 namespace game {
 
 // A player mail's title and body as the list and the reader show them: the text as its writer typed it, never
@@ -10,8 +12,8 @@ namespace game {
 // server and are shown as sent.
 class MailText {
  public:
-  static constexpr size_t TITLE_CHARS = 12;
-  static constexpr size_t BODY_CHARS = 300;
+  static constexpr size_t TITLE_CHARS = TextLimits::MAIL_TITLE;
+  static constexpr size_t BODY_CHARS = TextLimits::MAIL_BODY;
 
   // For plain labels.
   static std::string playerPlain(std::string_view text, size_t maxChars);

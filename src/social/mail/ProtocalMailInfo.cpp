@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <unordered_set>
 
 #include "platform/core/App.h"
 #include "platform/core/ByteArray.h"
@@ -82,9 +83,15 @@ void ProtocalMailInfo::GetPrizeMail(int32_t nMailId) { sendId(K::MsgId_Mail_GetP
 void ProtocalMailInfo::publishUnread() {
   auto& m = model();
   const int32_t count = m.unreadCount();
-  if (count != m.getmailFinsh()) log::info("mail: {} unread", count);
   m.setmailFinsh(count);
   MainUICtrl::getInstance().mailPrompbtn(count);
+  getInstance().unreadLine_.request();
+}
+
+void ProtocalMailInfo::logUnread() {
+  const int32_t count = model().getmailFinsh();
+  if (count != loggedUnread_) log::info("mail: {} unread", count);
+  loggedUnread_ = count;
 }
 
 void ProtocalMailInfo::backUpdateMail(Order& body) {
@@ -99,11 +106,10 @@ void ProtocalMailInfo::backUpdateMail(Order& body) {
     if (!row) return;  // a cut row drops the whole list: the old one stays
     list.push_back(std::make_shared<MailInfo>(std::move(*row)));
   }
-  for (const auto& kept : kept_) {
-    const bool listed = std::any_of(list.begin(), list.end(),
-                                    [&kept](const MailInfoPtr& m) { return m->Mail_MailId == kept->Mail_MailId; });
-    if (!listed) list.push_back(kept);
-  }
+  std::unordered_set<int32_t> listed;
+  for (const auto& m : list) listed.insert(m->Mail_MailId);
+  for (const auto& kept : kept_)
+    if (listed.insert(kept->Mail_MailId).second) list.push_back(kept);
   model().setDataProvider(std::move(list));
   publishUnread();
 }

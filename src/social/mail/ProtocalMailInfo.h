@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/FrameCall.h"
 #include "session/net/IProtocal.h"
 #include "social/mail/MailInfo.h"
 
@@ -34,7 +35,8 @@ class ProtocalMailInfo : public IProtocal {
   void backGetPrizeMail(Order& body);    // 409
 
   const std::vector<MailInfoPtr>& keptSysMails() const { return kept_; }
-  // Stores the unread count of the list and shows it on the town's badge.
+  // Stores the unread count of the list and shows it on the town's badge. A changed count is logged once a
+  // frame: a burst of pushes writes one line.
   static void publishUnread();
 
  private:
@@ -42,7 +44,11 @@ class ProtocalMailInfo : public IProtocal {
   void opened(std::optional<MailInfo> mail);
   void forget(int32_t mailId);
 
+  void logUnread();
+
   std::vector<MailInfoPtr> kept_;
+  int32_t loggedUnread_ = 0;
+  platform::FrameCall unreadLine_{[this] { logUnread(); }};
 };
 
 }  // namespace game

@@ -1,6 +1,8 @@
 #pragma once
+#include <algorithm>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -44,6 +46,11 @@ class Utils {
   static double readerGuid(platform::ByteArray& body);
   static Int64 readerInt64(platform::ByteArray& body);
   static bool isEqual(const Int64& a, const Int64& b) { return a.equal(b); }
+  // A sum or product worked out in 64 bits, brought into the int32 range the screens show.
+  static int32_t clampInt32(int64_t v) {
+    return static_cast<int32_t>(
+        std::clamp<int64_t>(v, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
+  }
 
   // Takes the children off from the front, one by one, disposing each when release is set. Nothing without
   // a container.

@@ -41,11 +41,29 @@ void MyLabel::setTextFitted(const std::string& text) {
   setText(text);
   const double room = width() - 2 * platform::text::kTrueTypeGutter;
   if (textWidth() > room) {
-    std::u32string chars = platform::decodeUtf8(text);
-    while (!chars.empty()) {
-      chars.pop_back();
-      setText(platform::encodeUtf8(chars) + ELLIPSIS);
-      if (textWidth() <= room) break;
+    // One layout of the whole text with the ellipsis behind it gives every prefix's width: the cut is found in
+    // one pass, however long the text.
+    const std::u32string chars = platform::decodeUtf8(text);
+    setText(text + ELLIPSIS);
+    const auto& laid = layout().chars;
+    size_t keep = chars.size();
+    if (laid.size() == chars.size() + 1) {
+      double used = laid.back().advance;
+      keep = 0;
+      while (keep < chars.size() && used + laid[keep].advance <= room) used += laid[keep++].advance;
+    }
+    auto fits = [&](size_t n) {
+      setText(platform::encodeUtf8(std::u32string_view(chars).substr(0, n)) + ELLIPSIS);
+      return textWidth() <= room;
+    };
+    // Kerning against the ellipsis (or line breaks the sum did not see) can still push it over: then halve.
+    if (!fits(keep)) {
+      size_t lo = 0, hi = keep;
+      while (lo + 1 < hi) {
+        const size_t mid = lo + (hi - lo) / 2;
+        (fits(mid) ? lo : hi) = mid;
+      }
+      fits(lo);
     }
   }
   setWordWrap(wrap);

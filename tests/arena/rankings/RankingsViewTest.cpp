@@ -9,7 +9,11 @@
 #include "arena/rankings/RankingsView.h"
 #include "arena/rankings/TabBtnHorizontalItemRenderer.h"
 #include "arena/rooms/RoomsFixture.h"
+#include "peer/PeerFrames.h"
+#include "peer/Pump.h"
 #include "platform/controls/ListCollection.h"
+#include "platform/core/Utf8.h"
+#include "support/LogCapture.h"
 #include "uikit/controls/ComponentsFactory.h"
 
 namespace arenatest {
@@ -306,6 +310,47 @@ TEST_F(RankingsViewTest, TabCellsTakeTheirItemsStyleWithoutTheSharedOne) {
   EXPECT_DOUBLE_EQ(at(3)->label()->y(), 6);
   EXPECT_EQ(at(3)->label()->hAlign(), platform::HAlign::Left);
   list->removeFromParent(true);
+}
+
+// A hostile board row (461) whose name is a book: the name is cut to a name's length where it is read, so the
+// screen lays out eight characters and goes on answering; a name of mark-up is shown as the text it is.
+TEST_F(RankingsViewTest, AHostileNameIsCutWhereItIsReadAndTheScreenGoesOn) {
+  std::string cjk;
+  for (int i = 0; cjk.size() < 63000; ++i) platform::appendUtf8(cjk, 0x4E00 + i % 2000);
+  std::string markup;
+  while (markup.size() < 50000) markup += "<font color='#ff0000'>";
+  struct Case {
+    const char* what;
+    std::string name;
+    std::string kept;
+  } cases[] = {
+      {"65535 ASCII bytes", std::string(65535, 'W'), "WWWWWWWW"},
+      {"63000 bytes of CJK", cjk, cjk.substr(0, 8 * 3)},
+      {"50 KB of mark-up", markup, markup.substr(0, 8)},
+  };
+  open(8, 34);
+  int32_t actor = 4000;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    testsupport::LogCapture logs;
+    ++actor;
+    Body b;
+    b.i8(1).i8(2).i32(1).i8(1).i32(actor).str(c.name).i8(1).i8(1).i32(30).i8(0);
+    server.send(peer::message(461, b.bytes()));
+    auto& list = game::ModenManager::getInstance().initRankModel().levelList;
+    ASSERT_TRUE(peer::pumpUntil([&] { return list && list->size() == 1 && (*list)[0]->nActorID == actor; }));
+    EXPECT_EQ((*list)[0]->actorName, c.kept);
+    EXPECT_EQ(logs.count("message 461: 1 text(s) longer than their fields were cut"), 1u);
+    advance(16);
+    ASSERT_TRUE(cell(0));
+    EXPECT_EQ(cell(0)->nameLabel()->text(), c.kept) << "eight characters fit the name column";
+    EXPECT_FALSE(cell(0)->nameLabel()->isHtmlText()) << "a name is never read as mark-up";
+  }
+  // The next probe is answered.
+  server.send(peer::message(461, boardOf(461, 1, {{1, 1, 7}, {2, 2, 6}})));
+  ASSERT_TRUE(peer::pumpUntil([&] { return game::ModenManager::getInstance().initRankModel().levelList->size() == 2; }));
+  advance(16);
+  EXPECT_EQ(rows(), 2);
 }
 
 }  // namespace

@@ -70,15 +70,7 @@ class RoomsFixture : public ArenaFixture {
   void duel(int32_t type, int32_t room, int32_t lv, int32_t battleNum, int32_t gainRank = 0) {
     dispatch(501, Body().i32(type).i32(room).i32(lv).i32(0).i32(battleNum).i32(gainRank).i32(0).bytes());
   }
-  // Sends a marker and waits for it, so that every request before it has arrived.
-  void flush() {
-    proto().send_BuyTimes(777);
-    ASSERT_TRUE(peer::pumpUntil([&] {
-      for (const auto& r : server.received(544))
-        if (r.body == Body().i32(777).bytes()) return true;
-      return false;
-    }));
-  }
+  void flush() { flushRequests(server); }
 
   // A bag of 30 cards: the table gives 30 places.
   void exp30Full() {

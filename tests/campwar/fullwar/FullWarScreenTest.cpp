@@ -5,6 +5,7 @@
 #include "FullWarFixture.h"
 #include "arena/ArenaModel.h"
 #include "campwar/fullwar/CampProgressBar.h"
+#include "campwar/fullwar/FullWarCtrl.h"
 #include "campwar/fullwar/FullWarPanelScreen.h"
 #include "campwar/fullwar/KillListView.h"
 #include "campwar/fullwar/WarEnemyView.h"
@@ -14,6 +15,7 @@
 #include "campwar/fullwar/WarTribelItemRender.h"
 #include "campwar/fullwar/WarriorRankView.h"
 #include "platform/controls/ListCollection.h"
+#include "session/net/Order.h"
 #include "uikit/settings/SystemCtrl.h"
 
 namespace fullwartest {
@@ -210,6 +212,26 @@ TEST_F(FullWarScreen, TheGoldSplitAndTomorrowsEstimate) {
   EXPECT_EQ(war().G2, (50000 + 1000 * 20) / 4);
   dispatch(486, ownRecord(1, 0, 1));
   EXPECT_EQ(v->selfInfo()->estimateText(), "次日结算: " + std::to_string(war().G2 + 500) + "金币，20荣誉。");
+}
+
+// The pay and the price are sums over the server's counts and the tables: worked out wide, so the largest counts
+// a record can hold give the end of the range, never an overflow.
+TEST_F(FullWarScreen, PayAndPriceOverTheLargestCountsStayInRange) {
+  auto s = game::CampProgressBar::split(INT32_MAX, 1, INT32_MAX, INT32_MAX, INT32_MAX);
+  EXPECT_EQ(s.G1, INT32_MAX);
+  game::WarNode self;
+  self.attacts = game::Order::MAX_COUNT;
+  self.defense = game::Order::MAX_COUNT;
+  self.camp = 1;
+  const auto e = game::WarSelfInfoView::estimate(self, INT32_MAX, INT32_MAX);
+  EXPECT_EQ(e.gold, INT32_MAX);
+  EXPECT_EQ(e.honour, INT32_MAX) << "20 and 10 a kill";
+  war().KILL_MAX = INT32_MAX;
+  war().now_faill_num = INT32_MAX;
+  self.attacts = INT32_MAX;
+  war().selfData = std::make_shared<game::WarNode>(self);
+  EXPECT_EQ(war().usedAttacks(), INT32_MAX);
+  EXPECT_GE(game::FullWarCtrl::buyPrice(), 0);
 }
 
 TEST_F(FullWarScreen, TheNextOpponentShowsTheFirstToComeAndKeepsItWhenNoneCome) {

@@ -84,6 +84,10 @@ TEST(Markup, BadMarkupDegradesToText) {
       {"<font color='>'>x</font>", "x"},                     // '>' inside quotes
       {"<font color='#ff0000>x", "<font color='#ff0000>x"},  // unterminated quote
       {"a<!-- note -->b<?xml x?>c", "abc"},
+      // Tags whose ends never come, many times over: each is text, and the search for its end is not repeated.
+      {"<a b='x<a b='y<a b='z", "<a b='x<a b='y<a b='z"},
+      {"<!-- a<!-- b<!-- c<i>d</i>", "<!-- a<!-- b<!-- c|i:d"},
+      {"<a b='x'<font color='#ff0000'>r</font>", "<a b='x'|c=ff0000:r"},
       {"", ""},
   };
   for (const Case& c : cases) EXPECT_EQ(describe(parseHtmlText(c.markup, {})), c.expected) << c.markup;

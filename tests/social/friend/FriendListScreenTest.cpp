@@ -3,7 +3,10 @@
 // "已申请" across openings, the search field and a search result that is a friend already.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "FriendScreenFixture.h"
+#include "peer/PeerFrames.h"
 #include "shell/events/GameDispatcher.h"
 #include "social/friend/FriendCtrl.h"
 #include "social/friend/FriendListItemRenderer.h"
@@ -220,6 +223,50 @@ TEST_F(FriendScreen, ATapOnARowButtonOpensNoMenuAndADraggedListOpensNone) {
   tap(r->parts().name);
   EXPECT_TRUE(menu().isOpen());
   EXPECT_EQ(menu().currentKind(), game::DownMenuManager::FRIEND_APP_TYPE);
+}
+
+// A flood of friends pushed (390, as the server writes them) while the friends tab shows: each takes its sorted
+// place, and the tab is redrawn only at the frame, once however many a frame brings, never while the messages
+// are read.
+TEST_F(FriendScreen, AFloodOfPushedFriendsRedrawsTheTabOnlyAtTheFrame) {
+  auto s = open();
+  ASSERT_TRUE(s);
+  auto list = s->mainList();
+  const platform::ListCollection* drawn = list->dataProvider().get();
+  int whileReading = 0, redraws = 0;
+  // Behind the socket's hook in the same phase: what the messages of the turn did before its frame.
+  const int afterReading = app().addHook(platform::App::Phase::Io, [&] {
+    if (list->dataProvider().get() != drawn) ++whileReading;
+  });
+  const int afterFrame = app().addHook(platform::App::Phase::Render, [&] {
+    if (list->dataProvider().get() == drawn) return;
+    ++redraws;
+    drawn = list->dataProvider().get();
+  });
+  constexpr int kPushes = 2000;
+  std::vector<Bytes> frames;
+  for (int i = 0; i < kPushes; ++i)
+    frames.push_back(
+        peer::message(390, friendRecord({.actor = 10000 + i, .world = i % 3, .login = (i * 7919) % 9973})));
+  server.send(peer::concat(frames));
+  const uint64_t first = app().frameCount();
+  const bool all = peer::pumpUntil([&] { return model().friendList().size() == kPushes; }, std::chrono::minutes(2));
+  advance(16);
+  const uint64_t turns = app().frameCount() - first;
+  app().removeHook(afterReading);
+  app().removeHook(afterFrame);
+  ASSERT_TRUE(all);
+
+  EXPECT_EQ(whileReading, 0);
+  EXPECT_GE(redraws, 1);
+  EXPECT_LE(static_cast<uint64_t>(redraws), turns);
+  const auto& friends = model().friendList();
+  EXPECT_TRUE(std::is_sorted(friends.begin(), friends.end(), [](const auto& a, const auto& b) {
+    return a->Common_WorldId != b->Common_WorldId ? a->Common_WorldId > b->Common_WorldId
+                                                  : a->Common_LastLogin > b->Common_LastLogin;
+  }));
+  EXPECT_EQ(s->mainList()->dataProvider()->length(), kPushes);
+  EXPECT_EQ(s->countLabel()->text(), "好友个数：" + std::to_string(kPushes) + "/3");
 }
 
 }  // namespace

@@ -3,11 +3,15 @@
 // longer than the view, the quick action's requests, the reader's buttons by sender and its attachment icons.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
+
 #include "social/mail/MailFixture.h"
 #include "social/mail/MailItem.h"
 #include "social/mail/MailItemView.h"
 #include "social/mail/MailObjectItem.h"
 #include "social/mail/MailReceiveView.h"
+#include "support/LogCapture.h"
 #include "tables/text/DataFilterModel.h"
 #include "uikit/icons/GoodsItem.h"
 
@@ -205,6 +209,46 @@ TEST_F(MailScreenTest, AttachmentsShowCurrenciesThenShownTriplesEightToARow) {
   EXPECT_GT(icons[7]->x(), icons[6]->x());
   EXPECT_GT(icons[8]->y(), icons[0]->y());
   EXPECT_DOUBLE_EQ(icons[8]->x(), icons[0]->x());
+}
+
+// A flood of pushed mails (403 and 404, as the server writes them) while the list shows: each takes its sorted
+// place in the model, and however many a frame brings, the list is rebuilt at most once a frame and the unread
+// count logged at most once a frame.
+TEST_F(MailScreenTest, AFloodOfPushedMailsRebuildsTheListAtMostOnceAFrame) {
+  auto screen = openMail(six());
+  ASSERT_TRUE(screen);
+  std::map<uint64_t, int> rebuilds;  // by frame
+  screen->listPart()->addEventListener(platform::DisplayEvents::ADDED, [&](platform::Event& e) {
+    auto* list = dynamic_cast<platform::List*>(e.target());
+    if (list && list->parent() == screen->listPart().get()) ++rebuilds[app().frameCount()];
+  });
+  testsupport::LogCapture logs;
+  constexpr int kPushes = 3000;
+  std::vector<Bytes> frames;
+  for (int i = 0; i < kPushes; ++i) {
+    // Times up and down, so that most pushes land inside the list rather than at an end.
+    const int32_t id = 1000 + i, time = 5000 + (i * 7919) % 4000;
+    frames.push_back(i % 2 ? peer::message(403, playerPush(id, 77, "丙", "信", time))
+                           : peer::message(404, sysPush(id, "礼", time, 0, 0)));
+  }
+  server.send(peer::concat(frames));
+  const uint64_t first = app().frameCount();
+  ASSERT_TRUE(peer::pumpUntil([&] { return model().dataProvider().size() == 6 + kPushes; }, std::chrono::minutes(2)));
+  advance(16);
+  const uint64_t frameCount = app().frameCount() - first;
+
+  const auto& mails = model().dataProvider();
+  EXPECT_TRUE(std::is_sorted(mails.begin(), mails.end(), [](const game::MailInfoPtr& a, const game::MailInfoPtr& b) {
+    return a->Mail_nTime > b->Mail_nTime;
+  }));
+  EXPECT_EQ(screen->listPart()->list()->dataProvider()->length(), 6 + kPushes);
+  EXPECT_EQ(model().getmailFinsh(), 5 + kPushes);
+  int most = 0;
+  for (const auto& [frame, n] : rebuilds) most = std::max(most, n);
+  EXPECT_EQ(most, 1) << rebuilds.size() << " frames rebuilt the list";
+  EXPECT_GE(logs.count("mail: "), 1u);
+  EXPECT_LE(logs.count("mail: "), frameCount) << "one line a frame at most";
+  EXPECT_EQ(logs.count("did not settle"), 0u);
 }
 
 }  // namespace
