@@ -208,8 +208,8 @@ struct Servers {
 };
 
 // A new account through the login to the town, then `fights` campaign fights, each from the town's gate through the
-// newest dungeon's open stage and its help-battle list, tapping the next-wave control through the waves, to the result and
-// back to the town (the steps of the campaign road).
+// newest dungeon's open stage and its help-battle list, tapping the next-wave control through the waves, to the result
+// and back to the town (the steps of the campaign road).
 std::string fightsScript(int fights) {
   std::string s =
       "wait-screen LOGIN_SCREEN 10000\nwait-text \"登录账号\" 10000\nwait 1500\ntap 448 355\nwait-text \"注册账号\"\n"
