@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "platform/render/Geom.h"
+#include "platform/render/PicturePages.h"
 #include "platform/render/RenderTypes.h"
 #include "platform/render/Renderer.h"
 
@@ -114,6 +115,8 @@ class RenderSupport {
   // Pooled scratch targets for filter passes (sizes rounded up; the pool keeps a few between frames).
   std::shared_ptr<TextureData> acquireTarget(int width, int height);
   void releaseTarget(std::shared_ptr<TextureData> target);
+  // The pages that kept pictures share.
+  PicturePages& pictures() { return pictures_; }
 
   // Quads and draws of the current frame so far (flushes are counted as they happen).
   uint64_t drawCount() const { return drawCount_; }
@@ -259,6 +262,7 @@ class RenderSupport {
   int deviceWidth_ = 0;
   int deviceHeight_ = 0;
   std::vector<std::shared_ptr<TextureData>> pool_;
+  PicturePages pictures_;
   // Quads [first, first + quads) of a draw being replayed, under `pixels` (whole device pixels) when scissored.
   struct CutRun {
     size_t first = 0, quads = 0;
