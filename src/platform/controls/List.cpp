@@ -16,6 +16,8 @@ bool known(const Point& p) { return !std::isnan(p.x); }
 constexpr size_t kSpareCells = 8;
 // Layout passes per validation while measured sizes keep changing.
 constexpr int kMeasurePasses = 3;
+// Scrolls to the end a list may take before the cells that come into view there are all measured.
+constexpr int kEndPasses = 8;
 
 }  // namespace
 
@@ -483,8 +485,17 @@ void List::scrollToDisplayIndex(int index, double seconds) {
 
 void List::scrollToEnd(double seconds) {
   validate();
-  scrollToPosition(maxHorizontalScrollPosition(), maxVerticalScrollPosition(), seconds);
-  if (!(seconds > 0)) validate();
+  if (seconds > 0) {
+    scrollToPosition(maxHorizontalScrollPosition(), maxVerticalScrollPosition(), seconds);
+    return;
+  }
+  // Cells that come into view at the end are measured there, and their sizes move the end: go on until it stays.
+  for (int pass = 0; pass < kEndPasses; ++pass) {
+    const double h = maxHorizontalScrollPosition(), v = maxVerticalScrollPosition();
+    scrollToPosition(h, v, 0);
+    validate();
+    if (maxHorizontalScrollPosition() == h && maxVerticalScrollPosition() == v) break;
+  }
 }
 
 void List::dispose() {

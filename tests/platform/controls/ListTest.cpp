@@ -352,6 +352,24 @@ TEST_F(ListTest, VariableCellSizesAreMeasured) {
   EXPECT_EQ(cellAt(2)->height(), 90);
 }
 
+// Cells taller than the first one at the end of a list: its end is where they all stand once measured, and the
+// scroll to the end goes there, showing the last item whole at the bottom of the view.
+TEST_F(ListTest, ScrollToTheEndOfCellsOfManyHeightsShowsTheLastOneWhole) {
+  auto layout = std::make_shared<VerticalLayout>();
+  layout->setHasVariableItemDimensions(true);
+  list->setLayout(layout);
+  std::vector<DataItem> heights;
+  for (int i = 0; i < 40; ++i) heights.emplace_back(i < 30 ? 20 : 90);
+  list->setDataProvider(std::make_shared<ListCollection>(heights));
+  frame();
+  list->scrollToEnd();
+  const double end = 30 * 20 + 10 * 90 - 300;
+  EXPECT_EQ(list->maxVerticalScrollPosition(), end);
+  EXPECT_EQ(list->verticalScrollPosition(), end);
+  ASSERT_NE(list->itemRendererAt(39), nullptr);
+  EXPECT_EQ(list->itemBounds(39).bottom() - list->verticalScrollPosition(), 300);
+}
+
 TEST_F(ListTest, AThrowDeceleratesOnTheAppClockAndStopsAtAHardEdge) {
   list->setDataProvider(items(100));
   list->setHasElasticEdges(false);
