@@ -1319,8 +1319,9 @@ TEST_F(Road, ALevel45RoleOpensTheGoddessScreenAndLevelsAGoddessWithSpar) {
 namespace e2e {
 namespace {
 
-// The card skill screen with a veteran: a card chosen, a free captain re-roll learnt, drop heroes fed on tab 1
-// and the new skill level shown; every request answered.
+// The card skill screen with a veteran: a card chosen, a free captain re-roll learnt, the captain help's, a skill
+// name's and a learnable buff's tips, drop heroes fed on tab 1 and the new skill level shown; every request
+// answered.
 TEST_F(Road, AVeteranReRollsACaptainSkillAndFeedsDropHeroesToItsSkills) {
   auto extra = kNoTutorial;
   extra.push_back("--log");
@@ -1341,6 +1342,9 @@ TEST_F(Road, AVeteranReRollsACaptainSkillAndFeedsDropHeroesToItsSkills) {
   EXPECT_GT(colours("skills_reroll.png", 430, 130, 330, 100), 10u) << "the captain skill and its offer";
   EXPECT_GT(colours("skills_upgrade.png", 70, 135, 190, 300), 40u) << "the portrait, skill levels and bars";
   EXPECT_GT(colours("skills_upgrade.png", 285, 130, 500, 400), 60u) << "the drop heroes";
+  EXPECT_GT(colours("skills_help.png", 470, 90, 460, 130), 10u) << "the captain help's tip right of its button";
+  EXPECT_GT(colours("skills_card_tip.png", 85, 0, 390, 320), 20u) << "the card's tip above the skill names";
+  EXPECT_GT(colours("skills_buff_tip.png", 80, 415, 260, 85), 10u) << "the learnable buff's tip above its icon";
 }
 
 TEST_F(Road, AVeteranMakesAnItemInTheWorkshopAndPicksTheOutputUp) {
@@ -1774,8 +1778,8 @@ TEST_F(Road, ANewRoleTalksOnTheWorldChannelAndPrivatelyAndFollowsTheStrip) {
 namespace e2e {
 namespace {
 
-// Quests of a level-20 role on a world three days old, on a channel with sharing on (the activity list's entry): the main quest
-// claimed, the screen moving to the daily tab, the fourth day's finished task claimed, and the ranking event
+// Quests of a level-20 role on a world three days old, on a channel with sharing on (the activity list's entry): the
+// main quest claimed, the screen moving to the daily tab, the fourth day's finished task claimed, and the ranking event
 // reached from the activity list with its ranked names.
 TEST_F(Road, ANewPlayerClaimsAQuestAndADayTaskAndSeesTheOpeningRankings) {
   auto extra = kNoTutorial;
@@ -1831,7 +1835,8 @@ std::string httpGet(const std::string& url) {
   const std::string hostPort = url.substr(scheme.size(), slash - scheme.size());
   const std::string path = slash == std::string::npos ? "/" : url.substr(slash);
   const size_t colon = hostPort.find(':');
-  const std::string host = hostPort.substr(0, colon), port = colon == std::string::npos ? "80" : hostPort.substr(colon + 1);
+  const std::string host = hostPort.substr(0, colon),
+                    port = colon == std::string::npos ? "80" : hostPort.substr(colon + 1);
   addrinfo hints{}, *found = nullptr;
   hints.ai_socktype = SOCK_STREAM;
   if (getaddrinfo(host.c_str(), port.c_str(), &hints, &found) != 0 || !found) return "";
