@@ -101,11 +101,16 @@ void BM_FilterChange(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations());
 }
 
+// Chains looked up and found over every run of the lookup: a run of one iteration (the library's first, which
+// sizes the next) may well ask only a card outside any chain.
+int64_t chainsAsked = 0, chainsFound = 0;
+
 void BM_ChainLookup(benchmark::State& state) {
   auto& model = game::IllustratedModel::getInstance();
   const auto& all = ids();
   size_t at = 0;
-  int64_t asked = 0, found = 0;
+  int64_t& asked = chainsAsked;
+  int64_t& found = chainsFound;
   for (auto _ : state) {
     const int32_t id = all.empty() ? 10101 : all[at];
     at = all.empty() ? 0 : (at + 997) % all.size();
@@ -116,9 +121,6 @@ void BM_ChainLookup(benchmark::State& state) {
     found += list >= 0 && chain && !chain->empty();
     benchmark::DoNotOptimize(chain);
   }
-  // Not every card of a range stands in a chain of its list's length; some must.
-  benchsupport::SelfCheck::get().expect(
-      found > 0, "no chain was found for " + std::to_string(asked) + " cards of the chain ranges");
   state.SetItemsProcessed(state.iterations());
 }
 
@@ -140,6 +142,8 @@ int main(int argc, char** argv) {
   benchmark::RunSpecifiedBenchmarks(&reporter);
   const double floor = reporter.perItem("BM_PlainPassFloor");
   check.expect(floor > 0, "the floor did not run");
+  // Not every card of a range stands in a chain of its list's length; some must.
+  check.expect(chainsFound > 0, "no chain was found for " + std::to_string(chainsAsked) + " cards of the chain ranges");
   if (!check.passed()) return check.fail();
   reporter.print();
   std::printf("\n%zu card rows\n%-20s %12s %12s %8s\n", rows, "", "us/call", "floor", "x floor");
