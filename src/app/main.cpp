@@ -18,11 +18,8 @@
 #include "battle/effects/SkillEffectsWiring.h"
 #include "campaign/CampaignWiring.h"
 #include "campwar/CampWarWiring.h"
-#include "social/SocialWiring.h"
-#include "shop/ShopWiring.h"
-#include "quests/QuestsWiring.h"
-#include "devtools/DevtoolsWiring.h"
 #include "cards/CardsWiring.h"
+#include "devtools/DevtoolsWiring.h"
 #include "equipment/EquipmentWiring.h"
 #include "goddess/GoddessWiring.h"
 #include "growth/GrowthWiring.h"
@@ -34,6 +31,7 @@
 #include "platform/display/DisplayHost.h"
 #include "platform/io/Files.h"
 #include "platform/io/Value.h"
+#include "quests/QuestsWiring.h"
 #include "session/SessionHooks.h"
 #include "session/net/Connection.h"
 #include "shell/settings/CookiesManager.h"
@@ -41,6 +39,8 @@
 #include "shell/startup/Global.h"
 #include "shell/startup/quor_mobile.h"
 #include "shell/startup/runClient.h"
+#include "shop/ShopWiring.h"
+#include "social/SocialWiring.h"
 #include "town/TownWiring.h"
 #include "uikit/TablesWiring.h"
 #include "uikit/UiKitWiring.h"
@@ -63,6 +63,7 @@ struct Args {
   std::filesystem::path replay;
   std::filesystem::path channel;  // a dev run of a channel build
   std::filesystem::path recordUrls;
+  bool testMode = false;
   bool help = false;
 };
 
@@ -88,7 +89,7 @@ void printUsage(std::ostream& out) {
   out << "usage: quor [--video window|offscreen|null] [--screenshot FILE --frames N] [--app-dir DIR]\n"
       << "            [--storage-dir DIR] [--fullscreen] [--script FILE] [--fixed-step MS] [--log-screens]\n"
       << "            [--log-textures] [--frame-times FILE] [--policy-port PORT] [--replay FILE] [--channel FILE]\n"
-      << "            [--record-urls FILE] [--help]\n";
+      << "            [--record-urls FILE] [--test-mode] [--help]\n";
 }
 
 int usage(const std::string& why) {
@@ -121,6 +122,11 @@ void help() {
             << "                      src/app/ChannelFile.h); off unless given\n"
             << "  --record-urls FILE  append each address the client opens to FILE (one a line) instead of\n"
             << "                      starting a browser\n"
+            << "  --test-mode         the desktop test build: the overlay's two developer squares at the top left\n"
+            << "                      (the first opens the test tool, the second the town) and formation axes in\n"
+            << "                      fights; the desktop counts as a developer's Windows desktop, so the login\n"
+            << "                      offers the built-in desktop servers instead of the pack's list, and fights\n"
+            << "                      show their developer panel\n"
             << "  --help              this text\n";
 }
 
@@ -189,6 +195,8 @@ bool parse(int argc, char** argv, Args& a, std::string& why) {
     } else if (arg == "--record-urls") {
       if (!value(v)) return false;
       a.recordUrls = v;
+    } else if (arg == "--test-mode") {
+      a.testMode = true;
     } else if (arg == "--log-screens") {
       a.logScreens = true;
     } else if (arg == "--log-textures") {
@@ -358,6 +366,7 @@ int main(int argc, char** argv) {
   options.storageDir = args.storageDir;
   options.screenshot = args.screenshot;
   options.frames = args.frames;
+  options.testMode = args.testMode;
   int code = game::runClient(options);
   fullscreen.restore();
 
