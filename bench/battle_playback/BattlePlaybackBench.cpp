@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "../common/FillDetail.h"
+#include "../common/SelfCheck.h"
 #include "DevPack.h"
 #include "battle/BattleWiring.h"
 #include "battle/replay/BattleReplay.h"
@@ -71,7 +72,8 @@ void load(std::vector<game::AssetItem> items) {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+  auto& check = benchsupport::SelfCheck::begin("battle_playback", argc, argv);
 #if defined(__GLIBC__)
   mallopt(M_ARENA_MAX, 1);  // as the client's start-up does: the worker's pictures are freed on the loop
 #endif
@@ -113,6 +115,7 @@ int main() {
   // Every turn of the loop is one frame; the Input hook sees where one ends and the next begins.
   std::vector<double> frames, renderOnly, fills;
   std::vector<uint64_t> draws, quads;
+  size_t drawn = 0;
   double busiestFill = 0;
   std::vector<std::pair<std::string, double>> busiestDetail;
   Clock::time_point last{};
@@ -123,6 +126,7 @@ int main() {
     const auto now = Clock::now();
     if (turn++ > 0) {
       frames.push_back(std::chrono::duration<double, std::micro>(now - last).count());
+      drawn += runtime.lastFrameSubmitted();
       draws.push_back(runtime.lastDrawCount());
       quads.push_back(runtime.lastQuadCount());
       fills.push_back(runtime.lastPixelsFilled());
@@ -156,6 +160,10 @@ int main() {
   };
   game::BattleReplay::Options options;
   options.frameMs = kFrameMs;
+  // A quick run plays the fight's first seconds only; a broken one plays it with the display tree stopped, as if
+  // the window had gone to the background at the first frame.
+  if (check.quick()) options.limitMs = 3000;
+  if (check.broken()) runtime.stop();
   game::BattleReplay replay(game::BattleFile::read(text.str()), options);
   pace = true;
   const auto started = Clock::now();
@@ -164,6 +172,21 @@ int main() {
   app.removeHook(hook);
   game::ResAssetManager::turnClock = nullptr;
   worker.setWaitForResults(std::nullopt);
+  runtime.start();
+
+  check.expect(result.completed || check.quick(), "the fight did not complete");
+  check.expect(!frames.empty() && drawn >= frames.size() * 9 / 10,
+               std::to_string(drawn) + " of " + std::to_string(frames.size()) + " frames were drawn, the others " +
+                   "skipped as the last again");
+  check.expect(!renderOnly.empty(), "no render-only frame was taken");
+  if (!check.passed()) {
+    const int status = check.fail();
+    game::StageManager::gpuStage.reset();
+    platform::destroySingletons();
+    std::error_code ec;
+    fs::remove_all(pack, ec);
+    return status;
+  }
 
   auto mean = [](const std::vector<double>& v) {
     return v.empty() ? 0 : std::accumulate(v.begin(), v.end(), 0.0) / static_cast<double>(v.size());
@@ -187,8 +210,8 @@ int main() {
   const double meanDraws = draws.empty() ? 0 : std::accumulate(draws.begin(), draws.end(), 0.0) / draws.size();
   const uint64_t maxDraws = draws.empty() ? 0 : *std::max_element(draws.begin(), draws.end());
   const double meanQuads = quads.empty() ? 0 : std::accumulate(quads.begin(), quads.end(), 0.0) / quads.size();
-  std::printf("draw calls per frame: mean %.1f, most %llu; quads per frame: mean %.1f\n", meanDraws,
-              static_cast<unsigned long long>(maxDraws), meanQuads);
+  std::printf("draw calls per frame: mean %.1f, most %llu; quads per frame: mean %.1f; frames drawn %zu of %zu\n",
+              meanDraws, static_cast<unsigned long long>(maxDraws), meanQuads, drawn, frames.size());
   // The loading frames (pictures decoded, screens built) beside the rest, so that a change shows where it went.
   size_t heavy = 0;
   double heavyUs = 0;
@@ -234,5 +257,5 @@ int main() {
   platform::destroySingletons();
   std::error_code ec;
   fs::remove_all(pack, ec);
-  return result.completed ? 0 : 1;
+  return 0;
 }

@@ -11,16 +11,26 @@
 #include <string>
 #include <vector>
 
+#include "../common/FastestReporter.h"
+#include "../common/SelfCheck.h"
 #include "battle/report/BattleReportInfo.h"
 #include "battle/report/BattleReportWriter.h"
 #include "cards/CardsWiring.h"
 #include "platform/core/Log.h"
+#include "platform/core/Singleton.h"
 #include "session/net/Order.h"
 
 namespace {
 
 constexpr double kTarget = 0.5;  // of the scan's rate
 
+// The action records the report's text holds.
+size_t& actionLines() {
+  static size_t n = 0;
+  return n;
+}
+
+// Broken, the first action record's type byte is one no reader knows, so nothing after it is read.
 const std::vector<uint8_t>& body() {
   static const std::vector<uint8_t> bytes = [] {
     std::mt19937 rng(7);
@@ -40,7 +50,22 @@ const std::vector<uint8_t>& body() {
       if (step % 10 == 0)
         t += "death src=" + p() + "\nrevive src=" + p() + " hp=10\ndropitem src=" + p() + " kind=1 id=5\n";
     }
-    return game::BattleReportWriter::fromText(t);
+    for (size_t at = t.find("\nbout "); at != std::string::npos; at = t.find('\n', at + 1)) ++actionLines();
+    if (actionLines() > 0) --actionLines();  // the text's last line break
+    auto out = game::BattleReportWriter::fromText(t);
+    if (benchsupport::SelfCheck::get().broken()) {
+      // The first record follows the head, the cards and the goddesses: found as the scan's start.
+      game::Order o(out.data(), out.size());
+      game::BattleReportInfo report;
+      if (report.readFromProtocal(o)) {
+        size_t actionBytes = 0;
+        const auto& actions = report.pBattleReportContent->actionPacker;
+        for (size_t i = 0; i < actions.size(); ++i)
+          actionBytes += 1 + game::BattleActionInfo::fieldBytes(actions.record(i).Common_Type);
+        out[out.size() - actionBytes] = 0xEE;
+      }
+    }
+    return out;
   }();
   return bytes;
 }
@@ -58,12 +83,21 @@ void BM_Memcpy(benchmark::State& state) {
 
 void BM_ReadReport(benchmark::State& state) {
   const auto& b = body();
+  int64_t read = 0;
+  size_t records = 0;
   for (auto _ : state) {
     game::Order o(b.data(), b.size());  // the handler gets its own copy of the body as well
     game::BattleReportInfo report;
-    if (!report.readFromProtocal(o)) state.SkipWithError("report not read");
-    benchmark::DoNotOptimize(report.pBattleReportContent->actionPacker.data());
+    const bool ok = report.readFromProtocal(o);
+    read += ok;
+    records = ok ? report.pBattleReportContent->actionPacker.size() : 0;
+    benchmark::DoNotOptimize(report.pBattleReportContent);
   }
+  auto& check = benchsupport::SelfCheck::get();
+  check.expect(read == state.iterations(), "the report was read in " + std::to_string(read) + " of " +
+                                               std::to_string(state.iterations()) + " reads");
+  check.expect(records == actionLines(),
+               "a read held " + std::to_string(records) + " action records, not " + std::to_string(actionLines()));
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * b.size()));
 }
 
@@ -73,7 +107,7 @@ void BM_ScanRecords(benchmark::State& state) {
   const auto& b = body();
   game::Order o(b.data(), b.size());
   game::BattleReportInfo report;
-  if (!report.readFromProtocal(o)) {
+  if (!benchsupport::SelfCheck::get().expect(report.readFromProtocal(o), "the scan's report was not read")) {
     state.SkipWithError("report not read");
     return;
   }
@@ -83,42 +117,41 @@ void BM_ScanRecords(benchmark::State& state) {
     actionBytes += 1 + game::BattleActionInfo::fieldBytes(actions.record(i).Common_Type);
   const uint8_t* begin = b.data() + (b.size() - actionBytes);
   const uint8_t* end = b.data() + b.size();
+  size_t records = 0;
   for (auto _ : state) {
-    size_t records = 0;
+    records = 0;
     for (const uint8_t* p = begin; p < end; p += 1 + game::BattleActionInfo::fieldBytes(*p)) ++records;
     benchmark::DoNotOptimize(records);
   }
+  benchsupport::SelfCheck::get().expect(
+      records == actions.size(),
+      "the scan met " + std::to_string(records) + " records, not " + std::to_string(actions.size()));
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * actionBytes));
 }
 
-BENCHMARK(BM_Memcpy);
-BENCHMARK(BM_ReadReport);
-BENCHMARK(BM_ScanRecords);
-
-class Reporter : public benchmark::ConsoleReporter {
- public:
-  std::map<std::string, double> rates;
-  void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
-    for (const auto& r : runs) {
-      auto it = r.counters.find("bytes_per_second");
-      if (it != r.counters.end()) rates[r.benchmark_name()] = it->second;
-    }
-  }
-};
+BENCHMARK(BM_Memcpy)->Apply(benchsupport::SelfCheck::shortened);
+BENCHMARK(BM_ReadReport)->Apply(benchsupport::SelfCheck::shortened);
+BENCHMARK(BM_ScanRecords)->Apply(benchsupport::SelfCheck::shortened);
 
 }  // namespace
 
 int main(int argc, char** argv) {
+  auto& check = benchsupport::SelfCheck::begin("battle_report", argc, argv);
   platform::log::setLevel(platform::log::Level::Error);
   game::CardsWiring::install();
   benchmark::Initialize(&argc, argv);
-  Reporter reporter;
+  benchsupport::Fastest reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
-  const double copy = reporter.rates["BM_Memcpy"];
-  const double scan = reporter.rates["BM_ScanRecords"];
-  const double rate = reporter.rates["BM_ReadReport"];
-  if (scan <= 0 || rate <= 0) return 0;
+  const double copy = reporter.rate("BM_Memcpy");
+  const double scan = reporter.rate("BM_ScanRecords");
+  const double rate = reporter.rate("BM_ReadReport");
+  check.expect(scan > 0 && rate > 0, "the read or its floor did not run");
+  if (!check.passed()) {
+    const int status = check.fail();
+    platform::destroySingletons();
+    return status;
+  }
+  reporter.print();
   std::printf("\nreport: %zu bytes, %zu action records\n", body().size(), [] {
     game::Order o(body().data(), body().size());
     game::BattleReportInfo r;
@@ -132,5 +165,7 @@ int main(int argc, char** argv) {
   if (copy > 0)
     std::printf("%-16s %10.1f %10s %8s (for scale: the reader is %.1f %% of it)\n", "BM_Memcpy", copy / 1e6, "", "",
                 100 * rate / copy);
+  benchmark::Shutdown();
+  platform::destroySingletons();
   return 0;
 }

@@ -10,6 +10,7 @@
 
 #include "../common/FastestReporter.h"
 #include "../common/PackStage.h"
+#include "../common/SelfCheck.h"
 #include "DevPack.h"
 #include "battle/BattleWiring.h"
 #include "campwar/CampWarWiring.h"
@@ -85,10 +86,10 @@ struct Panel : benchsupport::PackStage {
     list.clear();
     while (list.size() < kept) fight();
   }
+  // The redraw and the frame that draws it.
   void redraw() {
     view->updateReport();
     platform::App::instance().advance(16, 16);
-    runtime->render();
   }
 };
 
@@ -103,32 +104,56 @@ Panel& panel() {
   return *p;
 }
 
+// Each redraw must list every kept report, its newest at the bottom in view, and draw its frame. Broken, the first
+// burst does not arrive: that redraw shows what the last one showed.
 void run(benchmark::State& state, size_t kept) {
   Panel& p = panel();
+  auto& check = benchsupport::SelfCheck::get();
   p.keep(kept);
+  const auto& list = p.view->list();
+  int64_t drawn = 0, listed = 0;
+  bool first = true;
   for (auto _ : state) {
     state.PauseTiming();
-    p.burst(kept);
+    if (!(first && check.broken())) p.burst(kept);
+    first = false;
+    const auto& reports = CampWarModel::getInstance().reportList;
+    const auto newest = reports.empty() ? nullptr : reports.back().winner;
     state.ResumeTiming();
     p.redraw();
+    drawn += p.runtime->lastFrameSubmitted();
+    const int n = list->dataProvider()->length();
+    const platform::DataItem item = n > 0 ? list->dataProvider()->getItemAt(n - 1) : platform::DataItem();
+    const auto* last = item.as<game::CampReport>();
+    listed += static_cast<size_t>(n) == reports.size() && last && last->winner == newest &&
+              list->verticalScrollPosition() >= list->maxVerticalScrollPosition() - 0.5 && list->itemRendererAt(n - 1);
   }
+  const int64_t it = state.iterations();
+  const auto of = [it](int64_t k) { return std::to_string(k) + " of " + std::to_string(it); };
+  const std::string what = std::to_string(kept) + " kept: ";
+  check.expect(listed == it, what + "the newest report was listed and in view after " + of(listed) + " redraws");
+  check.expect(drawn == it, what + "the frame was drawn after " + of(drawn) + " redraws");
 }
 
 void BM_RedrawKept3000(benchmark::State& state) { run(state, kKept); }
 void BM_RedrawDozen(benchmark::State& state) { run(state, kDozen); }
 
-BENCHMARK(BM_RedrawKept3000);
-BENCHMARK(BM_RedrawDozen);
+BENCHMARK(BM_RedrawKept3000)->Apply(benchsupport::SelfCheck::shortened);
+BENCHMARK(BM_RedrawDozen)->Apply(benchsupport::SelfCheck::shortened);
 
 }  // namespace
 
 int main(int argc, char** argv) {
+  auto& check = benchsupport::SelfCheck::begin("campwar_reports", argc, argv);
   platform::log::setLevel(platform::log::Level::Error);
   benchmark::Initialize(&argc, argv);
   benchsupport::Fastest reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   const auto full = reporter.micros("BM_RedrawKept3000"), dozen = reporter.micros("BM_RedrawDozen");
-  if (full && dozen) {
+  check.expect(full && dozen, "a redraw did not run");
+  const int status = check.passed() ? 0 : check.fail();
+  if (status == 0) {
+    reporter.print();
     const double f = *full, d = *dozen;
     std::printf("\ncamp war report redraw after a burst of %d: %zu kept %.1f us, %zu kept %.1f us (floor)\n", kBurst,
                 kKept, f, kDozen, d);
@@ -140,5 +165,5 @@ int main(int argc, char** argv) {
   game::StageManager::gpuStage.reset();
   panelSlot().reset();
   platform::destroySingletons();
-  return 0;
+  return status;
 }

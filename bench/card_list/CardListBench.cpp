@@ -1,9 +1,14 @@
 // The card list over some hundreds of cards, on the null backend over the dev pack: a page turn (a swipe across
-// the stage in two frames, the finger landing and lifting, the grid's 24 cells refilled with cards) and a swipe
-// frame (a held finger moving, the frame drawn), against a floor that lays out the same 24 cells without data in
-// a twin grid and draws it, one frame. Prints both figures beside the floor with their ratios.
+// the stage: the finger lands, then lifts 400 px away, the pager turns and the grid's 24 cells are refilled with
+// the next page's cards), the frame of the lift timed, beside the render-only frame of the same tree (its batches
+// walked, built and sent again without the touch, the turn and the refill), taken after each turn. The frame in
+// which the finger lands changes nothing on the screen (the grid turns on the lift, it does not follow a held
+// finger) and is not timed. Prints both, "ratio <x>" (target 2 or less) and "draws <n>" (the most draw calls of
+// a timed frame).
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <map>
@@ -13,6 +18,8 @@
 
 #include "../common/CardBlock.h"
 #include "../common/FastestReporter.h"
+#include "../common/RenderOnly.h"
+#include "../common/SelfCheck.h"
 #include "DevPack.h"
 #include "cards/CardListCtrl.h"
 #include "cards/CardListItemRenderer.h"
@@ -136,21 +143,18 @@ struct Bench {
   // One frame of the client: the queued touches, the frame's event and timers, the drawing.
   static void frame(int64_t ms = 16) { platform::App::instance().advance(ms, ms); }
   // A finger across the lower stage, clear of the cells and buttons, far enough to turn one page: the frame it
-  // lands and the frame it lifts.
-  void pageTurn() {
+  // lands (held long enough that the pager turns again), then the lift, whose frame turns the page; returns that
+  // frame's time. `tap`: the finger lifts where it landed.
+  double pageTurn(bool tap = false) {
     const auto& pages = screen->pages();
     if (pages->thisPage() + direction < 1 || pages->thisPage() + direction > pages->maxPage()) direction = -direction;
     const double from = direction > 0 ? 700 : 300, to = direction > 0 ? 300 : 700;
     runtime->pointer(1, platform::TouchPhase::Began, from, 620);
-    frame(static_cast<int64_t>(game::CustomPages::MIN_TURN_MS));  // held long enough that the pager turns again
-    runtime->pointer(1, platform::TouchPhase::Ended, to, 620);
+    frame(static_cast<int64_t>(game::CustomPages::MIN_TURN_MS));
+    runtime->pointer(1, platform::TouchPhase::Ended, tap ? from : to, 620);
+    const auto start = std::chrono::steady_clock::now();
     frame();
-  }
-  // One frame of a finger held down and moving, short of turning.
-  void swipeFrame() {
-    fingerX = fingerX >= 150 ? 0 : fingerX + 5;
-    runtime->pointer(2, platform::TouchPhase::Moved, 400 + fingerX, 620);
-    frame();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   }
 };
 
@@ -165,54 +169,49 @@ Bench& bench() {
   return *b;
 }
 
+// Each timed turn is followed, off its clock, by renders of the tree it left: the render-only frame of the same
+// trees met along the way, so both figures share the machine's load from moment to moment.
 void BM_PageTurn(benchmark::State& state) {
   Bench& b = bench();
-  int64_t turned = 0;
+  auto& check = benchsupport::SelfCheck::get();
+  int64_t turned = 0, refilled = 0, submitted = 0, uncovered = 0;
+  double renderOnly = 0, draws = 0, mostDraws = 0;
+  bool first = true;
   for (auto _ : state) {
     const int before = b.screen->pages()->thisPage();
-    b.pageTurn();
+    const auto cardsBefore = b.screen->pageCards();
+    state.SetIterationTime(b.pageTurn(first && check.broken()));
+    first = false;
+    submitted += b.runtime->lastFrameSubmitted();
     turned += b.screen->pages()->thisPage() != before;
-    benchmark::DoNotOptimize(b.renderer->stats().quads);
+    refilled += !b.screen->pageCards().empty() && b.screen->pageCards() != cardsBefore;
+    // Nothing over the grid: a cell's middle is hit inside it.
+    const auto grid = b.screen->grid();
+    const auto cell = grid->localToGlobal({game::CardListScreen::GRID_W / 2, game::CardListScreen::GRID_H / 2});
+    auto* hit = b.runtime->stage()->hitTest(cell);
+    uncovered += hit && (hit == grid.get() || grid->contains(hit));
+    draws += static_cast<double>(b.runtime->lastDrawCount());
+    mostDraws = std::max(mostDraws, static_cast<double>(b.runtime->lastDrawCount()));
+    renderOnly += benchsupport::renderOnlyMicros(*b.runtime);
   }
-  state.counters["turned"] = static_cast<double>(turned) / static_cast<double>(state.iterations());
+  const int64_t n = state.iterations();
+  const auto of = [n](int64_t k) { return std::to_string(k) + " of " + std::to_string(n); };
+  check.expect(turned == n, "the pager turned in " + of(turned) + " swipes");
+  check.expect(refilled == n, "the grid showed another page's cards after " + of(refilled) + " turns");
+  check.expect(submitted == n,
+               "the lift's frame was drawn in " + of(submitted) + " turns, skipped as the last again in the others");
+  check.expect(uncovered == n, "the grid was on top after " + of(uncovered) + " turns");
   state.counters["cells"] = static_cast<double>(b.screen->pageCards().size());
+  state.counters["render_only_us"] = renderOnly / static_cast<double>(n);
+  state.counters["draws"] = draws / static_cast<double>(n);
+  state.counters["most_draws"] = mostDraws;
   state.counters["quads"] = static_cast<double>(b.runtime->lastQuadCount());
 }
-BENCHMARK(BM_PageTurn)->Unit(benchmark::kMicrosecond)->Repetitions(5);
-
-void BM_SwipeFrame(benchmark::State& state) {
-  Bench& b = bench();
-  b.runtime->pointer(2, platform::TouchPhase::Began, 400, 620);
-  for (auto _ : state) {
-    b.swipeFrame();
-    benchmark::DoNotOptimize(b.renderer->stats().quads);
-  }
-  b.runtime->pointer(2, platform::TouchPhase::Ended, 400, 620);
-  state.counters["quads"] = static_cast<double>(b.runtime->lastQuadCount());
-}
-BENCHMARK(BM_SwipeFrame)->Unit(benchmark::kMicrosecond)->Repetitions(5);
-
-// The floor: a twin grid of the same cells at the same place, alone on the stage, given 24 empty items a turn.
-void BM_EmptyCellFloor(benchmark::State& state) {
-  Bench& b = bench();
-  auto grid = game::ComponentsFactory::createGridList(
-      std::make_shared<platform::ListCollection>(), [] { return std::make_shared<game::CardListItemNorRenderer>(); },
-      game::CardListScreen::GRID_W, game::CardListScreen::GRID_H, 10, 3, {}, true, false);
-  grid->setPosition(b.screen->grid()->x(), b.screen->grid()->y());
-  b.screen->setVisible(false);
-  b.runtime->stage()->addChild(grid);
-  const std::vector<platform::DataItem> empty(game::CardListScreen::PAGE_SIZE);
-  for (auto _ : state) {
-    grid->setDataProvider(std::make_shared<platform::ListCollection>(empty));
-    Bench::frame();
-    benchmark::DoNotOptimize(b.renderer->stats().quads);
-  }
-  state.counters["quads"] = static_cast<double>(b.runtime->lastQuadCount());
-  grid->removeFromParent();
-  grid->dispose();
-  b.screen->setVisible(true);
-}
-BENCHMARK(BM_EmptyCellFloor)->Unit(benchmark::kMicrosecond)->Repetitions(5);
+BENCHMARK(BM_PageTurn)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->Apply(benchsupport::SelfCheck::shortened);
 
 using benchsupport::counter;
 using benchsupport::Fastest;
@@ -220,23 +219,25 @@ using benchsupport::Fastest;
 }  // namespace
 
 int main(int argc, char** argv) {
+  auto& check = benchsupport::SelfCheck::begin("card_list", argc, argv);
   platform::log::setLevel(platform::log::Level::Error);
   benchmark::Initialize(&argc, argv);
   Fastest reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   auto turn = reporter.best.find("BM_PageTurn");
-  auto swipe = reporter.best.find("BM_SwipeFrame");
-  auto floor = reporter.best.find("BM_EmptyCellFloor");
-  if (turn != reporter.best.end() && swipe != reporter.best.end() && floor != reporter.best.end()) {
-    const double t = turn->second.GetAdjustedCPUTime(), s = swipe->second.GetAdjustedCPUTime(),
-                 f = floor->second.GetAdjustedCPUTime();
-    std::printf("\ncard list over %d cards, %.0f cells a page; share of swipes that turned a page: %.2f\n", kCards,
-                counter(turn->second, "cells"), counter(turn->second, "turned"));
-    std::printf("page turn: %.1f us (%.0f quads); swipe frame: %.1f us (%.0f quads)\n", t,
-                counter(turn->second, "quads"), s, counter(swipe->second, "quads"));
-    std::printf("floor, the same cells laid out without data: %.1f us (%.0f quads)\n", f,
-                counter(floor->second, "quads"));
-    std::printf("ratios: page turn / floor %.2f; swipe frame / floor %.2f\n", f > 0 ? t / f : 0, f > 0 ? s / f : 0);
+  check.expect(turn != reporter.best.end(), "the page turn did not run");
+  const int status = check.passed() ? 0 : check.fail();
+  if (status == 0) {
+    reporter.print();
+    const auto& run = turn->second;
+    const double t = run.GetAdjustedRealTime(), r = counter(run, "render_only_us");
+    std::printf("\ncard list over %d cards, %.0f cells a page; the fastest of the runs\n", kCards,
+                counter(run, "cells"));
+    std::printf("page turn, the lift's frame: %.2f us (%.1f draws a frame, %.0f quads)\n", t, counter(run, "draws"),
+                counter(run, "quads"));
+    std::printf("render-only frame of the same trees: %.2f us\n", r);
+    std::printf("ratio %.2f\n", r > 0 ? t / r : 0);
+    std::printf("draws %.0f\n", counter(run, "most_draws"));
   }
   benchmark::Shutdown();
   // The screen before the singletons it uses, newest singleton first, as the client ends.
@@ -245,5 +246,5 @@ int main(int argc, char** argv) {
   game::StageManager::gpuStage.reset();
   benchSlot().reset();
   platform::destroySingletons();
-  return 0;
+  return status;
 }

@@ -10,12 +10,14 @@
 #include <vector>
 
 #include "../common/CardBlock.h"
-#include "../common/PerItemReporter.h"
+#include "../common/FastestReporter.h"
+#include "../common/SelfCheck.h"
 #include "cards/CardPartModen.h"
 #include "cards/CardsWiring.h"
 #include "cards/ProtocalCardInfo.h"
 #include "platform/codec/Zip.h"
 #include "platform/core/Log.h"
+#include "platform/core/Singleton.h"
 #include "session/models/ModenManager.h"
 #include "session/records/Attr.h"
 #include "tables/csv/CsvManager.h"
@@ -46,9 +48,10 @@ void loadCardTable() {
 }
 
 struct Burst {
-  Bytes fullList;                 // 207 body
-  std::vector<uint32_t> targets;  // uid of each update
-  std::vector<Bytes> updates;     // the card block of each update
+  Bytes fullList;                           // 207 body
+  std::vector<uint32_t> targets;            // uid of each update
+  std::vector<Bytes> updates;               // the card block of each update
+  std::map<uint32_t, uint32_t> finalLevel;  // of each card updated: its last update's level
 };
 
 const Burst& burst() {
@@ -66,17 +69,20 @@ const Burst& burst() {
     }
     for (int i = 0; i < kUpdates; ++i) {
       const uint32_t guid = 100000 + static_cast<uint32_t>(rng() % kCards);
+      const uint32_t level = 1 + rng() % 90;
       out.targets.push_back(guid);
-      out.updates.push_back(
-          cardBlock(guid, {{game::Attr::Card_Level, 1 + rng() % 90}, {game::Attr::Card_Exp, rng() % 500}}));
+      out.finalLevel[guid] = level;
+      out.updates.push_back(cardBlock(guid, {{game::Attr::Card_Level, level}, {game::Attr::Card_Exp, rng() % 500}}));
     }
     return out;
   }();
   return b;
 }
 
+// Broken, the collection never arrives: every update finds no card.
 game::CardPartModen& collection() {
   static bool filled = [] {
+    if (benchsupport::SelfCheck::get().broken()) return false;
     game::Order list(burst().fullList);
     list.MsgId = 207;
     game::ProtocalCardInfo::getInstance().updateCardList(list);
@@ -84,6 +90,19 @@ game::CardPartModen& collection() {
   }();
   (void)filled;
   return game::ModenManager::getInstance().initCardPartModel();
+}
+
+// Every card the burst names holds its last update's level.
+void expectUpdated(const std::string& what) {
+  size_t right = 0;
+  for (const auto& [guid, level] : burst().finalLevel) {
+    auto card = collection().getCardByGuid(guid);
+    right += card && static_cast<uint32_t>(card->Card_Level) == level;
+  }
+  benchsupport::SelfCheck::get().expect(right == burst().finalLevel.size(),
+                                        what + " left " + std::to_string(right) + " of " +
+                                            std::to_string(burst().finalLevel.size()) +
+                                            " cards at their last update's level");
 }
 
 void BM_UpdateBurstWithSort(benchmark::State& state) {
@@ -95,6 +114,7 @@ void BM_UpdateBurstWithSort(benchmark::State& state) {
       cards.updateCardByUid(game::Int64{b.targets[i], 1}, body);
     }
   state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * b.updates.size()));
+  expectUpdated("the burst");
 }
 
 void BM_DecodeFloor(benchmark::State& state) {
@@ -104,31 +124,40 @@ void BM_DecodeFloor(benchmark::State& state) {
   for (uint32_t guid : b.targets) byUpdate.push_back(cards.getCardByGuid(guid).get());
   for (auto _ : state)
     for (size_t i = 0; i < b.updates.size(); ++i) {
+      if (!byUpdate[i]) continue;
       game::Order body(b.updates[i]);
       byUpdate[i]->RefreshCard(body, game::Card::AttrList);
       benchmark::DoNotOptimize(byUpdate[i]->Card_Level);
     }
   state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * b.updates.size()));
+  expectUpdated("the floor");
 }
 
-BENCHMARK(BM_UpdateBurstWithSort);
-BENCHMARK(BM_DecodeFloor);
+BENCHMARK(BM_UpdateBurstWithSort)->Apply(benchsupport::SelfCheck::shortened);
+BENCHMARK(BM_DecodeFloor)->Apply(benchsupport::SelfCheck::shortened);
 
-using Reporter = benchsupport::PerItemReporter;
+using Reporter = benchsupport::Fastest;
 
 }  // namespace
 
 int main(int argc, char** argv) {
+  auto& check = benchsupport::SelfCheck::begin("cards", argc, argv);
   platform::log::setLevel(platform::log::Level::Error);
   game::CardsWiring::install();
   loadCardTable();
   benchmark::Initialize(&argc, argv);
   Reporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
-  const double sorted = reporter.perItem["BM_UpdateBurstWithSort"], floor = reporter.perItem["BM_DecodeFloor"];
-  if (sorted <= 0 || floor <= 0) return 0;
-  std::printf("\n%d updates on %d cards (%d table rows)\n", kUpdates, kCards, kRows);
-  std::printf("%-26s %12s %12s %8s\n", "", "us/update", "floor", "x floor");
-  std::printf("%-26s %12.2f %12.2f %8.1f\n", "BM_UpdateBurstWithSort", sorted * 1e6, floor * 1e6, sorted / floor);
-  return 0;
+  const double sorted = reporter.perItem("BM_UpdateBurstWithSort"), floor = reporter.perItem("BM_DecodeFloor");
+  check.expect(sorted > 0 && floor > 0, "the burst or its floor did not run");
+  const int status = check.passed() ? 0 : check.fail();
+  if (status == 0) reporter.print();
+  if (status == 0) {
+    std::printf("\n%d updates on %d cards (%d table rows)\n", kUpdates, kCards, kRows);
+    std::printf("%-26s %12s %12s %8s\n", "", "us/update", "floor", "x floor");
+    std::printf("%-26s %12.2f %12.2f %8.1f\n", "BM_UpdateBurstWithSort", sorted * 1e6, floor * 1e6, sorted / floor);
+  }
+  benchmark::Shutdown();
+  platform::destroySingletons();
+  return status;
 }

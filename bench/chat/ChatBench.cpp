@@ -11,6 +11,7 @@
 
 #include "../common/FastestReporter.h"
 #include "../common/PackStage.h"
+#include "../common/SelfCheck.h"
 #include "DevPack.h"
 #include "platform/core/App.h"
 #include "platform/core/Log.h"
@@ -77,17 +78,36 @@ Bench& bench() {
   return *b;
 }
 
+// Each line must reach the end of the shown store, with the list at its end and the frame drawn. Broken, the first
+// line is of a channel without a store, so its frame draws the last one again.
 void BM_LineArrives(benchmark::State& state) {
   Bench& b = bench();
+  auto& check = benchsupport::SelfCheck::get();
+  const auto& shown = b.screen->text()->store(b.screen->text()->currentChannel());
+  const auto& list = b.screen->text()->list();
+  int64_t drawn = 0, stored = 0, atEnd = 0;
+  bool first = true;
   for (auto _ : state) {
-    b.screen->getMessage(worldLine(b.next++));
+    const auto last = shown->length() > 0 ? shown->getItemAt(shown->length() - 1) : platform::DataItem();
+    game::ChatLine line = worldLine(b.next++);
+    if (first && check.broken()) line.channel = -1;
+    first = false;
+    b.screen->getMessage(line);
     Bench::frame();
+    drawn += b.runtime->lastFrameSubmitted();
+    stored += shown->length() > 0 && !(shown->getItemAt(shown->length() - 1) == last);
+    atEnd += list->verticalScrollPosition() >= list->maxVerticalScrollPosition() - 0.5;
     benchmark::DoNotOptimize(b.renderer->stats().quads);
   }
+  const int64_t n = state.iterations();
+  const auto of = [n](int64_t k) { return std::to_string(k) + " of " + std::to_string(n); };
+  check.expect(stored == n, "the shown store took " + of(stored) + " lines");
+  check.expect(atEnd == n, "the list was at its end after " + of(atEnd) + " lines");
+  check.expect(drawn == n, "the frame was drawn after " + of(drawn) + " lines");
   state.counters["stored"] = static_cast<double>(b.screen->text()->store(6)->length());
   state.counters["quads"] = static_cast<double>(b.runtime->lastQuadCount());
 }
-BENCHMARK(BM_LineArrives)->Unit(benchmark::kMicrosecond)->Repetitions(5);
+BENCHMARK(BM_LineArrives)->Unit(benchmark::kMicrosecond)->Repetitions(5)->Apply(benchsupport::SelfCheck::shortened);
 
 // The floor: the same line's cell, laid out and drawn alone on the stage.
 void BM_OneCellFloor(benchmark::State& state) {
@@ -96,6 +116,7 @@ void BM_OneCellFloor(benchmark::State& state) {
   auto holder = std::make_shared<platform::Sprite>();
   holder->setPosition(game::ChatView::LIST_X, game::ChatView::LIST_Y);
   b.runtime->stage()->addChild(holder);
+  int64_t drawn = 0;
   for (auto _ : state) {
     const game::ChatLine line = worldLine(b.next++);
     auto face = std::make_shared<game::FaceTextField>(game::ChatTextField::makeLine(line), line.Player_ActorId,
@@ -104,14 +125,16 @@ void BM_OneCellFloor(benchmark::State& state) {
     cell->setData(platform::DataItem(face));
     holder->addChild(cell);
     Bench::frame();
+    drawn += b.runtime->lastFrameSubmitted();
     benchmark::DoNotOptimize(b.renderer->stats().quads);
     holder->removeChild(cell.get(), true);
   }
+  benchsupport::SelfCheck::get().expect(drawn == state.iterations(), "a floor frame was skipped as the last again");
   state.counters["quads"] = static_cast<double>(b.runtime->lastQuadCount());
   holder->removeFromParent(true);
   b.screen->setVisible(true);
 }
-BENCHMARK(BM_OneCellFloor)->Unit(benchmark::kMicrosecond)->Repetitions(5);
+BENCHMARK(BM_OneCellFloor)->Unit(benchmark::kMicrosecond)->Repetitions(5)->Apply(benchsupport::SelfCheck::shortened);
 
 using benchsupport::counter;
 using benchsupport::Fastest;
@@ -119,13 +142,17 @@ using benchsupport::Fastest;
 }  // namespace
 
 int main(int argc, char** argv) {
+  auto& check = benchsupport::SelfCheck::begin("chat", argc, argv);
   platform::log::setLevel(platform::log::Level::Error);
   benchmark::Initialize(&argc, argv);
   Fastest reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   auto line = reporter.best.find("BM_LineArrives");
   auto floor = reporter.best.find("BM_OneCellFloor");
-  if (line != reporter.best.end() && floor != reporter.best.end()) {
+  check.expect(line != reporter.best.end() && floor != reporter.best.end(), "the line or its floor did not run");
+  const int status = check.passed() ? 0 : check.fail();
+  if (status == 0) {
+    reporter.print();
     const double l = line->second.GetAdjustedCPUTime(), f = floor->second.GetAdjustedCPUTime();
     std::printf("\nchat screen with %.0f lines in the shown store\n", counter(line->second, "stored"));
     std::printf("a line arriving, frame drawn: %.1f us (%.0f quads)\n", l, counter(line->second, "quads"));
@@ -139,5 +166,5 @@ int main(int argc, char** argv) {
   game::StageManager::gpuStage.reset();
   benchSlot().reset();
   platform::destroySingletons();
-  return 0;
+  return status;
 }

@@ -8,29 +8,60 @@
 
 namespace benchsupport {
 
-// The fastest repetition of each benchmark: on a busy machine the minimum is the fair figure.
+// The fastest repetition of each benchmark: on a busy machine the minimum is the fair figure. The console table is
+// held until print(): a run whose self-check fails prints no figure at all.
 class Fastest : public benchmark::ConsoleReporter {
  public:
+  bool ReportContext(const Context& context) override {
+    context_.emplace(context);
+    return true;
+  }
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const auto& run : runs) {
-      if (run.run_type != Run::RT_Iteration) continue;
+      if (run.run_type != Run::RT_Iteration || run.error_occurred) continue;
       const std::string name = run.run_name.function_name;
       auto it = best.find(name);
       if (it == best.end())
         best.emplace(name, run);
-      else if (run.GetAdjustedCPUTime() < it->second.GetAdjustedCPUTime())
+      else if (time(run) < time(it->second))
         it->second = run;
     }
-    ConsoleReporter::ReportRuns(runs);
+    held_.push_back(runs);
+  }
+  // The console table of every run, once the self-check has passed.
+  void print() {
+    if (context_) ConsoleReporter::ReportContext(*context_);
+    for (const auto& runs : held_) ConsoleReporter::ReportRuns(runs);
+    held_.clear();
   }
   std::map<std::string, Run> best;
 
-  // The fastest run's CPU time in microseconds (the runs' unit is ns), or none when it did not run.
+  // A run's time per iteration: the time the bench measured itself (UseManualTime), else the CPU time.
+  static double time(const Run& run) {
+    return run.run_name.time_type == "manual_time" ? run.GetAdjustedRealTime() : run.GetAdjustedCPUTime();
+  }
+  // The fastest run's time in microseconds (the runs' unit is ns), or none when it did not run.
   std::optional<double> micros(const std::string& name) const {
     auto it = best.find(name);
     if (it == best.end()) return std::nullopt;
-    return it->second.GetAdjustedCPUTime() / 1000;
+    return time(it->second) / 1000;
   }
+  // A rate counter of the fastest run ("bytes_per_second", "items_per_second"), 0 when it has none.
+  double rate(const std::string& name, const char* counter = "bytes_per_second") const {
+    auto it = best.find(name);
+    if (it == best.end()) return 0;
+    auto c = it->second.counters.find(counter);
+    return c == it->second.counters.end() ? 0 : c->second.value;
+  }
+  // Seconds per item of the fastest run (from items_per_second), 0 when it has none.
+  double perItem(const std::string& name) const {
+    const double r = rate(name, "items_per_second");
+    return r > 0 ? 1 / r : 0;
+  }
+
+ private:
+  std::optional<Context> context_;
+  std::vector<std::vector<Run>> held_;
 };
 
 // A user counter of a run, 0 when the run has none.

@@ -10,7 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "../common/FastestReporter.h"
 #include "../common/RawVertexLoop.h"
+#include "../common/SelfCheck.h"
 #include "platform/display/DisplayRuntime.h"
 #include "platform/display/Image.h"
 #include "platform/display/Quad.h"
@@ -117,12 +119,27 @@ Scene& scene() {
   return s;
 }
 
+size_t expectedRuns(Scene& s);
+
 void BM_TreeWalkAndBatch(benchmark::State& state) {
   Scene& s = scene();
+  auto& check = benchsupport::SelfCheck::get();
+  // Broken, the walk's frames are compared with the last one and skipped: the still tree is drawn once.
+  if (check.broken()) s.runtime->setSkipUnchanged(true);
+  int64_t submitted = 0;
   for (auto _ : state) {
     s.runtime->render();
+    submitted += s.runtime->lastFrameSubmitted();
     benchmark::DoNotOptimize(s.renderer->stats().quads);
   }
+  s.runtime->setSkipUnchanged(false);
+  check.expect(submitted == state.iterations(), std::to_string(state.iterations() - submitted) + " of " +
+                                                    std::to_string(state.iterations()) +
+                                                    " walked frames were skipped, not sent to the backend");
+  check.expect(s.runtime->lastQuadCount() == s.images + s.glyphs,
+               "a frame drew " + std::to_string(s.runtime->lastQuadCount()) + " quads, not " +
+                   std::to_string(s.images + s.glyphs));
+  check.expect(s.runtime->lastDrawCount() == expectedRuns(s), "a frame's draw calls are not its texture runs");
   state.counters["draw_calls"] = static_cast<double>(s.runtime->lastDrawCount());
   state.counters["quads"] = static_cast<double>(s.runtime->lastQuadCount());
 }
@@ -137,6 +154,8 @@ void BM_UnchangedFrame(benchmark::State& state) {
     benchmark::DoNotOptimize(s.runtime->lastFrameSubmitted());
   }
   state.counters["submitted"] = s.runtime->lastFrameSubmitted() ? 1 : 0;
+  benchsupport::SelfCheck::get().expect(!s.runtime->lastFrameSubmitted(),
+                                        "the unchanged frame was submitted, not skipped");
   s.runtime->setSkipUnchanged(false);
 }
 
@@ -149,25 +168,12 @@ void BM_RawVertexLoop(benchmark::State& state) {
     benchmark::DoNotOptimize(out.data());
     benchmark::ClobberMemory();
   }
+  benchsupport::SelfCheck::get().expect(flat.size() == s.images + s.glyphs,
+                                        "the raw loop wrote another count of quads");
   state.counters["quads"] = static_cast<double>(flat.size());
   // Drawing each image on its own, as a renderer without batching would.
   state.counters["draw_calls"] = static_cast<double>(flat.size());
 }
-
-// Keeps the fastest run of each benchmark: on a busy machine the minimum is the fair figure.
-class Collect : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const auto& r : runs) {
-      if (r.run_type != Run::RT_Iteration) continue;
-      auto it = best.find(r.run_name.function_name);
-      if (it == best.end() || r.GetAdjustedCPUTime() < it->second.GetAdjustedCPUTime())
-        best[r.run_name.function_name] = r;
-    }
-    ConsoleReporter::ReportRuns(runs);
-  }
-  std::map<std::string, Run> best;
-};
 
 // Texture/blend runs in drawing order: what the draw count should come to.
 size_t expectedRuns(Scene& s) {
@@ -190,21 +196,28 @@ size_t expectedRuns(Scene& s) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  auto& check = benchsupport::SelfCheck::begin("display_frame", argc, argv);
   // The two take turns, round after round, so that a change in the machine's load falls on both alike.
-  constexpr int kRounds = 9;
-  for (int r = 0; r < kRounds; ++r) {
-    benchmark::RegisterBenchmark("BM_TreeWalkAndBatch", BM_TreeWalkAndBatch)
-        ->Unit(benchmark::kMicrosecond)
-        ->MinTime(0.25);
-    benchmark::RegisterBenchmark("BM_RawVertexLoop", BM_RawVertexLoop)->Unit(benchmark::kMicrosecond)->MinTime(0.25);
-    benchmark::RegisterBenchmark("BM_UnchangedFrame", BM_UnchangedFrame)->Unit(benchmark::kMicrosecond)->MinTime(0.25);
-  }
+  const int rounds = check.quick() ? 1 : 9;
+  for (int r = 0; r < rounds; ++r)
+    for (auto [name, fn] :
+         {std::pair{"BM_TreeWalkAndBatch", &BM_TreeWalkAndBatch}, std::pair{"BM_RawVertexLoop", &BM_RawVertexLoop},
+          std::pair{"BM_UnchangedFrame", &BM_UnchangedFrame}}) {
+      auto* b = benchmark::RegisterBenchmark(name, fn)->Unit(benchmark::kMicrosecond);
+      if (check.quick())
+        b->Iterations(benchsupport::kQuickIterations);
+      else
+        b->MinTime(0.25);
+    }
   benchmark::Initialize(&argc, argv);
-  Collect reporter;
+  benchsupport::Fastest reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   auto tree = reporter.best.find("BM_TreeWalkAndBatch");
   auto raw = reporter.best.find("BM_RawVertexLoop");
-  if (tree != reporter.best.end() && raw != reporter.best.end()) {
+  check.expect(tree != reporter.best.end() && raw != reporter.best.end(), "the walk or its floor did not run");
+  if (!check.passed()) return check.fail();
+  reporter.print();
+  {
     double t = tree->second.GetAdjustedCPUTime(), r = raw->second.GetAdjustedCPUTime();
     std::printf("\n%zu images from %d atlases + %zu text-like quads\n", scene().images, kAtlases, scene().glyphs);
     std::printf(

@@ -13,6 +13,7 @@
 #include "../common/CardBlock.h"
 #include "../common/FastestReporter.h"
 #include "../common/PackStage.h"
+#include "../common/SelfCheck.h"
 #include "DevPack.h"
 #include "cards/CardListCtrl.h"
 #include "cards/CardListScreen.h"
@@ -34,6 +35,7 @@
 #include "platform/render/NullRenderer.h"
 #include "session/net/GameController.h"
 #include "session/records/Attr.h"
+#include "session/records/EquipmentInfo.h"
 #include "session/records/PlayerCtrl.h"
 #include "shell/resources/Assets.h"
 #include "shell/root/GameLayerMgr.h"
@@ -181,13 +183,14 @@ struct Bench : benchsupport::PackStage {
   }
   static void frame(int64_t ms = 16) { platform::App::instance().advance(ms, ms); }
   // A finger across the lower stage, far enough to turn one page: the frame it lands and the frame it lifts.
-  void pageTurn() {
+  // `tap`: the finger lifts where it landed.
+  void pageTurn(bool tap = false) {
     auto pages = list->pages();
     if (pages->thisPage() + direction < 1 || pages->thisPage() + direction > pages->maxPage()) direction = -direction;
     const double from = direction > 0 ? 700 : 300, to = direction > 0 ? 300 : 700;
     runtime->pointer(1, platform::TouchPhase::Began, from, 620);
     frame(static_cast<int64_t>(game::CustomPages::MIN_TURN_MS));
-    runtime->pointer(1, platform::TouchPhase::Ended, to, 620);
+    runtime->pointer(1, platform::TouchPhase::Ended, tap ? from : to, 620);
     frame();
   }
 };
@@ -205,37 +208,61 @@ Bench& bench() {
 
 void BM_CardListPageTurn(benchmark::State& state) {
   Bench& b = bench();
+  auto& check = benchsupport::SelfCheck::get();
   b.show(b.list);
-  int64_t turned = 0;
+  int64_t turned = 0, drawn = 0, refilled = 0;
+  bool first = true;
   for (auto _ : state) {
     const int before = b.list->pages()->thisPage();
-    b.pageTurn();
+    const auto cards = b.list->pageCards();
+    b.pageTurn(first && check.broken());
+    first = false;
     turned += b.list->pages()->thisPage() != before;
+    drawn += b.runtime->lastFrameSubmitted();
+    refilled += !b.list->pageCards().empty() && b.list->pageCards() != cards;
     benchmark::DoNotOptimize(b.renderer->stats().quads);
   }
+  const int64_t n = state.iterations();
+  const auto of = [n](int64_t k) { return std::to_string(k) + " of " + std::to_string(n); };
+  check.expect(turned == n, "the card list's pager turned in " + of(turned) + " swipes");
+  check.expect(drawn == n, "the card list's lift frame was drawn in " + of(drawn) + " turns");
+  check.expect(refilled == n, "the card list showed another page's cards after " + of(refilled) + " turns");
   state.counters["turned"] = static_cast<double>(turned) / static_cast<double>(state.iterations());
   state.counters["cells"] = static_cast<double>(b.list->pageCards().size());
 }
-BENCHMARK(BM_CardListPageTurn)->Unit(benchmark::kMicrosecond)->Repetitions(5);
+BENCHMARK(BM_CardListPageTurn)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->Apply(benchsupport::SelfCheck::shortened);
 
-// An answer's rebuild: the 50 records made afresh, the cells in view given them, the frame drawn.
+// An answer's rebuild: the 50 records made afresh, the cells in view given them, the frame drawn. Each answer
+// refines the first item of the box by a level (as a refine's answer would), so every rebuild shows a change.
 void BM_BoxGridRebuild(benchmark::State& state) {
   Bench& b = bench();
   b.show(b.box);
   auto view = b.box->equipmentBoxView;
-  if (!view) {
+  if (!benchsupport::SelfCheck::get().expect(view != nullptr, "the box view was not built")) {
     state.SkipWithError("the box view was not built");
     return;
   }
+  auto& items = game::EquipmentBoxCtrl::getInstance().getEquipModel().equipmentData;
+  // Broken, the answers change nothing, so each rebuild draws the last frame again.
+  const bool refine = !benchsupport::SelfCheck::get().broken();
+  int64_t drawn = 0;
   for (auto _ : state) {
+    if (!items.empty() && refine) items.front()->level = 1 + items.front()->level % 9;
     view->refreshBox();
     Bench::frame();
+    drawn += b.runtime->lastFrameSubmitted();
     benchmark::DoNotOptimize(b.renderer->stats().quads);
   }
+  const int64_t n = state.iterations();
+  benchsupport::SelfCheck::get().expect(drawn == n, "the box's frame was drawn after " + std::to_string(drawn) +
+                                                        " of " + std::to_string(n) + " rebuilds");
   state.counters["cells"] = static_cast<double>(view->grid()->activeRenderers().size());
   state.counters["strip"] = static_cast<double>(b.box->cardStrip() ? b.box->cardStrip()->dataProvider()->length() : 0);
 }
-BENCHMARK(BM_BoxGridRebuild)->Unit(benchmark::kMicrosecond)->Repetitions(5);
+BENCHMARK(BM_BoxGridRebuild)->Unit(benchmark::kMicrosecond)->Repetitions(5)->Apply(benchsupport::SelfCheck::shortened);
 
 using benchsupport::counter;
 using benchsupport::Fastest;
@@ -243,13 +270,17 @@ using benchsupport::Fastest;
 }  // namespace
 
 int main(int argc, char** argv) {
+  auto& check = benchsupport::SelfCheck::begin("equipment_box", argc, argv);
   platform::log::setLevel(platform::log::Level::Error);
   benchmark::Initialize(&argc, argv);
   Fastest reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   auto list = reporter.best.find("BM_CardListPageTurn");
   auto box = reporter.best.find("BM_BoxGridRebuild");
-  if (list != reporter.best.end() && box != reporter.best.end()) {
+  check.expect(list != reporter.best.end() && box != reporter.best.end(), "the page turn or the rebuild did not run");
+  const int status = check.passed() ? 0 : check.fail();
+  if (status == 0) {
+    reporter.print();
     const double lc = std::max(counter(list->second, "cells"), 1.0), bc = std::max(counter(box->second, "cells"), 1.0);
     const double l = list->second.GetAdjustedCPUTime() / lc, g = box->second.GetAdjustedCPUTime() / bc;
     std::printf(
@@ -268,5 +299,5 @@ int main(int argc, char** argv) {
   game::StageManager::gpuStage.reset();
   benchSlot().reset();
   platform::destroySingletons();
-  return 0;
+  return status;
 }

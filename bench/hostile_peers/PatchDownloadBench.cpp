@@ -11,6 +11,7 @@
 #include <fstream>
 #include <string>
 
+#include "../common/SelfCheck.h"
 #include "Rss.h"
 #include "login/files/ResServerFiles.h"
 #include "login/patch/VerConfig.h"
@@ -62,8 +63,11 @@ Outcome patch(uint64_t listed, uint64_t sent) {
 
   webpeer::WebPeer peer(dir / "server");
   peer.start();
-  // A file listed beyond the patcher's bound is never asked for, so its digest does not matter.
-  std::string digest = listed > VerConfig::MAX_FILE_BYTES ? platform::codec::md5Hex("x") : md5OfFill(listed, 'x');
+  // A file listed beyond the patcher's bound is never asked for, so its digest does not matter. Broken, the list
+  // gives every file a digest its bytes do not have, so none is installed.
+  std::string digest = listed > VerConfig::MAX_FILE_BYTES || benchsupport::SelfCheck::get().broken()
+                           ? platform::codec::md5Hex("x")
+                           : md5OfFill(listed, 'x');
   peer.script("/filelist.xml", webpeer::Answer{200, "res/big.bin|" + std::to_string(listed) + "|" + digest + "\r\n"});
   webpeer::Answer big;
   big.contentType = "application/octet-stream";
@@ -107,6 +111,7 @@ void BM_ListedAndSentWhole(benchmark::State& state) {
   Outcome o;
   for (auto _ : state) o = patch(n, n);
   report(state, n, n, o);
+  benchsupport::SelfCheck::get().expect(o.installed, "a file listed and sent whole was not installed");
 }
 BENCHMARK(BM_ListedAndSentWhole)->Arg(64)->Arg(200)->Iterations(1)->Unit(benchmark::kMillisecond);
 
@@ -115,6 +120,7 @@ void BM_StreamedFarPastItsListedSize(benchmark::State& state) {
   Outcome o;
   for (auto _ : state) o = patch(listed, sent);
   report(state, listed, sent, o);
+  benchsupport::SelfCheck::get().expect(!o.installed, "a file streamed past its listed size was installed");
 }
 BENCHMARK(BM_StreamedFarPastItsListedSize)->Arg(200)->Iterations(1)->Unit(benchmark::kMillisecond);
 
@@ -123,6 +129,7 @@ void BM_ListedFarLargerThanAnyResource(benchmark::State& state) {
   Outcome o;
   for (auto _ : state) o = patch(listed, sent);
   report(state, listed, sent, o);
+  benchsupport::SelfCheck::get().expect(!o.installed, "a file listed larger than any resource was installed");
 }
 BENCHMARK(BM_ListedFarLargerThanAnyResource)->Iterations(1)->Unit(benchmark::kMillisecond);
 

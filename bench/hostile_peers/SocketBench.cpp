@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <chrono>
 
+#include "../common/SelfCheck.h"
 #include "Rss.h"
 #include "peer/GamePeer.h"
 #include "peer/PeerFrames.h"
@@ -62,6 +63,7 @@ void BM_ServerThatNeverReads(benchmark::State& state) {
   state.counters["rss_growth_MiB"] = static_cast<double>(growth) / kMiB;
   state.counters["floor_unsent_bound_MiB"] = static_cast<double>(platform::TcpSocket::MAX_UNSENT) / kMiB;
   state.counters["dropped"] = dropped ? 1 : 0;
+  benchsupport::SelfCheck::get().expect(dropped, "the connection to a server that never reads was kept");
 }
 BENCHMARK(BM_ServerThatNeverReads)->Iterations(1)->Unit(benchmark::kMillisecond);
 
@@ -96,6 +98,7 @@ void BM_FloodOfSmallMessages(benchmark::State& state) {
     }
     platform::resetSingletonsForTests();
   }
+  benchsupport::SelfCheck::get().expect(handled == messages, "the flood's messages were not all handled");
   state.counters["messages"] = handled;
   state.counters["turns"] = turns;
   state.counters["longest_turn_ms"] = longest;

@@ -1,9 +1,13 @@
 // The item bag over the dev pack's tables on the null backend, every suit listed and every item owned: a frame of
-// the suit list scrolling under a held finger (the finger moving, the rows recycled and refilled, the frame
-// drawn), against a floor that lays out the same rows with empty cells in a twin list and draws it, one frame.
-// Prints both figures and "ratio <x>" (target 1.5 or less).
+// the suit list scrolling under a held finger (the finger moving, the rows recycled and refilled, the frame drawn),
+// beside the render-only frame of the same tree (the same batches walked, built and sent again, without the
+// frame's touches, scrolling and cell refills), taken after each timed frame. Prints both, "ratio <x>" (target 2 or
+// less) and "draws <n>" (the most draw calls of a timed frame; target 12 or less).
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -14,6 +18,8 @@
 
 #include "../common/FastestReporter.h"
 #include "../common/PackStage.h"
+#include "../common/RenderOnly.h"
+#include "../common/SelfCheck.h"
 #include "DevPack.h"
 #include "equipment/EquipmentWiring.h"
 #include "equipment/itembag/BankModel.h"
@@ -62,6 +68,7 @@ void fillBag() {
 
 struct Bench : benchsupport::PackStage {
   static constexpr double kFingerX = 480;  // on the rows' item cells
+  static constexpr double kStep = 8;       // px the finger moves a frame
   std::shared_ptr<game::ItemBagScreen> screen;
   double fingerY = 0;
   int direction = 1;
@@ -85,8 +92,8 @@ struct Bench : benchsupport::PackStage {
   static void frame(int64_t ms = 16) { platform::App::instance().advance(ms, ms); }
   // One frame of a finger held on the list's item cells and moving up and down its height, so rows leave and enter.
   void scrollFrame() {
-    if (fingerY + 8 * direction > 300 || fingerY + 8 * direction < 0) direction = -direction;
-    fingerY += 8 * direction;
+    if (fingerY + kStep * direction > 300 || fingerY + kStep * direction < 0) direction = -direction;
+    fingerY += kStep * direction;
     runtime->pointer(1, platform::TouchPhase::Moved, kFingerX, 550 - fingerY);
     frame();
   }
@@ -103,62 +110,77 @@ Bench& bench() {
   return *b;
 }
 
+using Clock = std::chrono::steady_clock;
+
+double usSince(Clock::time_point t) { return std::chrono::duration<double, std::micro>(Clock::now() - t).count(); }
+
+// Each timed frame is followed, off its clock, by renders of the tree it left: the render-only frame of the same
+// trees met along the way, so both figures share the machine's load from moment to moment.
 void BM_ScrollFrame(benchmark::State& state) {
   Bench& b = bench();
+  auto& check = benchsupport::SelfCheck::get();
+  const auto& list = b.screen->list();
+  if (check.broken()) {
+    // The first frame the way it once went: one move of 8 px, under the scroller's threshold, then the finger
+    // lifts; the tap opens the item detail over the list.
+    static const bool tapped = [&] {
+      b.runtime->pointer(1, platform::TouchPhase::Began, Bench::kFingerX, 550);
+      b.scrollFrame();
+      b.runtime->pointer(1, platform::TouchPhase::Ended, Bench::kFingerX, 550 - b.fingerY);
+      Bench::frame();
+      return true;
+    }();
+    benchmark::DoNotOptimize(tapped);
+  }
   // Every run drags the same rows: from the top of the list, the finger's way within its scroll range.
-  b.screen->list()->stopScrolling();
-  b.screen->list()->setVerticalScrollPosition(0);
+  list->stopScrolling();
+  list->setVerticalScrollPosition(0);
   b.fingerY = 0;
   b.direction = 1;
   Bench::frame();
   b.runtime->pointer(1, platform::TouchPhase::Began, Bench::kFingerX, 550);
   // Past the scroller's threshold before the clock starts: a run of one frame would otherwise be a tap, and the
   // item detail it opens would cover the list for every later run.
-  b.scrollFrame();
-  b.scrollFrame();
-  const uint64_t skippedBefore = b.runtime->skippedFrames();
-  for (auto _ : state) {
+  if (!check.broken()) {
     b.scrollFrame();
-    benchmark::DoNotOptimize(b.renderer->stats().quads);
+    b.scrollFrame();
   }
-  state.counters["skipped"] = static_cast<double>(b.runtime->skippedFrames() - skippedBefore);
-  state.counters["frames"] = static_cast<double>(state.iterations());
-  b.runtime->pointer(1, platform::TouchPhase::Ended, Bench::kFingerX, 550 - b.fingerY);
-  if (b.screen->infoView()) state.SkipWithError("the drag was taken for a tap and opened the item detail");
-  // The list settles (a throw, the bounce at its end) before the next run or the floor.
-  for (int i = 0; i < 600 && b.screen->list()->isScrolling(); ++i) Bench::frame();
-  Bench::frame(500);
-  state.counters["rows"] = static_cast<double>(b.screen->list()->dataProvider()->length());
-  state.counters["quads"] = static_cast<double>(b.runtime->lastQuadCount());
-  state.counters["draws"] = static_cast<double>(b.runtime->lastDrawCount());
-}
-
-// The floor: a twin list of the same rows at the same place, alone on the stage, given empty rows each turn.
-void BM_EmptyRowFloor(benchmark::State& state) {
-  Bench& b = bench();
-  const auto& shown = b.screen->list();
-  auto list = game::ComponentsFactory::createList(
-      std::make_shared<platform::ListCollection>(), [] { return std::make_shared<game::ItemBagRender>(); }, 0, {}, true,
-      false);
-  list->setPosition(shown->x(), shown->y());
-  list->setSize(shown->width(), shown->height());
-  b.screen->setVisible(false);
-  b.runtime->stage()->addChild(list);
-  const std::vector<platform::DataItem> empty(static_cast<size_t>(shown->dataProvider()->length()));
+  const uint64_t skippedBefore = b.runtime->skippedFrames();
+  double moved = 0, renderOnly = 0, draws = 0, mostDraws = 0, position = list->verticalScrollPosition();
   for (auto _ : state) {
-    list->setDataProvider(std::make_shared<platform::ListCollection>(empty));
-    Bench::frame();
-    benchmark::DoNotOptimize(b.renderer->stats().quads);
+    const auto start = Clock::now();
+    b.scrollFrame();
+    state.SetIterationTime(usSince(start) / 1e6);
+    moved += std::abs(list->verticalScrollPosition() - position);
+    position = list->verticalScrollPosition();
+    draws += static_cast<double>(b.runtime->lastDrawCount());
+    mostDraws = std::max(mostDraws, static_cast<double>(b.runtime->lastDrawCount()));
+    renderOnly += benchsupport::renderOnlyMicros(*b.runtime);
   }
+  const double frames = static_cast<double>(state.iterations());
+  const uint64_t skipped = b.runtime->skippedFrames() - skippedBefore;
+  b.runtime->pointer(1, platform::TouchPhase::Ended, Bench::kFingerX, 550 - b.fingerY);
+  check.expect(!b.screen->infoView(), "the drag was taken for a tap: the item detail covers the list");
+  check.expect(skipped == 0, std::to_string(skipped) + " of the timed frames were skipped as repeats of the last");
+  // The list follows the finger once past the threshold: 8 px a frame, a little less where it bounces at an end.
+  check.expect(moved >= 0.9 * Bench::kStep * frames, "the list moved " + benchsupport::figure(moved) + " px in " +
+                                                         benchsupport::figure(frames) + " frames, not " +
+                                                         benchsupport::figure(Bench::kStep) + " px a frame");
+  // The list settles (a throw, the bounce at its end) before the next run.
+  for (int i = 0; i < 600 && list->isScrolling(); ++i) Bench::frame();
+  Bench::frame(500);
+  state.counters["rows"] = static_cast<double>(list->dataProvider()->length());
+  state.counters["render_only_us"] = renderOnly / frames;
+  state.counters["draws"] = draws / frames;
+  state.counters["most_draws"] = mostDraws;
   state.counters["quads"] = static_cast<double>(b.runtime->lastQuadCount());
-  state.counters["draws"] = static_cast<double>(b.runtime->lastDrawCount());
-  list->removeFromParent();
-  list->dispose();
-  b.screen->setVisible(true);
+  state.counters["moved_px"] = moved;
 }
-BENCHMARK(BM_EmptyRowFloor)->Unit(benchmark::kMicrosecond)->Repetitions(5);
-// After the floor: a held finger leaves the screen's list in another state than the one the floor starts from.
-BENCHMARK(BM_ScrollFrame)->Unit(benchmark::kMicrosecond)->Repetitions(5);
+BENCHMARK(BM_ScrollFrame)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->Apply(benchsupport::SelfCheck::shortened);
 
 using benchsupport::counter;
 using benchsupport::Fastest;
@@ -166,21 +188,24 @@ using benchsupport::Fastest;
 }  // namespace
 
 int main(int argc, char** argv) {
+  auto& check = benchsupport::SelfCheck::begin("item_bag", argc, argv);
   platform::log::setLevel(platform::log::Level::Error);
   benchmark::Initialize(&argc, argv);
   Fastest reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   auto scroll = reporter.best.find("BM_ScrollFrame");
-  auto floor = reporter.best.find("BM_EmptyRowFloor");
-  if (scroll != reporter.best.end() && floor != reporter.best.end()) {
-    const double s = scroll->second.GetAdjustedCPUTime(), f = floor->second.GetAdjustedCPUTime();
-    std::printf("\nitem bag, %.0f suits listed\n", counter(scroll->second, "rows"));
-    std::printf("scroll frame: %.1f us (%.0f quads, %.0f draws; %.0f of %.0f frames skipped as the last again)\n", s,
-                counter(scroll->second, "quads"), counter(scroll->second, "draws"), counter(scroll->second, "skipped"),
-                counter(scroll->second, "frames"));
-    std::printf("floor, the same rows laid out with empty cells: %.1f us (%.0f quads, %.0f draws)\n", f,
-                counter(floor->second, "quads"), counter(floor->second, "draws"));
-    std::printf("ratio %.2f\n", f > 0 ? s / f : 0);
+  check.expect(scroll != reporter.best.end(), "the scroll frame did not run");
+  const int status = check.passed() ? 0 : check.fail();
+  if (status == 0) {
+    reporter.print();
+    const auto& run = scroll->second;
+    const double s = run.GetAdjustedRealTime(), r = counter(run, "render_only_us");
+    std::printf("\nitem bag, %.0f suits listed; the fastest of the runs\n", counter(run, "rows"));
+    std::printf("scroll frame: %.2f us (%.1f draws a frame, %.0f quads at rest)\n", s, counter(run, "draws"),
+                counter(run, "quads"));
+    std::printf("render-only frame of the same trees: %.2f us\n", r);
+    std::printf("ratio %.2f\n", r > 0 ? s / r : 0);
+    std::printf("draws %.0f\n", counter(run, "most_draws"));
   }
   benchmark::Shutdown();
   // The screen before the singletons it uses, newest singleton first, as the client ends.
@@ -189,5 +214,5 @@ int main(int argc, char** argv) {
   game::StageManager::gpuStage.reset();
   benchSlot().reset();
   platform::destroySingletons();
-  return 0;
+  return status;
 }

@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "../common/FastestReporter.h"
+#include "../common/SelfCheck.h"
 #include "platform/codec/Zlib.h"
 #include "platform/core/Log.h"
 #include "session/net/FrameReader.h"
@@ -26,6 +28,7 @@ using Bytes = std::vector<uint8_t>;
 constexpr size_t kRead = 64 * 1024;  // bytes per socket read
 constexpr double kFloor = 0.25;
 constexpr double kInflateCeiling = 1.1;
+constexpr int kFrames = 20000;
 
 void put(Bytes& b, uint64_t v, int n) {
   for (int i = 0; i < n; ++i) b.push_back(static_cast<uint8_t>(v >> (8 * i)));
@@ -56,9 +59,10 @@ Bytes fullBlock(size_t slots, bool player, std::mt19937& rng) {
   return b;
 }
 
-Bytes frameOf(int id, const Bytes& payload, bool compress) {
+// `raw`: marked compressed but sent as it is, so it does not inflate and the reader drops it.
+Bytes frameOf(int id, const Bytes& payload, bool compress, bool raw = false) {
   Bytes data;
-  Bytes body = compress ? platform::codec::deflate(payload.data(), payload.size()) : payload;
+  Bytes body = compress && !raw ? platform::codec::deflate(payload.data(), payload.size()) : payload;
   put(data, compress ? 1 : 0, 2);
   put(data, static_cast<uint16_t>(id), 2);
   data.insert(data.end(), body.begin(), body.end());
@@ -68,10 +72,11 @@ Bytes frameOf(int id, const Bytes& payload, bool compress) {
   return out;
 }
 
+// Broken, the first frame is marked compressed but is not: every stream loses its first message.
 Bytes makeStream(int compressEvery) {
   std::mt19937 rng(42);
   Bytes out;
-  for (int i = 0; i < 20000; ++i) {
+  for (int i = 0; i < kFrames; ++i) {
     bool player = i % 3 == 0;
     Bytes payload;
     put(payload, player ? 2 : 1, 4);
@@ -79,7 +84,8 @@ Bytes makeStream(int compressEvery) {
     put(payload, 0, 4);
     Bytes block = fullBlock(player ? 65 : 33, player, rng);
     payload.insert(payload.end(), block.begin(), block.end());
-    Bytes f = frameOf(188, payload, compressEvery > 0 && i % compressEvery == compressEvery - 1);
+    const bool broken = i == 0 && benchsupport::SelfCheck::get().broken();
+    Bytes f = frameOf(188, payload, broken || (compressEvery > 0 && i % compressEvery == compressEvery - 1), broken);
     out.insert(out.end(), f.begin(), f.end());
   }
   return out;
@@ -125,6 +131,14 @@ void BM_Memcpy(benchmark::State& state) {
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * s.size()));
 }
 
+// Each pass over a stream handles every one of its frames.
+void expectEvery(size_t handled, int64_t passes, const std::string& what) {
+  const size_t want = static_cast<size_t>(passes) * kFrames;
+  benchsupport::SelfCheck::get().expect(handled == want, std::to_string(handled) + " " + what + " in " +
+                                                             std::to_string(passes) + " passes of " +
+                                                             std::to_string(kFrames) + " frames");
+}
+
 void readAll(benchmark::State& state, const Bytes& s) {
   game::FrameReader reader;
   size_t messages = 0;
@@ -137,6 +151,7 @@ void readAll(benchmark::State& state, const Bytes& s) {
     for (size_t at = 0; at < s.size(); at += kRead) reader.feed(s.data() + at, std::min(kRead, s.size() - at), sink);
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * s.size()));
   state.counters["messages"] = static_cast<double>(messages) / static_cast<double>(state.iterations());
+  expectEvery(messages, state.iterations(), "messages handed on");
 }
 
 void BM_FrameReader(benchmark::State& state) { readAll(state, stream()); }
@@ -149,7 +164,9 @@ void BM_FrameReaderAndRecords(benchmark::State& state) {
   game::FrameReader reader;
   game::Player player;
   game::Card card;
+  size_t records = 0;
   game::FrameReader::Sink sink = [&](std::shared_ptr<game::Order>&& o) {
+    ++records;
     uint32_t kind = o->readUnsignedInt();
     game::Utils::readerInt64(*o);
     if (kind == 2) {
@@ -162,16 +179,21 @@ void BM_FrameReaderAndRecords(benchmark::State& state) {
   for (auto _ : state)
     for (size_t at = 0; at < s.size(); at += kRead) reader.feed(s.data() + at, std::min(kRead, s.size() - at), sink);
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * s.size()));
+  expectEvery(records, state.iterations(), "records read");
 }
 
 void inflateAll(benchmark::State& state, const std::vector<Bytes>& payloads, size_t streamBytes) {
   platform::codec::Inflater inflater;
   Bytes out;
+  size_t inflated = 0;
   for (auto _ : state)
     for (const Bytes& p : payloads) {
-      inflater.inflate(p.data(), p.size(), out, game::FrameReader::MAX_MESSAGE);
+      inflated += inflater.inflate(p.data(), p.size(), out, game::FrameReader::MAX_MESSAGE) && !out.empty();
       benchmark::DoNotOptimize(out.data());
     }
+  benchsupport::SelfCheck::get().expect(
+      !payloads.empty() && inflated == payloads.size() * state.iterations(),
+      std::to_string(inflated) + " of " + std::to_string(payloads.size() * state.iterations()) + " payloads inflated");
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * streamBytes));
   state.counters["payloads"] = static_cast<double>(payloads.size());
 }
@@ -186,49 +208,38 @@ void BM_InflateCompressedAlone(benchmark::State& state) {
   inflateAll(state, payloads, compressedStream().size());
 }
 
-BENCHMARK(BM_Memcpy);
-BENCHMARK(BM_FrameReader);
-BENCHMARK(BM_FrameReaderPlain);
-BENCHMARK(BM_FrameReaderAndRecords);
-BENCHMARK(BM_InflateAlone);
-BENCHMARK(BM_FrameReaderCompressed);
-BENCHMARK(BM_InflateCompressedAlone);
-
-// Keeps each run's bytes per second to print the comparison after the table.
-class Reporter : public benchmark::ConsoleReporter {
- public:
-  std::map<std::string, double> rates;
-  std::map<std::string, double> cpu;  // per iteration
-  void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
-    for (const auto& r : runs) {
-      auto it = r.counters.find("bytes_per_second");
-      if (it != r.counters.end()) rates[r.benchmark_name()] = it->second;
-      cpu[r.benchmark_name()] = r.GetAdjustedCPUTime();
-    }
-  }
-};
+BENCHMARK(BM_Memcpy)->Apply(benchsupport::SelfCheck::shortened);
+BENCHMARK(BM_FrameReader)->Apply(benchsupport::SelfCheck::shortened);
+BENCHMARK(BM_FrameReaderPlain)->Apply(benchsupport::SelfCheck::shortened);
+BENCHMARK(BM_FrameReaderAndRecords)->Apply(benchsupport::SelfCheck::shortened);
+BENCHMARK(BM_InflateAlone)->Apply(benchsupport::SelfCheck::shortened);
+BENCHMARK(BM_FrameReaderCompressed)->Apply(benchsupport::SelfCheck::shortened);
+BENCHMARK(BM_InflateCompressedAlone)->Apply(benchsupport::SelfCheck::shortened);
 
 }  // namespace
 
 int main(int argc, char** argv) {
+  auto& check = benchsupport::SelfCheck::begin("session", argc, argv);
   platform::log::setLevel(platform::log::Level::Error);
   benchmark::Initialize(&argc, argv);
-  Reporter reporter;
+  benchsupport::Fastest reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
-  double copy = reporter.rates["BM_Memcpy"];
-  if (copy <= 0) return 0;
+  double copy = reporter.rate("BM_Memcpy");
+  check.expect(copy > 0, "the memcpy floor did not run");
+  if (!check.passed()) return check.fail();
+  reporter.print();
   std::printf("\nstream: %zu bytes of entity-update frames, every eighth compressed\n", stream().size());
   std::printf("%-28s %10s %s\n", "", "MB/s", "of memcpy");
   for (const char* name : {"BM_FrameReader", "BM_FrameReaderPlain", "BM_FrameReaderAndRecords", "BM_InflateAlone",
                            "BM_FrameReaderCompressed", "BM_InflateCompressedAlone"}) {
-    double rate = reporter.rates[name];
+    double rate = reporter.rate(name);
     std::printf("%-28s %10.1f %6.1f %%\n", name, rate / 1e6, 100 * rate / copy);
   }
   std::printf("%-28s %10.1f\n", "BM_Memcpy", copy / 1e6);
 
-  const double plain = reporter.rates["BM_FrameReaderPlain"] / copy;
-  const double reader = reporter.cpu["BM_FrameReaderCompressed"], inflate = reporter.cpu["BM_InflateCompressedAlone"];
+  const double plain = reporter.rate("BM_FrameReaderPlain") / copy;
+  const double reader = reporter.micros("BM_FrameReaderCompressed").value_or(0),
+               inflate = reporter.micros("BM_InflateCompressedAlone").value_or(0);
   const double over = inflate > 0 ? reader / inflate : 0;
   std::printf("\nplain frames: %.1f %% of memcpy (floor >= %.0f %%) %s\n", 100 * plain, 100 * kFloor,
               plain >= kFloor ? "ok" : "BELOW FLOOR");

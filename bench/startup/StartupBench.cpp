@@ -10,7 +10,9 @@
 // login screen's, and the resident set at the town after the last fight beside after the first; and, from
 // --frame-times, the loop's wall time over each fight's first 60 frames on the battle screen and its worst frame.
 //   bench_startup [--runs N] [--first-launch] [--pack DIR] [--client FILE] [--versus FILE] [--floor FILE]
-//                 [--fights N]
+//                 [--fights N] [--quick] [--break-first-frame]
+// --quick: one round, no warm-up and no fights. --break-first-frame: the client's script quits before the login
+// screen shows.
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -27,6 +29,8 @@
 #include <fstream>
 #include <string>
 #include <vector>
+
+#include "../common/SelfCheck.h"
 
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
@@ -208,8 +212,8 @@ struct Servers {
 };
 
 // A new account through the login to the town, then `fights` campaign fights, each from the town's gate through the
-// newest dungeon's open stage and its help-battle list, tapping the next-wave control through the waves, to the result and
-// back to the town (the steps of the campaign road).
+// newest dungeon's open stage and its help-battle list, tapping the next-wave control through the waves, to the result
+// and back to the town (the steps of the campaign road).
 std::string fightsScript(int fights) {
   std::string s =
       "wait-screen LOGIN_SCREEN 10000\nwait-text \"登录账号\" 10000\nwait 1500\ntap 448 355\nwait-text \"注册账号\"\n"
@@ -232,8 +236,9 @@ std::string fightsScript(int fights) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  int runs = 7;
-  int fights = 10;
+  auto& check = benchsupport::SelfCheck::begin("startup", argc, argv);
+  int runs = check.quick() ? 1 : 7;
+  int fights = check.quick() ? 0 : 10;
   std::string client = QUOR_STARTUP_CLIENT, versus, floorExe = QUOR_STARTUP_FLOOR;
   fs::path pack;
   bool firstLaunch = false;
@@ -272,7 +277,7 @@ int main(int argc, char** argv) {
     }
   }
   const fs::path login = root / "login.txt", shortStay = root / "stay_short.txt", longStay = root / "stay_long.txt";
-  writeFile(login, "wait-screen LOGIN_SCREEN 30000\nquit\n");
+  writeFile(login, check.broken() ? "quit\n" : "wait-screen LOGIN_SCREEN 30000\nquit\n");
   writeFile(shortStay, "wait-screen LOGIN_SCREEN 30000\nwait 1000\nquit\n");
   writeFile(longStay, "wait-screen LOGIN_SCREEN 30000\nwait " + std::to_string(1000 + kExtraFrames * 16) + "\nquit\n");
 
@@ -289,6 +294,7 @@ int main(int argc, char** argv) {
     return r;
   };
   const std::string shot = (root / "first.png").string();
+  std::error_code ec;
   auto floorRun = [&] { return spawn(floorExe, {}, "screen FLOOR"); };
   auto firstFrame = [&](const std::string& exe) { return runClient(exe, {"--screenshot", shot, "--frames", "1"}, ""); };
   auto loginUp = [&](const std::string& exe) {
@@ -306,11 +312,14 @@ int main(int argc, char** argv) {
   }
   // One round unmeasured: files in the page cache, the driver's shader cache filled.
   for (const auto& c : clients) {
-    if (!floorRun().ok || !firstFrame(c.exe).ok || !loginUp(c.exe).ok) {
-      std::fprintf(stderr, "bench_startup: a warm-up run failed (client %s, pack %s)\n", c.exe.c_str(),
-                   pack.string().c_str());
-      return 1;
-    }
+    if (check.quick()) break;
+    check.expect(floorRun().ok, "the floor program failed");
+    check.expect(firstFrame(c.exe).ok && fs::file_size(shot, ec) > 0, "no first frame was written by " + c.exe);
+    check.expect(loginUp(c.exe).ok, "the login screen did not come up in " + c.exe + " (pack " + pack.string() + ")");
+  }
+  if (!check.passed()) {
+    fs::remove_all(root);
+    return check.fail();
   }
   Series floorMs, floorMb;
   int failed = 0;
@@ -330,6 +339,11 @@ int main(int argc, char** argv) {
     }
     if (!ok) {
       ++failed;
+      check.expect(f.ok, "the floor program failed");
+      for (const auto& t : turns) {
+        check.expect(t.a.ok && fs::file_size(shot, ec) > 0, "no first frame was written");
+        check.expect(t.b.ok && t.s.ok && t.l.ok, "the login screen did not come up");
+      }
       continue;
     }
     floorMs.add(f.exitMs);
@@ -351,7 +365,6 @@ int main(int argc, char** argv) {
   std::vector<Opening> openings;
   if (fights > 0 && !floorMs.v.empty()) {
     const fs::path served = root / "served";
-    std::error_code ec;
     fs::copy(pack, served, fs::copy_options::recursive, ec);
     Servers servers;
     const fs::path script = root / "fights.txt";
@@ -372,10 +385,12 @@ int main(int argc, char** argv) {
     }
   }
   fs::remove_all(root);
-  if (floorMs.v.empty()) {
-    std::fprintf(stderr, "bench_startup: every run failed\n");
-    return 1;
-  }
+  check.expect(failed == 0, std::to_string(failed) + " of " + std::to_string(runs) + " rounds failed");
+  if (fights > 0)
+    check.expect(fightRun.ok && townMb.size() == static_cast<size_t>(fights) + 1,
+                 "the run of " + std::to_string(fights) + " fights did not finish (" + std::to_string(townMb.size()) +
+                     " town showings logged)");
+  if (!check.passed()) return check.fail();
 
   const double fl = floorMs.med(), flMb = floorMb.med();
   auto verdict = [](bool ok) { return ok ? "ok" : "MISSED"; };

@@ -14,6 +14,7 @@
 
 #include "../common/CardBlock.h"
 #include "../common/FastestReporter.h"
+#include "../common/SelfCheck.h"
 #include "DevPack.h"
 #include "cards/CardListCtrl.h"
 #include "cards/CardListItemRenderer.h"
@@ -189,13 +190,13 @@ struct Bench {
   // One frame of the client: the queued touches, the frame's event and timers, the drawing.
   static void frame(int64_t ms = 16) { platform::App::instance().advance(ms, ms); }
   // A finger across the lower stage, clear of the cells and buttons, far enough to turn one page: the frame it
-  // lands and the frame it lifts.
-  void pageTurn(const std::shared_ptr<game::CustomPages>& pages) {
+  // lands and the frame it lifts. `tap`: the finger lifts where it landed.
+  void pageTurn(const std::shared_ptr<game::CustomPages>& pages, bool tap = false) {
     if (pages->thisPage() + direction < 1 || pages->thisPage() + direction > pages->maxPage()) direction = -direction;
     const double from = direction > 0 ? 700 : 300, to = direction > 0 ? 300 : 700;
     runtime->pointer(1, platform::TouchPhase::Began, from, 620);
     frame(static_cast<int64_t>(game::CustomPages::MIN_TURN_MS));  // held long enough that the pager turns again
-    runtime->pointer(1, platform::TouchPhase::Ended, to, 620);
+    runtime->pointer(1, platform::TouchPhase::Ended, tap ? from : to, 620);
     frame();
   }
 };
@@ -211,35 +212,50 @@ Bench& bench() {
   return *b;
 }
 
-// Page turns of one view's pager, with the share of swipes that turned and the cells a page shows.
+// Page turns of one view's pager, with the share of swipes that turned and the cells a page shows. Each turn must
+// turn the page, draw its lift's frame and show another page's cards.
 template <class View>
-void turnPages(benchmark::State& state, Bench& b, const std::shared_ptr<View>& view) {
-  int64_t turned = 0;
+void turnPages(benchmark::State& state, Bench& b, const std::shared_ptr<View>& view, const std::string& what) {
+  auto& check = benchsupport::SelfCheck::get();
+  int64_t turned = 0, drawn = 0, refilled = 0;
+  bool first = true;
   for (auto _ : state) {
     const int before = view->pages()->thisPage();
-    b.pageTurn(view->pages());
+    const auto cards = view->pageCards();
+    b.pageTurn(view->pages(), first && check.broken());
+    first = false;
     turned += view->pages()->thisPage() != before;
+    drawn += b.runtime->lastFrameSubmitted();
+    refilled += !view->pageCards().empty() && view->pageCards() != cards;
     benchmark::DoNotOptimize(b.renderer->stats().quads);
   }
-  state.counters["turned"] = static_cast<double>(turned) / static_cast<double>(state.iterations());
+  const int64_t n = state.iterations();
+  const auto of = [n](int64_t k) { return std::to_string(k) + " of " + std::to_string(n); };
+  check.expect(turned == n, what + ": the pager turned in " + of(turned) + " swipes");
+  check.expect(drawn == n, what + ": the lift's frame was drawn in " + of(drawn) + " turns");
+  check.expect(refilled == n, what + ": another page's cards showed after " + of(refilled) + " turns");
+  state.counters["turned"] = static_cast<double>(turned) / static_cast<double>(n);
   state.counters["cells"] = static_cast<double>(view->pageCards().size());
 }
 
 void BM_CardListPageTurn(benchmark::State& state) {
   Bench& b = bench();
   b.show(b.screen);
-  turnPages(state, b, b.screen);
+  turnPages(state, b, b.screen, "the card list");
 }
-BENCHMARK(BM_CardListPageTurn)->Unit(benchmark::kMicrosecond)->Repetitions(5);
+BENCHMARK(BM_CardListPageTurn)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->Apply(benchsupport::SelfCheck::shortened);
 
 void BM_FeedingPageTurn(benchmark::State& state) {
   Bench& b = bench();
   b.show(b.strength);
   auto view = b.strength->cardUpView();
-  turnPages(state, b, view);
+  turnPages(state, b, view, "the feeding list");
   state.counters["candidates"] = static_cast<double>(view->candidates().size());
 }
-BENCHMARK(BM_FeedingPageTurn)->Unit(benchmark::kMicrosecond)->Repetitions(5);
+BENCHMARK(BM_FeedingPageTurn)->Unit(benchmark::kMicrosecond)->Repetitions(5)->Apply(benchsupport::SelfCheck::shortened);
 
 // Runs last: the collection becomes 400 drop heroes (the chosen card among them is left out of its fodder).
 void BM_SkillFodderPageTurn(benchmark::State& state) {
@@ -250,10 +266,13 @@ void BM_SkillFodderPageTurn(benchmark::State& state) {
   }();
   benchmark::DoNotOptimize(refilled);
   b.show(b.skills);
-  turnPages(state, b, b.skills);
+  turnPages(state, b, b.skills, "the skill fodder");
   state.counters["candidates"] = static_cast<double>(b.skills->fodder().size());
 }
-BENCHMARK(BM_SkillFodderPageTurn)->Unit(benchmark::kMicrosecond)->Repetitions(5);
+BENCHMARK(BM_SkillFodderPageTurn)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->Apply(benchsupport::SelfCheck::shortened);
 
 using benchsupport::counter;
 using benchsupport::Fastest;
@@ -261,13 +280,19 @@ using benchsupport::Fastest;
 }  // namespace
 
 int main(int argc, char** argv) {
+  auto& check = benchsupport::SelfCheck::begin("strength", argc, argv);
   platform::log::setLevel(platform::log::Level::Error);
   benchmark::Initialize(&argc, argv);
   Fastest reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   auto list = reporter.best.find("BM_CardListPageTurn");
   auto feed = reporter.best.find("BM_FeedingPageTurn");
-  if (list != reporter.best.end() && feed != reporter.best.end()) {
+  auto skill = reporter.best.find("BM_SkillFodderPageTurn");
+  check.expect(list != reporter.best.end() && feed != reporter.best.end() && skill != reporter.best.end(),
+               "a page turn did not run");
+  const int status = check.passed() ? 0 : check.fail();
+  if (status == 0) reporter.print();
+  if (status == 0) {
     const double l = list->second.GetAdjustedCPUTime(), f = feed->second.GetAdjustedCPUTime();
     std::printf("\nover %d cards: the feeding list pages %.0f candidates, %.0f cells a page; turns taken %.2f / %.2f\n",
                 kCards, counter(feed->second, "candidates"), counter(feed->second, "cells"),
@@ -275,8 +300,7 @@ int main(int argc, char** argv) {
     std::printf("page turn: feeding list %.1f us, card list %.1f us\n", f, l);
     std::printf("ratio %.2f\n", l > 0 ? f / l : 0);
   }
-  auto skill = reporter.best.find("BM_SkillFodderPageTurn");
-  if (list != reporter.best.end() && skill != reporter.best.end()) {
+  if (status == 0) {
     const double l = list->second.GetAdjustedCPUTime(), k = skill->second.GetAdjustedCPUTime();
     std::printf("\nover %d cards: the skill fodder pages %.0f drop heroes, %.0f cells a page; turns taken %.2f\n",
                 kCards, counter(skill->second, "candidates"), counter(skill->second, "cells"),
@@ -295,5 +319,5 @@ int main(int argc, char** argv) {
   game::StageManager::gpuStage.reset();
   benchSlot().reset();
   platform::destroySingletons();
-  return 0;
+  return status;
 }

@@ -12,6 +12,8 @@
 #include <iostream>
 #include <iterator>
 
+#include "../common/FastestReporter.h"
+#include "../common/SelfCheck.h"
 #include "platform/codec/Zip.h"
 #include "tables/csv/CsvManager.h"
 #include "tables/writer/TableSource.h"
@@ -27,6 +29,7 @@ std::vector<uint8_t>& archive() {
 size_t inflateArchive() {
   size_t total = 0;
   auto zip = platform::codec::ZipArchive::open(archive());
+  if (!zip) return 0;
   for (const auto& e : zip->entries()) {
     auto data = zip->read(e.name);
     total += data ? data->size() : 0;
@@ -55,8 +58,8 @@ uint64_t readRow(const game::CsvRow& row) {
 }
 
 // A fresh registry: hand it the archive, then decode every row of every table and read every value of
-// each row. Returns the number of rows.
-size_t readEveryRow(uint64_t& sum) {
+// each row. Returns the number of rows; `tables` counts the tables that had rows.
+size_t readEveryRow(uint64_t& sum, size_t* tables = nullptr) {
   size_t rows = 0;
   game::CsvManager mgr;
   platform::ByteArray bytes(archive());
@@ -65,9 +68,11 @@ size_t readEveryRow(uint64_t& sum) {
     game::CsvData* table = mgr.tableByName(name);
     if (auto* dic = dynamic_cast<game::DicCsvData*>(table)) {
       rows += dic->list.size();
+      if (tables && !dic->list.empty()) ++*tables;
       continue;
     }
     if (!table->csvList()) continue;
+    if (tables && (!table->csvList()->keys().empty() || !table->csvList()->textKeys().empty())) ++*tables;
     for (auto key : table->csvList()->keys()) {
       sum += readRow(*table->getRecord(key));
       ++rows;
@@ -98,7 +103,9 @@ void interleaved() {
   std::vector<double> read;
   uint64_t sum = 0;
   auto end = Clock::now() + std::chrono::seconds(2);
-  while (Clock::now() < end || floor.size() < 20) {
+  const size_t pairs = benchsupport::SelfCheck::get().quick() ? 2 : 20;
+  if (benchsupport::SelfCheck::get().quick()) end = Clock::now();
+  while (Clock::now() < end || floor.size() < pairs) {
     auto t0 = Clock::now();
     sum += inflateArchive();
     auto t1 = Clock::now();
@@ -122,12 +129,13 @@ void interleaved() {
   }
 }
 
-BENCHMARK(BM_InflateArchive)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_ReadEveryRow)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_InflateArchive)->Unit(benchmark::kMicrosecond)->Apply(benchsupport::SelfCheck::shortened);
+BENCHMARK(BM_ReadEveryRow)->Unit(benchmark::kMicrosecond)->Apply(benchsupport::SelfCheck::shortened);
 
 }  // namespace
 
 int main(int argc, char** argv) {
+  auto& check = benchsupport::SelfCheck::begin("tables", argc, argv);
   // Keep freed memory in the process, so that both sides pay for their work rather than for the kernel
   // handing pages back after each iteration.
   mallopt(M_TRIM_THRESHOLD, 256 << 20);
@@ -149,13 +157,28 @@ int main(int argc, char** argv) {
       archive().assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
       if (archive().empty()) throw std::runtime_error("cannot read " + path);
     }
+    // Broken, the archive loses its head: nothing in it can be found.
+    if (check.broken()) archive().resize(std::min<size_t>(archive().size(), 16));
   } catch (const std::exception& e) {
     std::cerr << "bench_tables: " << e.what() << "\n";
     return 1;
   }
+  // What every read must find: each entry of the archive a table with rows.
+  size_t entries = 0, tables = 0;
+  if (auto zip = platform::codec::ZipArchive::open(archive())) entries = zip->entries().size();
+  uint64_t sum = 0;
+  const size_t rows = readEveryRow(sum, &tables);
+  check.expect(rows > 0, "no row was read");
+  check.expect(entries > 0 && tables == entries,
+               std::to_string(tables) + " tables with rows read of the archive's " + std::to_string(entries));
+  check.expect(inflateArchive() > 0, "the floor inflated nothing");
+  if (!check.passed()) return check.fail();
   int n = static_cast<int>(args.size());
+  args.push_back(nullptr);
   benchmark::Initialize(&n, args.data());
-  benchmark::RunSpecifiedBenchmarks();
+  benchsupport::Fastest reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  reporter.print();
   benchmark::Shutdown();
   interleaved();
   return 0;

@@ -6,6 +6,7 @@
 // the map to the other beside the stage's area.
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <map>
@@ -15,6 +16,7 @@
 
 #include "../common/FastestReporter.h"
 #include "../common/FillDetail.h"
+#include "../common/SelfCheck.h"
 #include "DevPack.h"
 #include "cards/CardsWiring.h"
 #include "platform/core/App.h"
@@ -82,12 +84,14 @@ struct Town {
         {}, [&](const std::any&) { done = true; }, {}, false, std::move(items));
     for (int i = 0; i < 5000 && !done; ++i) platform::App::instance().advance(1, 1);
   }
-  // One frame of a drag: the map moves on, back and forth between its ends.
-  void dragFrame() {
-    position += step;
-    if (position < 0 || position > 1040) {
-      step = -step;
-      position += 2 * step;
+  // One frame of a drag: the map moves on, back and forth between its ends. `still`: the finger stays where it was.
+  void dragFrame(bool still = false) {
+    if (!still) {
+      position += step;
+      if (position < 0 || position > 1040) {
+        step = -step;
+        position += 2 * step;
+      }
     }
     screen->mapScroller()->setHorizontalScrollPosition(position);
     runtime->render();
@@ -107,14 +111,32 @@ Town& town() {
 
 void BM_TownFrameDuringADrag(benchmark::State& state) {
   Town& t = town();
+  auto& check = benchsupport::SelfCheck::get();
+  const auto& map = t.screen->mapScroller();
+  const uint64_t skippedBefore = t.runtime->skippedFrames();
+  double moved = 0, at = map->horizontalScrollPosition();
+  bool first = true;
   for (auto _ : state) {
-    t.dragFrame();
+    t.dragFrame(first && check.broken());
+    first = false;
+    moved += std::abs(map->horizontalScrollPosition() - at);
+    at = map->horizontalScrollPosition();
     benchmark::DoNotOptimize(t.renderer->stats().quads);
   }
+  const double frames = static_cast<double>(state.iterations());
+  const uint64_t skipped = t.runtime->skippedFrames() - skippedBefore;
+  check.expect(skipped == 0, std::to_string(skipped) + " of the timed frames were skipped as repeats of the last");
+  check.expect(moved >= std::abs(t.step) * frames - 1e-6, "the map moved " + benchsupport::figure(moved) + " px in " +
+                                                              benchsupport::figure(frames) + " frames, not " +
+                                                              benchsupport::figure(std::abs(t.step)) + " px a frame");
+  check.expect(t.screen->stage() != nullptr, "the town is not on the stage");
   state.counters["draw_calls"] = static_cast<double>(t.runtime->lastDrawCount());
   state.counters["quads"] = static_cast<double>(t.runtime->lastQuadCount());
 }
-BENCHMARK(BM_TownFrameDuringADrag)->Unit(benchmark::kMicrosecond)->Repetitions(7);
+BENCHMARK(BM_TownFrameDuringADrag)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(7)
+    ->Apply(benchsupport::SelfCheck::shortened);
 
 // A quad as the floor knows it: the unit square's world transform and its texture corners.
 struct KnownQuad {
@@ -200,19 +222,25 @@ void BM_RawVertexFloor(benchmark::State& state) {
   }
   state.counters["quads"] = static_cast<double>(r.quads.size());
 }
-BENCHMARK(BM_RawVertexFloor)->Unit(benchmark::kMicrosecond)->Repetitions(7);
+BENCHMARK(BM_RawVertexFloor)->Unit(benchmark::kMicrosecond)->Repetitions(7)->Apply(benchsupport::SelfCheck::shortened);
 
 using benchsupport::Fastest;
 
 }  // namespace
 
 int main(int argc, char** argv) {
+  auto& check = benchsupport::SelfCheck::begin("town_frame", argc, argv);
   benchmark::Initialize(&argc, argv);
   Fastest reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   auto frame = reporter.best.find("BM_TownFrameDuringADrag");
   auto floor = reporter.best.find("BM_RawVertexFloor");
-  if (frame != reporter.best.end() && floor != reporter.best.end()) {
+  check.expect(frame != reporter.best.end() && floor != reporter.best.end(), "the frame or its floor did not run");
+  check.expect(floor == reporter.best.end() || benchsupport::counter(floor->second, "quads") > 0,
+               "the floor wrote no quads");
+  const int status = check.passed() ? 0 : check.fail();
+  if (status == 0) {
+    reporter.print();
     const double f = frame->second.GetAdjustedCPUTime(), r = floor->second.GetAdjustedCPUTime();
     auto counter = [&](const char* name) {
       auto it = frame->second.counters.find(name);
@@ -241,5 +269,5 @@ int main(int argc, char** argv) {
   game::StageManager::gpuStage.reset();
   townSlot().reset();
   platform::destroySingletons();
-  return 0;
+  return status;
 }

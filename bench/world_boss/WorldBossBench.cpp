@@ -12,11 +12,13 @@
 
 #include "../common/FastestReporter.h"
 #include "../common/PackStage.h"
+#include "../common/SelfCheck.h"
 #include "DevPack.h"
 #include "battle/BattleWiring.h"
 #include "campwar/CampWarWiring.h"
 #include "campwar/worldboss/ProtocalWorldBossInfo.h"
 #include "campwar/worldboss/WorldBossModel.h"
+#include "campwar/worldboss/WorldBossPkNoticeView.h"
 #include "campwar/worldboss/WorldBossView.h"
 #include "cards/CardsWiring.h"
 #include "platform/core/App.h"
@@ -140,41 +142,72 @@ Field& field() {
   return *f;
 }
 
+// Each tick must move the countdown and draw its frame. Broken, the first tick frame comes 16 ms after the last
+// one: nothing counts down and the frame is the last one again.
 void BM_TickFrame(benchmark::State& state) {
   Field& f = field();
+  auto& check = benchsupport::SelfCheck::get();
   int n = 0;
+  int64_t drawn = 0, counted = 0;
   for (auto _ : state) {
     if (++n % kRefreshEvery == 0) {
       state.PauseTiming();
       f.refresh();
       state.ResumeTiming();
     }
-    platform::App::instance().advance(1000, 1000);
+    const std::string left = f.screen->timeLeftLabel()->text();
+    const int64_t ms = n == 1 && check.broken() ? 16 : 1000;
+    platform::App::instance().advance(ms, ms);
     f.runtime->render();
+    drawn += f.runtime->lastFrameSubmitted();
+    counted += f.screen->timeLeftLabel()->text() != left;
   }
+  const int64_t it = state.iterations();
+  const auto of = [it](int64_t k) { return std::to_string(k) + " of " + std::to_string(it); };
+  check.expect(counted == it, "the time left counted down in " + of(counted) + " ticks");
+  check.expect(drawn == it, "the tick's frame was drawn in " + of(drawn) + " ticks");
 }
 
+// Each burst must reach the notices, the ranking and the heads and draw its frame. Broken, the first frame carries
+// no burst and is the last one again.
 void BM_BurstFrame(benchmark::State& state) {
   Field& f = field();
+  auto& check = benchsupport::SelfCheck::get();
+  const auto& model = game::WorldBossModel::getInstance();
+  int64_t drawn = 0, shown = 0;
+  bool first = true;
   for (auto _ : state) {
-    f.sendBurst();
+    const int before = f.burst;
+    if (!(first && check.broken())) f.sendBurst();
+    first = false;
     platform::App::instance().advance(16, 16);
     f.runtime->render();
+    drawn += f.runtime->lastFrameSubmitted();
+    shown += f.burst != before && model.pkNoticeList().size() == 10 && model.playerList() &&
+             model.playerList()->size() == 12 && f.screen->notices()->list()->dataProvider()->length() == 10;
   }
+  const int64_t it = state.iterations();
+  const auto of = [it](int64_t k) { return std::to_string(k) + " of " + std::to_string(it); };
+  check.expect(shown == it, "the burst's notices and heads were shown in " + of(shown) + " frames");
+  check.expect(drawn == it, "the burst's frame was drawn in " + of(drawn) + " frames");
 }
 
-BENCHMARK(BM_TickFrame);
-BENCHMARK(BM_BurstFrame);
+BENCHMARK(BM_TickFrame)->Apply(benchsupport::SelfCheck::shortened);
+BENCHMARK(BM_BurstFrame)->Apply(benchsupport::SelfCheck::shortened);
 
 }  // namespace
 
 int main(int argc, char** argv) {
+  auto& check = benchsupport::SelfCheck::begin("world_boss", argc, argv);
   platform::log::setLevel(platform::log::Level::Error);
   benchmark::Initialize(&argc, argv);
   benchsupport::Fastest reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   const auto tick = reporter.micros("BM_TickFrame"), burst = reporter.micros("BM_BurstFrame");
-  if (tick && burst) {
+  check.expect(tick && burst, "the tick or the burst did not run");
+  const int status = check.passed() ? 0 : check.fail();
+  if (status == 0) {
+    reporter.print();
     const double t = *tick, b = *burst;
     std::printf("\nworld boss battlefield, twelve heads: burst frame %.1f us, tick frame %.1f us (floor)\n", b, t);
     std::printf("ratio %.2f (target <= 2)\n", t > 0 ? b / t : 0.0);
@@ -186,5 +219,5 @@ int main(int argc, char** argv) {
   game::StageManager::gpuStage.reset();
   fieldSlot().reset();
   platform::destroySingletons();
-  return 0;
+  return status;
 }

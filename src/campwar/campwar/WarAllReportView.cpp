@@ -1,5 +1,6 @@
 #include "campwar/campwar/WarAllReportView.h"
 
+#include <utility>
 #include <vector>
 
 #include "campwar/campwar/CampRecordItem.h"
@@ -84,10 +85,11 @@ void WarAllReportView::updateReport() {
   all_->setVisible(!cross);
   own_->setIsEnabled(!cross);
   all_->setIsEnabled(!cross);
-  const auto entries = (!cross && all_->isSelected()) ? m.getReportlist() : m.getmyReportlist();
+  auto entries = (!cross && all_->isSelected()) ? m.getReportlist() : m.getmyReportlist();
   std::vector<platform::DataItem> items;
   items.reserve(entries.size());
-  for (const auto& e : entries) items.emplace_back(e);
+  // Moved, not copied: thousands of kept reports each hold two players.
+  for (auto& e : entries) items.emplace_back(std::move(e));
   list_->dataProvider()->setItems(std::move(items));
   list_->scrollToEnd();
   for (int i = 0; i < 3; ++i) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "platform/core/Log.h"
 
@@ -16,6 +17,8 @@ bool known(const Point& p) { return !std::isnan(p.x); }
 constexpr size_t kSpareCells = 8;
 // Layout passes per validation while measured sizes keep changing.
 constexpr int kMeasurePasses = 3;
+// Scrolls to the end a list may take before the cells that come into view there are all measured.
+constexpr int kEndPasses = 8;
 
 }  // namespace
 
@@ -63,6 +66,7 @@ void List::setDataProvider(ListCollectionPtr data) {
   data_ = std::move(data);
   attachCollection();
   measured_.clear();
+  placedFrom_ = 0;
   // Different data: start from the top with nothing selected.
   setHorizontalScrollPosition(0);
   setVerticalScrollPosition(0);
@@ -91,6 +95,7 @@ void List::setItemRendererFactory(ItemRendererFactory factory) {
   for (auto& r : pool_) releaseRenderer(r, true);
   pool_.clear();
   measured_.clear();
+  placedFrom_ = 0;
   invalidate(INVALIDATION_FLAG_DATA);
 }
 
@@ -101,6 +106,7 @@ void List::setLayout(std::shared_ptr<ListLayout> layout) {
   }
   layout_ = std::move(layout);
   measured_.clear();
+  placedFrom_ = 0;
   invalidate(INVALIDATION_FLAG_LAYOUT);
 }
 
@@ -234,6 +240,7 @@ void List::onAdd(Event& e) {
   const int* at = e.dataAs<int>();
   if (!at) return;
   if (*at <= static_cast<int>(measured_.size())) measured_.insert(measured_.begin() + *at, kUnknown);
+  replaceFrom(*at);
   std::vector<int> next = selected_;
   for (int& i : next)
     if (i >= *at) ++i;
@@ -246,6 +253,7 @@ void List::onRemove(Event& e) {
   const int* at = e.dataAs<int>();
   if (!at) return;
   if (*at < static_cast<int>(measured_.size())) measured_.erase(measured_.begin() + *at);
+  replaceFrom(*at);
   std::vector<int> next;
   bool lost = false;
   for (int i : selected_) {
@@ -265,6 +273,7 @@ void List::onReplace(Event& e) {
   const int* at = e.dataAs<int>();
   if (!at) return;
   if (*at < static_cast<int>(measured_.size())) measured_[*at] = kUnknown;
+  replaceFrom(*at);
   if (isIndexSelected(*at)) {
     std::vector<int> next = selected_;
     next.erase(std::remove(next.begin(), next.end(), *at), next.end());
@@ -275,6 +284,7 @@ void List::onReplace(Event& e) {
 
 void List::onReset(Event&) {
   measured_.clear();
+  placedFrom_ = 0;
   changeSelection({}, true, false);
   invalidate(INVALIDATION_FLAG_DATA);
 }
@@ -283,6 +293,7 @@ void List::onUpdate(Event& e) {
   const int* at = e.dataAs<int>();
   if (!at) return;
   if (*at < static_cast<int>(measured_.size())) measured_[*at] = kUnknown;
+  replaceFrom(*at);
   auto it = active_.find(*at);
   if (it != active_.end()) it->second->invalidate(INVALIDATION_FLAG_DATA);
   invalidate(INVALIDATION_FLAG_DATA);
@@ -377,7 +388,10 @@ void List::assignRenderers(const std::vector<int>& visible) {
 
 void List::refreshViewPort(double viewW, double viewH, double& contentW, double& contentH) {
   const int n = data_ ? data_->length() : 0;
-  if (static_cast<int>(measured_.size()) != n) measured_.resize(n, kUnknown);
+  if (static_cast<int>(measured_.size()) != n) {
+    measured_.resize(n, kUnknown);
+    placedFrom_ = 0;  // changed without a word: nothing placed can be trusted
+  }
   auto& content = viewPort();
   const bool variable = layout_->hasVariableItemDimensions();
 
@@ -396,6 +410,7 @@ void List::refreshViewPort(double viewW, double viewH, double& contentW, double&
     Point size{r->width(), r->height()};
     bool changed = !known(measured_[i]) || measured_[i].x != size.x || measured_[i].y != size.y;
     measured_[i] = size;
+    if (changed) replaceFrom(i);
     return changed;
   };
 
@@ -422,20 +437,63 @@ void List::refreshViewPort(double viewW, double viewH, double& contentW, double&
   Point typical = n > 0 ? measured_[0] : Point{0, 0};
   ListLayout::SizeOf sizeOf = [&](int i) { return variable && known(measured_[i]) ? measured_[i] : typical; };
 
+  auto same = [](double a, double b) { return a == b || (std::isnan(a) && std::isnan(b)); };
   Point c{0, 0};
   for (int pass = 0; pass < kMeasurePasses; ++pass) {
-    c = layout_->layout(n, sizeOf, viewW, viewH, rects_);
-    std::vector<int> visible;
+    // The places laid out before, where nothing moved them; from the first item that changed, where the layout
+    // places each item after the one before; else all of them again.
+    const bool kept = placedLayout_ == layout_.get() && placedSettings_ == layout_->settings() &&
+                      same(placedW_, viewW) && same(placedH_, viewH) && same(placedTypical_.x, typical.x) &&
+                      same(placedTypical_.y, typical.y) && placedFrom_ > 0 &&
+                      static_cast<int>(rects_.size()) >= placedFrom_;
+    std::optional<Point> from;
+    if (kept && placedFrom_ >= n && static_cast<int>(rects_.size()) == n)
+      c = placedContent_;
+    else if (kept && (from = layout_->layoutFrom(placedFrom_, n, sizeOf, viewW, viewH, rects_)))
+      c = *from;
+    else
+      c = layout_->layout(n, sizeOf, viewW, viewH, rects_);
+    placedFrom_ = n;
+    placedLayout_ = layout_.get();
+    placedSettings_ = layout_->settings();
+    placedW_ = viewW;
+    placedH_ = viewH;
+    placedTypical_ = typical;
+    placedContent_ = c;
+    auto& visible = visible_;
+    visible.clear();
     const bool all = !layout_->useVirtualLayout() || std::isnan(viewW) || std::isnan(viewH);
     const Rectangle view{horizontalScrollPosition(), verticalScrollPosition(), viewW, viewH};
     // Touching the view's edge is not in view; an item without size is, where it stands.
     auto meets = [](double lo, double len, double viewLo, double viewLen) {
       return lo < viewLo + viewLen && lo + std::max(len, 1e-9) > viewLo;
     };
-    for (int i = 0; i < n; ++i) {
-      const Rectangle& r = rects_[i];
-      if (all || (meets(r.x, r.width, view.x, view.width) && meets(r.y, r.height, view.y, view.height)))
-        visible.push_back(i);
+    const int axis = all ? -1 : layout_->orderedAxis();
+    if (axis < 0) {
+      for (int i = 0; i < n; ++i) {
+        const Rectangle& r = rects_[i];
+        if (all || (meets(r.x, r.width, view.x, view.width) && meets(r.y, r.height, view.y, view.height)))
+          visible.push_back(i);
+      }
+    } else {
+      // Places follow each other along the axis, their far ends too: the first one that reaches into the view
+      // is found by halves, and the look stops at the first one past it.
+      const bool down = axis == 1;
+      auto lo = [&](int i) { return down ? rects_[i].y : rects_[i].x; };
+      auto len = [&](int i) { return down ? rects_[i].height : rects_[i].width; };
+      const double viewLo = down ? view.y : view.x, viewLen = down ? view.height : view.width;
+      int first = 0, last = n;
+      while (first < last) {
+        const int mid = first + (last - first) / 2;
+        if (lo(mid) + std::max(len(mid), 1e-9) > viewLo)
+          last = mid;
+        else
+          first = mid + 1;
+      }
+      for (int i = first; i < n && lo(i) < viewLo + viewLen; ++i) {
+        const Rectangle& r = rects_[i];
+        if (meets(r.x, r.width, view.x, view.width) && meets(r.y, r.height, view.y, view.height)) visible.push_back(i);
+      }
     }
     assignRenderers(visible);
     bool changed = false;
@@ -483,8 +541,17 @@ void List::scrollToDisplayIndex(int index, double seconds) {
 
 void List::scrollToEnd(double seconds) {
   validate();
-  scrollToPosition(maxHorizontalScrollPosition(), maxVerticalScrollPosition(), seconds);
-  if (!(seconds > 0)) validate();
+  if (seconds > 0) {
+    scrollToPosition(maxHorizontalScrollPosition(), maxVerticalScrollPosition(), seconds);
+    return;
+  }
+  // Cells that come into view at the end are measured there, and their sizes move the end: go on until it stays.
+  for (int pass = 0; pass < kEndPasses; ++pass) {
+    const double h = maxHorizontalScrollPosition(), v = maxVerticalScrollPosition();
+    scrollToPosition(h, v, 0);
+    validate();
+    if (maxHorizontalScrollPosition() == h && maxVerticalScrollPosition() == v) break;
+  }
 }
 
 void List::dispose() {

@@ -103,6 +103,17 @@ class List : public Scroller {
   std::vector<ItemRendererPtr> pool_;
   std::vector<Point> measured_;  // NaN until a cell has shown the item
   std::vector<Rectangle> rects_;
+  // What rects_ was placed for: the items before placedFrom_ still stand there while the layout, its settings, the
+  // view's size and the size unmeasured items take are the same (an item added, removed, replaced or measured
+  // anew moves placedFrom_ back to it).
+  int placedFrom_ = 0;
+  const ListLayout* placedLayout_ = nullptr;
+  uint64_t placedSettings_ = 0;
+  double placedW_ = 0, placedH_ = 0;
+  Point placedTypical_{0, 0}, placedContent_{0, 0};
+  void replaceFrom(int index) { placedFrom_ = std::min(placedFrom_, std::max(index, 0)); }
+  // Scratch of a view-port refresh, kept so that a frame allocates nothing for it.
+  std::vector<int> visible_;
   bool syncing_ = false;
   SelectionVeto veto_;
 };

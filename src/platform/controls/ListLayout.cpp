@@ -21,12 +21,14 @@ Point ListLayout::scrollPositionFor(int index, const std::vector<Rectangle>& rec
   return {rects[index].x - padLeft_, rects[index].y - padTop_};
 }
 
-Point VerticalLayout::layout(int count, const SizeOf& sizeOf, double viewW, double, std::vector<Rectangle>& out) const {
-  out.assign(std::max(count, 0), Rectangle{});
+Point VerticalLayout::layout(int count, const SizeOf& sizeOf, double viewW, double viewH,
+                             std::vector<Rectangle>& out) const {
   const double inner = std::isfinite(viewW) ? std::max(0.0, viewW - padLeft_ - padRight_) : NAN;
+  if (std::isfinite(inner)) return *layoutFrom(0, count, sizeOf, viewW, viewH, out);
+  out.resize(std::max(count, 0));
   double maxW = 0;
   for (int i = 0; i < count; ++i) maxW = std::max(maxW, sizeOf(i).x);
-  const double across = std::isfinite(inner) ? inner : maxW;
+  const double across = maxW;
   double y = padTop_;
   for (int i = 0; i < count; ++i) {
     Point s = sizeOf(i);
@@ -35,6 +37,23 @@ Point VerticalLayout::layout(int count, const SizeOf& sizeOf, double viewW, doub
     y += s.y + (i + 1 < count ? gap_ : 0);
   }
   return {across + padLeft_ + padRight_, y + padBottom_};
+}
+
+std::optional<Point> VerticalLayout::layoutFrom(int from, int count, const SizeOf& sizeOf, double viewW, double,
+                                                std::vector<Rectangle>& out) const {
+  if (!std::isfinite(viewW)) return std::nullopt;
+  const double across = std::max(0.0, viewW - padLeft_ - padRight_);
+  from = std::clamp(from, 0, std::max(count, 0));
+  out.resize(std::max(count, 0));
+  double y = from == 0 ? padTop_ : out[from - 1].bottom() + gap_;
+  for (int i = from; i < count; ++i) {
+    Point s = sizeOf(i);
+    double w = align_ == LayoutAlign::Justify ? across : s.x;
+    out[i] = {padLeft_ + aligned(align_, across - w), y, w, s.y};
+    y += s.y + (i + 1 < count ? gap_ : 0);
+  }
+  if (count > 0 && from == count) y = out[count - 1].bottom();
+  return Point{across + padLeft_ + padRight_, y + padBottom_};
 }
 
 Point HorizontalLayout::layout(int count, const SizeOf& sizeOf, double, double viewH,

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/display/DisplayObject.h"
+#include "platform/render/PicturePages.h"
 #include "platform/render/RenderSupport.h"
 #include "platform/render/Renderer.h"
 
@@ -41,13 +42,42 @@ struct FragmentFilter::Cached {
     }
   };
   Key key;
+  // Where the result is kept: a place on the shared pages (plain composites), else a texture of its own.
+  std::shared_ptr<PicturePages::Place> place;
   std::shared_ptr<TextureData> texture;
 };
+
+namespace {
+// Copies a picture to its place on a page, with the ring around it: the picture's edge pixels once more on every
+// side, as its own texture clamped at the edges would give them. Nearest texels, replacing what was there.
+void copyToPlace(RenderSupport& support, TextureData* picture, const PicturePages::Place& place) {
+  const auto& page = place.page();
+  support.pushRenderTarget(page.get(), {0, 0, double(page->width()), double(page->height())}, false);
+  BatchState st;
+  st.texture = picture;
+  st.blend = BlendMode::None;
+  st.smoothing = false;
+  const float w = static_cast<float>(place.width), h = static_cast<float>(place.height);
+  const float x0 = static_cast<float>(place.x - 1), y0 = static_cast<float>(place.y - 1);
+  const float x1 = static_cast<float>(place.x + place.width + 1), y1 = static_cast<float>(place.y + place.height + 1);
+  const float u0 = -1 / w, v0 = -1 / h, u1 = 1 + 1 / w, v1 = 1 + 1 / h;
+  const Rgba c{255, 255, 255, 255};
+  QuadVertices q;
+  q[0] = {x0, y0, u0, v0, c};
+  q[1] = {x1, y0, u1, v0, c};
+  q[2] = {x0, y1, u0, v1, c};
+  q[3] = {x1, y1, u1, v1, c};
+  support.drawQuadRaw(q, st);
+  support.popRenderTarget();
+}
+}  // namespace
 
 FragmentFilter::FragmentFilter() = default;
 FragmentFilter::~FragmentFilter() = default;
 
-bool FragmentFilter::hasCachedResult() const { return cached_ && cached_->texture && cached_->key.stamp != 0; }
+bool FragmentFilter::hasCachedResult() const {
+  return cached_ && (cached_->texture || cached_->place) && cached_->key.stamp != 0;
+}
 
 void FragmentFilter::invalidateCache() {
   if (cached_) cached_->key = {};
@@ -75,15 +105,18 @@ void FragmentFilter::renderObject(DisplayObject& object, RenderSupport& support,
   b.height = h / scale;
   passScale_ = scale;
 
+  static constexpr Rgba kWhite[4] = {};
+  // A plain textured quad, the same vertices a raw one would have, written straight into the batch.
+  auto plain = [&](const TextureData* texture, const float* uv) {
+    const Matrix saved = support.modelViewMatrix();
+    support.setModelViewMatrix(Matrix{1, 0, 0, 1, b.x, b.y});
+    support.drawSizedRect(b.width, b.height, uv, kWhite, texture, true, std::clamp(parentAlpha, 0.f, 1.f));
+    support.setModelViewMatrix(saved);
+  };
   auto show = [&](const std::shared_ptr<TextureData>& result, bool kept) {
     if (plainComposite()) {
-      // A plain textured quad, the same vertices a raw one would have, written straight into the batch.
       static constexpr float kUv[8] = {0, 0, 1, 0, 0, 1, 1, 1};
-      static constexpr Rgba kWhite[4] = {};
-      const Matrix saved = support.modelViewMatrix();
-      support.setModelViewMatrix(Matrix{1, 0, 0, 1, b.x, b.y});
-      support.drawSizedRect(b.width, b.height, kUv, kWhite, result.get(), true, std::clamp(parentAlpha, 0.f, 1.f));
-      support.setModelViewMatrix(saved);
+      plain(result.get(), kUv);
     } else {
       BatchState st;
       st.texture = result.get();
@@ -110,6 +143,10 @@ void FragmentFilter::renderObject(DisplayObject& object, RenderSupport& support,
     if (b.x >= clip->right() + m || clip->x >= b.right() + m || b.y >= clip->bottom() + m || clip->y >= b.bottom() + m)
       return;
   }
+  if (cached_ && cached_->place && cached_->key.matches(key)) {
+    plain(cached_->place->page().get(), cached_->place->uv().data());
+    return;
+  }
   if (cached_ && cached_->texture && cached_->key.matches(key)) {
     show(cached_->texture, true);
     return;
@@ -122,17 +159,32 @@ void FragmentFilter::renderObject(DisplayObject& object, RenderSupport& support,
   support.popRenderTarget();
 
   auto out = process(support, input, w, h);
+  // A result to keep goes to the shared pages when it fits one, and is drawn from there from this frame on.
+  auto place = stamp != 0 && out && plainComposite() ? support.pictures().place(w, h) : nullptr;
+  if (place) {
+    copyToPlace(support, out.get(), *place);
+    plain(place->page().get(), place->uv().data());
+    if (!cached_) cached_ = std::make_unique<Cached>();
+    if (cached_->texture) support.releaseTarget(std::move(cached_->texture));
+    cached_->key = key;
+    cached_->place = std::move(place);
+    if (out != input) support.releaseTarget(input);
+    support.releaseTarget(std::move(out));
+    return;
+  }
   if (out) show(out, false);
   if (stamp != 0 && out) {
     if (!cached_) cached_ = std::make_unique<Cached>();
     if (cached_->texture) support.releaseTarget(std::move(cached_->texture));
+    cached_->place.reset();
     cached_->key = key;
     cached_->texture = out;
     if (out != input) support.releaseTarget(input);
     return;
   }
-  if (cached_ && cached_->texture) {
-    support.releaseTarget(std::move(cached_->texture));
+  if (cached_ && (cached_->texture || cached_->place)) {
+    if (cached_->texture) support.releaseTarget(std::move(cached_->texture));
+    cached_->place.reset();
     cached_->key = {};
   }
   if (out && out != input) support.releaseTarget(out);

@@ -135,6 +135,11 @@ bool RenderSupport::endFrame() {
   }
   holding_ = false;
   const size_t vertexCount = batchStart_ * 4;
+  // A frame with covers keeps its order: the cuts about them count the frame's quads where they stand.
+  if (frame_.covers.empty() && joinIndependentDraws(batchStart_) > 0) {
+    std::swap(frame_.commands, joinedCommands_);
+    std::swap(batch_, joinedVertices_);
+  }
   batchStart_ = 0;
   batchBase_ = batch_.data();
   batchRoom_ = 0;
@@ -532,6 +537,163 @@ bool RenderSupport::cutCovered(const std::vector<Cover>& covers, const Command& 
   }
   if (cut && plain > 0) cutRuns_.push_back({draw.quads - plain, plain, false, {}});
   return cut;
+}
+
+namespace {
+constexpr uint32_t kNoDraw = 0xFFFFFFFFu;
+constexpr int kJoinCells = 32;
+// A rasterizer's rounding of a vertex to the pixel grid stays within this of the exact position.
+constexpr double kPixelSlack = 1.0 / 256;
+constexpr int kFarPixel = 1 << 30;
+
+// The first and the last pixel whose centre (k + 0.5) may lie in [lo, hi]; a value that is not a number may reach
+// any pixel.
+int firstPixel(double lo) {
+  const double c = std::ceil(lo - 0.5 - kPixelSlack);
+  return c >= -kFarPixel ? (c <= kFarPixel ? static_cast<int>(c) : kFarPixel) : -kFarPixel;
+}
+int lastPixel(double hi) {
+  const double c = std::floor(hi - 0.5 + kPixelSlack);
+  return c <= kFarPixel ? (c >= -kFarPixel ? static_cast<int>(c) : -kFarPixel) : kFarPixel;
+}
+}  // namespace
+
+size_t RenderSupport::joinIndependentDraws(size_t quadCount) {
+  const auto& cmds = frame_.commands;
+  const size_t n = cmds.size();
+  size_t draws = 0;
+  for (const Command& c : cmds) draws += c.kind == Command::Kind::Draw;
+  if (draws < 2) return 0;
+  if (joinQuad_.size() < quadCount) joinQuad_.resize(quadCount);
+  if (joinDraw_.size() < n) {
+    joinDraw_.resize(n);
+    joinNext_.resize(n);
+    joinGroupOf_.resize(n);
+  }
+  joinGroups_.clear();
+  auto meet = [](const JoinBox& a, const JoinBox& b) { return a.l <= b.r && b.l <= a.r && a.t <= b.b && b.t <= a.b; };
+  // Any quad of draw `a` that may share a pixel with one of draw `b`.
+  auto quadsMeet = [&](const Command& a, const Command& b) {
+    for (uint32_t i = a.first; i < a.first + a.quads; ++i)
+      for (uint32_t k = b.first; k < b.first + b.quads; ++k)
+        if (meet(joinQuad_[i], joinQuad_[k])) return true;
+    return false;
+  };
+  Rectangle region{0, 0, 1, 1}, viewport{0, 0, 1, 1};
+  size_t saved = 0;
+  for (size_t i = 0; i < n;) {
+    if (cmds[i].kind != Command::Kind::Draw) {
+      if (cmds[i].kind == Command::Kind::Projection) region = cmds[i].a, viewport = cmds[i].b;
+      ++i;
+      continue;
+    }
+    size_t end = i;
+    while (end < n && cmds[end].kind == Command::Kind::Draw) ++end;
+    // The vertices are in the target's logical space; its pixels are the viewport's.
+    const double sx = region.width > 0 ? viewport.width / region.width : 1;
+    const double sy = region.height > 0 ? viewport.height / region.height : 1;
+    const double ox = viewport.x - region.x * sx, oy = viewport.y - region.y * sy;
+    for (size_t k = i; k < end; ++k)
+      for (uint32_t q = cmds[k].first; q < cmds[k].first + cmds[k].quads; ++q) {
+        const Vertex* v = batch_.data() + size_t(q) * 4;
+        const float l = std::min(std::min(v[0].x, v[1].x), std::min(v[2].x, v[3].x));
+        const float t = std::min(std::min(v[0].y, v[1].y), std::min(v[2].y, v[3].y));
+        const float r = std::max(std::max(v[0].x, v[1].x), std::max(v[2].x, v[3].x));
+        const float b = std::max(std::max(v[0].y, v[1].y), std::max(v[2].y, v[3].y));
+        joinQuad_[q] = {firstPixel(l * sx + ox), firstPixel(t * sy + oy), lastPixel(r * sx + ox),
+                        lastPixel(b * sy + oy)};
+      }
+    // A grid of 32 x 32 cells over the viewport; pixels outside it fall in the edge cells.
+    const double cw = viewport.width > 0 ? kJoinCells / viewport.width : 0;
+    const double ch = viewport.height > 0 ? kJoinCells / viewport.height : 0;
+    auto cellX = [&](int px) {
+      const double c = (px - viewport.x) * cw;
+      return c >= kJoinCells - 1 ? kJoinCells - 1 : c > 0 ? static_cast<int>(c) : 0;
+    };
+    auto cellY = [&](int py) {
+      const double c = (py - viewport.y) * ch;
+      return c >= kJoinCells - 1 ? kJoinCells - 1 : c > 0 ? static_cast<int>(c) : 0;
+    };
+    auto span = [](int x0, int x1) { return ((2u << x1) - 1) & ~((1u << x0) - 1); };
+    const size_t firstGroup = joinGroups_.size();
+    for (size_t k = i; k < end; ++k) {
+      const Command& d = cmds[k];
+      JoinBox box{kFarPixel, kFarPixel, -kFarPixel, -kFarPixel};
+      for (uint32_t q = d.first; q < d.first + d.quads; ++q) {
+        const JoinBox& b = joinQuad_[q];
+        if (b.l > b.r || b.t > b.b) continue;  // between pixel centres: it touches none
+        box = {std::min(box.l, b.l), std::min(box.t, b.t), std::max(box.r, b.r), std::max(box.b, b.b)};
+      }
+      joinDraw_[k] = box;
+      joinNext_[k] = kNoDraw;
+      const bool some = box.l <= box.r;
+      const int y0 = some ? cellY(box.t) : 0, y1 = some ? cellY(box.b) : -1;
+      const uint32_t row = some ? span(cellX(box.l), cellX(box.r)) : 0;
+      // Back over the groups made so far: join the first of this state, unless a group passed on the way may share
+      // a pixel with this draw.
+      size_t g = joinGroups_.size();
+      bool joined = false;
+      while (g-- > firstGroup) {
+        JoinGroup& group = joinGroups_[g];
+        const Command& head = cmds[group.head];
+        if (d.effectKind == Effect::Kind::None && head.effectKind == Effect::Kind::None && head.texture == d.texture &&
+            head.blend == d.blend && head.smoothing == d.smoothing && group.quads + d.quads <= kMaxBatchQuads) {
+          joinNext_[group.tail] = static_cast<uint32_t>(k);
+          group.tail = static_cast<uint32_t>(k);
+          group.quads += d.quads;
+          joined = true;
+          ++saved;
+          break;
+        }
+        bool near = false;
+        for (int y = y0; y <= y1 && !near; ++y) near = (group.cells[y] & row) != 0;
+        if (!near) continue;
+        bool meets = false;
+        for (uint32_t m = group.head; m != kNoDraw && !meets; m = joinNext_[m])
+          meets = meet(box, joinDraw_[m]) && quadsMeet(d, cmds[m]);
+        if (meets) break;
+      }
+      if (!joined) {
+        g = joinGroups_.size();
+        JoinGroup& group = joinGroups_.emplace_back();
+        group.head = group.tail = static_cast<uint32_t>(k);
+        group.quads = d.quads;
+      }
+      joinGroupOf_[k] = static_cast<uint32_t>(g);
+      JoinGroup& group = joinGroups_[g];
+      for (uint32_t q = d.first; q < d.first + d.quads; ++q) {
+        const JoinBox& b = joinQuad_[q];
+        if (b.l > b.r || b.t > b.b) continue;
+        const uint32_t cells = span(cellX(b.l), cellX(b.r));
+        for (int y = cellY(b.t), last = cellY(b.b); y <= last; ++y) group.cells[y] |= cells;
+      }
+    }
+    i = end;
+  }
+  if (saved == 0) return 0;
+  // The joined frame: each group where its first draw stood, its draws' quads one after another.
+  joinedCommands_.clear();
+  if (joinedVertices_.size() < batch_.size()) joinedVertices_.resize(batch_.size());
+  uint32_t at = 0;
+  for (size_t i = 0; i < n; ++i) {
+    const Command& c = cmds[i];
+    if (c.kind != Command::Kind::Draw) {
+      joinedCommands_.push_back(c);
+      continue;
+    }
+    const JoinGroup& group = joinGroups_[joinGroupOf_[i]];
+    if (group.head != i) continue;
+    Command& out = joinedCommands_.emplace_back(c);
+    out.first = at;
+    out.quads = group.quads;
+    for (uint32_t m = group.head; m != kNoDraw; m = joinNext_[m]) {
+      std::memcpy(joinedVertices_.data() + size_t(at) * 4, batch_.data() + size_t(cmds[m].first) * 4,
+                  cmds[m].quads * 4 * sizeof(Vertex));
+      at += cmds[m].quads;
+    }
+  }
+  drawCount_ -= saved;
+  return saved;
 }
 
 void RenderSupport::applyTarget(const Target& t) {

@@ -9,11 +9,13 @@
 //   }
 //
 // Containers push each child's transform with pushState()/popState() before calling the child's render.
+#include <array>
 #include <memory>
 #include <optional>
 #include <vector>
 
 #include "platform/render/Geom.h"
+#include "platform/render/PicturePages.h"
 #include "platform/render/RenderTypes.h"
 #include "platform/render/Renderer.h"
 
@@ -113,6 +115,8 @@ class RenderSupport {
   // Pooled scratch targets for filter passes (sizes rounded up; the pool keeps a few between frames).
   std::shared_ptr<TextureData> acquireTarget(int width, int height);
   void releaseTarget(std::shared_ptr<TextureData> target);
+  // The pages that kept pictures share.
+  PicturePages& pictures() { return pictures_; }
 
   // Quads and draws of the current frame so far (flushes are counted as they happen).
   uint64_t drawCount() const { return drawCount_; }
@@ -258,6 +262,7 @@ class RenderSupport {
   int deviceWidth_ = 0;
   int deviceHeight_ = 0;
   std::vector<std::shared_ptr<TextureData>> pool_;
+  PicturePages pictures_;
   // Quads [first, first + quads) of a draw being replayed, under `pixels` (whole device pixels) when scissored.
   struct CutRun {
     size_t first = 0, quads = 0;
@@ -269,6 +274,30 @@ class RenderSupport {
   // The state a replayed draw goes to the backend with: one without an effect, one with.
   BatchState plainState_, effectState_;
   const BatchState& stateOf(const HeldFrame& frame, const Command& draw);
+
+  // Joins the draws of the held frame (its first `quadCount` quads) that share their state where nothing drawn
+  // between them overlaps them: a draw's quads go with the latest earlier draw of its state when no draw it passes
+  // on the way has a quad that may touch a pixel of one of its own. Each quad's pixels are those whose centres lie
+  // in its bounding box in the target's pixels, edges included (a hair more, for the rasterizer's rounding), so
+  // quads that only meet at an edge share none. Only quads that share no pixel change their order: the picture is
+  // the one drawn in order. Scissors, clears, projections and targets stay where they are, and no draw crosses
+  // one. Returns the draws saved; the frame's commands and vertices are the joined ones after it.
+  size_t joinIndependentDraws(size_t quadCount);
+  // The pixels a quad may touch: columns l..r and rows t..b of the target, both ends included (none when l > r).
+  struct JoinBox {
+    int l, t, r, b;
+  };
+  // The draws of one state that became one: a list through joinNext_, and the cells of a 32 x 32 grid over the
+  // target that its quads touch (a row of cells a word), which rule out most overlaps without a look at the quads.
+  struct JoinGroup {
+    uint32_t head = 0, tail = 0, quads = 0;
+    std::array<uint32_t, 32> cells{};
+  };
+  std::vector<JoinBox> joinQuad_, joinDraw_;  // of each quad and of each command's quads
+  std::vector<uint32_t> joinNext_, joinGroupOf_;
+  std::vector<JoinGroup> joinGroups_;
+  std::vector<Command> joinedCommands_;
+  std::vector<Vertex> joinedVertices_;
 };
 
 // The drawing path is inline: it runs once per quad per frame.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
 
 #include "ControlsFixture.h"
@@ -350,6 +351,83 @@ TEST_F(ListTest, VariableCellSizesAreMeasured) {
   EXPECT_EQ(list->itemBounds(1).y, 40);
   EXPECT_EQ(list->itemBounds(2).y, 110);
   EXPECT_EQ(cellAt(2)->height(), 90);
+}
+
+// Cells taller than the first one at the end of a list: its end is where they all stand once measured, and the
+// scroll to the end goes there, showing the last item whole at the bottom of the view.
+TEST_F(ListTest, ScrollToTheEndOfCellsOfManyHeightsShowsTheLastOneWhole) {
+  auto layout = std::make_shared<VerticalLayout>();
+  layout->setHasVariableItemDimensions(true);
+  list->setLayout(layout);
+  std::vector<DataItem> heights;
+  for (int i = 0; i < 40; ++i) heights.emplace_back(i < 30 ? 20 : 90);
+  list->setDataProvider(std::make_shared<ListCollection>(heights));
+  frame();
+  list->scrollToEnd();
+  const double end = 30 * 20 + 10 * 90 - 300;
+  EXPECT_EQ(list->maxVerticalScrollPosition(), end);
+  EXPECT_EQ(list->verticalScrollPosition(), end);
+  ASSERT_NE(list->itemRendererAt(39), nullptr);
+  EXPECT_EQ(list->itemBounds(39).bottom() - list->verticalScrollPosition(), 300);
+}
+
+// Places kept from the last layout where nothing before them changed: after each edit every place follows the one
+// before it, a shown cell's place has its own height, the content ends at the last place, and the cells shown are
+// those whose places meet the view.
+TEST_F(ListTest, EditsMoveThePlacesAfterThemAndTheCellsInView) {
+  auto layout = std::make_shared<VerticalLayout>();
+  layout->setHasVariableItemDimensions(true);
+  layout->setHorizontalAlign(LayoutAlign::Justify);
+  list->setLayout(layout);
+  std::vector<DataItem> heights;
+  for (int i = 0; i < 200; ++i) heights.emplace_back(20 + i % 7 * 10);
+  auto data = std::make_shared<ListCollection>(heights);
+  list->setDataProvider(data);
+  frame();
+  double padBottom = 0;
+  const std::vector<std::pair<const char*, std::function<void()>>> edits = {
+      {"scrolled to the end", [&] { list->scrollToEnd(); }},
+      {"a tall item added in view", [&] { data->addItemAt(200, data->length() - 3); }},
+      {"an item removed in view", [&] { data->removeItemAt(data->length() - 5); }},
+      {"an item replaced by a taller one", [&] { data->setItemAt(150, data->length() - 2); }},
+      {"scrolled to the middle", [&] { list->setVerticalScrollPosition(2000); }},
+      {"an item added above the view", [&] { data->addItemAt(90, 10); }},
+      {"an item removed above the view", [&] { data->removeItemAt(3); }},
+      // A layout's settings are made before its list shows; here its list is told.
+      {"the gap widened",
+       [&] {
+         layout->setGap(7);
+         list->invalidate(Control::INVALIDATION_FLAG_LAYOUT);
+       }},
+      {"the list narrowed", [&] { list->setWidth(150); }},
+      {"the padding moved",
+       [&] {
+         layout->setPaddings(5, 0, 11, 3);
+         padBottom = 11;
+         list->invalidate(Control::INVALIDATION_FLAG_LAYOUT);
+       }},
+      {"scrolled to the top", [&] { list->setVerticalScrollPosition(0); }},
+      {"the first item replaced", [&] { data->setItemAt(100, 0); }},
+  };
+  for (const auto& [what, edit] : edits) {
+    SCOPED_TRACE(what);
+    edit();
+    frame();
+    const int n = data->length();
+    const double top = layout->paddingTop(), gap = layout->gap(), pos = list->verticalScrollPosition();
+    std::set<int> meeting;
+    for (int i = 0; i < n; ++i) {
+      const Rectangle r = list->itemBounds(i);
+      ASSERT_EQ(r.y, i == 0 ? top : list->itemBounds(i - 1).bottom() + gap) << "item " << i;
+      ASSERT_EQ(r.width, list->width() - layout->paddingLeft()) << "item " << i;
+      if (list->itemRendererAt(i)) {
+        ASSERT_EQ(r.height, *data->getItemAt(i).as<int>()) << "item " << i;
+      }
+      if (r.y < pos + 300 && r.bottom() > pos) meeting.insert(i);
+    }
+    EXPECT_EQ(list->maxVerticalScrollPosition() + 300, list->itemBounds(n - 1).bottom() + padBottom);
+    EXPECT_EQ(shownIndices(), meeting);
+  }
 }
 
 TEST_F(ListTest, AThrowDeceleratesOnTheAppClockAndStopsAtAHardEdge) {

@@ -363,6 +363,54 @@ TEST_F(GlTest, SkippedFramesKeepThePictureReadable) {
   }
 }
 
+// A held frame joins the draws of a texture where no draw between shares a pixel with them; what reaches the back
+// buffer is the frame drawn in order, byte for byte: cells of two sheets, translucent ones over their neighbours
+// and on half pixels, whose edges run through pixel centres at one stage pixel to a device pixel, and below them
+// a row of seams, a translucent cell whose bottom edge runs through the centres of the first row of the opaque
+// cell after it (a row that the rasterizer gives one of them or both).
+TEST_F(GlTest, JoinedDrawsShowThePicturesOfTheFrameDrawnInOrder) {
+  runtime->setDeviceSize(240, 160);
+  auto cells = sheet();
+  auto wash = Texture::fromColor(8, 8, 0x30C0FF);
+  for (int row = 0; row < 4; ++row)
+    for (int col = 0; col < 6; ++col) {
+      auto cell = std::make_shared<Image>(Texture::fromTexture(cells, {16.0 * ((row + col) % 4), 0, 16, 16}));
+      cell->setPosition(8 + col * 36, 8 + row * 36 + (col % 2) * 0.5);
+      runtime->stage()->addChild(cell);
+      // Over its own cell, and on odd columns over the next one too; on half pixels on odd rows.
+      auto over = std::make_shared<Image>(wash);
+      over->setAlpha(0.6);
+      over->setPosition(18 + col * 36 + (row % 2) * 0.5, 14 + row * 36 + (row % 2) * 0.5);
+      over->setScale(col % 2 ? 3.5 : 1.5);
+      runtime->stage()->addChild(over);
+    }
+  for (int col = 0; col < 6; ++col) {
+    auto over = std::make_shared<Image>(wash);
+    over->setAlpha(0.6);
+    over->setPosition(8 + col * 36, 140.5);
+    runtime->stage()->addChild(over);
+    auto below = std::make_shared<Image>(Texture::fromTexture(cells, {0, 0, 16, 16}));
+    below->setPosition(8 + col * 36, 148);
+    runtime->stage()->addChild(below);
+  }
+  runtime->setSkipUnchanged(false);
+  runtime->render();
+  const uint64_t straightDraws = runtime->lastDrawCount();
+  auto straight = runtime->readBackBuffer();
+  ASSERT_TRUE(straight.has_value());
+  runtime->setSkipUnchanged(true);
+  runtime->invalidate();
+  runtime->render();
+  ASSERT_TRUE(runtime->lastFrameSubmitted());
+  EXPECT_LT(runtime->lastDrawCount(), straightDraws);
+  auto joined = runtime->readBackBuffer();
+  ASSERT_TRUE(joined.has_value());
+  ASSERT_EQ(joined->rgba.size(), straight->rgba.size());
+  size_t differ = 0;
+  for (size_t i = 0; i < joined->rgba.size(); ++i) differ += joined->rgba[i] != straight->rgba[i];
+  EXPECT_EQ(differ, 0u) << "bytes that differ of " << joined->rgba.size();
+}
+
 namespace {
 
 std::vector<uint8_t> readAll(const std::filesystem::path& f) {

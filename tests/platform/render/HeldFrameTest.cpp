@@ -139,7 +139,7 @@ TEST_F(HeldFrameTest, ATextureDestroyedWhileItsFrameIsHeldLosesItsDrawAndOneRewr
     draw(kept.get(), 0);
     draw(rewritten.get(), 10);
     draw(doomed.get(), 20);
-    draw(kept.get(), 30);
+    draw(kept.get(), 12);  // over the rewritten one: it stays a draw of its own
     media::Image img;
     img.width = img.height = 4;
     img.rgba.assign(64, 99);
@@ -149,4 +149,81 @@ TEST_F(HeldFrameTest, ATextureDestroyedWhileItsFrameIsHeldLosesItsDrawAndOneRewr
   std::vector<const TextureData*> drawn;
   for (const auto& c : renderer.calls()) drawn.push_back(c.state.texture);
   EXPECT_EQ(drawn, (std::vector<const TextureData*>{kept.get(), rewritten.get(), kept.get()}));
+}
+
+// Draws of one texture join when nothing drawn between them may share a pixel with the later one: its quads go
+// right after the earlier draw's, the others keep their order. Pixels are those whose centres lie in a quad, edges
+// included, so quads that only meet at an edge join and an edge through a row of pixel centres holds them apart.
+TEST_F(HeldFrameTest, DrawsOfATextureJoinWhereNoDrawBetweenMayShareAPixelWithThem) {
+  auto texture = [] {
+    media::Image img;
+    img.width = img.height = 4;
+    img.rgba.assign(64, 200);
+    return TextureData::fromImage(std::move(img));
+  };
+  auto a = texture(), b = texture();
+  auto draw = [&](const TextureData* t, double x, double y) {
+    support.drawRect(x, y, x + 10, y + 10, kUv, kWhite, t, true, 1.f);
+  };
+  struct Case {
+    const char* what;
+    double bx, by, cx, cy;  // where the draw of b between them and the last draw of a stand
+    size_t draws;
+  } cases[] = {
+      {"b apart from the last a", 20, 0, 40, 0, 2},
+      {"b under the last a", 20, 0, 25, 5, 3},
+      {"edges that only meet", 10, 0, 20, 0, 2},
+      {"b's bottom edge through the centres of the row the last a starts on", 10, 0.5, 10, 10, 3},
+      {"over b past the centres of its last column", 10, 0, 19.25, 0, 3},
+      {"over b, short of the centres of its last column", 10, 0, 19.75, 0, 2},
+  };
+  for (const Case& c : cases) {
+    ASSERT_TRUE(frame(true, [&] {
+      draw(a.get(), 0, 0);
+      draw(b.get(), c.bx, c.by);
+      draw(a.get(), c.cx, c.cy);
+    })) << c.what;
+    ASSERT_EQ(renderer.calls().size(), c.draws) << c.what;
+    EXPECT_EQ(support.drawCount(), c.draws) << c.what;
+    if (c.draws == 2) {
+      EXPECT_EQ(renderer.calls()[0].state.texture, a.get()) << c.what;
+      EXPECT_EQ(renderer.calls()[0].quads, 2u) << c.what;
+    }
+  }
+  // A clip between them holds them apart as well.
+  ASSERT_TRUE(frame(true, [&] {
+    draw(a.get(), 0, 0);
+    support.pushClipRect({0, 0, 100, 100});
+    draw(a.get(), 40, 0);
+    support.popClipRect();
+  }));
+  EXPECT_EQ(renderer.calls().size(), 2u);
+}
+
+// The joined draw carries the quads of both, the earlier one's first, each with its own vertices.
+TEST_F(HeldFrameTest, AJoinedDrawKeepsEachQuadsVerticesInDrawingOrder) {
+  media::Image img;
+  img.width = img.height = 4;
+  img.rgba.assign(64, 200);
+  auto a = TextureData::fromImage(std::move(img));
+  renderer.setRecordVertices(true);
+  ASSERT_TRUE(frame(true, [&] {
+    support.drawRect(0, 0, 10, 10, kUv, kWhite, a.get(), true, 1.f);
+    rect(30, 0);
+    support.drawRect(50, 5, 60, 15, kUv, kWhite, a.get(), true, 1.f);
+  }));
+  ASSERT_EQ(renderer.calls().size(), 2u);
+  const auto& joined = renderer.calls()[0].vertices;
+  ASSERT_EQ(joined.size(), 8u);
+  EXPECT_EQ(joined[0].x, 0);
+  EXPECT_EQ(joined[3].x, 10);
+  EXPECT_EQ(joined[4].x, 50);
+  EXPECT_EQ(joined[7].y, 15);
+  EXPECT_EQ(renderer.calls()[1].vertices[0].x, 30);
+  renderer.setRecordVertices(false);
+  EXPECT_FALSE(frame(true, [&] {
+    support.drawRect(0, 0, 10, 10, kUv, kWhite, a.get(), true, 1.f);
+    rect(30, 0);
+    support.drawRect(50, 5, 60, 15, kUv, kWhite, a.get(), true, 1.f);
+  })) << "the same frame again";
 }

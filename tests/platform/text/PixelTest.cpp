@@ -167,6 +167,55 @@ TEST_F(TextPixels, AKeptOutlineShowsTheSamePixelsAsOneDrawnAfresh) {
   EXPECT_TRUE(changed->rgba == otherDrawn->rgba);
 }
 
+// A kept outline is drawn from the shared page of kept pictures; what it shows is what the same outline drawn from
+// a texture of its own shows (one on a box around its label, which keeps nothing), on the back buffer and in a
+// shot, at whole and part pixels: a soft outline, and a hard one without blur whose picture is coloured to its
+// edges (full blocks), where the ring of the picture's place decides what its edge pixels show.
+TEST_F(TextPixels, AKeptOutlineFromTheSharedPageShowsWhatAnOutlineOfItsOwnShows) {
+  auto& runtime = host->runtime();
+  auto stage = runtime.stage();
+  for (bool hard : {false, true}) {
+    auto label = [&] {
+      auto tf = outlined(hard ? "\u2588\u2588" : "1234");
+      if (hard) tf->setFilter(std::make_shared<DropShadowFilter>(0, M_PI / 4, 0xD02020, 1, 0, 1));
+      return tf;
+    };
+    auto kept = label();
+    stage->addChild(kept);
+    auto box = std::make_shared<Sprite>();
+    auto inner = label();
+    box->setFilter(inner->filter());
+    inner->setFilter(nullptr);
+    box->addChild(inner);
+    stage->addChild(box);
+    for (Point at : {Point{20, 20}, Point{133.5, 240.25}, Point{47.75, 101.5}}) {
+      kept->setPosition(at.x, at.y);
+      kept->setVisible(true);
+      box->setVisible(false);
+      runtime.render();  // made and copied to the page
+      runtime.invalidate();
+      runtime.render();  // drawn from the page
+      ASSERT_TRUE(kept->filter()->hasCachedResult());
+      auto fromPage = runtime.readBackBuffer();
+      auto shotFromPage = runtime.screenshotStage();
+      kept->setVisible(false);
+      box->setPosition(at.x, at.y);
+      box->setVisible(true);
+      runtime.render();
+      ASSERT_FALSE(box->filter()->hasCachedResult());
+      auto own = runtime.readBackBuffer();
+      auto shotOwn = runtime.screenshotStage();
+      ASSERT_TRUE(fromPage && own && shotFromPage && shotOwn);
+      EXPECT_TRUE(fromPage->rgba == own->rgba)
+          << (hard ? "hard" : "soft") << ", back buffer, at " << at.x << "," << at.y;
+      EXPECT_TRUE(shotFromPage->rgba == shotOwn->rgba)
+          << (hard ? "hard" : "soft") << ", shot, at " << at.x << "," << at.y;
+    }
+    kept->removeFromParent(true);
+    box->removeFromParent(true);
+  }
+}
+
 TEST_F(TextPixels, AKeptOutlineAtTheEdgeOfAClipShowsWhatOneDrawnAfreshShows) {
   auto stage = host->runtime().stage();
   // A list's view: the label scrolls from inside, across the clip's lower edge (its picture reaches a few pixels
