@@ -110,9 +110,10 @@ SkillSysDetailPanel::SkillSysDetailPanel(SkillSystemCtrl& ctrl) : ctrl_(ctrl) {
   choose_->setPosition(20, 20);
   addChild(choose_);
   // The hint lies on the button; the tap goes through it.
-  if (auto hint = ComponentsFactory::createCommonInstanceImg("Skill.chooseCardDiLabel", 40, 80)) {
-    hint->setTouchable(false);
-    addChild(hint);
+  hint_ = ComponentsFactory::createCommonInstanceImg("Skill.chooseCardDiLabel", 40, 80);
+  if (hint_) {
+    hint_->setTouchable(false);
+    addChild(hint_);
   }
   cardItem_ = std::make_shared<SkillSysCardItem>();
   cardItem_->setPosition(20, 20);
@@ -219,7 +220,9 @@ std::vector<std::string> SkillSysDetailPanel::buffList() const {
 
 void SkillSysDetailPanel::refresh() {
   const bool has = card_ && card_->pCsv;
+  // The chosen card stands where the button and its hint stood: the hint would show between its figures.
   choose_->setVisible(!has);
+  if (hint_) hint_->setVisible(!has);
   cardItem_->setVisible(has);
   for (auto& n : names_) n->setVisible(has);
   for (auto* b : {&capReroll_, &capLearn_, &buffReroll_, &buffLearn_}) (*b)->setVisible(has);

@@ -6,6 +6,7 @@
 
 #include "growth/SkillSystemScreen.h"
 #include "platform/controls/Button.h"
+#include "platform/display/Image.h"
 #include "platform/display/Sprite.h"
 #include "platform/tween/Tween.h"
 #include "tables/csv/CsvRow.h"
@@ -94,6 +95,7 @@ class SkillSysDetailPanel : public platform::Sprite, public ISkillSystemSeleCard
 
   platform::DisplayObjectPtr bg_;
   std::shared_ptr<platform::Button> choose_;
+  std::shared_ptr<platform::Image> hint_;
   std::shared_ptr<SkillSysCardItem> cardItem_;
   std::vector<std::shared_ptr<MyLabel>> names_;
   std::shared_ptr<platform::Sprite> iconBox_;

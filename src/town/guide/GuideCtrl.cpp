@@ -357,10 +357,14 @@ void GuideCtrl::showMsg(const GuideEntryPtr& guide, const platform::DisplayObjec
   const bool hole = w != 0 && h != 0;
   view_->showMask(layer, x, y, hole ? w : 0, hole ? h : 0);
   // A mask over a target that cannot take a tap (absent, disabled, off the stage) would hold the player:
-  // such a step offers the skip, as a talk does.
+  // such a step offers the skip, as a talk does. The hole is judged once it stands still: while a screen slides
+  // in or fills its lists the target moves under it and may not take a tap yet.
   const bool tapToContinue = !text.empty() && !pointed;
+  const bool settled = holeSettled({x, y, hole ? w : 0, hole ? h : 0});
   std::string stuck;
-  if (!tapToContinue && !holeTakesTap(layer, x, y, hole ? w : 0, hole ? h : 0, view_->skipBtn().get()))
+  if (!settled) {
+    stuck = stuckReason_;
+  } else if (!tapToContinue && !holeTakesTap(layer, x, y, hole ? w : 0, hole ? h : 0, view_->skipBtn().get()))
     stuck = focus && !pointed ? "its control is off the stage"
             : !hole           ? "nothing to point at"
                               : "nothing under the hole takes a tap";
@@ -386,14 +390,25 @@ void GuideCtrl::showMsg(const GuideEntryPtr& guide, const platform::DisplayObjec
     view_->removeMsg();
     if (!stuck.empty()) view_->showSkip(layer);
   }
-  if (stuck != stuckReason_ && !stuck.empty())
+  if (settled && stuck != stuckReason_ && !stuck.empty())
     platform::log::warn("guide {}: {}; the skip is offered", guide ? guide->id : 0, stuck);
-  stuckReason_ = stuck;
+  if (settled) stuckReason_ = stuck;
   if (pointed) {
     view_->showCursor(layer, x + w - 40 + a.offset_cursor_x, y + h - 40 + a.offset_cursor_y);
     shownCursor_ = true;
   }
   shownMsg_ = true;
+}
+
+bool GuideCtrl::holeSettled(const platform::Rectangle& hole) {
+  const int64_t now = platform::App::instance().now();
+  if (!judgedHole_ || !(*judgedHole_ == hole)) {
+    judgedHole_ = hole;
+    holeSince_ = now;
+    if (movingSince_ < 0) movingSince_ = now;
+  }
+  if (now - holeSince_ >= HOLE_SETTLE_MS) movingSince_ = -1;
+  return movingSince_ < 0 || now - movingSince_ >= HOLE_WAIT_MS;
 }
 
 void GuideCtrl::showCursor(const GuideEntryPtr&, const platform::DisplayObjectPtr& focus,

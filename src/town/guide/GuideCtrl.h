@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -53,6 +54,10 @@ class GuideCtrl {
  public:
   static constexpr int64_t CHECK_DELAY_MS = 50;
   static constexpr int64_t REPEAT_MS = 300;
+  // A hole is judged (does anything under it take a tap?) once it has stood still this long, or once it has
+  // been moving this long.
+  static constexpr int64_t HOLE_SETTLE_MS = 500;
+  static constexpr int64_t HOLE_WAIT_MS = 3000;
 
   using MsgArgs = GuideMsgArgs;
 
@@ -105,6 +110,8 @@ class GuideCtrl {
 
   void clearFor(const GuideEntryPtr& guide);
   void clearView();
+  // Whether the hole (layer coordinates) has stood still long enough to be judged.
+  bool holeSettled(const platform::Rectangle& hole);
   void cancelPass();
   void onGuideRemoved(platform::Event& e);
   void onGuideUpdated(platform::Event& e);
@@ -148,7 +155,10 @@ class GuideCtrl {
   uint32_t pending_ = 0;
   std::unique_ptr<platform::Timer> repeat_;
   bool shownMsg_ = false, shownMove_ = false, shownCursor_ = false;
-  std::string stuckReason_;  // why the last mask offered the skip; logged when it changes
+  std::string stuckReason_;                        // why the last mask offered the skip; logged when it changes
+  std::optional<platform::Rectangle> judgedHole_;  // the hole of the last pass, and since when it stands there
+  int64_t holeSince_ = 0;
+  int64_t movingSince_ = -1;  // the hole has not stood still since then (-1: it has)
   int32_t lastLevel_ = 0;
   int64_t lastBarrier_ = 0;
   std::weak_ptr<INavigator> navigator_;

@@ -6,6 +6,7 @@
 #include "equipment/itembag/CompoundPrompt.h"
 #include "equipment/itembag/ItemInfoView.h"
 #include "equipment/itembag/SellPrompt.h"
+#include "platform/display/KeyboardEvent.h"
 #include "session/net/Connection.h"
 
 namespace itembagtest {
@@ -139,6 +140,34 @@ TEST_F(ItemInfo, TheGoldShortageNamesTheWholeQuantityInTenThousands) {
   EXPECT_EQ(p->quantity(), 5);
   press(p->okButton());
   EXPECT_TRUE(toasted("金币不足，本次合成需要2.5万金币！"));
+}
+
+}  // namespace
+}  // namespace itembagtest
+
+namespace itembagtest {
+namespace {
+
+// One panel and one close button at a time: a prompt stands in for the detail while it is open, and closing it
+// without a request (its close button, Escape) shows the detail again.
+TEST_F(ItemInfo, APromptStandsInForTheDetailUntilItCloses) {
+  bag({{10034, 7}});
+  auto v = popup(10034);
+  for (bool sale : {true, false}) {
+    SCOPED_TRACE(sale ? "sale" : "compound");
+    sale ? v->openSell() : v->openCompound();
+    std::shared_ptr<game::ItemPrompt> p = sale ? std::shared_ptr<game::ItemPrompt>(v->sellPrompt())
+                                               : std::shared_ptr<game::ItemPrompt>(v->compoundPrompt());
+    ASSERT_TRUE(p);
+    EXPECT_FALSE(v->getCloseBtn()) << "the detail's close button hides";
+    EXPECT_FALSE(v->sellButton()->visible());
+    ASSERT_TRUE(p->getCloseBtn());
+    runtime->key(platform::Keyboard::ESCAPE, true);
+    advance(16);
+    EXPECT_EQ(p->stage(), nullptr) << "Escape closed the prompt";
+    EXPECT_TRUE(v->getCloseBtn()) << "and the detail is back";
+    EXPECT_TRUE(v->sellButton()->visible());
+  }
 }
 
 }  // namespace
