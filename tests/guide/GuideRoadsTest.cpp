@@ -175,7 +175,7 @@ TEST_F(GuideRoadsTest, AMaskOverATargetThatCannotTakeATapOffersTheSkipAndSaysWhy
   EXPECT_EQ(log.count("guide 1: nothing under the hole takes a tap"), 1u) << "said once, not on every pass";
 
   for (auto& b : boxes) b->setIsEnabled(true);
-  pass();
+  settle();
   EXPECT_FALSE(skipShown()) << "a box can be opened: the mask alone";
 
   trigger(GuideTrigger::PICK_BOX);
@@ -183,7 +183,7 @@ TEST_F(GuideRoadsTest, AMaskOverATargetThatCannotTakeATapOffersTheSkipAndSaysWhy
   EXPECT_EQ(hole(), boundsOf(*close));
   EXPECT_FALSE(skipShown()) << "the close button takes the tap";
   close->setIsEnabled(false);
-  pass();
+  settle();
   EXPECT_TRUE(skipShown()) << "a dimmed close button";
   close->removeFromParent();
   settle();

@@ -29,10 +29,6 @@ class EscapeTest : public uikittest::UiKitFixture {
       ground->setAlpha(0);
       p->addChild(ground);
     }
-    auto close = game::ComponentsFactory::createButton("default_close_btn", "down_close_btn", "", "",
-                                                       [this, name](platform::Event&) { pressed.push_back(name); });
-    close->setPosition(modal ? 700 : 860, modal ? 100 : 20);
-    p->addChild(close);
     if (!cancel.empty()) {
       auto c = game::ComponentsFactory::createButton(
           "default_btn_skin", "down_btn_skin", "", cancel,
@@ -40,6 +36,11 @@ class EscapeTest : public uikittest::UiKitFixture {
       c->setPosition(400, 500);
       p->addChild(c);
     }
+    // The close button last, on top: a panel answers by it.
+    auto close = game::ComponentsFactory::createButton("default_close_btn", "down_close_btn", "", "",
+                                                       [this, name](platform::Event&) { pressed.push_back(name); });
+    close->setPosition(modal ? 700 : 860, modal ? 100 : 20);
+    p->addChild(close);
     stage().addChild(p);
     advance(16);
     return p;
@@ -68,7 +69,9 @@ TEST_F(EscapeTest, ACancelButtonAnswersAndOnlyWhatATapCouldReach) {
     std::vector<std::string> pressed;
   } cases[] = {
       {"its close button shows", [](platform::Sprite&) {}, {"dialog"}},
-      {"a cancel button alone", [](platform::Sprite& p) { p.getChildAt(1)->removeFromParent(); }, {"dialog cancel"}},
+      {"a cancel button alone",
+       [](platform::Sprite& p) { p.getChildAt(p.numChildren() - 1)->removeFromParent(); },
+       {"dialog cancel"}},
       {"hidden", [](platform::Sprite& p) { p.setVisible(false); }, {}},
       {"taking no touches", [](platform::Sprite& p) { p.setTouchable(false); }, {}},
       {"its buttons disabled",
@@ -91,8 +94,9 @@ TEST_F(EscapeTest, ACancelButtonAnswersAndOnlyWhatATapCouldReach) {
 
 TEST_F(EscapeTest, ACalloutOverAPanelClosesFirst) {
   auto dialog = panel("dialog", true);
-  auto tip = platform::Callout::show(std::make_shared<platform::Quad>(100, 40), dialog->getChildAt(1),
-                                     platform::CalloutDirection::Down, false);
+  auto tip =
+      platform::Callout::show(std::make_shared<platform::Quad>(100, 40), dialog->getChildAt(dialog->numChildren() - 1),
+                              platform::CalloutDirection::Down, false);
   advance(32);
   escape();
   EXPECT_FALSE(tip->isOpen());

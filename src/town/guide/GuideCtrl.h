@@ -92,6 +92,13 @@ class GuideCtrl {
   // The pass itself (the timers call it; tests may too).
   void loop();
 
+  // One point of a hole's grid: what a tap there would hit, and where it stands on the stage.
+  struct HoleSpot {
+    const platform::DisplayObject* hit = nullptr;
+    platform::Rectangle bounds;
+    bool operator==(const HoleSpot&) const = default;
+  };
+
   // --- for tests and the road ------------------------------------------------------------------------------
   GuideView* view() const { return view_.get(); }
   const GuideEntryPtr& activeGuide() const { return active_; }
@@ -110,8 +117,10 @@ class GuideCtrl {
 
   void clearFor(const GuideEntryPtr& guide);
   void clearView();
-  // Whether the hole (layer coordinates) has stood still long enough to be judged.
-  bool holeSettled(const platform::Rectangle& hole);
+  // Whether the hole (layer coordinates) and what lies under it have stood still long enough to be judged.
+  bool holeSettled(const platform::Rectangle& hole, std::vector<HoleSpot> content);
+  // Starts the judging of the next hole afresh: nothing is taken as standing still yet.
+  void forgetHole();
   void cancelPass();
   void onGuideRemoved(platform::Event& e);
   void onGuideUpdated(platform::Event& e);
@@ -157,8 +166,10 @@ class GuideCtrl {
   bool shownMsg_ = false, shownMove_ = false, shownCursor_ = false;
   std::string stuckReason_;                        // why the last mask offered the skip; logged when it changes
   std::optional<platform::Rectangle> judgedHole_;  // the hole of the last pass, and since when it stands there
+  std::vector<HoleSpot> judgedContent_;            // what lay under it
   int64_t holeSince_ = 0;
-  int64_t movingSince_ = -1;  // the hole has not stood still since then (-1: it has)
+  int64_t movingSince_ = -1;    // the hole has not stood still since then (-1: it has)
+  bool transitioning_ = false;  // between the navigator's transition start and its end
   int32_t lastLevel_ = 0;
   int64_t lastBarrier_ = 0;
   std::weak_ptr<INavigator> navigator_;

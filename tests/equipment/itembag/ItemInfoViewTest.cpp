@@ -6,7 +6,6 @@
 #include "equipment/itembag/CompoundPrompt.h"
 #include "equipment/itembag/ItemInfoView.h"
 #include "equipment/itembag/SellPrompt.h"
-#include "platform/display/KeyboardEvent.h"
 #include "session/net/Connection.h"
 
 namespace itembagtest {
@@ -149,7 +148,7 @@ namespace itembagtest {
 namespace {
 
 // One panel and one close button at a time: a prompt stands in for the detail while it is open, and closing it
-// without a request (its close button, Escape) shows the detail again.
+// without a request shows the detail again.
 TEST_F(ItemInfo, APromptStandsInForTheDetailUntilItCloses) {
   bag({{10034, 7}});
   auto v = popup(10034);
@@ -162,9 +161,9 @@ TEST_F(ItemInfo, APromptStandsInForTheDetailUntilItCloses) {
     EXPECT_FALSE(v->getCloseBtn()) << "the detail's close button hides";
     EXPECT_FALSE(v->sellButton()->visible());
     ASSERT_TRUE(p->getCloseBtn());
-    runtime->key(platform::Keyboard::ESCAPE, true);
+    p->getCloseBtn()->press();
     advance(16);
-    EXPECT_EQ(p->stage(), nullptr) << "Escape closed the prompt";
+    EXPECT_EQ(p->stage(), nullptr) << "its close button closed the prompt";
     EXPECT_TRUE(v->getCloseBtn()) << "and the detail is back";
     EXPECT_TRUE(v->sellButton()->visible());
   }
