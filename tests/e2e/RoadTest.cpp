@@ -830,6 +830,8 @@ TEST_F(Road, ANewPlayerFollowsTheTutorialThroughTheFirstFightAndTheTeam) {
   ASSERT_TRUE(servers);
   auto r = runClient("new_player.txt", {}, kLongRoadLimitMs);
   EXPECT_EQ(r.exitCode, 0) << r.err;
+  // Every step of the tutorial takes its tap: the skip is never offered, nor said to be, while screens change.
+  EXPECT_EQ(r.err.find("the skip is offered"), std::string::npos) << r.err;
   for (const char* screen : {"CREATEROLE_SCREEN", "MAINUI_SCREEN", "BARRIER_SCREEN", "CARDLAYOUT_SCREEN",
                              "SCREEN_BATTLE_BARRIER", "SCREEN_BATTLE_REPORT", "TEAMSELECT_SCREEN"})
     EXPECT_TRUE(hasLine(r.out, std::string("screen ") + screen)) << r.out;
@@ -1240,7 +1242,7 @@ TEST_F(Road, ANewPlayerWhoWinsTheTenthStageIsLedToTheTower) {
   for (const char* screen : {"MAINUI_SCREEN", "TEAMSELECT_SCREEN", "SCREEN_BATTLE_BARRIER", "SCREEN_BATTLE_REPORT",
                              "TOWER_MOVE", "TOWER_LIST", "SCREEN_BATTLE_TOWER"})
     EXPECT_TRUE(hasLine(r.out, std::string("screen ") + screen)) << r.out;
-  EXPECT_EQ(r.out.find("nothing under the hole"), std::string::npos) << "the tower takes the guide's tap\n" << r.out;
+  EXPECT_EQ(r.err.find("nothing under the hole"), std::string::npos) << "the tower takes the guide's tap\n" << r.err;
   const std::string log = servers->stop(kServerStartMs).err;
   for (const char* line : {"stored: \"1,\"", "stored: \"1,2,\"", "fights stage 10010 in 3 waves",
                            "won stage 10010 at result level 1", "stored: \"1,2,4,\""})
@@ -1400,6 +1402,7 @@ TEST_F(Road, ANewPlayerIsLedToEvolveAndToStrengthen) {
   ASSERT_TRUE(servers);
   auto r = runClient("new_player_growth.txt", {}, kLongRoadLimitMs);
   EXPECT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_EQ(r.err.find("the skip is offered"), std::string::npos) << "every guided step takes its tap\n" << r.err;
   for (const char* screen : {"MAINUI_SCREEN", "CARD_STRENGTH_SCREEN", "CARDLIST_SCREEN", "BARRIER_SCREEN"})
     EXPECT_TRUE(hasLine(r.out, std::string("screen ") + screen)) << r.out;
   const std::string log = servers->stop(kServerStartMs).err;
