@@ -19,7 +19,6 @@
 #include "shell/resources/Assets.h"
 #include "shell/resources/CacheMgr.h"
 #include "tables/csv/CsvManager.h"
-#include "tables/info/GoddessInfo.h"
 #include "tables/text/KeyWord.h"
 #include "tables/utils/ColorUtil.h"
 #include "tables/utils/Utils.h"
@@ -482,7 +481,8 @@ void GoddShow::activationChecks() {
   fullLevel_->setHtmltext("");
   auto& m = model();
   m.activeNeedInfo.clear();
-  auto config = _card ? GoddessInfo::readConfig(_card->Card_Id) : nullptr;
+  // Every form of a goddess keeps the conditions of her base form's row.
+  auto config = _card ? goddessparts::configOf(*_card) : nullptr;
   if (!config) {
     levelLine_->setHtmltext("");
     scoreLines_->setHtmltext("");
@@ -514,7 +514,7 @@ void GoddShow::activationChecks() {
 
 void GoddShow::showFullLevel() {
   if (!_card || _card->CardLockFlags_Inherit > 0) return;
-  auto config = GoddessInfo::readConfig(_card->Card_Id);
+  auto config = goddessparts::configOf(*_card);
   auto& m = model();
   if (!config || m.godLock == 2) {
     fullLevel_->setHtmltext("");

@@ -34,7 +34,7 @@ void playOutcome(bool succ, platform::Sprite& panel, double x, double y, std::sh
 }
 
 std::shared_ptr<platform::Button> helpIcon(platform::Sprite& panel, const std::string& text, double tipWidth,
-                                           double tipHeight, double x, double y) {
+                                           double tipHeight, double x, double y, const std::string& side) {
   auto help = ComponentsFactory::createButton("helpIcon01", "helpIcon02");
   help->setPosition(x, y);
   auto bag = TipsBag::ensure(help.get());
@@ -42,7 +42,7 @@ std::shared_ptr<platform::Button> helpIcon(platform::Sprite& panel, const std::s
   bag->set(TipsManager::PROP_DATA, TextTipData(text, tipWidth, tipHeight));
   bag->set(TipsManager::PROP_TRIGGER_MODE, TipsManager::MODE_ENDED);
   bag->set(TipsManager::PROP_DELAY, 0);
-  TipsManager::getIns().setUpTips(help, "left");
+  TipsManager::getIns().setUpTips(help, side);
   panel.addChild(help);
   return help;
 }

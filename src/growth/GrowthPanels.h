@@ -48,9 +48,9 @@ void playOnce(std::shared_ptr<EffectObject>& fx, platform::Sprite& panel, const 
 // The outcome of a request over a spot: success plays the glow and the burst, failure the failure sheet.
 void playOutcome(bool succ, platform::Sprite& panel, double x, double y, std::shared_ptr<EffectObject>& glow,
                  std::shared_ptr<EffectObject>& burst, std::shared_ptr<EffectObject>& fail);
-// The question-mark icon whose touch shows a text tip; the panel drops its tip on dispose.
+// The question-mark icon whose touch shows a text tip on the given side; the panel drops its tip on dispose.
 std::shared_ptr<platform::Button> helpIcon(platform::Sprite& panel, const std::string& text, double tipWidth,
-                                           double tipHeight, double x, double y);
+                                           double tipHeight, double x, double y, const std::string& side = "left");
 // The current card panel and the target panel of a mode with the arrow between them, and the red message line.
 void buildPair(platform::Sprite& panel, const std::string& mode, std::shared_ptr<CardUpEvolutionHandlerView>& left,
                std::shared_ptr<CardUpEvolutionHandlerView>& right, std::shared_ptr<MyLabel>& message);

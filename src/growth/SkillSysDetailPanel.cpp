@@ -7,6 +7,7 @@
 #include "battle/play/SkillManager.h"
 #include "cards/CardPartModen.h"
 #include "growth/GrowthHooks.h"
+#include "growth/GrowthPanels.h"
 #include "growth/SkillSysCardItem.h"
 #include "growth/SkillSystemCtrl.h"
 #include "platform/core/App.h"
@@ -18,6 +19,7 @@
 #include "session/records/PlayerCtrl.h"
 #include "shell/config/GameConfig.h"
 #include "shell/events/GameDispatcher.h"
+#include "shell/resources/CacheMgr.h"
 #include "shell/screens/CtrlRegistry.h"
 #include "tables/info/CoefInfo.h"
 #include "tables/managers/BuffMananger.h"
@@ -27,6 +29,7 @@
 #include "uikit/alert/Alert.h"
 #include "uikit/controls/ComponentsFactory.h"
 #include "uikit/settings/SystemCtrl.h"
+#include "uikit/tips/TipsManager.h"
 
 namespace game {
 
@@ -94,6 +97,11 @@ void SkillSysBuffIcon::setIcon(const CsvRowPtr& row) {
   if (!row) return;
   pic_ = ComponentsFactory::createCommonInstanceImg(row->getString("Csv_ClassName"), 4, 4);
   if (pic_) addChild(pic_);
+  // What the buff does, above the icon.
+  auto bag = TipsBag::ensure(this);
+  bag->set(TipsManager::PROP_TYPE, TipsManager::BUFF_TIPS);
+  bag->set(TipsManager::PROP_DATA, row);
+  TipsManager::getIns().setUpTips(std::static_pointer_cast<platform::DisplayObject>(shared_from_this()), "top");
 }
 
 // --- SkillSysDetailPanel ------------------------------------------------------------------------------------
@@ -103,15 +111,17 @@ SkillSysDetailPanel::SkillSysDetailPanel(SkillSystemCtrl& ctrl) : ctrl_(ctrl) {
   priceValue_ = coefParam("CardStudySkillMoney");
   goldPrice_ = GameConfig::ISNEEDCHANGE;
 
-  bg_ = ComponentsFactory::createCommonInstanceImg("skillSysSceneBg", 0, 0);
-  if (bg_) addChild(bg_);
+  bg_ = std::make_shared<platform::Image>(nullptr);
+  bg_->setTouchable(false);
+  addChild(bg_);
+  bgRequested_ = true;
+  CacheMgr::getInstance().requestAtlas(bg_, BACKGROUND, GameConfig::CHACHE_BIG_IMG);
   choose_ = ComponentsFactory::createButton("Skill.chooseCardDi", "Skill.chooseCardDi", "", "",
                                             [this](Event&) { chooseCard(); });
   choose_->setPosition(20, 20);
   addChild(choose_);
   // The hint lies on the button; the tap goes through it.
-  hint_ = ComponentsFactory::createCommonInstanceImg("Skill.chooseCardDiLabel", 40, 80);
-  if (hint_) {
+  if ((hint_ = ComponentsFactory::createCommonInstanceImg("Skill.chooseCardDiLabel", 40, 80))) {
     hint_->setTouchable(false);
     addChild(hint_);
   }
@@ -148,7 +158,9 @@ SkillSysDetailPanel::SkillSysDetailPanel(SkillSystemCtrl& ctrl) : ctrl_(ctrl) {
   sections_->addChild(cap);
   sections_->addChild(buff);
 
-  label(*cap, 10, 0, 200)->setText(lan(274));
+  // The help stands first, so that its tip has the room to its right.
+  help_ = growthpanels::helpIcon(*cap, CAPTAIN_HELP, 450, 120, 0, 0, "right");
+  label(*cap, 44, 0, 200)->setText(lan(274));
   capNow_ = label(*cap, 10, 40, 310, 90);
   if (auto mark = ComponentsFactory::createCommonInstanceImg("btnLeaderSkill1", 10, 140)) cap->addChild(mark);
   capOffer_ = label(*cap, 40, 140, 280, 90);
@@ -169,6 +181,8 @@ SkillSysDetailPanel::SkillSysDetailPanel(SkillSystemCtrl& ctrl) : ctrl_(ctrl) {
   buffLearn_ = button(*buff, lan(1390), 170, 300, [this] { onLearnBuff(); });
   expandBuff_ = expander(*buff, "btnSkillExpand1", [this] { toggleSection(); });
   sections_->setX(-kSectionW);
+  expandBlink_[0].start(expandCap_, PULSE_SECONDS, PULSE_LOWEST);
+  expandBlink_[1].start(expandBuff_, PULSE_SECONDS, PULSE_LOWEST);
 
   auto& bus = GameDispatcher::getInstance();
   bus.addEventListener(ItemPartModen::ITEM_LIST_CHANGE, Listener::bind(this, &SkillSysDetailPanel::onBus));
@@ -223,6 +237,10 @@ void SkillSysDetailPanel::refresh() {
   // The chosen card stands where the button and its hint stood: the hint would show between its figures.
   choose_->setVisible(!has);
   if (hint_) hint_->setVisible(!has);
+  if (has)
+    chooseBlink_.stop();
+  else
+    chooseBlink_.start(hint_, PULSE_SECONDS, PULSE_LOWEST);
   cardItem_->setVisible(has);
   for (auto& n : names_) n->setVisible(has);
   for (auto* b : {&capReroll_, &capLearn_, &buffReroll_, &buffLearn_}) (*b)->setVisible(has);
@@ -242,6 +260,7 @@ void SkillSysDetailPanel::refresh() {
   names_[2]->setText(nameOf(buffs.getBuffInfoById(row.getInt32("Csv_PassiveSkill"))));
   names_[3]->setText(nameOf(captain));
   names_[4]->setText(nameOf(buffSkill));
+  tipNames();
 
   if (captain) {
     const std::string same = ctrl_.model().getSameSkillNumBySkillId(static_cast<int32_t>(card_->Card_CaptainSkill));
@@ -258,7 +277,10 @@ void SkillSysDetailPanel::refresh() {
     buffNow_->setText(lan(283));
   buffOffer_->setText("");
 
-  for (auto& icon : icons_) icon->removeFromParent();
+  for (auto& icon : icons_) {
+    TipsManager::getIns().removeEvent(icon);
+    icon->removeFromParent();
+  }
   icons_.clear();
   const auto list = buffList();
   for (size_t i = 0; i < list.size(); ++i) {
@@ -270,6 +292,17 @@ void SkillSysDetailPanel::refresh() {
   }
   changeSkill();
   changeBuff();
+}
+
+void SkillSysDetailPanel::tipNames() {
+  // Touching a skill name shows the card, above it.
+  const auto row = ctrl_.model().getCardConfigById(static_cast<int32_t>(card_->Card_Id));
+  for (const auto& name : names_) {
+    auto bag = TipsBag::ensure(name.get());
+    bag->set(TipsManager::PROP_TYPE, TipsManager::CARD_TIPS);
+    bag->set(TipsManager::PROP_DATA, row);
+    TipsManager::getIns().setUpTips(name, "top");
+  }
 }
 
 void SkillSysDetailPanel::changeSkill() {
@@ -384,6 +417,7 @@ void SkillSysDetailPanel::chooseCard() {
 }
 
 void SkillSysDetailPanel::dispose() {
+  if (isDisposed()) return;
   alive_.reset();
   auto& timers = platform::App::instance().timers();
   for (auto& t : timer_) {
@@ -394,6 +428,14 @@ void SkillSysDetailPanel::dispose() {
     if (c) c->dispose();
   if (slide_) platform::Juggler::main().remove(slide_.get());
   slide_.reset();
+  chooseBlink_.stop();
+  for (auto& b : expandBlink_) b.stop();
+  if (bgRequested_) CacheMgr::getInstance().cancelAtlas(bg_, BACKGROUND);
+  bgRequested_ = false;
+  auto& tips = TipsManager::getIns();
+  for (const auto& name : names_) tips.removeEvent(name);
+  for (const auto& icon : icons_) tips.removeEvent(icon);
+  if (help_) tips.removeEvent(help_);
   auto& bus = GameDispatcher::getInstance();
   bus.removeEventListener(ItemPartModen::ITEM_LIST_CHANGE, Listener::bind(this, &SkillSysDetailPanel::onBus));
   bus.removeEventListener(PlayerCtrl::UPDATE_PLAYERDATA, Listener::bind(this, &SkillSysDetailPanel::onBus));

@@ -6,10 +6,10 @@
 
 #include "growth/SkillSystemScreen.h"
 #include "platform/controls/Button.h"
-#include "platform/display/Image.h"
 #include "platform/display/Sprite.h"
 #include "platform/tween/Tween.h"
 #include "tables/csv/CsvRow.h"
+#include "uikit/widgets/Blink.h"
 #include "uikit/widgets/MyLabel.h"
 
 namespace game {
@@ -37,6 +37,14 @@ class SkillSysDetailPanel : public platform::Sprite, public ISkillSystemSeleCard
   static constexpr int64_t LEARN_DELAY_MS = 300;
   static constexpr const char* GREEN = "#00ff00";
   static constexpr const char* RED = "#ff0000";
+  // The background, from the large-picture cache.
+  static constexpr const char* BACKGROUND = "skillSysSceneBg";
+  // The choose label's and the expand controls' pulse: 0.5 s each way down to 0.1.
+  static constexpr double PULSE_SECONDS = 0.5, PULSE_LOWEST = 0.1;
+  // The captain section's help: what a shared captain skill does.
+  static constexpr const char* CAPTAIN_HELP =
+      "若队伍中，有队员和队长的【队长技能】相同，则该技能效果翻倍！<br><br>"
+      "（若5张上阵卡牌的队长技能全部相同，则最高可达5倍效果！）";
 
   explicit SkillSysDetailPanel(SkillSystemCtrl& ctrl);
   ~SkillSysDetailPanel() override;
@@ -69,6 +77,11 @@ class SkillSysDetailPanel : public platform::Sprite, public ISkillSystemSeleCard
   const std::shared_ptr<platform::Button>& buffReroll() const { return buffReroll_; }
   const std::shared_ptr<platform::Button>& buffLearn() const { return buffLearn_; }
   const std::shared_ptr<platform::Button>& chooseButton() const { return choose_; }
+  const platform::DisplayObjectPtr& chooseLabel() const { return hint_; }
+  const std::shared_ptr<platform::Image>& background() const { return bg_; }
+  const std::shared_ptr<platform::Button>& captainHelp() const { return help_; }
+  const std::shared_ptr<platform::Button>& captainExpand() const { return expandCap_; }
+  const std::shared_ptr<platform::Button>& buffExpand() const { return expandBuff_; }
   const std::shared_ptr<SkillSysCardItem>& cardItem() const { return cardItem_; }
   const std::vector<std::shared_ptr<SkillSysBuffIcon>>& buffIcons() const { return icons_; }
   int32_t freeAllowance() const { return allowance_; }
@@ -81,6 +94,7 @@ class SkillSysDetailPanel : public platform::Sprite, public ISkillSystemSeleCard
   void drawPrice();
   void drawStone();
   void learnLater(bool captain);
+  void tipNames();
   std::vector<std::string> buffList() const;
 
   SkillSystemCtrl& ctrl_;
@@ -93,9 +107,12 @@ class SkillSysDetailPanel : public platform::Sprite, public ISkillSystemSeleCard
   std::shared_ptr<SkillItemEffect> clip_[2];
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 
-  platform::DisplayObjectPtr bg_;
+  std::shared_ptr<platform::Image> bg_;
+  bool bgRequested_ = false;
   std::shared_ptr<platform::Button> choose_;
-  std::shared_ptr<platform::Image> hint_;
+  platform::DisplayObjectPtr hint_;
+  Blink chooseBlink_, expandBlink_[2];
+  std::shared_ptr<platform::Button> help_;
   std::shared_ptr<SkillSysCardItem> cardItem_;
   std::vector<std::shared_ptr<MyLabel>> names_;
   std::shared_ptr<platform::Sprite> iconBox_;

@@ -11,6 +11,7 @@
 #include "battle/BattleSceneModel.h"
 #include "battle/report/BattleReportInfo.h"
 #include "cards/CardLayoutModel.h"
+#include "devserver/BurnBossWorld.h"
 #include "devserver/CampWarWorld.h"
 #include "devserver/CampaignFight.h"
 #include "devserver/CrossWorld.h"
@@ -19,15 +20,16 @@
 #include "devserver/GoddessWorld.h"
 #include "devserver/GrowthWorld.h"
 #include "devserver/ItemWorld.h"
-#include "devserver/BurnBossWorld.h"
-#include "devserver/QualifyWorld.h"
+#include "devserver/PushEvents.h"
 #include "devserver/PushQueue.h"
+#include "devserver/QualifyWorld.h"
 #include "devserver/SessionScript.h"
 #include "devserver/WorldBossWorld.h"
 #include "session/models/ModenManager.h"
 #include "session/net/MsgKey.h"
 #include "session/net/Order.h"
 #include "session/records/Attr.h"
+#include "session/records/Player.h"
 
 namespace devservertest {
 namespace {
@@ -583,7 +585,8 @@ TEST_F(DevServerConformance, EveryGoddessRequestIsAnsweredAsTheClientReadsIt) {
 }
 
 // The workshop's requests as a veteran sends them on the road, each answered with what the client reads: new
-// output records at place 1 and the bag, the technicians' five states, and per item a result and its box cell.
+// output records at place 1 and the bag, the technicians' five states after every make (each calls the next
+// technician, who leaves after its own make), and per item a result and its box cell.
 TEST_F(DevServerConformance, TheWorkshopsRequestsAreAnswered) {
   const auto account = std::make_optional(enterAs("vetsmith", "老铁匠"));
   ASSERT_FALSE(HasFailure());
@@ -604,6 +607,13 @@ TEST_F(DevServerConformance, TheWorkshopsRequestsAreAnswered) {
       for (size_t i = 0; i < 5; ++i) EXPECT_EQ(static_cast<int8_t>(out.back().payload[i]), want[i]) << i;
     };
   };
+  // New records, then the states they leave.
+  const auto madeThen = [&](std::vector<int32_t> want) {
+    return [&made, check = states(std::move(want))](const std::vector<Message>& out) {
+      made(out);
+      check(out);
+    };
+  };
   // Each per-item answer: the item's guid, then result 1 (and for a pick-up a box cell of its own).
   const auto itemByItem = [](int32_t id) {
     return [id](const std::vector<Message>& out) {
@@ -620,11 +630,11 @@ TEST_F(DevServerConformance, TheWorkshopsRequestsAreAnswered) {
     };
   };
   const std::vector<Step> steps = {
-      {"technician 1 makes", M, Body().i32(1).i8(0).bytes(), {S, B}, made},
-      {"technician 4 summoned", T, {}, {U, T}, states({1, 0, 0, 1, 0})},
-      {"one-key make", M, Body().i32(0).i8(1).bytes(), {S, B}, made},
+      {"technician 1 makes", M, Body().i32(1).i8(0).bytes(), {S, B, T}, madeThen({1, 1, 0, 0, 0})},
+      {"technician 4 summoned", T, {}, {U, T}, states({1, 1, 0, 1, 0})},
+      {"one-key make", M, Body().i32(0).i8(1).bytes(), {S, B, T}, madeThen({1, 0, 1, 0, 1})},
       {"one-key sale", L, Body().i32(0).i8(1).bytes(), {L, U}, itemByItem(L)},
-      {"one-key decomposition", D, Body().i32(0).i8(2).bytes(), {D, D, D, U}, itemByItem(D)},
+      {"one-key decomposition", D, Body().i32(0).i8(2).bytes(), {D, D, D, D, U}, itemByItem(D)},
       {"one-key pick-up", G, Body().i32(0).i8(1).bytes(), {G, G}, itemByItem(G)},
   };
   walk(steps);
@@ -1179,6 +1189,51 @@ TEST_F(DevServerConformance, TheWorldBossRequestsAreAnswered) {
         }
     };
   };
+  // 592 ranks the most damage first, and 593 gives the role's place in it.
+  const std::string me = "老兵打怪";
+  const auto rankedByDamage = [&](const std::vector<Message>& out) {
+    int32_t previous = INT32_MAX, mine = 0, ownRank = -1;
+    for (const auto& m : out) {
+      game::Order o(m.payload);
+      if (m.id == MsgKey::MsgId_WorldBoss_UpdatePlayerInfo) ownRank = o.readInt();
+      if (m.id != MsgKey::MsgId_WorldBoss_UpdateDamageOrder) continue;
+      for (int32_t place = 1; o.bytesAvailable() > 0; ++place) {
+        EXPECT_EQ(o.readInt(), place);
+        o.readByte();
+        const std::string name = o.readUTF();
+        const int32_t damage = o.readInt();
+        EXPECT_LE(damage, previous) << name << " ranks below less damage";
+        previous = damage;
+        if (name == me) mine = place;
+      }
+    }
+    EXPECT_GT(mine, 0) << "the role is ranked";
+    EXPECT_EQ(ownRank, mine);
+  };
+  // 595 rows by damage, the role's own rank its place among them, and its reward that of its row.
+  const auto boardByDamage = [&](const Message& board) {
+    game::Order o(board.payload);
+    o.readByte();
+    o.readInt();
+    o.readUTF();
+    for (int i = 0; i < 6; ++i) o.readInt();
+    const int32_t ownRank = o.readInt(), ownExp = o.readInt();
+    for (int i = 0; i < 5; ++i) o.readInt();
+    const int32_t rows = o.readInt();
+    int32_t previous = INT32_MAX, mine = 0, mineExp = 0;
+    for (int32_t place = 1; place <= rows; ++place) {
+      o.readInt();
+      const std::string name = o.readUTF();
+      const int32_t damage = o.readInt(), exp = o.readInt();
+      for (int i = 0; i < 5; ++i) o.readInt();
+      EXPECT_LE(damage, previous) << name << " ranks below less damage";
+      previous = damage;
+      if (name == me) mine = place, mineExp = exp;
+    }
+    EXPECT_EQ(rows, 2);
+    EXPECT_EQ(ownRank, mine);
+    EXPECT_EQ(ownExp, mineExp);
+  };
   const std::vector<Step> steps = {
       {"the battlefield's entry",
        581,
@@ -1213,12 +1268,19 @@ TEST_F(DevServerConformance, TheWorldBossRequestsAreAnswered) {
       {"a player fight", 597, Body().i32(devserver::worldbossworld::kEnemies[0].actorId).bytes(), {B}, fightOf(9999)},
       {"its end", 142, {}, {L, C}, relive(devserver::worldbossworld::kReliveMs)},
       {"no such player", 597, Body().i32(4242).bytes(), {MsgKey::MsgId_Battle_BattleFailed}, {}},
-      {"the entry after the fall", 581, {}, common, scene(0)},
+      {"the entry after the fall",
+       581,
+       {},
+       common,
+       [&](const std::vector<Message>& out) {
+         scene(0)(out);
+         rankedByDamage(out);
+       }},
       {"the camp boss fight brings the rewards",
        583,
        {},
        {B, 595, 596},
-       [](const std::vector<Message>& out) { EXPECT_EQ(out[1].payload.size() > 60, true); }},
+       [&](const std::vector<Message>& out) { boardByDamage(out[1]); }},
       {"its end", 142, {}, {L, C}, {}},
       {"the entry with the board closes the event",
        581,
@@ -1311,7 +1373,14 @@ TEST_F(DevServerConformance, TheRoomsAndMilitaryRankRequestsAreAnswered) {
          now += 180;
        }},
       {"its playback ends", X, {}, {L}, {}},
-      {"three minutes later", R, {}, {U, R, D}, [&](const auto& out) { EXPECT_EQ(ints(out[1])[3], 120); }},
+      {"three minutes later",
+       R,
+       {},
+       {U, MsgKey::MsgId_Arena_UpdateHonour, R, D},
+       [&](const auto& out) {
+         EXPECT_EQ(i32Of(out[1]), 120) << "the mixed room's counter";
+         EXPECT_EQ(ints(out[2])[3], 120);
+       }},
       {"the mixed honour claimed",
        H,
        {},
@@ -1367,6 +1436,11 @@ TEST_F(DevServerConformance, TheRoomsAndMilitaryRankRequestsAreAnswered) {
          now += 120;
        }},
       {"its playback ends", X, {}, {L}, {}},
+      {"two minutes in room 12",
+       R,
+       {},
+       {U, MsgKey::MsgId_Rank_UpdateHonour, R, D},
+       [&](const auto& out) { EXPECT_EQ(i32Of(out[1]), 40) << "the domain's counter"; }},
       {"the domain honour claimed", K, {}, {U, K}, [&](const auto& out) { EXPECT_EQ(i32Of(out[1]), 40); }},
   };
   walk(steps);
@@ -1518,6 +1592,28 @@ TEST_F(DevServerConformance, TheFullWarRequestsAreAnswered) {
        [&](const auto& out) {
          EXPECT_NE(currents(out[0])[0].first, 70000) << "the next opponent took the won one's cell";
        }},
+      {"an attack on a stronger opponent",
+       482,
+       Body().i32(2).bytes(),
+       {482, B},
+       [](const auto& out) {
+         EXPECT_EQ(i32Of(out[0]), 2) << "lost";
+         EXPECT_FALSE(seen(out[1]).won);
+       }},
+      {"its playback ends",
+       142,
+       {},
+       {L, U},
+       [&](const auto&) { EXPECT_EQ(mine().stamina, staminaBefore - 2 * devserver::fullwarworld::kStamina); }},
+      {"the lists after the loss",
+       481,
+       {},
+       {481},
+       [&](const auto& out) {
+         const auto now = currents(out[0]);
+         ASSERT_EQ(now.size(), 5u);
+         EXPECT_EQ(now[2], (std::pair<int32_t, int32_t>{70001, 2})) << "the lost-against opponent stays, a failure";
+       }},
       {"a replay of a met fight", 489, Body().i32(devserver::fullwarworld::kMetNpcBarrier).bytes(), {B}, {}},
       {"its playback ends", 142, {}, {L}, {}},
       {"a replay of nobody", 489, Body().i32(4242).bytes(), {MsgKey::MsgId_Battle_BattleFailed}, {}},
@@ -1530,6 +1626,14 @@ TEST_F(DevServerConformance, TheFullWarRequestsAreAnswered) {
          EXPECT_EQ(mine().money, moneyBefore - devserver::fullwarworld::kPriceBase);
        }},
       {"the raised limit", 481, {}, {481}, [](const auto& out) { EXPECT_EQ(i32Of(out[0]), 31); }},
+      {"the own record after the loss",
+       486,
+       {},
+       {486},
+       [node](const auto& out) {
+         game::Order o(out[0].payload);
+         EXPECT_EQ(node(o).kills, 1) << "a loss is no kill";
+       }},
       {"the warrior board",
        470,
        Body().i8(1).i8(50).i8(255).i8(255).bytes(),
@@ -1553,6 +1657,20 @@ TEST_F(DevServerConformance, TheFullWarRequestsAreAnswered) {
        }},
   };
   walk(steps);
+  ASSERT_FALSE(HasFailure());
+
+  // The server's renewal replaces both failures of the row and counts itself in the lists; the watch message
+  // carries nothing.
+  const auto renewed = devserver::pushevents::deed(devserver::pushevents::kWarReplace)(*session);
+  ASSERT_EQ(ids(renewed), (std::vector<int32_t>{MsgKey::MsgId_War_Replace, MsgKey::MsgId_War_Update}));
+  EXPECT_EQ(i32Of(renewed[0]), 2);
+  game::Order lists(renewed[1].payload);
+  lists.readInt();
+  EXPECT_EQ(lists.readInt(), 1) << "one renewal";
+  for (const auto& [id, result] : currents(renewed[1])) EXPECT_NE(result, 2) << id;
+  const auto watched = devserver::pushevents::deed(devserver::pushevents::kWarWatch)(*session);
+  ASSERT_EQ(ids(watched), std::vector<int32_t>{MsgKey::MsgId_War_Watch});
+  EXPECT_TRUE(watched[0].payload.empty());
 }
 
 }  // namespace
@@ -1586,11 +1704,19 @@ TEST_F(DevServerConformance, TheMailRequestsAreAnswered) {
   };
   const Bytes gift = Body().i32(kSystemMail).bytes();
   std::vector<Step> steps = {
-      {"the list", MsgKey::MsgId_Mail_Update, {}, {401}, [&](const auto& out) {
-         EXPECT_EQ(rows(out[0]), (std::vector<std::vector<int32_t>>{
-                                     {1, 0, 1, 0}, {2, 0, 1, 0}, {3, 2, 0, 0}, {4, 0, 0, 1}}));
+      {"the list",
+       MsgKey::MsgId_Mail_Update,
+       {},
+       {401},
+       [&](const auto& out) {
+         EXPECT_EQ(rows(out[0]),
+                   (std::vector<std::vector<int32_t>>{{1, 0, 1, 0}, {2, 0, 1, 0}, {3, 2, 0, 0}, {4, 0, 0, 1}}));
        }},
-      {"the gift opened", MsgKey::MsgId_Mail_Open, Body().i32(kSystemMail).i8(1).bytes(), {407}, [](const auto& out) {
+      {"the gift opened",
+       MsgKey::MsgId_Mail_Open,
+       Body().i32(kSystemMail).i8(1).bytes(),
+       {407},
+       [](const auto& out) {
          game::Order o(out[0].payload);
          EXPECT_EQ(o.readInt(), kSystemMail);
          o.readUTF();
@@ -1602,32 +1728,54 @@ TEST_F(DevServerConformance, TheMailRequestsAreAnswered) {
          EXPECT_EQ(o.readInt(), 4);
          EXPECT_EQ(o.bytesAvailable(), 48u) << "four triples";
        }},
-      {"the gift claimed", MsgKey::MsgId_Mail_GetPrize, gift, {188, 221, 207, 666, 409}, [&](const auto& out) {
+      {"the gift claimed",
+       MsgKey::MsgId_Mail_GetPrize,
+       gift,
+       {188, 221, 207, 666, 409},
+       [&](const auto& out) {
          EXPECT_EQ(out[4].payload, Body().i32(kSystemMail).i8(1).bytes());
          EXPECT_EQ(role().money, money + 100);
        }},
-      {"claimed twice", MsgKey::MsgId_Mail_GetPrize, gift, {409},
+      {"claimed twice",
+       MsgKey::MsgId_Mail_GetPrize,
+       gift,
+       {409},
        [](const auto& out) { EXPECT_EQ(out[0].payload, Body().i32(kSystemMail).i8(0).bytes()); }},
-      {"the list after", MsgKey::MsgId_Mail_Update, {}, {401},
-       [&](const auto& out) { EXPECT_EQ(rows(out[0])[0], (std::vector<int32_t>{1, 2, 0, 0})); }},
-      {"the letter opened", MsgKey::MsgId_Mail_Open, Body().i32(kPlayerMail).i8(1).bytes(), {406},
+      {"the list after",
+       MsgKey::MsgId_Mail_Update,
+       {},
+       {401},
+       [&](const auto& out) {
+         EXPECT_EQ(rows(out[0])[0], (std::vector<int32_t>{1, 2, 0, 0}));
+       }},
+      {"the letter opened",
+       MsgKey::MsgId_Mail_Open,
+       Body().i32(kPlayerMail).i8(1).bytes(),
+       {406},
        [](const auto& out) {
          game::Order o(out[0].payload);
          EXPECT_EQ(o.readInt(), kPlayerMail);
          EXPECT_EQ(o.readInt(), devserver::mailworld::kSenderId);
          EXPECT_EQ(o.readUTF(), devserver::mailworld::kSender);
        }},
-      {"the letter deleted", MsgKey::MsgId_Mail_Delete, Body().i32(kPlayerMail).bytes(), {408},
+      {"the letter deleted",
+       MsgKey::MsgId_Mail_Delete,
+       Body().i32(kPlayerMail).bytes(),
+       {408},
        [](const auto& out) { EXPECT_EQ(i32Of(out[0]), kPlayerMail); }},
-      {"a send", MsgKey::MsgId_Mail_Send, Body().i32(1).str("甲").str("题").str("文").bytes(), {402},
+      {"a send",
+       MsgKey::MsgId_Mail_Send,
+       Body().i32(1).str("甲").str("题").str("文").bytes(),
+       {402},
        [](const auto& out) { EXPECT_EQ(i8Of(out[0]), 0); }},
       {"a cut open", MsgKey::MsgId_Mail_Open, Body().i8(1).bytes(), {401}, {}},
   };
   walk(steps);
   EXPECT_EQ(role().mailbox.size(), 3u);
   devserver::mailworld::setBagFull(true);
-  walk({{"a claim with the bag full", MsgKey::MsgId_Mail_GetPrize, Body().i32(2).bytes(), {409},
-         [](const auto& out) { EXPECT_EQ(out[0].payload, Body().i32(2).i8(0).bytes()); }}});
+  walk({{"a claim with the bag full", MsgKey::MsgId_Mail_GetPrize, Body().i32(2).bytes(), {409}, [](const auto& out) {
+           EXPECT_EQ(out[0].payload, Body().i32(2).i8(0).bytes());
+         }}});
   devserver::mailworld::setBagFull(false);
 
   // A mail delivered by another feature reaches the live role as a 404 through the push queue.
@@ -1679,13 +1827,19 @@ TEST_F(DevServerConformance, TheCampChoiceAndCampWarRequestsAreAnswered) {
   devserver::campwarworld::reset();
   const auto account = enterAs("vetcamp", "老兵阵营");
   ASSERT_FALSE(HasFailure());
-  const auto opened = devserver::campwarworld::open(*session);
-  ASSERT_EQ(opened.size(), 1u);
-  EXPECT_EQ(opened[0].payload, Body().i32(6).i32(1).bytes()) << "118 type 6 state 1";
+  // Both kinds of camp war open by the activity-state push: 6 the cross-server one (kind 1), 2 the home server's
+  // (kind 0); each kind's 561 meets the same hall and rounds.
+  for (const auto& [event, activity] :
+       {std::pair{devserver::pushevents::kCampWar, 6}, std::pair{devserver::pushevents::kHomeCampWar, 2}}) {
+    const auto opened = devserver::pushevents::deed(event)(*session);
+    ASSERT_EQ(ids(opened), std::vector<int32_t>{MsgKey::MsgId_Common_UpdateActivityState});
+    EXPECT_EQ(opened[0].payload, Body().i32(activity).i32(1).bytes()) << "118 activity " << activity << " state 1";
+  }
   const auto me = *accounts.role(account.userId);
   const std::vector<int32_t> entry = {564, 566, 572, 567, 567, 570, 572, 567, 567, 570, 568, 569, 571};
   std::vector<Step> steps = {
-      {"entering the hall", MsgKey::MsgId_CampWar_PlayerEnter, Body().i8(0).bytes(), entry,
+      {"entering the cross-server war's hall", MsgKey::MsgId_CampWar_PlayerEnter, Body().i8(1).bytes(), entry, {}},
+      {"entering the home server's hall", MsgKey::MsgId_CampWar_PlayerEnter, Body().i8(0).bytes(), entry,
        [&](const auto& out) {
          game::Order hall(out[0].payload);
          std::set<int32_t> camps;
@@ -1787,13 +1941,15 @@ TEST_F(DevServerConformance, TheCrossWorldsQualifyingRequestsAreAnswered) {
       {"entering the qualifying",
        K::MsgId_Qualitying_InOut,
        Body().i32(1).bytes(),
-       {K::MsgId_Qualitying_MyData, K::MsgId_Qualitying_TargetAll, K::MsgId_Qualitying_TopRank,
-        K::MsgId_Qualitying_RawTarget},
-       [&](const auto& out) {
+       {K::MsgId_Qualitying_MyData, K::MsgId_Qualitying_PkRecord, K::MsgId_Qualitying_TargetAll,
+        K::MsgId_Qualitying_TopRank, K::MsgId_Qualitying_RawTarget},
+       [&](auto out) {
          game::Order my(out[0].payload);
          EXPECT_EQ(my.readByte(), devserver::qualifyworld::kDivision);
          EXPECT_EQ(my.readShort(), devserver::qualifyworld::kPlace);
          EXPECT_EQ(out[0].payload.size(), 23u) << "the own state's twelve fields";
+         EXPECT_EQ(out[1].payload, Body().i32(0).bytes()) << "no fight recorded yet";
+         out.erase(out.begin() + 1);
          EXPECT_TRUE(rowsFill(out[1], 0, devserver::qualifyworld::kOpponents, [](game::Order& o) {
            o.readInt(), o.readShort(), o.readInt(), o.readInt(), o.readUTF(), o.readByte(), o.readShort();
            o.readShort();
@@ -1827,13 +1983,37 @@ TEST_F(DevServerConformance, TheCrossWorldsQualifyingRequestsAreAnswered) {
          EXPECT_EQ(i8Of(out[0]), 1);
          EXPECT_EQ(seen(out[1]).barrierId, 9992);
        }},
-      {"the playback's end", K::MsgId_Battle_BattleFinished, {}, {K::MsgId_Qualitying_MyData}, {}},
+      {"the playback's end",
+       K::MsgId_Battle_BattleFinished,
+       {},
+       {K::MsgId_Qualitying_MyData, K::MsgId_Qualitying_PkRecord},
+       [](const auto& out) {
+         game::Order o(out[1].payload);
+         ASSERT_EQ(o.readInt(), 1);
+         EXPECT_EQ(o.readInt(), 1) << "report id";
+         EXPECT_EQ(o.readInt(), 1700000000) << "when";
+         EXPECT_EQ(o.readUTF(), "青锋");
+         o.readShort(), o.readInt(), o.readByte(), o.readShort();
+         EXPECT_EQ(o.readByte(), 1) << "won";
+         EXPECT_EQ(o.bytesAvailable(), 0u);
+       }},
       {"the server's choice",
        K::MsgId_Qualitying_ReqBattleReport,
        Body().i32(0).bytes(),
        {K::MsgId_Qualitying_ReqBattleReport, K::MsgId_Battle_BattleReport},
        {}},
+      {"the server's fight ends",
+       K::MsgId_Battle_BattleFinished,
+       {},
+       {K::MsgId_Qualitying_MyData, K::MsgId_Qualitying_PkRecord},
+       {}},
       {"leaving", K::MsgId_Qualitying_InOut, Body().i32(0).bytes(), {K::MsgId_Common_ChangeBack}, {}},
+      {"entering again: both records",
+       K::MsgId_Qualitying_InOut,
+       Body().i32(1).bytes(),
+       {K::MsgId_Qualitying_MyData, K::MsgId_Qualitying_PkRecord, K::MsgId_Qualitying_TargetAll,
+        K::MsgId_Qualitying_TopRank, K::MsgId_Qualitying_RawTarget},
+       [](const auto& out) { EXPECT_EQ(i32Of(out[1]), 2); }},
   });
   EXPECT_TRUE(send(K::MsgId_Qualitying_InOut).empty()) << "a body without its value is dropped";
 }
@@ -1988,7 +2168,6 @@ TEST_F(DevServerConformance, AFriendRequestBetweenRealRolesReachesTheOther) {
   EXPECT_EQ(pushedIds(them.user), std::vector<int32_t>{MsgKey::MsgId_Friend_HandleRemoveFriend});
 }
 
-
 // A level-45 role's goddess growth: refining (837 with its energy, bag and gold), lighting stars (836 after the
 // player update that carries the star, the free tries and the means), promoting (827 with the consumed cards and
 // 823); in gold mode the entry tells the client (128) and a star takes gold.
@@ -2031,7 +2210,11 @@ TEST_F(DevServerConformance, TheGoddessGrowthRequestsAreAnswered) {
          EXPECT_EQ(count(21002), 16);
          EXPECT_EQ(count(10204), 32);
        }},
-      {"more spar than the energy holds", MsgKey::MsgId_Goddess_RefineSpar, guid(first).i32(99).i8(1).bytes(), {837}, no},
+      {"more spar than the energy holds",
+       MsgKey::MsgId_Goddess_RefineSpar,
+       guid(first).i32(99).i8(1).bytes(),
+       {837},
+       no},
       {"a goddess not activated", MsgKey::MsgId_Goddess_RefineSpar, guid(third).i32(1).i8(1).bytes(), {837}, no},
       {"a star on the free try",
        S,
@@ -2113,7 +2296,10 @@ TEST_F(DevServerConformance, TheChatRequestsAreAnswered) {
   devserver::chatworld::setCheckAddress("127.0.0.1", web.port());
   const auto channelOf = [](const Message& m) { return i32Of(m); };
   std::vector<Step> steps = {
-      {"the recent lines", MsgKey::MsgId_Chat_RequestLastChatList, {}, {R, R, R, R, R, 103, 289},
+      {"the recent lines",
+       MsgKey::MsgId_Chat_RequestLastChatList,
+       {},
+       {R, R, R, R, R, 103, 289},
        [&](const auto& out) {
          std::set<int32_t> channels;
          for (size_t i = 0; i < 5; ++i) channels.insert(channelOf(out[i]));
@@ -2125,14 +2311,21 @@ TEST_F(DevServerConformance, TheChatRequestsAreAnswered) {
          game::Order check(out[6].payload);
          EXPECT_EQ(check.readUTF(), web.url(devserver::chatworld::kCheckPage));
        }},
-      {"a world line", MsgKey::MsgId_Chat_Send, chatText(1, "大家好"), {R, R}, [&](const auto& out) {
+      {"a world line",
+       MsgKey::MsgId_Chat_Send,
+       chatText(1, "大家好"),
+       {R, R},
+       [&](const auto& out) {
          game::Order o(out[0].payload);
          EXPECT_EQ(o.readInt(), 1);
          EXPECT_EQ(o.readUTF(), "大家好");
          EXPECT_EQ(o.readInt(), role().actorId);
          EXPECT_EQ(o.readUTF(), role().name);
        }},
-      {"a private line to a cast member", MsgKey::MsgId_Chat_Send, chatText(2, "[星河]你好"), {R, R},
+      {"a private line to a cast member",
+       MsgKey::MsgId_Chat_Send,
+       chatText(2, "[星河]你好"),
+       {R, R},
        [&](const auto& out) {
          game::Order own(out[0].payload);
          EXPECT_EQ(own.readInt(), 2);
@@ -2147,13 +2340,22 @@ TEST_F(DevServerConformance, TheChatRequestsAreAnswered) {
          EXPECT_EQ(reply.readInt(), 9001);
          EXPECT_EQ(reply.readUTF(), "星河");
        }},
-      {"a private line to nobody", MsgKey::MsgId_Chat_Send, chatText(2, "[无人]在吗"), {R},
+      {"a private line to nobody",
+       MsgKey::MsgId_Chat_Send,
+       chatText(2, "[无人]在吗"),
+       {R},
        [&](const auto& out) { EXPECT_EQ(channelOf(out[0]), 4); }},
-      {"a command", MsgKey::MsgId_Chat_SendCommand, Body().i16(10).bytes(), {R},
+      {"a command",
+       MsgKey::MsgId_Chat_SendCommand,
+       Body().i16(10).bytes(),
+       {R},
        [&](const auto& out) { EXPECT_EQ(channelOf(out[0]), 4); }},
       {"a cut line", MsgKey::MsgId_Chat_Send, Body().i32(1).bytes(), {R}, {}},
       {"the web check's answer", MsgKey::MsgId_Chat_HttpCheck, chatText(1, "ok"), {}, {}},
-      {"the same-level players", MsgKey::MsgId_Friend_LvReigonInfo, Body().i16(1).bytes(), {399},
+      {"the same-level players",
+       MsgKey::MsgId_Friend_LvReigonInfo,
+       Body().i16(1).bytes(),
+       {399},
        [&](const auto& out) {
          game::Order o(out[0].payload);
          EXPECT_GT(o.readShort(), 0);
@@ -2274,7 +2476,10 @@ TEST_F(DevServerConformance, TheRechargeRequestsAreAnswered) {
   const int32_t first = MsgKey::MsgId_ColorfulGift_SynFirState;
   const int32_t money = role().money;
   walk({
-      {"the re-read", MsgKey::MsgId_ColorfulGift_UpdatePay, {}, {first, 643, 624, 627, 631, 634},
+      {"the re-read",
+       MsgKey::MsgId_ColorfulGift_UpdatePay,
+       {},
+       {first, 643, 624, 627, 631, 634},
        [](const auto& out) {
          EXPECT_EQ(i8Of(out[0]), 1);
          EXPECT_EQ(out[1].payload.size(), 37u);
@@ -2284,7 +2489,10 @@ TEST_F(DevServerConformance, TheRechargeRequestsAreAnswered) {
          EXPECT_EQ(out[5].payload.size(), 80u);
        }},
       {"the colourful states", MsgKey::MsgId_ColorfulGift_AllGiftState, {}, {643}, {}},
-      {"a claim before any recharge", MsgKey::MsgId_ColorfulGift_GainFir, {}, {first},
+      {"a claim before any recharge",
+       MsgKey::MsgId_ColorfulGift_GainFir,
+       {},
+       {first},
        [](const auto& out) { EXPECT_EQ(i8Of(out[0]), 1); }},
   });
   devserver::PushQueue queue;
@@ -2307,9 +2515,15 @@ TEST_F(DevServerConformance, TheRechargeRequestsAreAnswered) {
   EXPECT_EQ(role().money, money + 62) << "60 and the bonus doubled";
   EXPECT_EQ(role().pay, 60);
   walk({
-      {"the claim", MsgKey::MsgId_ColorfulGift_GainFir, {}, {first, MsgKey::MsgId_Mail_RecvSys},
+      {"the claim",
+       MsgKey::MsgId_ColorfulGift_GainFir,
+       {},
+       {first, MsgKey::MsgId_Mail_RecvSys},
        [](const auto& out) { EXPECT_EQ(i8Of(out[0]), 3); }},
-      {"claimed twice", MsgKey::MsgId_ColorfulGift_GainFir, {}, {first},
+      {"claimed twice",
+       MsgKey::MsgId_ColorfulGift_GainFir,
+       {},
+       {first},
        [](const auto& out) { EXPECT_EQ(i8Of(out[0]), 3); }},
   });
   EXPECT_EQ(role().mailbox.back().title, "首充礼包");
@@ -2347,10 +2561,7 @@ TEST_F(DevServerConformance, TheCrossServerBossRequestsAreAnswered) {
   session->setCrossAddress("127.0.0.1", 7777);
   const int32_t coins = devserver::burnbossworld::kCoinsPerAttack;
   walk({
-      {"entering on the home world",
-       810,
-       Body().i8(1).bytes(),
-       moving,
+      {"entering on the home world", 810, Body().i8(1).bytes(), moving,
        [&](const auto& out) {
          game::Order feed(out[6].payload);
          EXPECT_GT(feed.readInt(), 10) << "a feed longer than the ten shown";
@@ -2411,12 +2622,18 @@ TEST_F(DevServerConformance, TheGiftClaimsAreAnswered) {
   r.money = 1000;
   accounts.update(r);
   walk({
-      {"the open gift", MsgKey::MsgId_ColorfulGift_GainGift, Body().i8(2).i8(0).i8(0).bytes(), {643, mail},
+      {"the open gift",
+       MsgKey::MsgId_ColorfulGift_GainGift,
+       Body().i8(2).i8(0).i8(0).bytes(),
+       {643, mail},
        [](const auto& out) { EXPECT_EQ(static_cast<int8_t>(out[0].payload[19]), 3); }},
       {"the open gift again", MsgKey::MsgId_ColorfulGift_GainGift, Body().i8(2).i8(0).i8(0).bytes(), {643}, {}},
       {"a spend gift", MsgKey::MsgId_ColorfulGift_GainGift, Body().i8(1).i8(0).i8(0).bytes(), {643, mail}, {}},
       {"a bad index", MsgKey::MsgId_ColorfulGift_GainGift, Body().i8(1).i8(40).i8(0).bytes(), {643}, {}},
-      {"a limited gift", MsgKey::MsgId_ServerStart_GiftLimitAccept, Body().i8(1).bytes(), {624, mail},
+      {"a limited gift",
+       MsgKey::MsgId_ServerStart_GiftLimitAccept,
+       Body().i8(1).bytes(),
+       {624, mail},
        [](const auto& out) { EXPECT_EQ(i8Of(out[0]), 3); }},
       {"a limited gift not reached", MsgKey::MsgId_ServerStart_GiftLimitAccept, Body().i8(2).bytes(), {624}, {}},
       {"a single-recharge gift", MsgKey::MsgId_SecondGift_Get, Body().i8(0).bytes(), {entity, 627, mail}, {}},
@@ -2466,28 +2683,48 @@ TEST_F(DevServerConformance, TheShopsRequestsAreAnswered) {
   walk({{"the list", MsgKey::MsgId_Shop_RequestSecretShop, {}, {L}, [&](const auto& out) { list(out[0], 0, none); }}});
   ASSERT_EQ(rows[1], 2);
   walk({
-      {"a slot bought", MsgKey::MsgId_Shop_BuyBySecretShop, Body().i32(2).i32(1).i8(0).bytes(), {B, U, L},
+      {"a slot bought",
+       MsgKey::MsgId_Shop_BuyBySecretShop,
+       Body().i32(2).i32(1).i8(0).bytes(),
+       {B, U, L},
        [&](const auto& out) {
          list(out[2], 0, second);
          EXPECT_EQ(vet().money, money - 70);
        }},
-      {"bought twice", MsgKey::MsgId_Shop_BuyBySecretShop, Body().i32(2).i32(1).i8(0).bytes(), {L},
+      {"bought twice",
+       MsgKey::MsgId_Shop_BuyBySecretShop,
+       Body().i32(2).i32(1).i8(0).bytes(),
+       {L},
        [&](const auto& out) { list(out[0], 0, second); }},
-      {"a senior refresh below the threshold", MsgKey::MsgId_Shop_ResetSecretShop, Body().i32(1).i8(1).bytes(), {L},
+      {"a senior refresh below the threshold",
+       MsgKey::MsgId_Shop_ResetSecretShop,
+       Body().i32(1).i8(1).bytes(),
+       {L},
        [&](const auto& out) { list(out[0], 0, second); }},
-      {"a refresh for a stone", MsgKey::MsgId_Shop_ResetSecretShop, Body().i32(1).i8(0).bytes(), {B, L},
+      {"a refresh for a stone",
+       MsgKey::MsgId_Shop_ResetSecretShop,
+       Body().i32(1).i8(0).bytes(),
+       {B, L},
        [&](const auto& out) { list(out[1], 0, none); }},
-      {"the sales counts", MsgKey::MsgId_Gift_Sales, {}, {MsgKey::MsgId_Gift_Sales},
+      {"the sales counts",
+       MsgKey::MsgId_Gift_Sales,
+       {},
+       {MsgKey::MsgId_Gift_Sales},
        [](const auto& out) { EXPECT_GT(i32Of(out[0]), 0); }},
-      {"a pack", MsgKey::MsgId_Gift_Buy, Body().i32(1301).bytes(), {U, MsgKey::MsgId_Gift_Update,
-                                                                   MsgKey::MsgId_Mail_RecvSys},
+      {"a pack",
+       MsgKey::MsgId_Gift_Buy,
+       Body().i32(1301).bytes(),
+       {U, MsgKey::MsgId_Gift_Update, MsgKey::MsgId_Mail_RecvSys},
        [&](const auto& out) {
          EXPECT_EQ(out[1].payload, Body().i32(1).i32(1301).i8(1).bytes());
          EXPECT_TRUE(vet().mailbox.back().needOpen);
        }},
   });
-  walk({{"a white card for five badges", MsgKey::MsgId_Shop_BuyByShop, Body().i32(4).bytes(),
-         {B, MsgKey::MsgId_Card_UpdateCards, MsgKey::MsgId_Card_UpdateOwnCards}, {}},
+  walk({{"a white card for five badges",
+         MsgKey::MsgId_Shop_BuyByShop,
+         Body().i32(4).bytes(),
+         {B, MsgKey::MsgId_Card_UpdateCards, MsgKey::MsgId_Card_UpdateOwnCards},
+         {}},
         {"an exchange without the badges", MsgKey::MsgId_Shop_BuyByShop, Body().i32(9999).bytes(), {B}, {}}});
   int32_t stones = 0, white = 0;
   for (const auto& [id, n] : vet().items) {
@@ -2635,6 +2872,14 @@ TEST_F(DevServerConformance, TheDiamondShopsRequestsAreAnswered) {
   };
   const int32_t gold = vet().gold, stamina = vet().stamina;
   int32_t friendPrice = 0;
+  // Player_FriendLimit of a player update as the client reads it.
+  const auto friendLimit = [](const Message& m) {
+    game::Order o(m.payload);
+    o.readUnsignedInt(), o.readInt(), o.readInt();
+    game::Player p;
+    p.RefreshPlayer(o);
+    return p.Player_FriendLimit;
+  };
   walk({
       {"five card places", MsgKey::MsgId_Shop_BuyBagSize, Body().i32(5).bytes(), {U}, spent(30)},
       {"twenty card places", MsgKey::MsgId_Shop_BuyBagSize, Body().i32(20).bytes(), {U}, spent(100)},
@@ -2643,17 +2888,19 @@ TEST_F(DevServerConformance, TheDiamondShopsRequestsAreAnswered) {
        MsgKey::MsgId_Shop_BuyFriendLimit,
        Body().i32(1).bytes(),
        {U},
-       [&](const auto&) {
+       [&](const auto& out) {
          friendPrice = money - vet().money;
          money = vet().money;
-         EXPECT_GE(friendPrice, 20);
+         EXPECT_EQ(friendPrice, 20) << "no place bought yet: the row's first parameter alone";
+         EXPECT_EQ(friendLimit(out[0]), 1) << "the places bought, which the client adds to the level's limit";
        }},
       {"the next friend place",
        MsgKey::MsgId_Shop_BuyFriendLimit,
        Body().i32(1).bytes(),
        {U},
-       [&](const auto&) {
+       [&](const auto& out) {
          EXPECT_EQ(money - vet().money, friendPrice + 2);
+         EXPECT_EQ(friendLimit(out[0]), 2);
          money = vet().money;
        }},
       {"two friend places", MsgKey::MsgId_Shop_BuyFriendLimit, Body().i32(2).bytes(), {U}, spent(0)},
@@ -2809,6 +3056,112 @@ TEST_F(DevServerConformance, TheAuctionRequestsAreAnswered) {
               << "the card in a mail";
           EXPECT_EQ(money(*second), start - 7 - 500 - 600) << "the held bid paid for it";
         }}});
+}
+
+}  // namespace
+}  // namespace devservertest
+
+#include "devserver/ArenaWorld.h"
+#include "devserver/CardWorld.h"
+
+namespace devservertest {
+namespace {
+
+// What the client hears and no screen asks for: a ladder player's climb is announced (548) and replaces the first
+// target (549), which the next target list confirms; 308 and the push "formation" answer 309 with the role's
+// formation 0 in the row form the client reads, a stranger's with an empty one; 882 answers the rush level of the
+// asked player's lead card (the ladder's top leads a quality-16 card).
+TEST_F(DevServerConformance, TheLadderNewsTheFormationAnswerAndRushLevelsAreSent) {
+  const auto news = devserver::pushevents::deed(devserver::pushevents::kLadder)(*session);
+  ASSERT_EQ(ids(news), (std::vector<int32_t>{MsgKey::MsgId_Race_Announce, MsgKey::MsgId_Race_TargetChanged}));
+  game::Order said(news[0].payload);
+  EXPECT_NE(said.readUTF().find("登上竞技场第14名"), std::string::npos);
+  game::Order changed(news[1].payload);
+  EXPECT_EQ(changed.readInt(), 0) << "the first target";
+  const int32_t climber = changed.readInt();
+  changed.readInt();
+  EXPECT_EQ(changed.readInt(), 14) << "at the first target's rank";
+  changed.readUTF(), changed.readInt(), changed.readByte(), changed.readInt();
+  EXPECT_EQ(changed.bytesAvailable(), 0u) << "one row of 546's form";
+  EXPECT_EQ(climber, devserver::arenaworld::ladderPlayer(devserver::arenaworld::kRanks).actorId) << "the ladder's foot";
+
+  const auto me = role();
+  const auto rows = [&](const Message& m) {
+    game::Order o(m.payload);
+    std::vector<std::pair<int32_t, int32_t>> out;  // position, card id
+    while (o.bytesAvailable() > 0) {
+      const int32_t pos = o.readByte(), card = o.readInt();
+      o.readInt(), o.readInt(), o.readShort(), o.readShort(), o.readByte(), o.readByte();
+      out.push_back({pos, card});
+    }
+    return out;
+  };
+  const Message own = devserver::pushevents::deed(devserver::pushevents::kFormation)(*session).at(0);
+  EXPECT_EQ(own.id, MsgKey::MsgId_Formation_ResponseFormation);
+  EXPECT_EQ(rows(own), (std::vector<std::pair<int32_t, int32_t>>{{4, 1101}})) << "the captain alone";
+  const int32_t top = devserver::arenaworld::ladderPlayer(devserver::arenaworld::kTopPlayer).actorId;
+  walk({
+      {"the ladder after the climb",
+       MsgKey::MsgId_Race_Enter,
+       {},
+       {MsgKey::MsgId_Race_UpdateRaceInfo, MsgKey::MsgId_Race_UpdateRaceTargets, MsgKey::MsgId_Race_UpdateRaceRecords},
+       [&](const auto& out) {
+         EXPECT_EQ(i32Of(out[0]), devserver::arenaworld::kEntryRank) << "the role's own rank stays";
+         EXPECT_EQ(i32Of(out[1]), climber);
+       }},
+      {"the own formation",
+       MsgKey::MsgId_Formation_RequestFormation,
+       Body().i32(me.actorId).i32(0).bytes(),
+       {MsgKey::MsgId_Formation_ResponseFormation},
+       [&](const auto& out) { EXPECT_EQ(out[0].payload, own.payload); }},
+      {"a stranger's formation",
+       MsgKey::MsgId_Formation_RequestFormation,
+       Body().i32(4242).i32(0).bytes(),
+       {MsgKey::MsgId_Formation_ResponseFormation},
+       [](const auto& out) { EXPECT_TRUE(out[0].payload.empty()); }},
+      {"a short formation request", MsgKey::MsgId_Formation_RequestFormation, Body().i32(me.actorId).bytes(), {}, {}},
+      {"the ladder top's rush level",
+       MsgKey::MsgId_Rush_Get,
+       Body().i32(0).i32(top).bytes(),
+       {MsgKey::MsgId_Rush_Get},
+       [&](const auto& out) {
+         EXPECT_EQ(out[0].payload, Body().i32(top).i32(0).i32(devserver::cardworld::castRushLevel(top)).bytes());
+         EXPECT_GT(devserver::cardworld::castRushLevel(top), 0) << "the label shows";
+       }},
+  });
+}
+
+// Accounts of the rights kind ("gm…", and veterans "vetgm…") carry chat-command rights in their player record, the
+// others none; a command (282) is acknowledged with a system line.
+TEST_F(DevServerConformance, RightsAccountsCarryChatCommandRights) {
+  struct Kind {
+    const char* account;
+    const char* roleName;
+    uint32_t right;
+    bool veteran;
+  } kinds[] = {{"gmtester", "权限甲", 1, false},
+               {"vetgmtester", "权限乙", 1, true},
+               {"vettester", "老兵丙", 0, true},
+               {"tester", "新人丁", 0, false},
+               {"vetsgm", "老兵戊", 0, true}};
+  for (const auto& k : kinds) {
+    const auto account = enterAs(k.account, k.roleName);
+    ASSERT_FALSE(HasFailure());
+    const auto r = *accounts.role(account.userId);
+    game::Player p;
+    game::Order created(devserver::script::gameEntry(r, pack, 1700000000)[1].payload);
+    p.RefreshPlayer(created);
+    EXPECT_EQ(p.Player_Right, k.right) << k.account;
+    EXPECT_EQ(p.Player_Level >= devserver::growthworld::kVeteranLevel, k.veteran) << k.account;
+  }
+  const std::string command = ":level 50";
+  Body b;
+  SessionFixture::text(b, command);
+  const auto out = send(MsgKey::MsgId_Chat_SendCommand, b.bytes());
+  ASSERT_EQ(ids(out), std::vector<int32_t>{MsgKey::MsgId_Chat_Recv});
+  game::Order line(out[0].payload);
+  EXPECT_EQ(line.readInt(), 4) << "the system channel";
+  EXPECT_NE(line.readUTF().find(command), std::string::npos);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 
 #include "DevServerFixture.h"
 #include "devserver/EquipmentWorld.h"
@@ -82,14 +83,17 @@ TEST_F(EquipmentWorld, WorkshopRequestsAreAnsweredItemByItem) {
     peer::Bytes body;
     std::vector<int32_t> answers;
   } rows[] = {
-      {"technician 1 makes one item from a hammer", M, Body().i32(1).i8(0).bytes(), {S, B}},
+      {"technician 1 makes one item from a hammer and calls technician 2", M, Body().i32(1).i8(0).bytes(), {S, B, T}},
       {"locked technician 4 makes nothing", M, Body().i32(4).i8(0).bytes(), {S, B}},
       {"technician 4 summoned for its price", T, {}, {U, T}},
       {"summoned already: the states as they are", T, {}, {T}},
-      {"one-key make: technicians 1 and 4", M, Body().i32(0).i8(1).bytes(), {S, B}},
+      {"one-key make: technicians 1, 2 and 4", M, Body().i32(0).i8(1).bytes(), {S, B, T}},
       {"one-key sale: the grey item", L, Body().i32(0).i8(1).bytes(), {L, U}},
       {"one-key sale with nothing grey left: refused", L, Body().i32(0).i8(1).bytes(), {L}},
-      {"one-key decomposition of the output: the white and green items", D, Body().i32(0).i8(2).bytes(), {D, D, D, U}},
+      {"one-key decomposition of the output: the white and green items",
+       D,
+       Body().i32(0).i8(2).bytes(),
+       {D, D, D, D, U}},
       {"one-key pick-up: the blue and purple items left", G, Body().i32(0).i8(1).bytes(), {G, G}},
       {"pick-up of an empty output area: refused", G, Body().i32(0).i8(1).bytes(), {G}},
       {"a short make request: the bag as it stands", M, Body().i32(1).bytes(), {B}},
@@ -97,9 +101,9 @@ TEST_F(EquipmentWorld, WorkshopRequestsAreAnsweredItemByItem) {
   for (const auto& r : rows) EXPECT_EQ(ids(send(r.id, r.body)), r.answers) << r.what;
   const Role after = role();
   EXPECT_EQ(at(1), 0u);
-  EXPECT_EQ(after.techStates[3], 1);
+  EXPECT_EQ(after.techStates, (std::array<int32_t, 5>{1, 0, 1, 0, 1})) << "2 and 4 made and passed it on";
   EXPECT_EQ(after.money, money - devserver::equipmentworld::kSummonPrice);
-  EXPECT_EQ(hammers(), devserver::equipmentworld::kVeteranHammers - 3);
+  EXPECT_EQ(hammers(), devserver::equipmentworld::kVeteranHammers - 4);
   EXPECT_GT(after.equipPower, devserver::equipmentworld::kVeteranPower);
   // Every box item stands in its own cell.
   std::vector<int32_t> cells;
@@ -107,6 +111,29 @@ TEST_F(EquipmentWorld, WorkshopRequestsAreAnsweredItemByItem) {
     if (e.pos == 2) cells.push_back(e.index);
   std::sort(cells.begin(), cells.end());
   EXPECT_EQ(std::adjacent_find(cells.begin(), cells.end()), cells.end());
+}
+
+// A make by a technician calls the next one, and every technician but the first leaves after its make, so
+// technicians 2, 3 and 5 come in turn; 670 after each make tells the client. The veteran has recharged past the
+// one-key make's threshold.
+TEST_F(EquipmentWorld, TheTechniciansPassTheMakeDownTheirChain) {
+  EXPECT_GE(role().pay, 500);
+  struct Make {
+    int32_t technician;
+    std::array<int32_t, 5> after;
+  } makes[] = {{1, {1, 1, 0, 0, 0}}, {2, {1, 0, 1, 0, 0}}, {3, {1, 0, 0, 1, 0}},
+               {4, {1, 0, 0, 0, 1}}, {5, {1, 0, 0, 0, 0}}, {1, {1, 1, 0, 0, 0}}};
+  for (const auto& m : makes) {
+    const auto out = send(MsgKey::MsgId_EquipCreateNew, Body().i32(m.technician).i8(0).bytes());
+    ASSERT_EQ(out.size(), 3u) << "technician " << m.technician;
+    ASSERT_EQ(out[2].id, MsgKey::MsgId_TechStatus);
+    peer::Bytes states(m.after.begin(), m.after.end());
+    EXPECT_EQ(out[2].payload, states) << "after technician " << m.technician;
+  }
+  // A technician who is not there makes nothing and changes no state.
+  EXPECT_EQ(ids(send(MsgKey::MsgId_EquipCreateNew, Body().i32(3).i8(0).bytes())),
+            (std::vector<int32_t>{MsgKey::MsgId_EquipSync, MsgKey::MsgId_Item_Update}));
+  EXPECT_EQ(role().techStates, (std::array<int32_t, 5>{1, 1, 0, 0, 0}));
 }
 
 // From step 3 on one attempt in three fails: unprotected it loses a level, protected it keeps it; every attempt

@@ -158,7 +158,8 @@ TEST(DevServerExecutable, TakenPortOrBadArgumentsExitWithAReason) {
       {{"--pack", packDir().string(), "--verbose"}, 2, "unknown argument"},
       {{"--pack", packDir().string(), "--push", "parade:5"},
        2,
-       "no event \"parade\" (known: resfight, worldboss, campwar, qualify, chat, burnboss)"},
+       "no event \"parade\" (known: resfight, worldboss, campwar, qualify, chat, burnboss, homecampwar, ladder, "
+       "warreplace, warwatch, formation)"},
       {{"--pack", packDir().string(), "--push", "resfight:-1"}, 2, "is not a number of seconds"},
       {{"--pack", packDir().string(), "--push", "resfight"}, 2, "is not EVENT:SECONDS"},
       {{"--pack", packDir().string(), "--role-stamina", "-1"}, 2, "--role-stamina: \"-1\" is not an amount"},

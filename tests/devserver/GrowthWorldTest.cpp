@@ -11,6 +11,7 @@
 #include "devserver/GameSession.h"
 #include "devserver/GrowthWorld.h"
 #include "devserver/SessionScript.h"
+#include "tables/csv/CsvManager.h"
 
 namespace devservertest {
 namespace {
@@ -409,6 +410,21 @@ TEST_F(GrowthWorld, SkillRequestsAreAnsweredAsTheSkillScreenExpects) {
 
 namespace devservertest {
 namespace {
+
+// A card is found at its drop level or above: below it, the experience it feeds (the exp table from its level
+// less the exp table at its drop level) would come out negative on the feeding grids.
+TEST_F(GrowthWorld, EveryVeteranCardStandsAtItsDropLevelOrAbove) {
+  const auto tables = devserver::growthworld::tablesOf(pack);
+  ASSERT_TRUE(tables->isCsvInit());
+  for (const char* account : {"vet21", "vets22"}) {
+    const Role vet = roleOf(account);
+    for (const auto& c : vet.cards) {
+      auto row = tables->cardCsv().getRecord(c.cardId);
+      ASSERT_TRUE(row) << c.cardId;
+      EXPECT_GE(c.level, row->getInt32("Csv_DropLevel")) << account << ": card " << c.cardId;
+    }
+  }
+}
 
 // A "vets…" veteran owns drop heroes of three colours; feeding them adds each colour's skill exp, and the level rises
 // only up to the top of its tier of ten.

@@ -73,6 +73,8 @@ TEST_F(DevServerScript, GameEntryReadsIntoTheClientsRecords) {
   EXPECT_EQ(p.Player_Level, 1);
   EXPECT_EQ(p.Player_Stamina, pack.stamina);
   EXPECT_EQ(p.Player_BagSize, 0) << "places bought, none yet: the bag holds the level's places alone";
+  EXPECT_EQ(p.Player_FriendLimit, 0) << "friend places bought, none yet: the level's limit alone";
+  EXPECT_EQ(p.Player_Right, 0u) << "an ordinary player";
   EXPECT_EQ(p.Player_Guide, std::optional<std::string>(""));
   EXPECT_GT(p.Player_FightPower, 0);
 
@@ -155,7 +157,8 @@ TEST_F(DevServerScript, MalformedOrUntimelyBodiesAreDroppedWithALine) {
   EXPECT_EQ(answer[0].payload, peer::Body().i32(99).i32(42).bytes());
 }
 
-// A role keeps the protect bit it asks for; the answer is the card's entity update.
+// A role keeps the protect bit it asks for; the answer is the card's entity update. A rush level asked for is the
+// asked player's lead card's.
 TEST_F(DevServerScript, CardLocksStayWithTheRoleAndRushLevelsAreAnswered) {
   devserver::Role draft;
   draft.user = "100002";
@@ -183,9 +186,18 @@ TEST_F(DevServerScript, CardLocksStayWithTheRoleAndRushLevelsAreAnswered) {
   EXPECT_NE(problem.find("does not own"), std::string::npos);
   EXPECT_FALSE(devserver::cardworld::lock(role, peer::Body().i32(guid).bytes(), problem));
 
-  auto rush = devserver::cardworld::rushLevel(peer::Body().i32(0).i32(10001).bytes(), problem);
-  ASSERT_TRUE(rush);
-  EXPECT_EQ(rush->payload, peer::Body().i32(10001).i32(0).i32(0).bytes());
+  // Rush levels follow the lead cards: the role's own (the first card of formation 0), the cast's fixed ones.
+  role.cards[0].rushLevel = 4;
+  accounts.update(role);
+  struct Ask {
+    int32_t world, actor, level;
+  };
+  for (const Ask& a : {Ask{0, role.actorId, 4}, Ask{1, role.actorId, 4}, Ask{1001, 80012, 3}, Ask{0, 9001, 2}}) {
+    auto rush = devserver::cardworld::rushLevel(peer::Body().i32(a.world).i32(a.actor).bytes(), accounts, problem);
+    ASSERT_TRUE(rush);
+    EXPECT_EQ(rush->payload, peer::Body().i32(a.actor).i32(a.world).i32(a.level).bytes()) << a.actor;
+  }
+  EXPECT_FALSE(devserver::cardworld::rushLevel(peer::Body().i32(0).bytes(), accounts, problem));
 }
 
 // Formation 0 changes only by the role's requests: a move swaps with the card on the target position, a team

@@ -1351,8 +1351,9 @@ TEST_F(Road, ALevel45RoleOpensTheGoddessScreenAndLevelsAGoddessWithSpar) {
 namespace e2e {
 namespace {
 
-// The card skill screen with a veteran: a card chosen, a free captain re-roll learnt, drop heroes fed on tab 1
-// and the new skill level shown; every request answered.
+// The card skill screen with a veteran: a card chosen, a free captain re-roll learnt, the captain help's, a skill
+// name's and a learnable buff's tips, drop heroes fed on tab 1 and the new skill level shown; every request
+// answered.
 TEST_F(Road, AVeteranReRollsACaptainSkillAndFeedsDropHeroesToItsSkills) {
   auto extra = kNoTutorial;
   extra.push_back("--log");
@@ -1373,6 +1374,9 @@ TEST_F(Road, AVeteranReRollsACaptainSkillAndFeedsDropHeroesToItsSkills) {
   EXPECT_GT(colours("skills_reroll.png", 430, 130, 330, 100), 10u) << "the captain skill and its offer";
   EXPECT_GT(colours("skills_upgrade.png", 70, 135, 190, 300), 40u) << "the portrait, skill levels and bars";
   EXPECT_GT(colours("skills_upgrade.png", 285, 130, 500, 400), 60u) << "the drop heroes";
+  EXPECT_GT(colours("skills_help.png", 470, 90, 460, 130), 10u) << "the captain help's tip right of its button";
+  EXPECT_GT(colours("skills_card_tip.png", 85, 0, 390, 320), 20u) << "the card's tip above the skill names";
+  EXPECT_GT(colours("skills_buff_tip.png", 80, 415, 260, 85), 10u) << "the learnable buff's tip above its icon";
 }
 
 TEST_F(Road, AVeteranMakesAnItemInTheWorkshopAndPicksTheOutputUp) {

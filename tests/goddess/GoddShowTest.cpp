@@ -187,6 +187,21 @@ TEST_F(GoddShowTest, ActivationLinesAndThePrecedenceOfTheirFailures) {
   EXPECT_TRUE(nothingSent(824));
 }
 
+// The goddessConfig table holds one row per goddess, under her base form: a promoted form not yet activated
+// shows the same conditions and refuses or activates by them.
+TEST_F(GoddShowTest, APromotedGoddessShowsTheConditionsOfHerBaseForm) {
+  player().Player_Level = 40;
+  scores = {1000, 0, 5000, 0, 0, 0};
+  auto p = panelOf({704, 90092, 1, 0});
+  ASSERT_TRUE(p);
+  EXPECT_NE(p->levelLine()->text().find("45"), std::string::npos) << p->levelLine()->text();
+  EXPECT_NE(p->scoreLines()->text().find("0/600"), std::string::npos) << p->scoreLines()->text();
+  EXPECT_EQ(p->activateCondition, GoddShow::ACTIVATE_SCORE);
+  dispatch(830, Body().i16(0).bytes());
+  EXPECT_EQ(p->activateCondition, GoddShow::ACTIVATE_FULL_LEVEL);
+  EXPECT_NE(p->fullLevelBlock()->text().find(game::lan(760, 80)), std::string::npos) << p->fullLevelBlock()->text();
+}
+
 TEST_F(GoddShowTest, AGoddessWhoseChecksPassIsActivated) {
   scores.fill(5000);
   auto p = panelOf({703, 90091, 1, 0});

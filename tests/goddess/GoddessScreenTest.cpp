@@ -3,7 +3,14 @@
 // goddess's cell kept selected.
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
+
 #include "GoddessScreenFixture.h"
+#include "devserver/GoddessWorld.h"
+#include "devserver/PackData.h"
+#include "equipment/EquipmentWiring.h"
+#include "goddess/GoddShow.h"
 #include "platform/display/FragmentFilter.h"
 
 namespace goddesstest {
@@ -88,6 +95,41 @@ TEST_F(GoddessScreen, CellsShowTheirMarksAndRedrawOn822) {
   EXPECT_TRUE(second->battleMark()->visible());
   EXPECT_FALSE(second->filter());
   EXPECT_NE(second->nameLabel()->text().find("【Lv4】"), std::string::npos);
+}
+
+// The list's battle score counts the values the server gives the goddess at her level, which the detail panel
+// shows beside it: attack, hit, crit, both defences, dodge and HP x 10 / 75. Three levels, three scores.
+TEST_F(GoddessScreen, EachGoddessScoresTheStatsOfHerLevel) {
+  game::EquipmentWiring::install();  // a card's attack counts what it wears, here nothing
+  devserver::DevLog log{[](const std::string&) {}};
+  const auto pack = devserver::PackData::load(uikittest::tablesPackDir(), log);
+  devserver::Role role;
+  role.level = 45;
+  devserver::goddessworld::grant(role, pack);
+  ASSERT_EQ(role.goddesses.size(), 3u);
+  role.goddesses[1].card.level = 4;
+  const auto list = devserver::goddessworld::goddessList(role, pack);
+  dispatch(list.id, list.payload);
+  auto s = open();
+  ASSERT_TRUE(s);
+  std::set<std::string> scores;
+  for (int row = 0; row < 3; ++row) {
+    auto item = cell(*s, row);
+    ASSERT_TRUE(item);
+    const auto at = item->localToGlobal({40, 40});
+    tap(at.x, at.y);
+    auto panel = std::dynamic_pointer_cast<game::GoddShow>(s->panel());
+    ASSERT_TRUE(panel);
+    ASSERT_EQ(panel->card(), item->card());
+    std::array<int32_t, 7> v{};
+    for (size_t i = 0; i < v.size(); ++i) v[i] = std::stoi(panel->statLabels()[i]->text());
+    // The panel's order: attack, hit, crit, HP, physical and spell defence, dodge.
+    const int32_t expected = v[0] + v[1] + v[2] + v[4] + v[5] + v[6] + v[3] * 10 / 75;
+    EXPECT_EQ(item->scoreLabel()->text(), std::to_string(expected))
+        << "row " << row << " at level " << item->card()->Card_Level;
+    scores.insert(item->scoreLabel()->text());
+  }
+  EXPECT_EQ(scores.size(), 3u);
 }
 
 // Tapping the goddess on show keeps her selected and does not reload the panel; another row moves the selection.

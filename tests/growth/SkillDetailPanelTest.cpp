@@ -9,8 +9,10 @@
 #include "growth/SkillSystemCtrl.h"
 #include "growth/SkillSystemScreen.h"
 #include "shell/config/GameConfig.h"
+#include "shell/resources/CacheMgr.h"
 #include "tables/utils/Utils.h"
 #include "uikit/settings/SystemCtrl.h"
+#include "uikit/tips/TipsManager.h"
 
 namespace growthtest {
 namespace {
@@ -48,6 +50,16 @@ class SkillDetail : public GrowthFixture {
     return l->htmlText().empty() ? l->text() : l->htmlText();
   }
   static void freeUsed(int32_t n) { player().Player_FreeStudyCount = n; }
+  // The lowest and highest opacity of a part over a second and a half of frames.
+  std::pair<double, double> pulse(const platform::DisplayObjectPtr& part) {
+    double low = 1, high = 0;
+    for (int i = 0; i < 30; ++i) {
+      advance(50);
+      low = std::min(low, part->alpha());
+      high = std::max(high, part->alpha());
+    }
+    return {low, high};
+  }
 };
 
 // Free while the allowance lasts (no dialog); then diamonds behind the spend rule, or gold behind its dialog.
@@ -177,6 +189,64 @@ TEST_F(SkillDetail, TheNoCardStateAndChoosingACard) {
   EXPECT_EQ(game::GrowthHooks::instance().kept, 0);
   EXPECT_EQ(opened.back(), "CardListCtrl");
   EXPECT_EQ(std::any_cast<std::string>(openedWith.back()), "skill");
+}
+
+// What a touch shows: the card under the skill names, each learnable buff's own tip, the captain section's help
+// to its right; the choose label and both expand controls pulse down to 0.1 and back; the background comes from
+// the large-picture cache and goes back to it with the panel.
+TEST_F(SkillDetail, TheTipsThePulsesAndTheBackground) {
+  using game::TipsBag;
+  using game::TipsManager;
+  auto& tips = TipsManager::getIns();
+  auto typeOf = [](const platform::DisplayObject* o) {
+    auto bag = TipsBag::of(o);
+    return bag ? bag->intOr(TipsManager::PROP_TYPE, -1) : -1;
+  };
+  auto p = openOn(1);
+  ASSERT_TRUE(p);
+  const auto row = card(1)->pCsv;
+  for (const auto& name : p->names()) {
+    EXPECT_EQ(typeOf(name.get()), TipsManager::CARD_TIPS);
+    const auto* data = TipsBag::of(name.get())->get(TipsManager::PROP_DATA);
+    ASSERT_TRUE(data && std::any_cast<game::CsvRowPtr>(data));
+    EXPECT_EQ(std::any_cast<game::CsvRowPtr>(*data)->getInt32("Csv_Id"), row->getInt32("Csv_Id"));
+    EXPECT_EQ(tips.directionOf(name.get()), "top");
+  }
+  ASSERT_EQ(p->buffIcons().size(), 2u);
+  for (const auto& icon : p->buffIcons()) {
+    ASSERT_TRUE(icon->row());
+    EXPECT_EQ(typeOf(icon.get()), TipsManager::BUFF_TIPS);
+    EXPECT_EQ(std::any_cast<game::CsvRowPtr>(*TipsBag::of(icon.get())->get(TipsManager::PROP_DATA)), icon->row());
+    EXPECT_EQ(tips.directionOf(icon.get()), "top");
+  }
+  ASSERT_TRUE(p->captainHelp());
+  EXPECT_EQ(typeOf(p->captainHelp().get()), TipsManager::TEXT_TIPS);
+  const auto help = std::any_cast<game::TextTipData>(*TipsBag::of(p->captainHelp().get())->get(TipsManager::PROP_DATA));
+  EXPECT_NE(help.text.find("【队长技能】相同"), std::string::npos) << help.text;
+  EXPECT_NE(help.text.find("<br><br>（若5张上阵卡牌"), std::string::npos) << help.text;
+  EXPECT_EQ(help.w, 450);
+  EXPECT_EQ(tips.directionOf(p->captainHelp().get()), "right");
+
+  EXPECT_FALSE(p->chooseLabel()->visible()) << "a chosen card covers the label";
+  for (const auto& b : {p->captainExpand(), p->buffExpand()}) {
+    const auto [low, high] = pulse(b);
+    EXPECT_NEAR(low, 0.1, 0.05);
+    EXPECT_NEAR(high, 1.0, 0.05);
+  }
+  EXPECT_TRUE(p->background()->texture()) << "the large picture arrived";
+  const auto* node = game::CacheMgr::getInstance().node(SkillSysDetailPanel::BACKGROUND);
+  ASSERT_TRUE(node);
+  EXPECT_EQ(node->_ref(), 1);
+
+  cards().card = nullptr;
+  p->seleCardChange();
+  ASSERT_TRUE(p->chooseLabel());
+  EXPECT_TRUE(p->chooseLabel()->visible());
+  const auto [low, high] = pulse(p->chooseLabel());
+  EXPECT_NEAR(low, 0.1, 0.05);
+  EXPECT_NEAR(high, 1.0, 0.05);
+  p->dispose();
+  EXPECT_EQ(node->_ref(), 0) << "the panel gave its reference back";
 }
 
 }  // namespace

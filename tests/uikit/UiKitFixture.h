@@ -78,6 +78,23 @@ inline const std::vector<uint8_t>& tableArchive() {
   return bytes;
 }
 
+// A folder that holds the dev tables' archive where a pack keeps it ("res/csv/csv_config.zip"), written once per
+// run: the dev server's pack data read from the same tables the client reads.
+inline const std::filesystem::path& tablesPackDir() {
+  struct Folder {
+    testsupport::TempDir dir;
+    Folder() {
+      const auto file = dir.path() / "res/csv/csv_config.zip";
+      std::filesystem::create_directories(file.parent_path());
+      const auto& bytes = tableArchive();
+      std::ofstream(file, std::ios::binary)
+          .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    }
+  };
+  static Folder folder;
+  return folder.dir.path();
+}
+
 using LogCapture = testsupport::LogCapture;
 
 // A clean process on a manual clock with a headless stage, the display layers, the dev pack's pictures and

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <string_view>
 
+#include "devserver/ChatWorld.h"
 #include "devserver/EquipmentWorld.h"
 #include "devserver/GrowthWorld.h"
 #include "devserver/ItemWorld.h"
@@ -240,7 +241,9 @@ Accounts::Created Accounts::createRole(Role draft, const std::vector<int32_t>& s
 
 void Accounts::applyVeteranPreset(Role& draft) {
   auto name = nameOfUser_.find(draft.user);
-  if (name == nameOfUser_.end() || !growthworld::isVeteran(name->second)) return;
+  if (name == nameOfUser_.end()) return;
+  if (chatworld::hasRights(name->second)) draft.right = chatworld::kRights;
+  if (!growthworld::isVeteran(name->second)) return;
   growthworld::veteran(draft, [this] { return nextCardGuid_++; });
   if (growthworld::isSkillVeteran(name->second)) growthworld::skillVeteran(draft, [this] { return nextCardGuid_++; });
   equipmentworld::veteran(draft);

@@ -2,10 +2,12 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <random>
 #include <string>
+#include <typeindex>
 #include <vector>
 
 namespace devserver {
@@ -19,6 +21,11 @@ struct OwnedCard {
   int32_t formationPos = -1;  // 0 to 8 in formation 0, -1 outside it
   uint32_t lock = 0;          // lock bits besides the campaign bit, which formationPos gives
   int32_t rushLevel = 0;      // breakthrough steps taken (Card_RushLevel)
+  // The card's skills (growthworld): captain and buff skill ids (0 none), the skill's level and exp.
+  int32_t captainSkill = 0;
+  int32_t buffSkill = 0;
+  int32_t skillLevel = 1;
+  int32_t skillExp = 0;
 };
 
 // A goddess of a role: her card (lock bit 1 activated, bit 2 in battle), her active skill, her halo (the halo
@@ -63,6 +70,55 @@ struct DevMail {
   int32_t money = 0, gold = 0, exp = 0, stamina = 0, honour = 0;
   std::vector<std::array<int32_t, 3>> triples;
   bool hasPrize() const { return !claimed && (money || gold || exp || stamina || honour || !triples.empty()); }
+};
+
+// The secret shop of a role (marketworld): the nine slots' row ids and bought flags, the kind of the list (1
+// senior), when it renews (epoch seconds, 0 before the first list) and how often it has.
+struct SecretShop {
+  std::array<int32_t, 9> ids{};
+  std::array<int32_t, 9> bought{};
+  int32_t kind = 0;
+  int32_t renewAt = 0;
+  int32_t renewals = 0;
+};
+
+// The diamond shop's purchases of a role (marketworld).
+struct ShopPurchases {
+  static constexpr int32_t kStartPool = 150;  // the stamina every role's pool holds at first
+  int32_t pool = kStartPool;                  // Player_PoolStamina
+  int32_t leadership = 0;                     // Player_LeadershipAdd
+  uint32_t goldTimes = 0;            // Player_BuyGoldTimes: tier 1 bits 0-7, tier 2 bits 8-15, tier 3 from bit 16
+  int32_t friends = 0;               // friend places bought (Player_FriendLimit)
+  int32_t bagPlaces = 0;             // card places bought (Player_BagSize)
+  std::map<int32_t, int32_t> packs;  // gift packs bought, by gift id
+};
+
+// The gift states of a role (giftworld), made at its first gift message: the colourful gift's degree, spend and
+// open states (1 not yet, 2 claimable, 3 claimed), its degrees left and spending; the limited gifts and when they
+// end; the second gifts' flags and stock; the week gifts' points and stock; the present-card flags.
+struct GiftStates {
+  bool made = false;
+  int32_t open = 2, degree = 2, nowDegree = 7, consum = 0, created = 0;
+  std::array<int32_t, 18> spend{};
+  std::array<int32_t, 3> limit{2, 1, 1};
+  int32_t limitEnd = 0;
+  uint32_t second = 65536;  // position 0 activated
+  std::array<int32_t, 3> stock{5, 5, 0};
+  int32_t weekPoint = 200;
+  std::array<int32_t, 4> weekStock{5, 5, 5, 0};
+  uint32_t present = 32;
+};
+
+// One fight of a role in the cross-server qualifying (qualifyworld), as 863 carries it.
+struct QualifyRecord {
+  int32_t reportId = 0;
+  int32_t time = 0;  // epoch seconds of the fight
+  std::string targetName;
+  int32_t targetServerId = 0;
+  int32_t targetOrder = 0;
+  int32_t area = 0;
+  int32_t score = 0;
+  int32_t result = 0;  // 1 won
 };
 
 // A role on the game server, keyed by the account id the login message carries.
@@ -119,7 +175,7 @@ struct Role {
   // The goddesses, in the server's order; given once, at the first game entry.
   std::vector<OwnedGoddess> goddesses;
   bool goddessesGiven = false;
-  int32_t goddessStarId = 0;  // the last lit constellation star (Player_GoddessStarId); below 1000 none
+  int32_t goddessStarId = 0;     // the last lit constellation star (Player_GoddessStarId); below 1000 none
   int32_t goddessStarTimes = 0;  // free constellation tries left (Player_GoddessActStarTimes)
   bool starsGiven = false;       // the constellation's start, the promotion's cards and bottles given
   // The arena ladder as this role sees it (arenaworld): who stands at each rank (0 the role itself; empty before
@@ -152,6 +208,18 @@ struct Role {
   // 2 claimable, 3 claimed).
   int32_t pay = 0;
   int32_t firstPay = 1;
+  // Chat-command rights (Player_Right): 0 for an ordinary player.
+  uint32_t right = 0;
+  // Card skills (growthworld): captain-skill re-rolls taken free (Player_FreeStudyCount) and the re-roll offered
+  // and not yet taken, by kind (0 captain, 1 buff) and card guid.
+  int32_t freeStudyUsed = 0;
+  std::array<std::map<int32_t, int32_t>, 2> skillOffers;
+  // The shops (marketworld) and the gifts (giftworld).
+  SecretShop secretShop;
+  ShopPurchases purchases;
+  GiftStates gifts;
+  // The cross-server qualifying's fight records, oldest first.
+  std::vector<QualifyRecord> qualifyRecords;
 };
 
 // The in-memory accounts of the publisher's web scripts and the roles of the game server, shared by the
@@ -223,6 +291,16 @@ class Accounts {
   size_t accountCount() const;
   size_t roleCount() const;
 
+  // State of the dev world that no one role owns (the auction's offers): one object of each type, made at first use
+  // and kept as long as these accounts; the caller guards what it holds.
+  template <class T>
+  T& world() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    auto& slot = world_[std::type_index(typeid(T))];
+    if (!slot) slot = std::make_shared<T>();
+    return *std::static_pointer_cast<T>(slot);
+  }
+
  private:
   struct Account {
     std::string name;
@@ -254,6 +332,7 @@ class Accounts {
   int32_t nextActorId_ = kFirstActorId;
   int32_t nextCardGuid_ = kFirstCardGuid;
   std::mt19937_64 random_{std::random_device{}()};
+  std::map<std::type_index, std::shared_ptr<void>> world_;
 };
 
 struct PackData;

@@ -58,9 +58,20 @@ bool gather(Role& role, int32_t now) {
   return minutes > 0;
 }
 
-Message honourUpdate(const Role& role) {
-  return script::playerUpdate(
-      role, {{Attr::Player_ArenaHonour, role.arenaHonour, {}}, {Attr::Player_RankHonour, role.rankHonour, {}}});
+// The honour gathered: the player's counters, then the counter of the room kind that was counted (503 mixed, 510
+// domain).
+std::vector<Message> honourUpdate(const Role& role, int32_t counted) {
+  return {script::playerUpdate(
+              role, {{Attr::Player_ArenaHonour, role.arenaHonour, {}}, {Attr::Player_RankHonour, role.rankHonour, {}}}),
+          counted == kMixed ? Message{MsgKey::MsgId_Arena_UpdateHonour, Body().i32(role.arenaHonour).bytes()}
+                            : Message{MsgKey::MsgId_Rank_UpdateHonour, Body().i32(role.rankHonour).bytes()}};
+}
+
+// Counts the room's honour; the counters' messages when it grew.
+std::vector<Message> count(Role& role, int32_t now) {
+  const int32_t kind = role.roomType;
+  if (!gather(role, now)) return {};
+  return honourUpdate(role, kind);
 }
 
 Body& roomRow(Body& b, const Role& role, int32_t roomId) {
@@ -133,7 +144,8 @@ std::vector<Message> onBattle(GameSession& session, Role& role, const Bytes& bod
     role.money -= cost;
   }
   ++times;
-  gather(role, now);
+  // The honour of the room held so far is counted before the role may take another.
+  const auto counted = count(role, now);
   const int32_t who = mixed ? lv * 5 + 3 : occupant(roomId);
   bool won = true;
   if (who != 0) {
@@ -150,6 +162,7 @@ std::vector<Message> onBattle(GameSession& session, Role& role, const Bytes& bod
                                             {mixed ? Attr::Player_ArenaTimes : Attr::Player_RankTimes,
                                              std::max(0, times - arenaworld::kFreeRoomChallenges),
                                              {}}}));
+  out.insert(out.end(), counted.begin(), counted.end());
   auto state = roomState(role, now);
   out.insert(out.end(), state.begin(), state.end());
   return out;
@@ -178,8 +191,7 @@ int32_t rankSalary(int32_t rank) { return 10 * (std::clamp(rank, 0, 34) + 1); }
 int32_t mixedRoomOf(int32_t level) { return level < 1 ? 0 : 5 + band(level); }
 
 std::vector<Message> roomState(Role& role, int32_t now) {
-  std::vector<Message> out;
-  if (gather(role, now)) out.push_back(honourUpdate(role));
+  std::vector<Message> out = count(role, now);
   const bool domain = role.roomType == kDomain;
   const int32_t held = role.roomType == kMixed ? role.roomTakenAt + kMixedHoldSeconds - now : 0;
   out.push_back({MsgKey::MsgId_Arena_Update, Body()
@@ -211,7 +223,7 @@ std::vector<Message> onMessage(GameSession& session, int32_t id, const Bytes& bo
         session.note("message 502 without its range; answered with room 1");
         first = last = 1;
       }
-      if (gather(*role, now)) out.push_back(honourUpdate(*role));
+      out = count(*role, now);
       out.push_back(roomList(*role, first, last));
       break;
     }

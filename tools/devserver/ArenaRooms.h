@@ -28,8 +28,9 @@ int32_t rankSalary(int32_t rank);
 // The mixed room of a level's band, 6 to 10.
 int32_t mixedRoomOf(int32_t level);
 
-// The room state (501) and the domain state (509), after counting the honour of the minutes held; the
-// player update of the honour gathered comes first when it grew.
+// The room state (501) and the domain state (509), after counting the honour of the minutes held; when it grew,
+// the player update of the honour gathered and the room's counter (503 for a mixed room, 510 for a domain room)
+// come first.
 std::vector<Message> roomState(Role& role, int32_t now);
 
 // 502, 504, 505, 506, 507, 508 and 511 of the role in the game; a room fight's 149 answers the next 142.

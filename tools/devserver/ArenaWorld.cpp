@@ -140,7 +140,7 @@ LadderPlayer ladderPlayer(int32_t id) {
   p.name = kNames[p.id - 1];
   p.level = 80 - 2 * p.id;
   p.camp = 1 + p.id % 2;
-  p.cardId = p.id == kStrongPlayer ? 1107 : kPlainCards[p.id % 3];
+  p.cardId = p.id == kStrongPlayer ? 1107 : p.id == kTopPlayer ? kTopCard : kPlainCards[p.id % 3];
   p.fightpower = 40000 - 1000 * p.id;
   return p;
 }
@@ -197,6 +197,35 @@ Message raceRecords(const Role& role, int32_t now) {
     b.i32(rec.result).i32(rec.reportId);
   }
   return {MsgKey::MsgId_Race_UpdateRaceRecords, b.bytes()};
+}
+
+std::vector<Message> ladderNews(GameSession& session) {
+  auto role = session.role();
+  if (!role) return {};
+  const int32_t now = session.now();
+  ensureLadder(*role, now);
+  const auto targets = targetRanks(*role);
+  // The lowest ladder player who is neither the role nor offered to it beats the first target and takes its rank.
+  const int32_t rank = targets.empty() ? 0 : targets.front();
+  int32_t from = kRanks;
+  while (from > rank && (from == orderOf(*role) || std::count(targets.begin(), targets.end(), from) > 0)) --from;
+  if (from <= rank) {
+    session.note("ladder news not sent: nobody stands below the role's first target to climb");
+    return {};
+  }
+  auto& ladder = role->arenaLadder;
+  const LadderPlayer beaten = ladderPlayer(ladder[static_cast<size_t>(rank - 1)]);
+  std::swap(ladder[static_cast<size_t>(rank - 1)], ladder[static_cast<size_t>(from - 1)]);
+  const LadderPlayer climber = ladderPlayer(ladder[static_cast<size_t>(rank - 1)]);
+  session.storeRole(*role);
+  session.note("arena: " + climber.name + " takes rank " + std::to_string(rank) + " from " + beaten.name);
+  Body changed;
+  changed.i32(0);
+  row(changed, *role, rank, false);
+  return {
+      {MsgKey::MsgId_Race_Announce,
+       Body().str(climber.name + "击败了" + beaten.name + "，登上竞技场第" + std::to_string(rank) + "名！").bytes()},
+      {MsgKey::MsgId_Race_TargetChanged, changed.bytes()}};
 }
 
 Message topList(const Role& role) {

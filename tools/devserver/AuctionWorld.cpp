@@ -1,7 +1,6 @@
 #include "devserver/AuctionWorld.h"
 
 #include <algorithm>
-#include <map>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -40,16 +39,11 @@ struct Row {
   int32_t type = 0, goods = 0, count = 1, base = 0, max = 0, level = 0;
 };
 
-// One auction per server (by its accounts), for the life of the process.
-struct Auctions {
+// The auction of one dev world, kept with its accounts.
+struct Auction {
   std::mutex mutex;
-  std::map<const Accounts*, std::vector<Offer>> byServer;
+  std::vector<Offer> offers;
 };
-
-Auctions& auctions() {
-  static Auctions all;
-  return all;
-}
 
 std::optional<Row> rowOf(const GameSession& session, int32_t id) {
   auto tables = growthworld::tablesOf(session.pack());
@@ -67,8 +61,8 @@ void restart(Offer& o, const Row& row, int32_t endTime) {
   o.endTime = endTime;
 }
 
-std::vector<Offer>& offersOf(GameSession& session, int32_t now) {
-  auto& all = auctions().byServer[&session.accounts()];
+std::vector<Offer>& offersOf(GameSession& session, Auction& auction, int32_t now) {
+  auto& all = auction.offers;
   if (!all.empty()) return all;
   auto tables = growthworld::tablesOf(session.pack());
   if (!tables || !tables->isCsvInit()) return all;
@@ -189,8 +183,9 @@ bool handles(int32_t id) { return id == MsgKey::MsgId_Blackmarket_Open || id == 
 std::vector<Message> onMessage(GameSession& session, int32_t id, const Bytes& body, int32_t now) {
   auto role = session.role();
   if (!role) return {};
-  std::lock_guard<std::mutex> lock(auctions().mutex);
-  auto& offers = offersOf(session, now);
+  auto& auction = session.accounts().world<Auction>();
+  std::lock_guard<std::mutex> lock(auction.mutex);
+  auto& offers = offersOf(session, auction, now);
   settle(session, offers, now);
   switch (id) {
     case MsgKey::MsgId_Blackmarket_Open:

@@ -116,8 +116,15 @@ void reset() { events().clear(); }
 std::vector<Message> open(GameSession& session) {
   Event& e = eventOf(session);
   e = Event{};
-  session.note("camp war opened");
+  session.note("cross-server camp war opened");
   return {{MsgKey::MsgId_Common_UpdateActivityState, Body().i32(kActivity).i32(1)}};
+}
+
+std::vector<Message> openHome(GameSession& session) {
+  Event& e = eventOf(session);
+  e = Event{};
+  session.note("home-server camp war opened");
+  return {{MsgKey::MsgId_Common_UpdateActivityState, Body().i32(kHomeActivity).i32(1)}};
 }
 
 std::vector<Message> onMessage(GameSession& session, int32_t id, const Bytes& body) {
@@ -140,8 +147,10 @@ std::vector<Message> onMessage(GameSession& session, int32_t id, const Bytes& bo
       return {choiceAnswer(true, code), script::playerUpdate(*role, {{Attr::Player_Camp, code, {}}})};
     }
     case MsgKey::MsgId_CampWar_PlayerEnter: {
+      // Both kinds meet the same hall and rounds; the client keeps every report of kind 0 and only its own of kind 1.
       int32_t type = 0;
       if (!r.i8(type)) session.note("561 without its type; taken as 0");
+      session.note("\"" + role->name + "\" enters the " + (type == 0 ? "home-server" : "cross-server") + " camp war");
       return enter(session, *role);
     }
     case MsgKey::MsgId_CampWar_PlayerLeave:

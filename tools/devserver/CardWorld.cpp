@@ -96,14 +96,50 @@ std::optional<Removal> removeCards(Role& role, const Bytes& body, int32_t id, co
   return out;
 }
 
-std::optional<Message> rushLevel(const Bytes& body, std::string& problem) {
+int32_t castRushLevel(int32_t actorId) { return 1 + ((actorId % 5) + 5) % 5; }
+
+int32_t leadRushLevel(const Role& role) {
+  for (const auto& c : role.cards)
+    if (c.formationPos >= 0) return c.rushLevel;
+  return 0;
+}
+
+std::optional<Message> rushLevel(const Bytes& body, const Accounts& accounts, std::string& problem) {
   BodyReader r(body);
   int32_t world = 0, actor = 0;
   if (!(r.i32(world) && r.i32(actor))) {
     problem = "message 882 is shorter than its world and actor";
     return std::nullopt;
   }
-  return Message{MsgKey::MsgId_Rush_Get, Body().i32(actor).i32(world).i32(0).bytes()};
+  const auto role = accounts.roleOfActor(actor);
+  const int32_t level = role ? leadRushLevel(*role) : castRushLevel(actor);
+  return Message{MsgKey::MsgId_Rush_Get, Body().i32(actor).i32(world).i32(level).bytes()};
+}
+
+Message formationAnswer(const Role& role) {
+  Body b;
+  for (const auto& c : role.cards) {
+    if (c.formationPos < 0) continue;
+    b.i8(c.formationPos).i32(c.cardId).i32(c.guid).i32(0).i16(c.buffSkill).i16(c.captainSkill);
+    b.i8(c.skillLevel).i8(c.level);
+  }
+  return {MsgKey::MsgId_Formation_ResponseFormation, b.bytes()};
+}
+
+std::optional<Message> requestFormation(const Bytes& body, const Accounts& accounts, std::string& problem) {
+  BodyReader r(body);
+  int32_t actor = 0, type = 0;
+  if (!(r.i32(actor) && r.i32(type))) {
+    problem = "message 308 is shorter than its actor and formation type";
+    return std::nullopt;
+  }
+  const auto role = accounts.roleOfActor(actor);
+  if (!role || type != 0) {
+    problem = "message 308 asks for formation " + std::to_string(type) + " of actor " + std::to_string(actor) +
+              ", which these servers do not keep; an empty one";
+    return Message{MsgKey::MsgId_Formation_ResponseFormation, {}};
+  }
+  return formationAnswer(*role);
 }
 
 std::vector<Message> setLayout(Role& role, const Bytes& body, std::string& problem) {

@@ -34,8 +34,19 @@ struct Removal {
 // Nothing for a malformed body or when no named card may go; `problem` says why (also for cards skipped).
 std::optional<Removal> removeCards(Role& role, const Bytes& body, int32_t id, const PackData& pack,
                                    std::string& problem);
-// 882 (int32 world, int32 actor): the actor's rush level, 0 for every card of these servers.
-std::optional<Message> rushLevel(const Bytes& body, std::string& problem);
+// 882 (int32 world, int32 actor): the rush level of the actor's lead card, answered with the actor, the world and the
+// level. A role's lead card is the first of formation 0 as 304 lists it; the dev world's cast (ladder, rooms, full
+// war, friends, qualifying) lead fixed cards whose level is castRushLevel. Nothing for a short body.
+std::optional<Message> rushLevel(const Bytes& body, const Accounts& accounts, std::string& problem);
+int32_t castRushLevel(int32_t actorId);
+// The rush level of the role's lead card (0 without one).
+int32_t leadRushLevel(const Role& role);
+// 309: the role's formation 0, one row per card: position, card id, guid, buff and captain skills, skill level,
+// card level.
+Message formationAnswer(const Role& role);
+// 308 (int32 actor, int32 formation type): 309 with that role's formation 0; empty for another type or an actor
+// that is no role here. Nothing for a short body.
+std::optional<Message> requestFormation(const Bytes& body, const Accounts& accounts, std::string& problem);
 // 302 (int8 type, int8 position, guid, int8 help flag): moves the card in formation 0, swapping with the card on
 // that position, and answers the formation (304). Nothing for another type, a position off the grid or a card
 // outside formation 0 (a help-battle friend's card is not the role's: refused here).

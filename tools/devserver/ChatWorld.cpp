@@ -6,6 +6,7 @@
 
 #include "devserver/FriendWorld.h"
 #include "devserver/GameSession.h"
+#include "devserver/GrowthWorld.h"
 #include "devserver/PushQueue.h"
 #include "peer/PeerFrames.h"
 #include "session/net/MsgKey.h"
@@ -169,6 +170,12 @@ Bytes systemLine(const std::string& text) { return Body().i32(kSystem).str(text)
 
 Bytes ownPrivateLine(const std::string& text, int32_t actorId, int32_t toId, const std::string& toName) {
   return Body().i32(kPrivate).str(text).i32(actorId).i32(toId).str(toName).bytes();
+}
+
+bool hasRights(const std::string& accountName) {
+  const std::string vet = growthworld::kVeteranPrefix;
+  const std::string rest = accountName.rfind(vet, 0) == 0 ? accountName.substr(vet.size()) : accountName;
+  return rest.rfind(kRightsPrefix, 0) == 0;
 }
 
 std::vector<Message> castSpeaks(GameSession& session) {

@@ -22,6 +22,11 @@ constexpr const char* kCastReply = "收到，一起加油！";
 constexpr const char* kTip = "世界聊天已开启，欢迎畅所欲言";
 // A private line naming nobody.
 constexpr const char* kNobody = "对方不在线";
+// Accounts whose name starts with "gm" have chat-command rights (Player_Right), and so have veterans whose name
+// goes on with it ("vetgm…").
+constexpr const char* kRightsPrefix = "gm";
+constexpr uint32_t kRights = 1;
+bool hasRights(const std::string& accountName);
 
 // Where 289 sends the client: the web scripts' check page on this host and port.
 void setCheckAddress(const std::string& host, int port);

@@ -1,12 +1,15 @@
 #include "devserver/EquipmentWorld.h"
 
 #include <algorithm>
+#include <cmath>
+#include <map>
 #include <string>
 
 #include "devserver/GameSession.h"
 #include "devserver/GrowthWorld.h"
 #include "session/net/MsgKey.h"
 #include "session/records/Attr.h"
+#include "tables/csv/CsvManager.h"
 
 namespace devserver {
 
@@ -52,6 +55,12 @@ void reindexOutput(Role& role) {
     if (e.pos == 1) e.index = i++;
 }
 
+void passOn(Role& role, int32_t technician) {
+  if (technician < 1 || technician > 5) return;
+  if (technician < 5) role.techStates[static_cast<size_t>(technician)] = 1;
+  if (technician > 1) role.techStates[static_cast<size_t>(technician - 1)] = 0;
+}
+
 OwnedEquip make(Role& role, int32_t technician) {
   OwnedEquip e;
   e.guid = role.nextEquipGuid++;
@@ -68,7 +77,7 @@ std::vector<Message> onMake(Role& role, const Bytes& body, GameSession& session)
     session.note("message 675 shorter than its index and kind; answered with the bag as it stands");
     return {growthworld::itemBag(role)};
   }
-  // One technician makes one item; the one-key make lets every available technician make one.
+  // One technician makes one item; the one-key make lets every technician available at the press make one.
   std::vector<int32_t> makers;
   if (type == kOneKey) {
     for (int32_t t = 0; t < 5; ++t)
@@ -84,9 +93,13 @@ std::vector<Message> onMake(Role& role, const Bytes& body, GameSession& session)
     e.index = static_cast<int32_t>(countAt(role, 1));
     role.equipment.push_back(e);
     made.push_back(e);
+    passOn(role, t);
   }
-  if (made.empty()) session.note("message 675 made nothing (no hammer, no technician or a full output area)");
-  return {sync(made), growthworld::itemBag(role)};
+  if (made.empty()) {
+    session.note("message 675 made nothing (no hammer, no technician or a full output area)");
+    return {sync(made), growthworld::itemBag(role)};
+  }
+  return {sync(made), growthworld::itemBag(role), techStatus(role)};
 }
 
 std::vector<Message> onGet(Role& role, const Bytes& body) {
@@ -386,6 +399,9 @@ void veteran(Role& role) {
   role.items.emplace_back(kHammer, kVeteranHammers);
   role.equipPower = kVeteranPower;
   role.equipGrids = kVeteranGrids;
+  // Past the one-key make's recharge threshold; the first recharge's gift waits to be claimed.
+  role.pay = std::max(role.pay, kVeteranPay);
+  if (role.firstPay == 1) role.firstPay = 2;
 }
 
 Message sync(const std::vector<OwnedEquip>& items) {
@@ -403,9 +419,35 @@ Message techStatus(const Role& role) {
 
 std::vector<Message> entry(const Role& role) { return {sync(role.equipment), techStatus(role)}; }
 
+int32_t wornHp(const Role& role, int32_t cardGuid, const PackData& pack) {
+  const auto tables = growthworld::tablesOf(pack);
+  if (!tables->isCsvInit()) return 0;
+  double sum = 0;
+  for (const auto& e : role.equipment) {
+    if (e.pos != 3 || e.cardGuid != cardGuid) continue;
+    auto row = tables->equipmentCsv().getRecord(e.equipId);
+    if (!row) continue;
+    double gain = 0;
+    if (auto rush = tables->equipRushCfgCsv().getRecord(e.rushLevel)) {
+      const auto gains = rush->getList("Csv_Gain");
+      const int32_t q = row->getInt32("Csv_Quality");
+      if (q >= 1 && static_cast<size_t>(q) <= gains.size())
+        gain = std::atof(std::string(gains[static_cast<size_t>(q - 1)]).c_str());
+    }
+    const double base = row->getNumber("Csv_MaxHP");
+    if (base > 0)
+      sum += std::trunc(std::trunc(base) * (1 + gain / 10000)) +
+             std::trunc(row->getNumber("Csv_GrowMaxHP") * (e.level - 1));
+    if (e.attrType == 1 && e.recastVal > 0) sum += e.recastVal;
+  }
+  return static_cast<int32_t>(sum);
+}
+
 std::vector<Message> onMessage(GameSession& session, int32_t id, const Bytes& body) {
   auto role = session.role();
   if (!role) return {};
+  std::map<int32_t, int32_t> hpBefore;
+  for (const auto& c : role->cards) hpBefore[c.guid] = wornHp(*role, c.guid, session.pack());
   std::vector<Message> out;
   switch (id) {
     case MsgKey::MsgId_EquipCreateNew:
@@ -444,6 +486,9 @@ std::vector<Message> onMessage(GameSession& session, int32_t id, const Bytes& bo
     default:
       return {};
   }
+  for (const auto& c : role->cards)
+    if (wornHp(*role, c.guid, session.pack()) != hpBefore[c.guid])
+      out.push_back(script::cardUpdate(*role, c, session.pack()));
   session.storeRole(*role);
   return out;
 }

@@ -1,5 +1,6 @@
 #include "devserver/FullWarWorld.h"
 
+#include <algorithm>
 #include <map>
 #include <optional>
 #include <string>
@@ -23,8 +24,9 @@ struct Opponent {
   int32_t actorId = 0;
   std::string name;
   int32_t level = 0, camp = 0, rank = 0, cardId = 0, power = 0, kills = 0, defences = 0;
-  int32_t result = 0;  // 1 won, 2 lost
-  Bytes report;        // the fight's report, kept for its replay
+  int32_t result = 0;     // 1 won, 2 lost
+  bool stronger = false;  // the role loses its attack on this one
+  Bytes report;           // the fight's report, kept for its replay
 };
 
 struct Day {
@@ -32,6 +34,8 @@ struct Day {
   int32_t limit = kBaseLimit;
   int32_t kills = 0, defences = 0;
   int32_t allianceKills = 120, tribeKills = 80;
+  int32_t replacements = 0;  // the current opponents' renewals so far (481's count)
+  int32_t next = 8;          // the number of the next opponent dealt after the first ones
   std::vector<Opponent> now, met, coming;
   std::optional<size_t> fighting;  // the current opponent whose fight plays
 };
@@ -45,6 +49,10 @@ constexpr const char* kNames[] = {"狂风剑客", "暗夜游侠", "烈焰术士"
                                   "荒原猎手", "血色骑士", "碧水仙子", "山岭守卫", "沙漠之鹰"};
 constexpr int32_t kCards[] = {1101, 1201, 1301, 1401, 1501};
 constexpr int32_t kNpcCard = 5005;  // the fifth card of the barriers' third groups
+// The day's opponents whom the role loses to: two of the five current ones and the second to come, so that with the
+// failure the day starts with four can stand in the row at once (when the failure advice shows).
+constexpr int32_t kStronger[] = {1, 3, 6};
+constexpr int32_t kStrongerPower = 60000;
 
 Opponent someone(int32_t n, int32_t camp) {
   Opponent o;
@@ -57,6 +65,8 @@ Opponent someone(int32_t n, int32_t camp) {
   o.power = 20000 + 500 * n;
   o.kills = n % 4;
   o.defences = n % 3;
+  o.stronger = std::find(std::begin(kStronger), std::end(kStronger), n) != std::end(kStronger);
+  if (o.stronger) o.power += kStrongerPower;
   return o;
 }
 
@@ -111,7 +121,7 @@ int32_t failures(const Day& d) {
 
 Message lists(const Day& d) {
   Body b;
-  b.i32(d.limit).i32(0).i32(static_cast<int32_t>(d.now.size()));
+  b.i32(d.limit).i32(d.replacements).i32(static_cast<int32_t>(d.now.size()));
   for (const auto& o : d.now) node(b.i32(1).i32(o.result).i32(0), o);
   b.i32(static_cast<int32_t>(d.met.size()));
   for (const auto& o : d.met) node(b.i32(o.result).i32(0), o);
@@ -159,23 +169,33 @@ std::vector<Message> onFire(GameSession& session, Role& role, Day& d, const Byte
   if (o.result == 2) return {session.refuseFight("482: that opponent was lost against today")};
   if (d.kills + failures(d) >= d.limit) return {session.refuseFight("482: no attack left today")};
   if (role.stamina < kStamina) return {session.refuseFight("482: not enough stamina")};
+  const bool won = !o.stronger;
   std::string problem;
-  auto built = fightWith(session, role, o, true, problem);
+  auto built = fightWith(session, role, o, won, problem);
   if (!built) return {session.refuseFight("full war fight: " + problem)};
   o.report = built->reports.front();
   d.fighting = static_cast<size_t>(index);
   const Bytes loot = built->loot;
-  const std::string user = role.user;
-  session.answerFinishWith([loot, user](GameSession& s) -> std::vector<Message> {
+  session.answerFinishWith([loot, won](GameSession& s) -> std::vector<Message> {
     auto role = s.role();
     if (!role) return {};
     Day& d = dayOf(s, *role);
     std::vector<Message> out = {{MsgKey::MsgId_Battle_UpdateLootInfo, loot}};
     if (d.fighting && *d.fighting < d.now.size()) {
+      role->stamina = std::max(0, role->stamina - kStamina);
+      if (!won) {
+        // A lost attack counts as a failure where the opponent stands, which stays in the row.
+        d.now[*d.fighting].result = 2;
+        s.storeRole(*role);
+        out.push_back(script::playerUpdate(*role, {{Attr::Player_Stamina, role->stamina, {}}}));
+        s.note("full war: an attack lost; " + std::to_string(failures(d)) + " failures in the row");
+        d.fighting.reset();
+        return out;
+      }
       // The won opponent is met now; the next to come takes its cell.
-      Opponent won = d.now[*d.fighting];
-      won.result = 1;
-      d.met.push_back(won);
+      Opponent beaten = d.now[*d.fighting];
+      beaten.result = 1;
+      d.met.push_back(beaten);
       if (!d.coming.empty()) {
         d.now[*d.fighting] = d.coming.front();
         d.coming.erase(d.coming.begin());
@@ -184,7 +204,6 @@ std::vector<Message> onFire(GameSession& session, Role& role, Day& d, const Byte
       }
       ++d.kills;
       (role->camp == 2 ? d.tribeKills : d.allianceKills) += 1;
-      role->stamina = std::max(0, role->stamina - kStamina);
       role->honour += kHonourGain;
       role->gold += kGoldGain;
       s.storeRole(*role);
@@ -198,7 +217,7 @@ std::vector<Message> onFire(GameSession& session, Role& role, Day& d, const Byte
     d.fighting.reset();
     return out;
   });
-  return {{MsgKey::MsgId_War_Fire, Body().i32(1).i32(1)},
+  return {{MsgKey::MsgId_War_Fire, Body().i32(won ? 1 : 2).i32(won ? 1 : 0)},
           {MsgKey::MsgId_Battle_BattleReport, std::move(built->reports.front())}};
 }
 
@@ -267,6 +286,33 @@ Message board(const Role& role, const Day& d) {
 }  // namespace
 
 void reset() { days().clear(); }
+
+std::vector<Message> replace(GameSession& session) {
+  auto role = session.role();
+  if (!role) return {};
+  Day& d = dayOf(session, *role);
+  const int32_t other = role->camp == 2 ? 1 : 2;
+  int32_t renewed = 0;
+  for (auto& o : d.now) {
+    if (o.result != 2) continue;
+    d.met.push_back(o);
+    if (!d.coming.empty()) {
+      o = d.coming.front();
+      d.coming.erase(d.coming.begin());
+    } else {
+      o = someone(d.next++, other);
+    }
+    ++renewed;
+  }
+  ++d.replacements;
+  session.note("full war: " + std::to_string(renewed) + " lost-against opponents replaced");
+  return {{MsgKey::MsgId_War_Replace, Body().i32(renewed)}, lists(d)};
+}
+
+std::vector<Message> watch(GameSession& session) {
+  session.note("full war: watched");
+  return {{MsgKey::MsgId_War_Watch, {}}};
+}
 
 std::vector<Message> onMessage(GameSession& session, int32_t id, const Bytes& body) {
   auto role = session.role();

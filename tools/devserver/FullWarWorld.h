@@ -9,9 +9,10 @@ namespace devserver {
 class GameSession;
 
 // The full war as the game server plays it, one day kept per dev world and role: five current opponents of the
-// other camp (one an NPC barrier, one already lost against), two met and three to come. A won attack moves its
-// opponent to the met and brings the next one in; the attack and its 4 stamina are counted when the playback
-// ends (142), with the day's honour and gold.
+// other camp (one an NPC barrier, one already lost against), two met and three to come; three of them are
+// stronger than the role, who loses to them. A won attack moves its opponent to the met and brings the next one
+// in; a lost one leaves its opponent in the row as a failure. The attack and its 4 stamina are counted when the
+// playback ends (142), a win with the day's honour and gold.
 namespace fullwarworld {
 
 constexpr int32_t kBaseLimit = 30;
@@ -27,6 +28,11 @@ constexpr int32_t kGoldGain = 500;
 std::vector<Message> onMessage(GameSession& session, int32_t id, const Bytes& body);
 // Forgets every world's day (tests).
 void reset();
+// The push "warreplace": the current opponents lost against are replaced by the next ones (483 with their count,
+// then the lists, 481, with the renewals counted).
+std::vector<Message> replace(GameSession& session);
+// The push "warwatch": 484, which carries nothing.
+std::vector<Message> watch(GameSession& session);
 
 }  // namespace fullwarworld
 

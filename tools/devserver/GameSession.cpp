@@ -5,28 +5,28 @@
 
 #include "devserver/ArenaRooms.h"
 #include "devserver/ArenaWorld.h"
+#include "devserver/AuctionWorld.h"
 #include "devserver/BurnBossWorld.h"
 #include "devserver/CampWarWorld.h"
 #include "devserver/CampaignFight.h"
 #include "devserver/CardWorld.h"
+#include "devserver/ChatWorld.h"
 #include "devserver/CrossWorld.h"
 #include "devserver/EquipmentWorld.h"
 #include "devserver/FriendWorld.h"
+#include "devserver/FullWarWorld.h"
 #include "devserver/GiftWorld.h"
 #include "devserver/GoddessWorld.h"
 #include "devserver/GrowthWorld.h"
 #include "devserver/ItemWorld.h"
-#include "devserver/QualifyWorld.h"
 #include "devserver/LotteryWorld.h"
+#include "devserver/MailWorld.h"
+#include "devserver/MarketWorld.h"
+#include "devserver/QualifyWorld.h"
 #include "devserver/QuestWorld.h"
 #include "devserver/RankWorld.h"
-#include "devserver/ChatWorld.h"
-#include "devserver/MailWorld.h"
-#include "devserver/FullWarWorld.h"
-#include "devserver/WorldBossWorld.h"
-#include "devserver/MarketWorld.h"
-#include "devserver/AuctionWorld.h"
 #include "devserver/ShopWorld.h"
+#include "devserver/WorldBossWorld.h"
 #include "platform/codec/Hash.h"
 #include "session/net/MsgKey.h"
 #include "session/records/Attr.h"
@@ -88,9 +88,16 @@ std::vector<Message> GameSession::onMessage(int32_t id, const Bytes& body) {
       return onCardRemoval(id, body);
     case MsgKey::MsgId_Rush_Get: {
       std::string problem;
-      if (auto answer = cardworld::rushLevel(body, problem)) return {*answer};
+      if (auto answer = cardworld::rushLevel(body, accounts_, problem)) return {*answer};
       note(problem + "; dropped");
       return {};
+    }
+    case MsgKey::MsgId_Formation_RequestFormation: {
+      if (!inGame_) return {};
+      std::string problem;
+      auto answer = cardworld::requestFormation(body, accounts_, problem);
+      if (!problem.empty()) note(problem + (answer ? "" : "; dropped"));
+      return answer ? std::vector<Message>{*answer} : std::vector<Message>{};
     }
     case MsgKey::MsgId_Formation_SetLayout:
       return onFormation(body, &cardworld::setLayout);
@@ -517,12 +524,13 @@ std::vector<Message> GameSession::enter(Role role) {
   int32_t t = now();
   goddessworld::grant(role, pack_);
   lotteryworld::grant(role);
+  giftworld::grant(role, t);
   auto out = script::gameEntry(role, pack_, t, worldOpened_ > 0 ? worldOpened_ : t);
   for (auto& m : rankworld::entry(role)) out.push_back(std::move(m));
   for (auto& m : friendworld::entry()) out.push_back(std::move(m));
   for (auto& m : questworld::entry(role, t, worldOpened_ > 0 ? worldOpened_ : t)) out.push_back(std::move(m));
   for (auto& m : shopworld::entry(role, t)) out.push_back(std::move(m));
-  for (auto& m : marketworld::entry(role, pack_.friendLimit)) out.push_back(std::move(m));
+  for (auto& m : marketworld::entry(role)) out.push_back(std::move(m));
   for (auto& m : giftworld::entry(role, t)) out.push_back(std::move(m));
   for (auto& m : goddessworld::entry(role, pack_)) out.push_back(std::move(m));
   role.lastLogin = t;

@@ -36,6 +36,8 @@ class GameSession {
   // The role of the connection while it is in the game.
   std::optional<Role> role() const;
   const PackData& pack() const { return pack_; }
+  // Seconds since the epoch by the session's clock.
+  int32_t now() const;
   void note(const std::string& text);
 
   // Where a handler queues messages for another role's connection (set by the game server).
@@ -91,7 +93,6 @@ class GameSession {
   std::vector<Message> onCardRemoval(int32_t id, const Bytes& body);
   std::vector<Message> onFinished();
   std::vector<Message> enter(Role role);
-  int32_t now() const;
 
   Accounts& accounts_;
   const PackData& pack_;

@@ -2,7 +2,6 @@
 
 #include <array>
 #include <map>
-#include <mutex>
 
 #include "devserver/GameSession.h"
 #include "devserver/MailWorld.h"
@@ -26,35 +25,20 @@ constexpr std::array<int32_t, 3> kSecondGifts{1045, 1046, 1047};
 constexpr std::array<int32_t, 4> kPresentCards{30035, 30036, 30037, 30038};
 constexpr std::array<int32_t, 4> kPresentPrices{200, 500, 1000, 3000};
 
-struct Gifts {
-  int32_t open = 2, degree = 2, nowDegree = 7, consum = 0, created = 0;
-  std::array<int32_t, 18> spend{};
-  std::array<int32_t, 3> limit{2, 1, 1};
-  int32_t limitEnd = 0;
-  uint32_t second = 65536;  // position 0 activated
-  std::array<int32_t, 3> stock{5, 5, 0};
-  int32_t weekPoint = 200;
-  std::array<int32_t, 4> weekStock{5, 5, 5, 0};
-  uint32_t present = 32;
-};
+using Gifts = GiftStates;
 
-std::mutex& lock() {
-  static std::mutex m;
-  return m;
+Gifts fresh(int32_t now) {
+  Gifts g;
+  g.made = true;
+  g.spend.fill(1);
+  g.spend[0] = 2;
+  g.created = now;
+  g.limitEnd = now + kWeek;
+  return g;
 }
 
-// The role's gift states, made at its first use.
-Gifts& of(const Role& role, int32_t now) {
-  static std::map<std::string, Gifts> all;
-  auto [it, fresh] = all.try_emplace(role.user);
-  if (fresh) {
-    it->second.spend.fill(1);
-    it->second.spend[0] = 2;
-    it->second.created = now;
-    it->second.limitEnd = now + kWeek;
-  }
-  return it->second;
-}
+// The role's gift states; a role that has not met them yet sees them as they start.
+Gifts of(const Role& role, int32_t now) { return role.gifts.made ? role.gifts : fresh(now); }
 
 Message colourfulOf(const Role& role, const Gifts& g, int32_t now) {
   Body b;
@@ -112,20 +96,19 @@ std::optional<std::string> codeOf(const Bytes& body) {
   return std::string(body.begin() + 2, body.begin() + 2 + static_cast<std::ptrdiff_t>(n - 1));
 }
 
-Message colourful(const Role& role, int32_t now) {
-  std::lock_guard<std::mutex> hold(lock());
-  return colourfulOf(role, of(role, now), now);
+void grant(Role& role, int32_t now) {
+  if (!role.gifts.made) role.gifts = fresh(now);
 }
 
+Message colourful(const Role& role, int32_t now) { return colourfulOf(role, of(role, now), now); }
+
 std::vector<Message> states(const Role& role, int32_t now) {
-  std::lock_guard<std::mutex> hold(lock());
-  const auto& g = of(role, now);
+  const auto g = of(role, now);
   return {limitOf(g), stockOf(g), weekOf(g)};
 }
 
 std::vector<Message> entry(const Role& role, int32_t now) {
-  std::lock_guard<std::mutex> hold(lock());
-  const auto& g = of(role, now);
+  const auto g = of(role, now);
   return {{MsgKey::MsgId_PresentCard_LeftTime, Body().i32(kWeek).bytes()},
           {MsgKey::MsgId_PresentCard_MaxPay, Body().i32(role.pay / 10).bytes()},
           attrs(role, g)};
@@ -134,8 +117,11 @@ std::vector<Message> entry(const Role& role, int32_t now) {
 std::vector<Message> onMessage(GameSession& session, int32_t id, const Bytes& body, int32_t now) {
   auto role = session.role();
   if (!role) return {};
-  std::lock_guard<std::mutex> hold(lock());
-  auto& g = of(*role, now);
+  if (!role->gifts.made) {
+    grant(*role, now);
+    session.storeRole(*role);
+  }
+  auto& g = role->gifts;
   const int32_t a = byteAt(body, 0);
   switch (id) {
     case MsgKey::MsgId_ColorfulGift_GainGift: {

@@ -11,13 +11,16 @@ namespace devserver {
 
 class GameSession;
 
-// The gift screens' claims as the game server plays them. A role's gift states live for the run of the server:
+// The gift screens' claims as the game server plays them. A role's gift states live with the role:
 // the open gift claimable, one limited gift of each kind claimable with stock and an end ahead, week points at
 // the second pack's price and the second present card unlocked. 644, 624, 628, 632, 741 and 421 are answered.
 namespace giftworld {
 
 constexpr const char* kDevCode = "DEV2026";
 constexpr int32_t kOpenGift = 1049;
+
+// Gives the role its gift states as they start, once (game entry does).
+void grant(Role& role, int32_t now);
 
 // The gift messages of game entry besides the shop's: 742, 743 and the player's gift attributes.
 std::vector<Message> entry(const Role& role, int32_t now);

@@ -63,6 +63,12 @@ CardStats statsOf(const PackData& pack, int32_t id) {
   return s;
 }
 
+// A goddess's values at her level, as her fight power is counted from them.
+CardStats statsOf(const PackData& pack, const OwnedCard& card) {
+  if (auto s = pack.statsAt(card.cardId, card.level, card.rushLevel)) return *s;
+  return statsOf(pack, card.cardId);
+}
+
 OwnedGoddess* find(Role& role, int32_t g) {
   for (auto& o : role.goddesses)
     if (o.card.guid == g) return &o;
@@ -192,7 +198,7 @@ std::vector<Message> promote(Role& role, OwnedGoddess& god, const PackData& pack
   std::vector<Message> out{result(id, kResultOk)};
   if (!gone.empty()) out.push_back({MsgKey::MsgId_Card_DestroyCards, destroyed.bytes()});
   Body changed;
-  guid(changed, card.guid).raw(script::cardBlock(card, statsOf(pack, card.cardId)));
+  guid(changed, card.guid).raw(script::cardBlock(card, statsOf(pack, card)));
   out.push_back({MsgKey::MsgId_Goddess_ChangeGoddess, changed.bytes()});
   return out;
 }
@@ -308,13 +314,13 @@ void grant(Role& role, const PackData& pack) {
 Message goddessList(const Role& role, const PackData& pack) {
   Body b;
   b.i32(static_cast<int32_t>(role.goddesses.size()));
-  for (const auto& g : role.goddesses) b.raw(script::cardBlock(g.card, statsOf(pack, g.card.cardId)));
+  for (const auto& g : role.goddesses) b.raw(script::cardBlock(g.card, statsOf(pack, g.card)));
   for (const auto& g : role.goddesses) halo(b, g);
   return {MsgKey::MsgId_Goddess_UpdateAll, b.bytes()};
 }
 
 Message goddessUpdate(const OwnedGoddess& g, const PackData& pack) {
-  return {MsgKey::MsgId_Goddess_UpdateAttr, script::cardBlock(g.card, statsOf(pack, g.card.cardId))};
+  return {MsgKey::MsgId_Goddess_UpdateAttr, script::cardBlock(g.card, statsOf(pack, g.card))};
 }
 
 Message haloOf(const OwnedGoddess& g) {

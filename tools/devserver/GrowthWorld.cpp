@@ -119,22 +119,6 @@ int32_t feedExp(game::CsvManager& t, const OwnedCard& c) {
   return static_cast<int32_t>(std::trunc(base * factor + row->getInt32("Csv_DevourExp")));
 }
 
-Message cardUpdate(const OwnedCard& c, const CardStats* stats) {
-  Block block(kCardSlots);
-  block.u32(Attr::Card_Id, static_cast<uint32_t>(c.cardId))
-      .i32(Attr::Card_Level, c.level)
-      .i32(Attr::Card_Exp, c.exp)
-      .i32(Attr::Card_RushLevel, c.rushLevel);
-  if (stats)
-    block.i32(Attr::Card_MaxHP, stats->maxHp)
-        .i32(Attr::Card_CurHP, stats->maxHp)
-        .i32(Attr::Card_PhysicalAttack, stats->physicalAttack)
-        .i32(Attr::Card_SpellAttack, stats->spellAttack);
-  Body body;
-  body.u32(kEntityCard).u32(static_cast<uint32_t>(c.guid)).u32(kEntityCard).raw(block.bytes());
-  return {MsgKey::MsgId_Entity_UpdateEntity, body.bytes()};
-}
-
 Message goldUpdate(const Role& role) { return script::playerUpdate(role, {{Attr::Player_Gold, role.gold, {}}}); }
 Message evolveAnswer(int32_t result) { return {MsgKey::MsgId_Card_Evolve, Body().i32(result).bytes()}; }
 
@@ -180,8 +164,9 @@ void veteran(Role& role, const std::function<int32_t()>& nextGuid) {
     int32_t id, level, copies;
   };
   // The road's target first, then its material copy and the other chains, two copies where a chain needs them.
+  // Each card stands at least at its drop level (the card table's Csv_DropLevel), where it is found.
   static constexpr Owned kCards[] = {{kVeteranTarget, kVeteranTargetLevel, 1},
-                                     {kVeteranTarget, 1, 1},
+                                     {kVeteranTarget, 3, 1},
                                      {2103, 20, 2},
                                      {2106, 30, 1},
                                      {2107, 30, 2},
@@ -240,10 +225,11 @@ void veteran(Role& role, const std::function<int32_t()>& nextGuid) {
 bool isSkillVeteran(const std::string& accountName) { return accountName.rfind(kSkillVeteranPrefix, 0) == 0; }
 
 void skillVeteran(Role& role, const std::function<int32_t()>& nextGuid) {
-  for (int32_t id : kVeteranDropHeroes) {
+  for (const auto& hero : kVeteranDropHeroes) {
     OwnedCard c;
     c.guid = nextGuid();
-    c.cardId = id;
+    c.cardId = hero.id;
+    c.level = hero.level;
     role.cards.push_back(c);
   }
 }
@@ -307,7 +293,8 @@ std::vector<Message> devour(Role& role, const Bytes& body, const PackData& pack,
                                   [&](const OwnedCard& c) { return std::count(fed.begin(), fed.end(), c.guid) > 0; }),
                    role.cards.end());
   role.gold -= gold;
-  return {{MsgKey::MsgId_Card_DestroyCards, destroyed.bytes()}, cardUpdate(levelled, nullptr), goldUpdate(role)};
+  return {
+      {MsgKey::MsgId_Card_DestroyCards, destroyed.bytes()}, script::cardUpdate(role, levelled, pack), goldUpdate(role)};
 }
 
 int32_t evolveRate(const Role& role, const OwnedCard& card, int32_t stones, const PackData& pack) {
@@ -397,7 +384,7 @@ std::vector<Message> evolve(Role& role, const Bytes& body, const PackData& pack,
     return out;
   }
   card->cardId = target;
-  out.push_back(cardUpdate(*card, pack.card(target)));
+  out.push_back(script::cardUpdate(role, *card, pack));
   out.push_back(evolveAnswer(1));
   return out;
 }
@@ -448,8 +435,8 @@ std::vector<Message> change(Role& role, const Bytes& body, const PackData& pack,
   std::sort(others.begin(), others.end());
   auto next = std::upper_bound(others.begin(), others.end(), card->cardId);
   card->cardId = next == others.end() ? others.front() : *next;
-  return {cardUpdate(*card, pack.card(card->cardId)),
-          script::playerUpdate(role, {{Attr::Player_Money, role.money, {}}}), changeAnswer(1, card->cardId)};
+  return {script::cardUpdate(role, *card, pack), script::playerUpdate(role, {{Attr::Player_Money, role.money, {}}}),
+          changeAnswer(1, card->cardId)};
 }
 
 // --- cast ------------------------------------------------------------------------------------------------------
@@ -499,7 +486,7 @@ std::vector<Message> cast(Role& role, int32_t guid, int32_t type, int32_t stones
         script::playerUpdate(role, {{Attr::Player_Gold, role.gold, {}}, {Attr::Player_Honour, role.honour, {}}}));
   }
   card->cardId = target;
-  out.push_back(cardUpdate(*card, pack.card(target)));
+  out.push_back(script::cardUpdate(role, *card, pack));
   out.push_back(evolveAnswer(1));
   return out;
 }
@@ -550,7 +537,7 @@ std::vector<Message> breakThrough(Role& role, const Bytes& body, const PackData&
     return out;
   }
   ++card->rushLevel;
-  out.push_back(cardUpdate(*card, pack.card(card->cardId)));
+  out.push_back(script::cardUpdate(role, *card, pack));
   out.push_back(rushAnswer(1));
   return out;
 }
@@ -558,20 +545,6 @@ std::vector<Message> breakThrough(Role& role, const Bytes& body, const PackData&
 // --- card skills ------------------------------------------------------------------------------------------
 
 namespace {
-
-struct SkillBook {
-  std::map<std::string, int32_t> freeUsed;                      // by role user
-  std::map<std::pair<std::string, int32_t>, SkillState> cards;  // by role user and guid
-  std::map<std::pair<std::string, int32_t>, int32_t> offers[2];
-};
-SkillBook& skillBook() {
-  static SkillBook book;
-  return book;
-}
-std::mutex& skillMutex() {
-  static std::mutex m;
-  return m;
-}
 
 std::vector<int32_t> idsOf(const game::CsvRowPtr& row, const char* column) {
   std::vector<int32_t> out;
@@ -581,12 +554,12 @@ std::vector<int32_t> idsOf(const game::CsvRowPtr& row, const char* column) {
   return out;
 }
 
-Message skillUpdate(const OwnedCard& c, const SkillState& st) {
+Message skillUpdate(const OwnedCard& c) {
   Block block(kCardSlots);
-  block.u32(Attr::Card_CaptainSkill, static_cast<uint32_t>(st.captain))
-      .u32(Attr::Card_BuffSkill, static_cast<uint32_t>(st.buff))
-      .i32(Attr::Card_SkillLevel, st.level)
-      .i32(Attr::Card_SkillExp, st.exp);
+  block.u32(Attr::Card_CaptainSkill, static_cast<uint32_t>(c.captainSkill))
+      .u32(Attr::Card_BuffSkill, static_cast<uint32_t>(c.buffSkill))
+      .i32(Attr::Card_SkillLevel, c.skillLevel)
+      .i32(Attr::Card_SkillExp, c.skillExp);
   Body body;
   body.u32(kEntityCard).u32(static_cast<uint32_t>(c.guid)).u32(kEntityCard).raw(block.bytes());
   return {MsgKey::MsgId_Entity_UpdateEntity, body.bytes()};
@@ -636,11 +609,8 @@ bool isSkillMessage(int32_t id) {
 
 std::vector<Message> skillMessage(Role& role, int32_t id, const Bytes& body, const PackData& pack,
                                   std::string& problem) {
-  std::lock_guard<std::mutex> lock(skillMutex());
-  auto& book = skillBook();
   const auto tables = tablesOf(pack);
   BodyReader r(body);
-  auto stateOf = [&](const OwnedCard& c) -> SkillState& { return book.cards[{role.user, c.guid}]; };
   if (id == MsgKey::MsgId_Card_RefreshSkill || id == MsgKey::MsgId_Card_Study) {
     int32_t kind = 0, guid = 0, high = 0;
     if (!(r.i32(kind) && r.i32(guid) && r.i32(high)) || kind < 0 || kind > 1) {
@@ -653,7 +623,7 @@ std::vector<Message> skillMessage(Role& role, int32_t id, const Bytes& body, con
       return {};
     }
     auto row = cardRow(*tables, card->cardId);
-    auto& offer = book.offers[kind][{role.user, guid}];
+    auto& offer = role.skillOffers[static_cast<size_t>(kind)][guid];
     if (id == MsgKey::MsgId_Card_RefreshSkill) {
       auto list = kind == 0 ? std::vector<int32_t>{1, 2, 3, 4, 5} : idsOf(row, "Csv_BuffSkill");
       if (list.empty()) list.push_back(1);
@@ -665,12 +635,11 @@ std::vector<Message> skillMessage(Role& role, int32_t id, const Bytes& body, con
       problem = "message 214 without an offer";
       return {};
     }
-    auto& st = stateOf(*card);
-    (kind == 0 ? st.captain : st.buff) = offer;
-    offer = 0;
-    std::vector<Message> out{skillUpdate(*card, st)};
+    (kind == 0 ? card->captainSkill : card->buffSkill) = offer;
+    role.skillOffers[static_cast<size_t>(kind)].erase(guid);
+    std::vector<Message> out{skillUpdate(*card)};
     if (kind == 0) {
-      auto& used = book.freeUsed[role.user];
+      auto& used = role.freeStudyUsed;
       if (used < kFreeStudyCount)
         ++used;
       else
@@ -705,16 +674,17 @@ std::vector<Message> skillMessage(Role& role, int32_t id, const Bytes& body, con
     role.cards.erase(std::remove_if(role.cards.begin(), role.cards.end(),
                                     [&](const OwnedCard& c) { return std::count(fed.begin(), fed.end(), c.guid) > 0; }),
                      role.cards.end());
+    for (auto& offers : role.skillOffers)
+      for (int32_t g : fed) offers.erase(g);
     OwnedCard* card = owned(role, target);
-    auto& st = stateOf(*card);
-    st.exp += fedExp;
+    card->skillExp += fedExp;
     // Levels rise within the tier; the tenth level waits for the breakthrough.
     const char* total = skillTotalColumn(colourOf(*tables, card->cardId));
-    while (total && st.level < kSkillMaxLevel && st.level % 10 != 0 &&
-           st.exp >= expColumn(*tables, st.level + 1, total))
-      ++st.level;
+    while (total && card->skillLevel < kSkillMaxLevel && card->skillLevel % 10 != 0 &&
+           card->skillExp >= expColumn(*tables, card->skillLevel + 1, total))
+      ++card->skillLevel;
     return {{MsgKey::MsgId_Card_DestroyCards, destroyed.bytes()},
-            skillUpdate(*card, st),
+            skillUpdate(*card),
             {MsgKey::MsgId_Skill_DevourResponse, Body().i8(1).bytes()}};
   }
   // 781: the breakthrough.
@@ -728,7 +698,6 @@ std::vector<Message> skillMessage(Role& role, int32_t id, const Bytes& body, con
     problem = "message 781 names no card of the role";
     return {};
   }
-  auto& st = stateOf(*card);
   // The cost row by the card's colour group, as the client's level-up tab reads it; a colour without one (white)
   // has no breakthrough.
   const int32_t group = colourOf(*tables, card->cardId);
@@ -736,10 +705,9 @@ std::vector<Message> skillMessage(Role& role, int32_t id, const Bytes& body, con
                      ? tables->coefCsv().getRecord("ActiveSkillLevelUp" + std::to_string(group - 1))
                      : nullptr;
   const int32_t bookId = costRow ? costRow->getInt32("Csv_Param1") : 0;
-  const int32_t books =
-      costRow
-          ? static_cast<int32_t>(costRow->getNumber("Csv_Param2") + costRow->getNumber("Csv_Param3") * st.level / 10)
-          : 0;
+  const int32_t books = costRow ? static_cast<int32_t>(costRow->getNumber("Csv_Param2") +
+                                                       costRow->getNumber("Csv_Param3") * card->skillLevel / 10)
+                                : 0;
   const int32_t gold = costRow ? costRow->getInt32("Csv_Param4") : 0;
   if (!costRow || itemCount(role, bookId) < books || role.gold < gold) {
     problem = costRow ? "message 781 refused: books or gold short" : "message 781 refused: no cost for the card";
@@ -747,8 +715,8 @@ std::vector<Message> skillMessage(Role& role, int32_t id, const Bytes& body, con
   }
   takeItem(role, bookId, books);
   role.gold -= gold;
-  ++st.level;
-  return {skillUpdate(*card, st),
+  ++card->skillLevel;
+  return {skillUpdate(*card),
           itemBag(role),
           goldUpdate(role),
           {MsgKey::MsgId_Skill_LevelUp, Body().i32(guid).i32(0).bytes()}};

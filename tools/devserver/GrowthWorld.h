@@ -93,16 +93,17 @@ std::vector<Message> change(Role& role, const Bytes& body, const PackData& pack,
 std::vector<Message> onMessage(GameSession& session, int32_t id, const Bytes& body);
 
 // --- card skills ----------------------------------------------------------------------------------------
-// The skill state of the role's cards and its free re-rolls, kept for the server's run.
-struct SkillState {
-  int32_t captain = 0, buff = 0, level = 1, exp = 0;
-};
+// The skill state lives with each card (OwnedCard) and the role's free re-rolls and open offers with the role.
 constexpr int32_t kFreeStudyCount = 3;
 constexpr int32_t kSkillMaxLevel = 60;
 // Veteran accounts whose name starts with this also own drop heroes of blue, purple and orange, the skill
 // feeding's fodder (kept apart so that the strengthening lists of the other veterans stay as they are).
 constexpr const char* kSkillVeteranPrefix = "vets";
-constexpr int32_t kVeteranDropHeroes[] = {1204, 1204, 1204, 1209, 1209, 1207};
+// Each at its drop level, where such a card is found.
+struct DropHero {
+  int32_t id, level;
+};
+constexpr DropHero kVeteranDropHeroes[] = {{1204, 3}, {1204, 3}, {1204, 3}, {1209, 5}, {1209, 5}, {1207, 8}};
 bool isSkillVeteran(const std::string& accountName);
 void skillVeteran(Role& role, const std::function<int32_t()>& nextGuid);
 // 212 (kind, guid): 213 with an offer from the card's lists (captain: its buff ids; buff: its learnable buff

@@ -27,26 +27,6 @@ namespace {
 
 constexpr int32_t kShopGuids = 50000000;
 
-struct Shop {
-  std::array<int32_t, 9> ids{};
-  std::array<int32_t, 9> bought{};
-  int32_t kind = 0;
-  int32_t renewAt = 0;
-  int32_t renewals = 0;
-};
-
-// Packs bought per actor and gift id, for the life of the server.
-std::map<int32_t, std::map<int32_t, int32_t>>& packsBought() {
-  static std::map<int32_t, std::map<int32_t, int32_t>> all;
-  return all;
-}
-
-// Per actor, for the life of the server.
-std::map<int32_t, Shop>& shops() {
-  static std::map<int32_t, Shop> all;
-  return all;
-}
-
 std::vector<int32_t> rowIds(const GameSession& session) {
   std::vector<int32_t> ids;
   auto tables = growthworld::tablesOf(session.pack());
@@ -56,7 +36,7 @@ std::vector<int32_t> rowIds(const GameSession& session) {
   return ids;
 }
 
-void renew(Shop& shop, const GameSession& session, int32_t kind, int32_t now) {
+void renew(SecretShop& shop, const GameSession& session, int32_t kind, int32_t now) {
   const auto ids = rowIds(session);
   for (size_t i = 0; i < shop.ids.size(); ++i) {
     shop.ids[i] = ids.empty() ? 0 : ids[(static_cast<size_t>(shop.renewals) * 9 + i) % ids.size()];
@@ -67,13 +47,13 @@ void renew(Shop& shop, const GameSession& session, int32_t kind, int32_t now) {
   ++shop.renewals;
 }
 
-Shop& shopOf(const GameSession& session, const Role& role, int32_t now) {
-  Shop& shop = shops()[role.actorId];
+SecretShop& shopOf(const GameSession& session, Role& role, int32_t now) {
+  SecretShop& shop = role.secretShop;
   if (shop.renewAt == 0 || now >= shop.renewAt) renew(shop, session, 0, now);
   return shop;
 }
 
-Message list(const Shop& shop, int32_t now) {
+Message list(const SecretShop& shop, int32_t now) {
   Body b;
   b.i32(std::max(0, shop.renewAt - now) * 1000).i8(shop.kind);
   for (int32_t id : shop.ids) b.i32(id);
@@ -98,7 +78,7 @@ int32_t& itemCount(Role& role, int32_t item) {
 std::vector<Message> buy(GameSession& session, Role& role, const Bytes& body, int32_t now) {
   BodyReader r(body);
   int32_t rowId = 0, slot = 0, kind = 0;
-  Shop& shop = shopOf(session, role, now);
+  SecretShop& shop = shopOf(session, role, now);
   if (!r.i32(rowId) || !r.i32(slot) || !r.i8(kind) || slot < 0 || slot > 8 || shop.ids[size_t(slot)] != rowId ||
       shop.bought[size_t(slot)] != 0 || kind != shop.kind) {
     session.note("message 242: no open slot " + std::to_string(slot) + " of row " + std::to_string(rowId) +
@@ -145,7 +125,7 @@ std::vector<Message> buy(GameSession& session, Role& role, const Bytes& body, in
 std::vector<Message> refresh(GameSession& session, Role& role, const Bytes& body, int32_t now) {
   BodyReader r(body);
   int32_t type = 0, kind = 0;
-  Shop& shop = shopOf(session, role, now);
+  SecretShop& shop = shopOf(session, role, now);
   if (!r.i32(type) || !r.i8(kind) || type != 1 || (kind != 0 && kind != 1)) {
     session.note("message 243: a malformed refresh; the list is sent again");
     return {list(shop, now)};
@@ -176,27 +156,11 @@ std::vector<Message> refresh(GameSession& session, Role& role, const Bytes& body
 
 Message boughtCounts(const Role& role) {
   Body b;
-  const auto& mine = packsBought()[role.actorId];
+  const auto& mine = role.purchases.packs;
   b.i32(static_cast<int32_t>(mine.size()));
   for (const auto& [gift, n] : mine) b.i32(gift).i8(std::min(n, 127));
   return {MsgKey::MsgId_Gift_Update, b.bytes()};
 }
-
-// The diamond shop's state of a role that the role record does not keep.
-struct Purchases {
-  int32_t pool = kStartPool;
-  int32_t leadership = 0;  // Player_LeadershipAdd
-  uint32_t goldTimes = 0;  // Player_BuyGoldTimes: tier 1 bits 0-7, tier 2 bits 8-15, tier 3 from bit 16
-  int32_t friends = 0;     // friend places bought
-  int32_t bagPlaces = 0;   // card places bought
-};
-
-std::map<int32_t, Purchases>& purchases() {
-  static std::map<int32_t, Purchases> all;
-  return all;
-}
-
-int32_t friendLimitOf(const Purchases& p, const GameSession& session) { return session.pack().friendLimit + p.friends; }
 
 double coef(const GameSession& session, const std::string& key, int n) {
   auto tables = growthworld::tablesOf(session.pack());
@@ -205,6 +169,11 @@ double coef(const GameSession& session, const std::string& key, int n) {
 }
 
 int32_t cut(double v) { return v > 0 && v < 2147483647.0 ? static_cast<int32_t>(v) : (v > 0 ? 2147483647 : 0); }
+
+// The friend limit is the level's limit and the places bought; a place's price steps with the places bought.
+int32_t friendPrice(const GameSession& session, const ShopPurchases& p) {
+  return cut(coef(session, "Shop_BuyFriendLimit1", 1) + coef(session, "Shop_BuyFriendLimit1", 2) * p.friends);
+}
 
 // Spends the price or says why not; the answer carries the attributes either way.
 bool pay(GameSession& session, Role& role, int32_t id, int32_t price, const std::string& what) {
@@ -221,7 +190,7 @@ bool pay(GameSession& session, Role& role, int32_t id, int32_t price, const std:
 std::vector<Message> buyDiamondRow(GameSession& session, Role& role, int32_t id, const Bytes& body) {
   BodyReader r(body);
   int32_t value = 0;
-  Purchases& p = purchases()[role.actorId];
+  ShopPurchases& p = role.purchases;
   std::vector<script::PlayerValue> told;
   const auto answer = [&] {
     told.push_back({Attr::Player_Money, role.money, {}});
@@ -244,14 +213,12 @@ std::vector<Message> buyDiamondRow(GameSession& session, Role& role, int32_t id,
       break;
     }
     case MsgKey::MsgId_Shop_BuyFriendLimit: {
-      const int32_t limit = friendLimitOf(p, session);
-      const int32_t price =
-          cut(coef(session, "Shop_BuyFriendLimit1", 1) + coef(session, "Shop_BuyFriendLimit1", 2) * limit);
+      const int32_t price = friendPrice(session, p);
       if (value != 1)
         session.note("message 247: friend places come one at a time; refused");
       else if (pay(session, role, id, price, "a friend place"))
         ++p.friends;
-      told.push_back({Attr::Player_FriendLimit, friendLimitOf(p, session), {}});
+      told.push_back({Attr::Player_FriendLimit, p.friends, {}});
       break;
     }
     case MsgKey::MsgId_Shop_BuyLeadershipAdd: {
@@ -317,7 +284,7 @@ std::vector<Message> buyPack(GameSession& session, Role& role, const Bytes& body
     session.note("message 522: no gift pack " + std::to_string(giftId) + "; the counts are sent again");
     return {boughtCounts(role)};
   }
-  int32_t& bought = packsBought()[role.actorId][giftId];
+  int32_t& bought = role.purchases.packs[giftId];
   const int32_t limit = row->getInt32("Csv_Num");
   const bool inGold = goldPack(giftId);
   const int64_t price = int64_t(row->getInt32("Csv_Buy")) * (inGold ? 10000 : 1);
@@ -392,14 +359,11 @@ bool handles(int32_t id) {
          id == MsgKey::MsgId_Shop_BuyGold || id == MsgKey::MsgId_Shop_BuyPoolStamina;
 }
 
-std::vector<Message> entry(const Role& role, int32_t packFriendLimit) {
-  const Purchases& p = purchases()[role.actorId];
+std::vector<Message> entry(const Role& role) {
+  const ShopPurchases& p = role.purchases;
   std::vector<script::PlayerValue> v = {{Attr::Player_PoolStamina, p.pool, {}},
                                         {Attr::Player_LeadershipAdd, p.leadership, {}},
                                         {Attr::Player_BuyGoldTimes, p.goldTimes, {}}};
-  // Places bought change what game entry's record says.
-  if (p.friends > 0) v.push_back({Attr::Player_FriendLimit, packFriendLimit + p.friends, {}});
-  if (p.bagPlaces > 0) v.push_back({Attr::Player_BagSize, p.bagPlaces, {}});
   return {script::playerUpdate(role, v)};
 }
 

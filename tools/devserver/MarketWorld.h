@@ -18,12 +18,12 @@ namespace marketworld {
 constexpr int32_t kRenewSeconds = 3 * 3600;
 constexpr int32_t kRefreshStone = 20801;
 constexpr int32_t kSeniorPay = 5000;
-constexpr int32_t kStartPool = 150;  // the stamina every role's pool holds at first
+constexpr int32_t kStartPool = ShopPurchases::kStartPool;
 constexpr int32_t kPoolBuyMost = 100;
 
-// The diamond shop's player attributes at game entry: the pool, today's leadership and gold purchases, and the
-// places bought.
-std::vector<Message> entry(const Role& role, int32_t packFriendLimit);
+// The diamond shop's player attributes at game entry: the pool and today's leadership and gold purchases (the
+// places bought come with the player record).
+std::vector<Message> entry(const Role& role);
 
 // Whether the id is one of the requests answered here.
 bool handles(int32_t id);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <fstream>
 #include <sstream>
 
@@ -110,6 +111,14 @@ void readTables(PackData& pack, DevLog& log) {
     c.level = std::max(1, row->getInt32("Csv_Level"));
     c.generalSkill = row->getInt32("Csv_GeneralSkill");
     c.activeSkill = row->getInt32("Csv_ActiveSkill");
+    c.growMaxHp = row->getNumber("Csv_GrowMaxHP");
+    c.growPhysicalAttack = row->getNumber("Csv_GrowPhysicalAttack");
+    c.growSpellAttack = row->getNumber("Csv_GrowSpellAttack");
+    c.growPhysicalDefense = row->getNumber("Csv_GrowPhysicalDefense");
+    c.growSpellDefense = row->getNumber("Csv_GrowSpellDefense");
+    c.growPresent = row->getNumber("Csv_GrowPresent");
+    c.growDodge = row->getNumber("Csv_GrowDodge");
+    c.growFatal = row->getNumber("Csv_GrowFatal");
     into.push_back(c);
   };
   for (int32_t id : PackData::kStarterCards) read(id, pack.starterCards);
@@ -117,6 +126,11 @@ void readTables(PackData& pack, DevLog& log) {
   for (int32_t id : PackData::kFodderCards) read(id, pack.fodderCards);
   if (const auto* rows = tables.cardCsv().csvList())
     for (uint32_t id : rows->keys()) read(static_cast<int32_t>(id), pack.tableCards);
+  for (int32_t level = 0;; ++level) {
+    auto rush = tables.RushCfgCsv().getRecord(level);
+    if (!rush) break;
+    pack.rushBonuses.push_back({rush->getNumber("Csv_PhysicalAttack"), rush->getNumber("Csv_SpellAttack")});
+  }
   if (auto level1 = tables.expCsv().getRecord(1)) {
     if (level1->has("Csv_Stamina")) pack.stamina = level1->getInt32("Csv_Stamina");
     if (level1->has("Csv_FriendLimit")) pack.friendLimit = level1->getInt32("Csv_FriendLimit");
@@ -158,6 +172,30 @@ const CardStats* PackData::card(int32_t id) const {
     for (const auto& c : *list)
       if (c.id == id) return &c;
   return nullptr;
+}
+
+std::optional<CardStats> PackData::statsAt(int32_t id, int32_t level, int32_t rushLevel) const {
+  const CardStats* base = card(id);
+  if (!base) return std::nullopt;
+  CardStats s = *base;
+  const double steps = static_cast<double>(level) - 1;
+  // A rush level without a row adds nothing.
+  const RushBonus rush = rushLevel >= 0 && static_cast<size_t>(rushLevel) < rushBonuses.size()
+                             ? rushBonuses[static_cast<size_t>(rushLevel)]
+                             : RushBonus{};
+  auto grown = [steps](double grow, int32_t value, double bonus = 0) {
+    return static_cast<int32_t>(std::trunc(grow * steps / 100 + value + bonus));
+  };
+  s.level = level;
+  s.maxHp = grown(base->growMaxHp, base->maxHp);
+  s.physicalAttack = grown(base->growPhysicalAttack, base->physicalAttack, rush.physicalAttack);
+  s.spellAttack = grown(base->growSpellAttack, base->spellAttack, rush.spellAttack);
+  s.physicalDefense = grown(base->growPhysicalDefense, base->physicalDefense);
+  s.spellDefense = grown(base->growSpellDefense, base->spellDefense);
+  s.present = grown(base->growPresent, base->present);
+  s.dodge = grown(base->growDodge, base->dodge);
+  s.fatal = grown(base->growFatal, base->fatal);
+  return s;
 }
 
 }  // namespace devserver

@@ -28,6 +28,14 @@ struct CardStats {
   int32_t level = 1;
   int32_t generalSkill = 0;
   int32_t activeSkill = 0;
+  // Growth per level above the first, in hundredths, as the card table gives it.
+  double growMaxHp = 0, growPhysicalAttack = 0, growSpellAttack = 0, growPhysicalDefense = 0, growSpellDefense = 0,
+         growPresent = 0, growDodge = 0, growFatal = 0;
+};
+
+// The attack bonuses of one rush level ("RushCfg").
+struct RushBonus {
+  double physicalAttack = 0, spellAttack = 0;
 };
 
 // What the dev servers take from the dev pack: the publisher settings the client build shares with the web
@@ -55,13 +63,18 @@ struct PackData {
   std::vector<CardStats> starterCards;
   std::vector<CardStats> tutorialCards;
   std::vector<CardStats> fodderCards;
-  std::vector<CardStats> tableCards;  // every card of the card table (enemies too), by ascending id
-  int32_t stamina = 50;               // level 1 of the exp table
+  std::vector<CardStats> tableCards;   // every card of the card table (enemies too), by ascending id
+  std::vector<RushBonus> rushBonuses;  // by rush level, from 0
+  int32_t stamina = 50;                // level 1 of the exp table
   int32_t friendLimit = 10;
 
   // Reads what it can; a missing or unreadable part keeps its built-in value with a log line.
   static PackData load(const std::filesystem::path& root, DevLog& log);
   const CardStats* card(int32_t id) const;
+  // A card's values at its level and rush level, as the client works them out from the same rows: each stat
+  // int(base + growth x (level - 1) / 100), the attacks with the rush level's bonus inside the cut. Nothing for
+  // an id without a row.
+  std::optional<CardStats> statsAt(int32_t id, int32_t level, int32_t rushLevel) const;
 };
 
 // A JSON object file of the pack (an optional byte-order mark first); nullopt with a log line when it is missing

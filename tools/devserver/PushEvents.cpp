@@ -2,10 +2,13 @@
 
 #include <charconv>
 
+#include "devserver/ArenaWorld.h"
 #include "devserver/BurnBossWorld.h"
 #include "devserver/CampWarWorld.h"
+#include "devserver/CardWorld.h"
 #include "devserver/ChatWorld.h"
 #include "devserver/FightBuilder.h"
+#include "devserver/FullWarWorld.h"
 #include "devserver/GameSession.h"
 #include "devserver/QualifyWorld.h"
 #include "devserver/WorldBossWorld.h"
@@ -39,9 +42,18 @@ std::vector<Message> resourceFight(GameSession& session) {
   return {Message{MsgKey::MsgId_Battle_BattleReport, std::move(fight->reports.front())}};
 }
 
+std::vector<Message> formation(GameSession& session) {
+  auto role = session.role();
+  if (!role) return {};
+  return {cardworld::formationAnswer(*role)};
+}
+
 }  // namespace
 
-std::vector<std::string> names() { return {kResFight, kWorldBoss, kCampWar, kQualify, kChat, kBurnBoss}; }
+std::vector<std::string> names() {
+  return {kResFight,    kWorldBoss, kCampWar,    kQualify,  kChat,     kBurnBoss,
+          kHomeCampWar, kLadder,    kWarReplace, kWarWatch, kFormation};
+}
 
 PushQueue::Deed deed(const std::string& event) {
   if (event == kResFight) return &resourceFight;
@@ -50,6 +62,11 @@ PushQueue::Deed deed(const std::string& event) {
   if (event == kQualify) return &qualifyworld::invite;
   if (event == kChat) return &chatworld::castSpeaks;
   if (event == kBurnBoss) return &burnbossworld::open;
+  if (event == kHomeCampWar) return &campwarworld::openHome;
+  if (event == kLadder) return &arenaworld::ladderNews;
+  if (event == kWarReplace) return &fullwarworld::replace;
+  if (event == kWarWatch) return &fullwarworld::watch;
+  if (event == kFormation) return &formation;
   return {};
 }
 

@@ -25,7 +25,7 @@ constexpr int32_t kResFightEnemies[] = {5001, 5002, 5003};
 constexpr int32_t kMaxSeconds = 86400;
 // The world boss event of the role's world opens (118 type 1 state 1).
 constexpr const char* kWorldBoss = "worldboss";
-// The camp war opens (118 type 6 state 1).
+// The cross-server camp war opens (118 type 6 state 1).
 constexpr const char* kCampWar = "campwar";
 // The cross-server switch (124) to the cross world for the qualifying (activity 2000).
 constexpr const char* kQualify = "qualify";
@@ -33,6 +33,16 @@ constexpr const char* kQualify = "qualify";
 constexpr const char* kChat = "chat";
 // The cross-server boss event opens (118 type 5 state 1).
 constexpr const char* kBurnBoss = "burnboss";
+// The home server's camp war opens (118 type 2 state 1).
+constexpr const char* kHomeCampWar = "homecampwar";
+// A ladder player beats the role's first arena target: the announcement (548) and the replaced target (549).
+constexpr const char* kLadder = "ladder";
+// The full war's current opponents lost against are replaced (483, then 481).
+constexpr const char* kWarReplace = "warreplace";
+// The full war's watch message (484).
+constexpr const char* kWarWatch = "warwatch";
+// The role's formation 0 as the formation answer (309).
+constexpr const char* kFormation = "formation";
 
 std::vector<std::string> names();
 // The deed of a named event; empty for a name it does not know.

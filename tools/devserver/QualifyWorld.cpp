@@ -12,6 +12,7 @@ using peer::Body;
 namespace {
 
 constexpr int32_t kQualifyKind = 10;
+constexpr int32_t kLeaderCard = 1307;  // the division's first leads a quality-16 card, whose rush level shows
 constexpr const char* kNames[] = {"青锋", "赤焰", "玄冰", "紫电", "白虹", "金乌", "银月", "苍狼"};
 
 struct Opponent {
@@ -28,7 +29,7 @@ Opponent opponent(const GameSession& session, const Role& role, int32_t i) {
   const auto& cards = session.pack().starterCards;
   Opponent o;
   o.actorId = kFirstOpponent + i;
-  o.cardId = cards.empty() ? 0 : cards[static_cast<size_t>(i) % cards.size()].id;
+  o.cardId = i == 0 ? kLeaderCard : cards.empty() ? 0 : cards[static_cast<size_t>(i) % cards.size()].id;
   o.name = kNames[static_cast<size_t>(i) % std::size(kNames)];
   o.level = std::max(1, role.level - 2 + i % 5);
   o.order = i + 1 < kPlace ? i + 1 : i + 2;  // place 2 is the role's
@@ -95,6 +96,21 @@ Message placements(const GameSession& session, const Role& role) {
 
 Message answer(int32_t id) { return {id, Body().i8(1).str("").bytes()}; }
 
+Message records(const std::vector<QualifyRecord>& list) {
+  Body b;
+  b.i32(static_cast<int32_t>(list.size()));
+  for (const auto& r : list)
+    b.i32(r.reportId)
+        .i32(r.time)
+        .str(r.targetName)
+        .i16(r.targetServerId)
+        .i32(r.targetOrder)
+        .i8(r.area)
+        .i16(r.score)
+        .i8(r.result);
+  return {MsgKey::MsgId_Qualitying_PkRecord, b.bytes()};
+}
+
 std::vector<Message> fight(GameSession& session, const Role& role, int32_t actorId) {
   Opponent enemy = opponent(session, role, 0);
   for (int32_t i = 0; i < kOpponents; ++i)
@@ -106,11 +122,22 @@ std::vector<Message> fight(GameSession& session, const Role& role, int32_t actor
   std::string problem;
   auto built = FightBuilder::build(role, session.pack(), request, problem);
   if (!built) return {session.refuseFight("qualifying fight not built: " + problem)};
-  // The playback's end brings the own state after the fight.
-  session.answerFinishWith([](GameSession& s) -> std::vector<Message> {
+  // The playback's end brings the own state after the fight and its record.
+  session.answerFinishWith([enemy](GameSession& s) -> std::vector<Message> {
     auto now = s.role();
     if (!now) return {};
-    return {myData(*now)};
+    QualifyRecord r;
+    r.reportId = now->qualifyRecords.empty() ? 1 : now->qualifyRecords.back().reportId + 1;
+    r.time = s.now();
+    r.targetName = enemy.name;
+    r.targetServerId = kServerId;
+    r.targetOrder = enemy.order;
+    r.area = kDivision;
+    r.score = kWinScore;
+    r.result = 1;
+    now->qualifyRecords.push_back(r);
+    s.storeRole(*now);
+    return {myData(*now), records({r})};
   });
   return {answer(MsgKey::MsgId_Qualitying_ReqBattleReport),
           Message{MsgKey::MsgId_Battle_BattleReport, std::move(built->reports.front())}};
@@ -152,7 +179,8 @@ std::vector<Message> onMessage(GameSession& session, int32_t id, const Bytes& bo
         return {{MsgKey::MsgId_Common_ChangeBack, {}}};
       }
       session.note("\"" + role->name + "\" enters the qualifying");
-      return {myData(*role), targets(session, *role), board(session, *role), placements(session, *role)};
+      return {myData(*role), records(role->qualifyRecords), targets(session, *role), board(session, *role),
+              placements(session, *role)};
     case MsgKey::MsgId_Qualitying_TopRank:
       return {board(session, *role)};
     case MsgKey::MsgId_Qualitying_PkTarget:

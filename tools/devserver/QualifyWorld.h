@@ -10,13 +10,15 @@ namespace devserver {
 class GameSession;
 
 // The cross-server qualifying as the cross world plays it: every role stands in division 3 at place 2 with
-// four opponents of its division, a board of six players, and a placement list of five. A challenge is won.
+// four opponents of its division, a board of six players, and a placement list of five. A challenge is won, and
+// its record (863) comes after the playback with the own state; entering sends the records kept so far.
 namespace qualifyworld {
 
 constexpr int32_t kActivity = 2000;
 constexpr int32_t kDivision = 3;
 constexpr int32_t kPlace = 2;
 constexpr int32_t kScore = 900;
+constexpr int32_t kWinScore = 20;  // the points a record of a won challenge shows
 constexpr int32_t kOpponents = 4;
 constexpr int32_t kBoardRows = 6;
 constexpr int32_t kPlacements = 5;

@@ -22,7 +22,6 @@ namespace {
 constexpr size_t kPlayerSlots = 65;  // id 0, then ids 33 to 96
 constexpr size_t kCardSlots = 33;    // ids 0 to 32
 constexpr int32_t kLeadership = 20;
-constexpr int32_t kBagPlacesBought = 0;  // no role here has bought card-bag places
 constexpr int32_t kEntityCard = 1;
 constexpr int32_t kEntityPlayer = 2;
 
@@ -80,7 +79,10 @@ Bytes cardBlock(const OwnedCard& card, const CardStats& stats) {
   std::map<int32_t, int64_t> v = {
       {Attr::Card_Id, card.cardId},
       {Attr::Card_Guid, card.guid},
-      {Attr::Card_SkillLevel, 1},
+      {Attr::Card_CaptainSkill, card.captainSkill},
+      {Attr::Card_BuffSkill, card.buffSkill},
+      {Attr::Card_SkillLevel, card.skillLevel},
+      {Attr::Card_SkillExp, card.skillExp},
       {Attr::Card_Lock, cardworld::lockOf(card)},
       {Attr::Card_Level, card.level},
       {Attr::Card_Exp, card.exp},
@@ -103,6 +105,35 @@ Bytes cardBlock(const OwnedCard& card, const CardStats& stats) {
     putValue(block, static_cast<size_t>(attr), attr, it == v.end() ? 0 : it->second, {});
   }
   return block.bytes();
+}
+
+std::optional<CardStats> cardStats(const Role& role, const OwnedCard& card, const PackData& pack) {
+  auto stats = pack.statsAt(card.cardId, card.level, card.rushLevel);
+  if (!stats) return std::nullopt;
+  stats->maxHp += equipmentworld::wornHp(role, card.guid, pack);
+  return stats;
+}
+
+Message cardUpdate(const Role& role, const OwnedCard& card, const PackData& pack) {
+  Block block(kCardSlots);
+  block.u32(Attr::Card_Id, static_cast<uint32_t>(card.cardId))
+      .i32(Attr::Card_Level, card.level)
+      .i32(Attr::Card_Exp, card.exp)
+      .i32(Attr::Card_RushLevel, card.rushLevel);
+  if (auto s = cardStats(role, card, pack))
+    block.i32(Attr::Card_FightPower, cardFightPower(*s))
+        .i32(Attr::Card_MaxHP, s->maxHp)
+        .i32(Attr::Card_CurHP, s->maxHp)
+        .i32(Attr::Card_PhysicalAttack, s->physicalAttack)
+        .i32(Attr::Card_SpellAttack, s->spellAttack)
+        .i32(Attr::Card_PhysicalDefense, s->physicalDefense)
+        .i32(Attr::Card_SpellDefense, s->spellDefense)
+        .i32(Attr::Card_Present, s->present)
+        .i32(Attr::Card_Dodge, s->dodge)
+        .i32(Attr::Card_Fatal, s->fatal);
+  Body body;
+  body.u32(kEntityCard).u32(static_cast<uint32_t>(card.guid)).u32(kEntityCard).raw(block.bytes());
+  return {MsgKey::MsgId_Entity_UpdateEntity, body.bytes()};
 }
 
 int32_t leadership() { return kLeadership; }
@@ -144,8 +175,11 @@ Message createPlayer(const Role& role, const PackData& pack) {
       {Attr::Player_Pay, role.pay},
       {Attr::Player_Gold, role.gold},
       {Attr::Player_FightPower, script::fightPowerOf(role, pack)},
-      {Attr::Player_BagSize, kBagPlacesBought},  // the level's places come from the level table
-      {Attr::Player_FriendLimit, pack.friendLimit},
+      // Both count the places bought; the level's own places come from the level table.
+      {Attr::Player_BagSize, role.purchases.bagPlaces},
+      {Attr::Player_FriendLimit, role.purchases.friends},
+      {Attr::Player_Right, role.right},
+      {Attr::Player_FreeStudyCount, role.freeStudyUsed},
       {Attr::Player_LastLogin, role.lastLogin},
       {Attr::Player_EquipGridNum, role.equipGrids},
       {Attr::Player_EquipPower, role.equipPower},
@@ -169,7 +203,7 @@ Message cardList(const Role& role, const PackData& pack) {
   Body body;
   std::vector<Bytes> blocks;
   for (const auto& c : role.cards)
-    if (const CardStats* stats = pack.card(c.cardId)) blocks.push_back(cardBlock(c, *stats));
+    if (auto stats = cardStats(role, c, pack)) blocks.push_back(cardBlock(c, *stats));
   body.i32(static_cast<int32_t>(blocks.size()));
   for (const auto& b : blocks) body.raw(b);
   return {MsgKey::MsgId_Card_UpdateCards, body.bytes()};
@@ -189,7 +223,7 @@ int32_t fightPowerOf(const Role& role, const PackData& pack) {
   int32_t sum = 0;
   for (const auto& c : role.cards)
     if (c.formationPos >= 0)
-      if (const CardStats* stats = pack.card(c.cardId)) sum += cardFightPower(*stats);
+      if (auto stats = cardStats(role, c, pack)) sum += cardFightPower(*stats);
   return sum;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -44,8 +45,13 @@ Message timestamp(int32_t serverSeconds, int32_t clientSeconds);
 Message inviteCheck(bool valid);
 // The player's creation (181): every player attribute.
 Message createPlayer(const Role& role, const PackData& pack);
-// One card in the full attribute-mask form of the card messages.
+// One card in the full attribute-mask form of the card messages; stats are the values it carries (cardStats).
 Bytes cardBlock(const OwnedCard& card, const CardStats& stats);
+// A role's card's values at its level and rush level; its current and maximum HP also hold the HP of what it
+// wears, as the client's own sums add it. Nothing for a card without a row.
+std::optional<CardStats> cardStats(const Role& role, const OwnedCard& card, const PackData& pack);
+// An entity update (188) of a card: its id, level, exp, rush level and the values of cardStats.
+Message cardUpdate(const Role& role, const OwnedCard& card, const PackData& pack);
 // The whole card collection (207): one full card block per owned card.
 Message cardList(const Role& role, const PackData& pack);
 // Formation 0 (304) with the cards placed in it, the captain first.

@@ -1,6 +1,7 @@
 #include "devserver/WorldBossWorld.h"
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <map>
 #include <string>
@@ -60,6 +61,35 @@ std::pair<int32_t, int32_t> sceneOf(const Event& e, int32_t camp) {
   return {camp == 2 ? 1 : 0, ownBoss(camp)};
 }
 
+// The damage the strongest other player has dealt.
+constexpr int32_t kRivalDamage = 40000;
+
+// The event's damage ranking: the role and the strongest other player, the most damage first (the role after an
+// equal one). The rank of a row is its place from 1.
+struct Ranked {
+  std::string name;
+  int32_t camp = 0, damage = 0;
+  bool own = false;
+};
+std::vector<Ranked> ranking(const Role& role, const Own& own) {
+  std::vector<Ranked> rows = {{kEnemies[0].name, role.camp == 2 ? 1 : 2, kRivalDamage, false},
+                              {role.name, role.camp, own.damage, true}};
+  std::stable_sort(rows.begin(), rows.end(), [](const Ranked& a, const Ranked& b) { return a.damage > b.damage; });
+  return rows;
+}
+int32_t ownRank(const std::vector<Ranked>& rows) {
+  for (size_t i = 0; i < rows.size(); ++i)
+    if (rows[i].own) return static_cast<int32_t>(i) + 1;
+  return 0;
+}
+
+// The reward of a rank: experience and the counts of the five reward cards.
+struct Reward {
+  int32_t exp;
+  std::array<int32_t, 5> cards;
+};
+Reward rewardOf(int32_t rank) { return rank == 1 ? Reward{300, {1, 0, 0, 0, 0}} : Reward{200, {0, 0, 1, 0, 0}}; }
+
 Message inspireState(const Own& own) {
   return {MsgKey::MsgId_WorldBoss_UpdatePlayerInspire, Body().i8(0).i32(0).i32(own.gold).i32(own.diamonds).i32(0)};
 }
@@ -89,11 +119,12 @@ std::vector<Message> stateMessages(GameSession& session, const Role& role) {
       std::chrono::duration_cast<std::chrono::milliseconds>(own.reliveUntil - std::chrono::steady_clock::now()).count();
   out.push_back({MsgKey::MsgId_WorldBoss_CleanCD, Body().i32(static_cast<int32_t>(std::max<int64_t>(0, cooldown)))});
   out.push_back({MsgKey::MsgId_WorldBoss_UpdateCampDamage, Body().i8(scene).i32(30000 + own.damage).i32(20000)});
-  Body ranking;
-  ranking.i32(1).i8(role.camp == 2 ? 1 : 2).str(kEnemies[0].name).i32(40000);
-  ranking.i32(2).i8(role.camp).str(role.name).i32(own.damage);
-  out.push_back({MsgKey::MsgId_WorldBoss_UpdateDamageOrder, ranking});
-  out.push_back({MsgKey::MsgId_WorldBoss_UpdatePlayerInfo, Body().i32(2).i32(own.damage)});
+  const auto ranked = ranking(role, own);
+  Body order;
+  int32_t rank = 1;
+  for (const auto& row : ranked) order.i32(rank++).i8(row.camp).str(row.name).i32(row.damage);
+  out.push_back({MsgKey::MsgId_WorldBoss_UpdateDamageOrder, order});
+  out.push_back({MsgKey::MsgId_WorldBoss_UpdatePlayerInfo, Body().i32(ownRank(ranked)).i32(own.damage)});
   if (scene == 2 || scene == 3) {
     Body heads;
     heads.i8(static_cast<int32_t>(std::size(kEnemies)));
@@ -112,18 +143,22 @@ std::vector<Message> stateMessages(GameSession& session, const Role& role) {
   return out;
 }
 
-// 595 of the closing fight: the last hit is the role's, the role ranks first.
+// 595 of the closing fight: the last hit is the role's; the rows and the role's own rank follow the ranking.
 Message rewards(const Role& role, const Own& own) {
+  const auto ranked = ranking(role, own);
+  const int32_t mine = ownRank(ranked);
   Body b;
   b.i8(0).i32(0).str(role.name).i32(500);
   for (int32_t c : {0, 2, 0, 0, 1}) b.i32(c);
-  b.i32(1).i32(300);
-  for (int32_t c : {1, 0, 0, 0, 0}) b.i32(c);
-  b.i32(2);
-  b.i32(0).str(role.name).i32(own.damage).i32(300);
-  for (int32_t c : {1, 0, 0, 0, 0}) b.i32(c);
-  b.i32(0).str(kEnemies[0].name).i32(40000).i32(200);
-  for (int32_t c : {0, 0, 1, 0, 0}) b.i32(c);
+  b.i32(mine).i32(rewardOf(mine).exp);
+  for (int32_t c : rewardOf(mine).cards) b.i32(c);
+  b.i32(static_cast<int32_t>(ranked.size()));
+  int32_t rank = 1;
+  for (const auto& row : ranked) {
+    const Reward r = rewardOf(rank++);
+    b.i32(0).str(row.name).i32(row.damage).i32(r.exp);
+    for (int32_t c : r.cards) b.i32(c);
+  }
   return {MsgKey::MsgId_WorldBoss_RewordList, b};
 }
 

@@ -34,11 +34,15 @@ void usage(FILE* to) {
                "below level 10 and the alliance from it). --gold-mode tells the client at game entry (128) that\n"
                "diamond prices are gold prices; the constellation then takes gold. --push sends\n"
                "the named event to the role that many seconds after each game entry; it may be repeated. Events:\n"
-               "resfight (a resource fight sent unasked), worldboss (the world boss event opens), campwar (the camp\n"
-               "war opens), qualify (the switch to the cross world's qualifying), chat (a cast member speaks on the\n"
-               "world channel, with a chat-window tip), burnboss (the cross-server boss event opens). --log writes\n"
-               "one line per message and request. Stops on\n"
-               "SIGINT or SIGTERM.\n");
+               "resfight (a resource fight sent unasked), worldboss (the world boss event opens), campwar (the\n"
+               "cross-server camp war opens), homecampwar (the home server's camp war opens), qualify (the switch to\n"
+               "the cross world's qualifying), chat (a cast member speaks on the world channel, with a chat-window\n"
+               "tip), burnboss (the cross-server boss event opens), ladder (a ladder player beats the first arena\n"
+               "target: the announcement and the replaced target), warreplace (the full war's lost-against\n"
+               "opponents are replaced), warwatch (the full war's watch message), formation (the role's formation\n"
+               "answer). --log writes one line per message and request. Stops on SIGINT or SIGTERM.\n"
+               "Accounts whose name starts with \"vet\" get the veteran preset, and those starting with \"gm\" or\n"
+               "\"vetgm\" have chat-command rights.\n");
 }
 
 bool port(const char* text, int& out) {

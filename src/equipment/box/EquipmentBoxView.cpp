@@ -59,6 +59,8 @@ EquipmentBoxView::EquipmentBoxView(EquipmentBoxCtrl& ctrl) : ctrl_(ctrl) {
   attr_ = std::make_shared<EquipmentCardAttrInfo>();
   place(*attr_, "equipmentCardAttrInfo", 190, 430);
   addChild(attr_);
+  // The worn-slots panel announced the chosen card before this view listened: its sums are shown from the start.
+  attr_->refreshCardValue();
 
   const double buttonsY = EquipmentBoxScreen::GRID_Y + GRID_H + 54;
   chargeBtn_ = ComponentsFactory::createButton("btn_up", "btn_down", "", "装备充能",

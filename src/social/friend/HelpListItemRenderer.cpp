@@ -68,7 +68,9 @@ void HelpListItemRenderer::commitData() {
   const auto& card = f->Common_Card;
   if (card) {
     head_->updateData(card);
-    // The small portrait drawn at the cell's 75 x 75.
+    // The small portrait drawn at the cell's 75 x 75, measured at its own size: a reused cell holds the scale of
+    // its earlier record.
+    head_->setScale(1);
     if (const double w = head_->width(); w > 0) head_->setScale(HEAD_SIZE / w);
     for (const auto& part : {head_->_occupation, head_->_occupationBg, head_->_avatarBg})
       if (part) part->setVisible(true);

@@ -5,11 +5,11 @@
 
 namespace game {
 
-void Blink::start(const std::shared_ptr<platform::DisplayObject>& target, double seconds) {
+void Blink::start(const std::shared_ptr<platform::DisplayObject>& target, double seconds, double lowest) {
   if (tween_ || !target) return;
   target->setAlpha(1);
   tween_ = std::make_shared<platform::Tween>(target, seconds, platform::Ease::EaseInOut);
-  tween_->fadeTo(0);
+  tween_->fadeTo(lowest);
   tween_->setReverse(true);
   tween_->setRepeatCount(0);
   platform::Juggler::main().add(tween_);

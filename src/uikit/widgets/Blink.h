@@ -6,7 +6,8 @@
 
 namespace game {
 
-// A fade out and back that repeats on the main juggler until stopped; a stopped target shows whole again.
+// A fade out (to `lowest`) and back that repeats on the main juggler until stopped; a stopped target shows whole
+// again.
 class Blink {
  public:
   Blink() = default;
@@ -15,7 +16,7 @@ class Blink {
   ~Blink() { stop(); }
 
   // Does nothing while running.
-  void start(const std::shared_ptr<platform::DisplayObject>& target, double seconds);
+  void start(const std::shared_ptr<platform::DisplayObject>& target, double seconds, double lowest = 0);
   void stop();
   bool running() const { return static_cast<bool>(tween_); }
 

@@ -3,7 +3,9 @@
 // three and the feed, the number forms, the shop's pages, level limit, tip guard and prices.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <optional>
+#include <string>
 
 #include "BurnBossFixture.h"
 #include "battle/figures/CardHp.h"
@@ -294,9 +296,9 @@ TEST_F(BurnBossScreen, TheShopChecksTheLevelAsksWithThePriceAndSends809) {
     EXPECT_TRUE(cell);
     return cell;
   };
-  auto* first = cellOf(0);  // 800 coins from level 21
+  auto* first = cellOf(0);  // 3000 coins from level 21
   ASSERT_TRUE(first && first->row());
-  EXPECT_EQ(first->priceLabel()->text(), "0万");
+  EXPECT_EQ(first->priceLabel()->text(), "0.3万");
   EXPECT_EQ(first->kindLabel()->text(), "类型：卡牌");
   EXPECT_EQ(game::BurnBossShopItem::nameMarkup(0, 5), "{item}5{/item}");
   EXPECT_EQ(game::BurnBossShopItem::nameMarkup(2, 5), "{equip}5{/equip}");
@@ -310,12 +312,25 @@ TEST_F(BurnBossScreen, TheShopChecksTheLevelAsksWithThePriceAndSends809) {
   ASSERT_TRUE(game::Alert::isOpen()) << "a level equal to the limit may buy";
   const std::string text = game::Alert::message()->text();
   EXPECT_NE(text.find("x" + std::to_string(first->row()->getInt32("Csv_Num")) + "】将消耗"), std::string::npos) << text;
-  EXPECT_NE(text.find("0万铸币"), std::string::npos) << text;
+  EXPECT_NE(text.find("0.3万铸币"), std::string::npos) << text;
   press(game::Alert::cancelButton());
   EXPECT_TRUE(nothingSent(809));
   first->buy();
   press(game::Alert::okButton());
   EXPECT_EQ(sent(809), Body().i32(first->row()->getInt32("Csv_Id")).bytes());
+}
+
+// The shop writes a price in whole ten-thousands and one digit of thousands: a row below whole thousands would
+// read cheaper than it is (800 as 0万).
+TEST_F(BurnBossScreen, EveryPriceOfThePacksShopReadsAsItIs) {
+  const auto& rows = boss().getShopList();
+  ASSERT_FALSE(rows.empty());
+  for (const auto& row : rows) {
+    const int32_t price = row->getInt32("Csv_Coin");
+    const std::string text = game::BurnBossFormat::tenThousands(price);
+    const long shown = std::lround(std::stod(text) * 10000);
+    EXPECT_EQ(shown, price) << "row " << row->getInt32("Csv_Id") << " costs " << price << " and reads " << text;
+  }
 }
 
 TEST_F(BurnBossScreen, ATouchThatOpenedTheGoodsTipBuysNothing) {

@@ -237,6 +237,18 @@ TEST_F(BoxScreen, AnswersRefreshTheSlotsTheStatsAndTheGrid) {
   EXPECT_EQ(model().equipmentClass.size(), 2u);
 }
 
+// The chosen card is shown before the box view exists: its stat panel still opens with the worn items' sums.
+TEST_F(BoxScreen, TheStatPanelOpensWithTheChosenCardsWornItems) {
+  // Both cards of the strip wear a weapon: whichever the strip chooses first.
+  dispatch(666, sync({{.id = 30001, .guid = 1, .card = 21, .pos = 3},
+                      {.id = 30001, .guid = 3, .card = 22, .pos = 3},
+                      {.id = 30002, .guid = 2, .pos = 2}}));
+  auto s = open();
+  ASSERT_TRUE(s && s->equipmentBoxView);
+  ASSERT_TRUE(model().defaultCard);
+  EXPECT_EQ(s->equipmentBoxView->attrInfo()->labels()[0]->text(), "100");
+}
+
 TEST_F(BoxScreen, AGridRebuildKeepsTheScrollPosition) {
   auto s = open();
   ASSERT_TRUE(s && s->equipmentBoxView);

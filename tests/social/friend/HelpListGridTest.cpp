@@ -95,6 +95,23 @@ TEST_F(HelpListGrid, ACellChoosesOnceOnATapAndNeverOnADragOrItsHead) {
   EXPECT_EQ(server.count(306), 1u);
 }
 
+// The grid holds more friends than it shows and reuses its cells as it scrolls: a cell given one record after
+// another draws each leader's head at the same size.
+TEST_F(HelpListGrid, AReusedCellDrawsEveryHeadAtItsSize) {
+  dispatch(389, records({{.actor = 1, .name = "甲", .card = 107}, {.actor = 2, .name = "乙", .card = 101}}));
+  auto screen = open();
+  ASSERT_TRUE(screen);
+  auto first = cell(*screen, 0);
+  ASSERT_TRUE(first && first->head());
+  ASSERT_GT(first->head()->width(), 0) << "the head has a size to scale";
+  EXPECT_NEAR(first->head()->width(), HelpListItemRenderer::HEAD_SIZE, 0.5);
+  for (int round = 0; round < 2; ++round)
+    for (const auto& f : screen->friends()) {
+      first->setData(platform::DataItem(f));
+      EXPECT_NEAR(first->head()->width(), HelpListItemRenderer::HEAD_SIZE, 0.5) << f->Common_ActorName;
+    }
+}
+
 TEST_F(HelpListGrid, AnEmptyListHasNoHelperAndItsButtonsStillWork) {
   auto screen = open();
   ASSERT_TRUE(screen);
