@@ -1,9 +1,15 @@
-# quor_library(<target> [DEPS ...]): a static library of every .cpp under the calling folder.
+# quor_library(<target> [DEPS ...]): a library of every .cpp under the calling folder. The game and platform
+# libraries are shared under QUOR_SHARED; the rest stay static (the test support links GoogleTest, which must
+# stay one copy in each test executable).
 function(quor_library name)
   cmake_parse_arguments(Q "" "" "DEPS;PRIVATE_DEPS" ${ARGN})
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.c)
   if(srcs)
-    add_library(${name} STATIC ${srcs})
+    if(QUOR_SHARED AND name MATCHES "^(game|platform)_")
+      add_library(${name} SHARED ${srcs})
+    else()
+      add_library(${name} STATIC ${srcs})
+    endif()
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
     target_link_libraries(${name} PUBLIC ${Q_DEPS} PRIVATE ${Q_PRIVATE_DEPS})
   else()

@@ -65,6 +65,7 @@ struct Args {
   std::filesystem::path replay;
   std::filesystem::path channel;  // a dev run of a channel build
   std::filesystem::path recordUrls;
+  bool testMode = false;
   bool help = false;
 };
 
@@ -90,7 +91,7 @@ void printUsage(std::ostream& out) {
   out << "usage: quor [--video window|offscreen|null] [--screenshot FILE --frames N] [--app-dir DIR]\n"
       << "            [--storage-dir DIR] [--fullscreen] [--script FILE] [--fixed-step MS] [--log-screens]\n"
       << "            [--log-textures] [--frame-times FILE] [--policy-port PORT] [--replay FILE] [--channel FILE]\n"
-      << "            [--record-urls FILE] [--help]\n";
+      << "            [--record-urls FILE] [--test-mode] [--help]\n";
 }
 
 int usage(const std::string& why) {
@@ -127,6 +128,11 @@ void help() {
       << "                      src/app/ChannelFile.h); off unless given\n"
       << "  --record-urls FILE  append each address the client opens to FILE (one a line) instead of\n"
       << "                      starting a browser\n"
+      << "  --test-mode         the desktop test build: the overlay's two developer squares at the top left\n"
+      << "                      (the first opens the test tool, the second the town) and formation axes in\n"
+      << "                      fights; the desktop counts as a developer's Windows desktop, so the login\n"
+      << "                      offers the built-in desktop servers instead of the pack's list, and fights\n"
+      << "                      show their developer panel\n"
       << "  --help              this text\n";
 }
 
@@ -195,6 +201,8 @@ bool parse(int argc, char** argv, Args& a, std::string& why) {
     } else if (arg == "--record-urls") {
       if (!value(v)) return false;
       a.recordUrls = v;
+    } else if (arg == "--test-mode") {
+      a.testMode = true;
     } else if (arg == "--log-screens") {
       a.logScreens = true;
     } else if (arg == "--log-textures") {
@@ -375,6 +383,7 @@ int main(int argc, char** argv) {
   options.storageDir = args.storageDir;
   options.screenshot = args.screenshot;
   options.frames = args.frames;
+  options.testMode = args.testMode;
   int code = game::runClient(options);
   fullscreen.restore();
 

@@ -78,11 +78,6 @@ SessionHooks::SessionHooks() {
     Order body;
     Connection::getInstance().sendOrder(MsgKey::MsgId_Arena_Update, body);
   };
-  qualifyInOut = [](int32_t type) {
-    Order body;
-    body.writeInt(type);
-    Connection::getInstance().sendOrder(MsgKey::MsgId_Qualitying_InOut, body);
-  };
 }
 
 void SessionHooks::installShellHooks() {

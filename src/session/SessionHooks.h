@@ -140,8 +140,6 @@ struct SessionHooks {
 
   // Arena: ProtocalArenaInfo.sendArena, asking for the arena state again; the default sends the empty 501.
   std::function<void()> sendArena;
-  // Qualifying: ProtocalQualifyInfo.Qualitying_InOut, 1 entering and 0 leaving; the default sends 861 itself.
-  std::function<void(int32_t type)> qualifyInOut;
 
   // Fills the shell's hooks of the session (closing the connection, the player's role id).
   static void installShellHooks();

@@ -30,6 +30,13 @@ TEST_F(TestTool, TheMenuHasSixButtonsInRowsOfFourAndAToolClearsTheScreen) {
   EXPECT_GT(menu[4]->y(), menu[0]->y()) << "the fifth starts the second row";
   EXPECT_EQ(menu[4]->x(), menu[0]->x());
   EXPECT_GT(menu[0]->width(), 60) << "the module's skins are loaded";
+  for (size_t i = 1; i < menu.size(); ++i) {
+    const auto& before = menu[i % 4 == 0 ? i - 4 : i - 1];
+    if (i % 4 == 0)
+      EXPECT_GE(menu[i]->y(), before->y() + before->height()) << "a row below the buttons above: " << i;
+    else
+      EXPECT_GE(menu[i]->x(), before->x() + before->width()) << "beside the button before it: " << i;
+  }
 
   pressOn(screen, "Tips模式");
   auto panel = screen->tipPanel();

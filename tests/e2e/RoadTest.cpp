@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "Process.h"
+#include "ScreenLog.h"
 #include "platform/media/Image.h"
 #include "support/Paths.h"
 
@@ -61,6 +62,8 @@ class Road : public ::testing::Test {
     artefacts = fs::path(QUOR_E2E_ARTEFACTS) / ::testing::UnitTest::GetInstance()->current_test_info()->name();
     fs::remove_all(artefacts);
     fs::create_directories(artefacts);
+    // A road that runs no client still leaves a fresh log: the visit check tells it from one not run.
+    std::ofstream(artefacts / kScreenLog);
   }
 
   std::vector<std::string> clientArgs(const std::string& script, const std::vector<std::string>& extra) const {
@@ -87,10 +90,12 @@ class Road : public ::testing::Test {
     return false;
   }
 
+  // Every run's screens go to the road's screen log, for the visit check.
   Process::Result finishClient(Process& client, int limitMs = kClientLimitMs) {
     auto r = client.finish(limitMs);
     EXPECT_FALSE(r.timedOut) << "the client ran past " << limitMs << " ms\n" << r.err;
     expectReadableLayout(r);
+    appendScreens(artefacts, r.out);
     return r;
   }
 
@@ -240,7 +245,7 @@ TEST_F(Road, WithoutAPackTheClientSaysWhereItLookedAndHelpListsTheOptions) {
   auto help = runClient("launch_to_login.txt", {"--help"});
   EXPECT_EQ(help.exitCode, 0) << help.err;
   for (const char* option : {"--app-dir", "--storage-dir", "--script", "--policy-port", "--log-textures",
-                             "--check-layout", "--frame-times", "scripts/run"})
+                             "--check-layout", "--frame-times", "--test-mode", "scripts/run"})
     EXPECT_NE(help.out.find(option), std::string::npos) << option << "\n" << help.out;
 
   testsupport::TempDir empty;
@@ -883,9 +888,8 @@ TEST_F(Road, TwoFightsBackToBackReleaseTheirSheetsAndLeaveTheTownsTotalSteady) {
   // Twice the campaign road's length, with room for a loaded machine.
   Process client;
   ASSERT_TRUE(startClient(client, "two_fights.txt", {"--log-textures", "--frame-times", times.string()}));
-  auto r = client.finish(3 * kClientLimitMs);
+  auto r = finishClient(client, 3 * kClientLimitMs);
   ASSERT_FALSE(r.timedOut) << r.err;
-  expectReadableLayout(r);
   ASSERT_EQ(r.exitCode, 0) << r.out << r.err;
   std::ofstream(artefacts / "textures.log") << r.out;
 
@@ -1655,9 +1659,10 @@ TEST_F(Road, AVeteranFiltersTheLegendCardBoardToTheAllianceAndClosesTheLeaderboa
 }
 
 // The cross-server qualifying of a veteran: the pushed switch takes the session to the cross world, whose login
-// names the home world; the entry follows without a screen; leaving the leaderboards for the town leaves the
-// qualifying and the cross world sends the session home.
-TEST_F(Road, AVeteranIsSwitchedToTheCrossWorldsQualifyingAndLeavesItOnTheWayToTown) {
+// names the home world; a second later the qualifying screen opens and enters; its board opens and closes, a
+// challenge plays its fight and the screen comes back; its return leaves the qualifying for the town and the cross
+// world sends the session home.
+TEST_F(Road, AVeteranIsSwitchedToTheCrossWorldsQualifyingPlaysItAndLeavesItOnTheWayToTown) {
   auto extra = kNoTutorial;
   extra.insert(extra.end(), {"--world-age", "8", "--push", "qualify:3", "--log"});
   auto servers = startDevServers(false, extra);
@@ -1666,8 +1671,10 @@ TEST_F(Road, AVeteranIsSwitchedToTheCrossWorldsQualifyingAndLeavesItOnTheWayToTo
   fixedStep = false;
   auto r = runClient("qualify.txt", {}, kLongRoadLimitMs);
   EXPECT_EQ(r.exitCode, 0) << r.out << r.err;
-  EXPECT_TRUE(hasLine(r.out, "screen RANKINGS_SCREEN")) << r.out;
-  EXPECT_FALSE(hasLine(r.out, "screen QUALIFY_SCREEN")) << "the switch opens no screen\n" << r.out;
+  for (const char* screen : {"QUALIFY_SCREEN", "SCREEN_BATTLE_QUALIFY", "SCREEN_BATTLE_REPORT"})
+    EXPECT_TRUE(hasLine(r.out, std::string("screen ") + screen)) << r.out;
+  const auto fight = r.out.find("screen SCREEN_BATTLE_QUALIFY\n");
+  EXPECT_NE(r.out.find("screen QUALIFY_SCREEN\n", fight), std::string::npos) << "back after the fight\n" << r.out;
   const std::string log = servers->stop(kServerStartMs).err;
   const auto push = log.find("push qualify, 1 messages");
   ASSERT_NE(push, std::string::npos) << log;
@@ -1678,7 +1685,9 @@ TEST_F(Road, AVeteranIsSwitchedToTheCrossWorldsQualifyingAndLeavesItOnTheWayToTo
   ASSERT_NE(enter, std::string::npos) << log;
   const auto leave = log.find("leaves the qualifying", enter);
   ASSERT_NE(leave, std::string::npos) << "861 with 0 on the way to town\n" << log;
-  EXPECT_EQ(receivedCount(log, "861"), 2u) << log;
+  // Entered by the switch and again after the fight; left by the screen's return and by the return to the town.
+  EXPECT_EQ(receivedCount(log, "861"), 4u) << log;
+  for (const char* id : {"866", "867", "868"}) EXPECT_EQ(receivedCount(log, id), 1u) << id << "\n" << log;
   EXPECT_NE(log.find("-> 125 ", leave), std::string::npos) << "sent home\n" << log;
   // The client's log: the entry a second after the cross world's connection stands.
   const auto connected = r.err.find("成功!", r.err.find("moving to cross server"));
@@ -1694,8 +1703,10 @@ TEST_F(Road, AVeteranIsSwitchedToTheCrossWorldsQualifyingAndLeavesItOnTheWayToTo
   const int waited = (at(entering) - at(connected) + 86400000) % 86400000;
   EXPECT_GE(waited, 1000) << r.err;
   EXPECT_LT(waited, 2500) << r.err;
-  EXPECT_GT(distinctColours(artefacts / "qualify_town.png", 0, 0, 960, 640), 20u)
-      << "the town stays on the cross world";
+  EXPECT_GT(distinctColours(artefacts / "qualify.png", 75, 180, 795, 190), 20u) << "the opponent cells";
+  EXPECT_GT(distinctColours(artefacts / "qualify.png", 75, 395, 800, 185), 20u) << "the own-info panel";
+  EXPECT_GT(distinctColours(artefacts / "qualify_board.png", 60, 120, 840, 460), 20u) << "the board's rows";
+  EXPECT_GT(distinctColours(artefacts / "qualify_town.png", 0, 0, 960, 640), 20u) << "the town once home";
 }
 
 // The help-battle road: the stage's help-battle list shows the dev cast's cells; a refusal answered OK keeps the
@@ -1821,7 +1832,7 @@ TEST_F(Road, ANewRoleTalksOnTheWorldChannelAndPrivatelyAndFollowsTheStrip) {
 namespace e2e {
 namespace {
 
-// Quests of a level-20 role on a world three days old, on a channel with sharing on (the activity list's entry): the
+// Quests of a level-20 role on a world three days old (the pack's sharing on brings the activity list's entry): the
 // main quest claimed, the screen moving to the daily tab, the fourth day's finished task claimed, and the ranking event
 // reached from the activity list with its ranked names.
 TEST_F(Road, ANewPlayerClaimsAQuestAndADayTaskAndSeesTheOpeningRankings) {
@@ -1829,18 +1840,6 @@ TEST_F(Road, ANewPlayerClaimsAQuestAndADayTaskAndSeesTheOpeningRankings) {
   extra.insert(extra.end(), {"--world-age", "3", "--role-level", "20", "--log"});
   auto servers = startDevServers(false, extra);
   ASSERT_TRUE(servers);
-  {
-    // The channel's share switch of the pack's "config.xml".
-    const fs::path config = pack / "config.xml";
-    std::ifstream in(config);
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    const auto key = text.find("\"share\":");
-    ASSERT_NE(key, std::string::npos) << text;
-    const auto at = text.find('0', key);
-    ASSERT_NE(at, std::string::npos) << text;
-    text[at] = '1';
-    std::ofstream(config) << text;
-  }
   auto r = runClient("quests.txt");
   EXPECT_EQ(r.exitCode, 0) << r.out << r.err;
   for (const char* id : {"ACHIEVE_SCREEN", "SEVENDAYGIF_SCREEN", "ACTIVITY_SCREEN", "GAME_TALENT_SCREEN"})
@@ -2139,6 +2138,275 @@ TEST_F(Road, AVeteranBidsAndBuysOutInTheAuctionHouse) {
   EXPECT_NE(log.find("拍客老兵 bids 82"), std::string::npos) << log;
   EXPECT_NE(log.find("拍客老兵 wins row 14 for 1600"), std::string::npos) << log;
   EXPECT_GT(distinctColours(artefacts / "shop_auction.png", 240, 140, 690, 470), 60u) << "the offer rows";
+}
+
+}  // namespace
+}  // namespace e2e
+
+namespace e2e {
+namespace {
+
+// The tours: from the town, every screen of card growth and beyond that a player can reach, each screenshot
+// checked for what it draws in the box where its content stands, and back to the town.
+struct TourShot {
+  const char* file;
+  int x, y, w, h;
+  size_t colours;  // more distinct colours than this
+  const char* what;
+};
+
+class Tour : public Road {
+ protected:
+  // Runs a tour road on the dev servers started with `extra` (besides a finished tutorial and the log): it ends
+  // on the town, shows every one of `screens`, leaves no request unanswered, and each shot draws its content.
+  void tour(const std::string& script, std::vector<std::string> extra, const std::vector<std::string>& screens,
+            const std::vector<TourShot>& shots, const std::vector<std::string>& clientExtra = {}) {
+    extra.insert(extra.begin(), kNoTutorial.begin(), kNoTutorial.end());
+    extra.push_back("--log");
+    auto servers = startDevServers(false, extra);
+    ASSERT_TRUE(servers);
+    auto r = runClient(script, clientExtra, kLongRoadLimitMs);
+    EXPECT_EQ(r.exitCode, 0) << r.out << r.err;
+    for (const auto& s : screens) EXPECT_TRUE(hasLine(r.out, "screen " + s)) << s << "\n" << r.out;
+    const auto last = r.out.rfind("screen ");
+    EXPECT_EQ(r.out.compare(last, 21, "screen MAINUI_SCREEN\n"), 0) << "back to the town\n" << r.out;
+    log = servers->stop(kServerStartMs).err;
+    EXPECT_EQ(log.find("has no answer here"), std::string::npos) << "every request answered\n" << log;
+    for (const auto& s : shots)
+      EXPECT_GT(distinctColours(artefacts / s.file, s.x, s.y, s.w, s.h), s.colours) << s.file << ": " << s.what;
+  }
+  std::string log;
+};
+
+// The desktop test build (--test-mode): the overlay's developer squares on the login screen, the first opening the
+// test tool's menu (tip switches, the skill-effect tuner), the second the town; a replay of the campaign in that
+// build draws the formation axes and the fight's developer panel.
+TEST_F(Tour, TheTestToolOfTheDesktopTestBuild) {
+  tour("tour_test_tool.txt", {}, {"LOGIN_SCREEN", "test_tool"},
+       {{"tool_login.png", 0, 0, 90, 80, 2, "the two developer squares"},
+        {"tool_menu.png", 20, 20, 510, 100, 10, "the menu's six buttons"},
+        {"tool_tips.png", 20, 148, 545, 82, 10, "the eight tip switches"},
+        {"tool_skills.png", 100, 5, 200, 40, 10, "the tuner's skill field"}},
+       {"--test-mode"});
+  // Pure green: the axes' crosses.
+  auto axes = [&](const char* folder, const std::vector<std::string>& extra) {
+    std::vector<std::string> args = {"--replay",
+                                     (fs::path(QUOR_E2E_PACK) / "battles" / "campaign_three_waves.battle").string(),
+                                     "--storage-dir", (artefacts / folder).string()};
+    args.insert(args.end(), extra.begin(), extra.end());
+    fs::create_directories(artefacts / folder);
+    auto r = runClient("battle_replay.txt", args);
+    EXPECT_EQ(r.exitCode, 0) << r.out << r.err;
+    fs::rename(artefacts / "battle_mid.png", artefacts / (std::string(folder) + "_battle.png"));
+    auto img = shot(artefacts / (std::string(folder) + "_battle.png"));
+    size_t n = 0;
+    for (size_t i = 0; img && i + 3 < img->rgba.size(); i += 4)
+      n += img->rgba[i + 1] > 200 && img->rgba[i] < 80 && img->rgba[i + 2] < 80;
+    return n;
+  };
+  const size_t tested = axes("test_mode", {"--test-mode"}), plain = axes("plain", {});
+  EXPECT_GT(tested, plain + 300) << "the crosses on both formations' grid points";
+  auto panel = shot(artefacts / "test_mode_battle.png");
+  auto without = shot(artefacts / "plain_battle.png");
+  ASSERT_TRUE(panel && without);
+  // The same frame of the same fight in both runs: only the test build's parts differ, here the pause button.
+  size_t changed = 0;
+  for (int y = 72; y < 100; ++y)
+    for (int x = 105; x < 145; ++x) {
+      const size_t i = (static_cast<size_t>(y) * 960 + x) * 4;
+      int d = 0;
+      for (int c = 0; c < 3; ++c) d += std::abs(panel->rgba[i + c] - without->rgba[i + c]);
+      changed += d > 60;
+    }
+  EXPECT_GT(changed, 300u) << "the developer panel's pause button";
+}
+
+TEST_F(Tour, CardGrowthAndEquipment) {
+  tour("tour_growth.txt", {},
+       {"CARD_STRENGTH_SCREEN", "CARDLIST_SCREEN", "CARDSKILL_SCREEN", "GOODS_SCREEN", "EQUIPMENT_SCREEN",
+        "EQUIPMENT_BOX_SCREEN"},
+       {{"tour_strength_0.png", 70, 130, 710, 460, 20, "the level-up tab with its target"},
+        {"tour_strength_1.png", 70, 130, 710, 460, 20, "the evolution tab"},
+        {"tour_strength_2.png", 70, 130, 710, 460, 20, "the change tab"},
+        {"tour_strength_3.png", 70, 130, 710, 460, 20, "the cast tab"},
+        {"tour_strength_4.png", 70, 130, 710, 460, 20, "the breakthrough tab"},
+        {"tour_skills.png", 70, 110, 820, 480, 20, "the card's skills"},
+        {"tour_item_bag.png", 70, 125, 820, 470, 30, "the item rows"},
+        {"tour_workshop.png", 30, 40, 200, 490, 10, "the technicians"},
+        {"tour_box.png", 560, 112, 350, 370, 20, "the box's grid"},
+        {"tour_box_refine.png", 530, 112, 400, 360, 20, "the refine tab"},
+        {"tour_box_recast.png", 530, 112, 400, 360, 20, "the recast tab"}});
+}
+
+// The ladder's first target is beaten by another ladder player while the ladder is shown ("ladder" push: the
+// announcement and the replaced target).
+TEST_F(Tour, TheArenaAndTheLeaderboards) {
+  // The leaderboards count the world's days on the client's clock against the server's: real time, as a player.
+  fixedStep = false;
+  tour("tour_arena.txt", {"--world-age", "15", "--push", "ladder:12"},
+       {"AREAN_SCREEN", "SCREEN_BATTLE_LOOKARENA", "HONOR_SCREEN", "RANKINGS_SCREEN"},
+       {{"tour_ladder.png", 22, 225, 915, 275, 20, "the ladder's target cells"},
+        {"tour_ladder_news.png", 210, 225, 170, 275, 20, "the newcomer's cell"},
+        {"tour_ladder_records.png", 205, 125, 550, 100, 20, "the fight record"},
+        {"tour_ladder_toplist.png", 207, 125, 545, 460, 20, "the top list"},
+        {"tour_honor.png", 87, 124, 250, 470, 20, "the rank list"},
+        {"tour_mixed.png", 40, 120, 660, 320, 20, "the difficulty buttons"},
+        {"tour_domain.png", 50, 105, 656, 523, 20, "the room grid"},
+        {"tour_rankings.png", 200, 180, 707, 390, 20, "the board's rows"}});
+  EXPECT_NE(log.find("-> 549 "), std::string::npos) << log;
+}
+
+// The full war's opponent lost against this morning is renewed by the server ("warreplace" push); an attack on a
+// stronger opponent is lost and greys its cell, whose report is replayed.
+TEST_F(Tour, TheFullWar) {
+  tour("tour_full_war.txt", {"--push", "warreplace:20"},
+       {"FULL_WAR_SCREEN", "SCREEN_BATTLE_PVP", "SCREEN_BATTLE_LOOKWAR"},
+       {{"tour_full_war.png", 45, 112, 890, 250, 20, "the opponent cells"},
+        {"tour_full_war_renewed.png", 585, 112, 170, 250, 20, "the renewed cell"},
+        {"tour_full_war_board.png", 90, 130, 760, 440, 20, "the warrior board"},
+        {"tour_full_war_lists.png", 90, 130, 760, 440, 20, "the opponent lists"}});
+  EXPECT_NE(log.find("full war: 1 lost-against opponents replaced"), std::string::npos) << log;
+  EXPECT_NE(log.find("full war: an attack lost"), std::string::npos) << log;
+  auto before = shot(artefacts / "tour_full_war.png");
+  auto lost = shot(artefacts / "tour_full_war_lost.png");
+  ASSERT_TRUE(before && lost);
+  // The cell's gold frame turns grey.
+  auto gold = [](const platform::media::Image& img) {
+    size_t n = 0;
+    for (int y = 112; y < 362; ++y)
+      for (int x = 405; x < 575; ++x) {
+        const uint8_t* p = &img.rgba[(static_cast<size_t>(y) * img.width + x) * 4];
+        n += p[0] > 180 && p[1] > 120 && p[2] < 90;
+      }
+    return n;
+  };
+  EXPECT_LT(gold(*lost), gold(*before) / 2) << "the lost opponent's cell greys";
+}
+
+TEST_F(Tour, TheWorldBoss) {
+  tour("tour_bosses.txt", {"--push", "worldboss:3"}, {"WORLDBOSS_ENTRANCE", "WORLDBOSS"},
+       {{"tour_boss_entrance.png", 60, 150, 320, 400, 20, "the entrance's picture"},
+        {"tour_boss_field.png", 330, 180, 320, 320, 20, "the boss figure"}});
+}
+
+TEST_F(Tour, TheCrossServerBossAndItsCoinShop) {
+  tour("tour_burnboss.txt", {"--push", "burnboss:3"}, {"BURNBOSS_SCREEN", "BURNBOSS_SHOP_SCREEN"},
+       {{"tour_burnboss.png", 0, 100, 960, 440, 20, "the boss scene"},
+        {"tour_burnboss_shop.png", 60, 120, 840, 440, 20, "the shop's goods"}});
+}
+
+// A role without a camp chooses one (a veteran's camp is set, so this tour takes a level-20 role), then takes
+// part in the cross-server camp war and in the home server's, whose all-reports box lists the others' fights.
+TEST_F(Tour, TheCampChoiceAndBothCampWars) {
+  tour("tour_campwar.txt",
+       {"--role-level", "20", "--role-camp", "0", "--push", "campwar:12", "--push", "homecampwar:60"},
+       {"SELECT_CAMP_SCREEN", "CAMP_WAR_SCREEN"},
+       {{"tour_camp_select.png", 380, 500, 200, 90, 10, "the choice's buttons"},
+        {"tour_camp_war.png", 30, 110, 170, 200, 10, "the tribe's hall"},
+        {"tour_camp_reports.png", 190, 200, 575, 137, 10, "the report lines"},
+        {"tour_home_camp_war.png", 30, 110, 170, 200, 10, "the home war's hall"},
+        {"tour_home_camp_all.png", 190, 200, 575, 250, 10, "every fight's report"}});
+  const auto cross = log.find("enters the cross-server camp war");
+  ASSERT_NE(cross, std::string::npos) << log;
+  EXPECT_NE(log.find("enters the home-server camp war", cross), std::string::npos) << log;
+}
+
+TEST_F(Tour, FriendsMailChatShopsAndGifts) {
+  tour("tour_social.txt", {},
+       {"FRIENDLIST_SCREEN", "SETTING_SCREEN", "CHAT_SCREEN", "SHOP_SCREEN", "COLORFUL_SCREEN", "SEVENDAYGIF_SCREEN",
+        "LIMITATION_SCREEN", "WEEK_GIFT_SCREEN", "FIRST_PAY_SCREEN", "MAIL_SCREEN", "BLACK_MARKET_SCREEN"},
+       {{"tour_friends.png", 60, 150, 840, 400, 20, "the friend rows"},
+        {"tour_friend_cards.png", 140, 90, 680, 450, 20, "the friend's cards"},
+        {"tour_settings.png", 100, 100, 760, 440, 10, "the settings' boxes"},
+        {"tour_chat.png", 60, 130, 740, 380, 20, "the chat lines"},
+        {"tour_chat_name_menu.png", 200, 405, 115, 235, 4, "the name menu's entries"},
+        {"tour_shop_secret.png", 60, 120, 840, 440, 20, "the secret shop's goods"},
+        {"tour_shop_diamond.png", 60, 120, 840, 440, 20, "the diamond shop's rows"},
+        {"tour_recharge.png", 160, 220, 640, 350, 20, "the recharge options"},
+        {"tour_gift_colourful.png", 60, 110, 840, 450, 20, "the colourful gifts"},
+        {"tour_gift_seven.png", 80, 130, 700, 460, 20, "the day's tasks"},
+        {"tour_gift_limited.png", 60, 110, 840, 450, 20, "the accumulated-recharge gifts"},
+        {"tour_gift_week.png", 60, 110, 840, 450, 20, "the week's packs"},
+        {"tour_first_pay.png", 410, 260, 530, 110, 20, "the first recharge's rewards"},
+        {"tour_mail.png", 60, 130, 840, 380, 20, "the mail rows"},
+        {"tour_mail_reader.png", 60, 100, 840, 470, 20, "the reader"},
+        {"tour_auction.png", 240, 140, 690, 470, 60, "the offer rows"}});
+}
+
+TEST_F(Tour, GoddessesQuestsActivitiesAndLotteries) {
+  tour("tour_goddess.txt", {"--world-age", "3"},
+       {"ACHIEVE_SCREEN", "ACTIVITY_SCREEN", "GAME_TALENT_SCREEN", "SHARE_SCREEN", "GOLDENEGG_SCREEN",
+        "BLESSTREES_SCREEN", "GOLDNESSSYS_SCREEN", "GODDNESSSTAR_SCREEN"},
+       {{"tour_quests.png", 80, 130, 700, 240, 20, "the quest rows"},
+        {"tour_activities.png", 60, 110, 840, 450, 20, "the activity rows"},
+        {"tour_ranking_event.png", 70, 250, 838, 300, 20, "the rank cells"},
+        {"tour_share.png", 100, 270, 430, 80, 20, "the invitation's gifts"},
+        {"tour_share_pop.png", 545, 170, 150, 195, 10, "the share pop-up's three ways"},
+        {"tour_golden_egg.png", 60, 110, 840, 450, 20, "the eggs"},
+        {"tour_gold_tree.png", 220, 110, 600, 420, 20, "the tree, bar and strip"},
+        {"tour_goddess.png", 60, 110, 840, 470, 20, "the goddesses"},
+        {"tour_energy_ring.png", 40, 60, 560, 380, 20, "the ring's goddesses"},
+        {"tour_constellation.png", 60, 90, 840, 480, 20, "the signs"}});
+  // The share of a build without the share SDK says so.
+  auto refused = shot(artefacts / "tour_share_refused.png");
+  auto before = shot(artefacts / "tour_share.png");
+  ASSERT_TRUE(refused && before);
+  EXPECT_GT(colouredPixels(*refused, 370, 262, 220, 28), colouredPixels(*before, 370, 262, 220, 28) + 200)
+      << "the notice over the gift area";
+}
+
+}  // namespace
+}  // namespace e2e
+
+namespace e2e {
+namespace {
+
+// The later guides, each walked from its trigger on a role whose earlier guides are finished: the guide's screens
+// show, its end saves the id the guide saves, and the road ends in the town.
+class LaterGuide : public Road {
+ protected:
+  void walk(const std::string& script, std::vector<std::string> extra, const std::string& saved,
+            const std::vector<std::string>& screens) {
+    extra.insert(extra.end(), {"--guide-progress", kEarlier, "--log"});
+    auto servers = startDevServers(false, extra);
+    ASSERT_TRUE(servers);
+    auto r = runClient(script, {}, kLongRoadLimitMs);
+    EXPECT_EQ(r.exitCode, 0) << r.out << r.err;
+    for (const auto& s : screens) EXPECT_TRUE(hasLine(r.out, "screen " + s)) << s << "\n" << r.out;
+    const std::string log = servers->stop(kServerStartMs).err;
+    EXPECT_NE(log.find(std::string("stored: \"") + kEarlier + saved + ",\""), std::string::npos)
+        << "the guide saved as " << saved << "\n"
+        << log;
+    EXPECT_EQ(receivedCount(log, "192"), 1u) << "one save\n" << log;
+  }
+  // Finished: the guides of the first fights, the team, the tower, the campaign pointer and card growth, so the later
+  // guide alone runs (guide 5 opens only with ten white badges, 7 only on a camp choice, 8, 10 and 11 on a level).
+  static constexpr const char* kEarlier = "1,2,3,4,13,14,15,16,";
+};
+
+// Guide 5 points the way to the badge shop's first exchange and back; guide 6 takes the card bought into the team
+// and saves 5 for both.
+TEST_F(LaterGuide, TheBadgeGuidesLeadToAnExchangeAndTheNewCardIntoTheTeam) {
+  walk("guide_badge.txt", {}, "5", {"SHOP_SCREEN", "TEAMSELECT_SCREEN"});
+  EXPECT_GT(distinctColours(artefacts / "badge_shop.png", 60, 150, 790, 310), 20u) << "the badge exchange's rows";
+  EXPECT_GT(distinctColours(artefacts / "badge_team.png", 60, 130, 680, 410), 20u) << "the team selection";
+}
+
+TEST_F(LaterGuide, TheCampChoiceOpensTheFullWarGuide) {
+  walk("guide_full_war.txt", {"--role-level", "20", "--role-camp", "0"}, "7",
+       {"SELECT_CAMP_SCREEN", "FULL_WAR_SCREEN"});
+}
+
+TEST_F(LaterGuide, LevelElevenOpensTheFirstRechargeGift) {
+  walk("guide_first_pay.txt", {"--role-level", "10", "--role-cleared", "5"}, "8", {"FIRST_PAY_SCREEN"});
+}
+
+TEST_F(LaterGuide, LevelThirteenOpensTheTimeLimitedGift) {
+  walk("guide_limited_gift.txt", {"--role-level", "12", "--role-cleared", "5"}, "10", {"LIMITATION_SCREEN"});
+}
+
+TEST_F(LaterGuide, LevelFourteenOpensTheLimitedNumberGift) {
+  walk("guide_limited_gift.txt", {"--role-level", "13", "--role-cleared", "5"}, "11", {"LIMITATION_SCREEN"});
 }
 
 }  // namespace

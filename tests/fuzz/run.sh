@@ -13,7 +13,7 @@ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
   -DQUOR_FUZZ=ON -DQUOR_TESTS=ON -DQUOR_BENCH=OFF -DQUOR_SANITIZE=OFF \
   -DCMAKE_C_FLAGS="$flags" -DCMAKE_CXX_FLAGS="$flags" \
   -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" >/dev/null
-cmake --build "$build" --target "${targets[@]}" -j"$(nproc)"
+cmake --build "$build" --target "${targets[@]}" -j"${QUOR_JOBS:-$(nproc)}"
 
 status=0
 for t in "${targets[@]}"; do

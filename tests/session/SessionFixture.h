@@ -79,6 +79,7 @@ class SessionFixture : public testsupport::AppFixture {
     h.removeSubT = [this](const std::string& name, bool) { log.calls.push_back("removeSubT:" + name); };
     h.requestLogin = [this](int32_t from) { log.logins.push_back(from); };
     game::CtrlRegistry::add("CampWarCtrl", [this](const std::any&) { log.calls.emplace_back("CampWarCtrl"); });
+    game::CtrlRegistry::add("QualifyCtrl", [this](const std::any&) { log.calls.emplace_back("QualifyCtrl"); });
   }
 
   using LogCapture = testsupport::LogCapture;

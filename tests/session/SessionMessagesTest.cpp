@@ -125,10 +125,12 @@ TEST_F(SessionMessages, ActivityStatesGoToTheirModels) {
   dispatch(118, Body().i32(1).i32(1));
   dispatch(118, Body().i32(5).i32(1));
   dispatch(118, Body().i32(9).i32(2));
-  EXPECT_EQ(campWar, (std::vector<std::pair<int32_t, int32_t>>{{6, 1}}));
+  dispatch(118, Body().i32(2).i32(1));
+  EXPECT_EQ(campWar, (std::vector<std::pair<int32_t, int32_t>>{{6, 1}, {2, 1}}))
+      << "both camp wars, each by its own id";
   EXPECT_EQ(worldBoss, (std::vector<int32_t>{1}));
   EXPECT_EQ(burnBoss, (std::vector<int32_t>{1}));
-  EXPECT_EQ(activity, (std::vector<std::pair<int32_t, int32_t>>{{6, 1}, {1, 1}, {5, 1}, {9, 2}}));
+  EXPECT_EQ(activity, (std::vector<std::pair<int32_t, int32_t>>{{6, 1}, {1, 1}, {5, 1}, {9, 2}, {2, 1}}));
 }
 
 TEST_F(SessionMessages, OpeningAndCombineTimes) {

@@ -99,6 +99,14 @@ class SessionRoad : public sessiontest::SessionFixture {
   }
   int32_t state() { return StateManager::Instance().getCurState(); }
   bool inGame() { return state() == MsgKey::State_GameInIt; }
+  // In the game on the home server, with `cross` ready to take a move's login; the calls made so far forgotten.
+  void inGameBesideCross(GamePeer& cross) {
+    playGame(home, 20, {peer::switchState(6)});
+    playGame(cross, 30, {peer::switchState(6)}, false);
+    connectFromLoadingScreen();
+    ASSERT_TRUE(pumpUntil([&] { return inGame(); }));
+    log.calls.clear();
+  }
   static Bytes playerBlock(int32_t level) {
     return Block(65).uid(9, 0).u32(2, 5001).str(4, "勇者").i32(9, level).i32(13, 88).bytes();
   }
@@ -227,11 +235,7 @@ TEST_F(SessionRoad, ServerRequestsAreAnswered) {
 
 TEST_F(SessionRoad, CrossServerMoveAndReturn) {
   GamePeer cross;
-  playGame(home, 20, {peer::switchState(6)});
-  playGame(cross, 30, {peer::switchState(6)}, false);
-  connectFromLoadingScreen();
-  ASSERT_TRUE(pumpUntil([&] { return inGame(); }));
-  log.calls.clear();
+  inGameBesideCross(cross);
 
   home.send(peer::changeToCross("127.0.0.1", cross.gamePort(), kWorld, ProtocalLoginState::BURNBOSS_ACTIVITY));
   ASSERT_TRUE(pumpUntil([&] { return log.count("guideStart") == 1; }));
@@ -293,11 +297,7 @@ TEST_F(SessionRoad, FailedMoveLeavesNoListenersAndGoesHome) {
 
 TEST_F(SessionRoad, CampWarMoveOpensTheCampWarAndEntersThroughTheHook) {
   GamePeer cross;
-  playGame(home, 20, {peer::switchState(6)});
-  playGame(cross, 30, {peer::switchState(6)}, false);
-  connectFromLoadingScreen();
-  ASSERT_TRUE(pumpUntil([&] { return inGame(); }));
-  log.calls.clear();
+  inGameBesideCross(cross);
   std::vector<int32_t> entered;
   SessionHooks::instance().campWarPlayerEnter = [&](int32_t type) { entered.push_back(type); };
 
@@ -306,6 +306,19 @@ TEST_F(SessionRoad, CampWarMoveOpensTheCampWarAndEntersThroughTheHook) {
   EXPECT_TRUE(entered.empty()) << "the entering waits a second after the move's login";
   advance(1000);
   EXPECT_EQ(entered, (std::vector<int32_t>{1}));
+}
+
+TEST_F(SessionRoad, QualifyingMoveOpensTheQualifyingASecondAfterTheLogin) {
+  GamePeer cross;
+  inGameBesideCross(cross);
+
+  home.send(peer::changeToCross("127.0.0.1", cross.gamePort(), kWorld, ProtocalLoginState::QUALIFY_ACTIVITY));
+  ASSERT_TRUE(pumpUntil([&] { return cross.count(81) == 1; }));
+  advance(900);
+  EXPECT_EQ(log.count("QualifyCtrl"), 0u) << "the entry waits a second after the move's login";
+  advance(200);
+  EXPECT_EQ(log.count("QualifyCtrl"), 1u);
+  EXPECT_EQ(log.count("gotoMainScene"), 0u);
 }
 
 }  // namespace

@@ -152,6 +152,38 @@ TEST_F(StartupTest, StartUpPreparesTheDeviceAndShowsTheLogo) {
   EXPECT_TRUE(texture->disposed());
 }
 
+// The desktop is a developer's Windows desktop by its manufacturer text, or in the test build; the switches stand
+// before the root (whose overlay reads them) is built.
+TEST_F(StartupTest, TheTestBuildCountsTheDesktopAsADevelopersWindowsDesktop) {
+  struct Case {
+    const char* manufacturer;
+    bool testMode;
+    bool window;
+  };
+  const Case cases[] = {{"Quor Linux", false, false},
+                        {"Quor Windows", false, true},
+                        {"Quor Linux", true, true},
+                        {"Quor Windows", true, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.manufacturer) + (c.testMode ? ", test mode" : ""));
+    GameConfig::resetToDefaults();
+    Device::getInstance().setManufacturer(c.manufacturer);
+    bool seen = false, seenTest = false;
+    quor_mobile::Options o;
+    o.display.video = platform::DisplayHost::Video::Null;
+    o.testMode = c.testMode;
+    o.createRoot = [&] {
+      seen = GameConfig::isWindow;
+      seenTest = GameConfig::testMode;
+      return std::make_shared<platform::Sprite>();
+    };
+    main = std::make_unique<quor_mobile>(o);
+    EXPECT_EQ(seen, c.window);
+    EXPECT_EQ(seenTest, c.testMode);
+    main.reset();
+  }
+}
+
 // The packaged logo may leave memory once on the GPU: it is read from its file again when needed.
 TEST_F(StartupTest, ThePackagedLogoCanBeReadAgainFromItsFile) {
   platform::media::Image img;

@@ -1,5 +1,6 @@
 #include "arena/qualify/QualifyRankView.h"
 
+#include <sstream>
 #include <vector>
 
 #include "arena/qualify/QualifyCtrl.h"
@@ -30,9 +31,15 @@ QualifyRankView::QualifyRankView() {
   count_ = std::make_shared<MyLabel>("", 120, 0xFFE9B5, "left", 26, 16);
   count_->setPosition(10, 100);
   addChild(count_);
-  auto header = std::make_shared<MyLabel>(HEADER, RankItem::WIDTH, 0xFFD24A, "left", 28, 16, true);
-  header->setPosition(LIST_X + 8, 10);
-  addChild(header);
+  // The header line's words stand over their columns, whatever the widths of the blanks between them.
+  std::istringstream words(HEADER);
+  for (std::string word; words >> word && header_.size() < RankItem::COLUMNS;) {
+    const auto column = static_cast<RankItem::Column>(header_.size());
+    auto label = std::make_shared<MyLabel>(word, 80, 0xFFD24A, "left", 28, 16, true);
+    label->setPosition(LIST_X + RankItem::columnX(column), 10);
+    addChild(label);
+    header_.push_back(std::move(label));
+  }
   list_ = ComponentsFactory::createList(
       std::make_shared<platform::ListCollection>(), [] { return std::make_shared<RankItem>(); }, ROW_GAP, {}, false);
   list_->setSize(RankItem::WIDTH, LIST_HEIGHT);

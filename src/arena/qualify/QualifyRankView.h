@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "arena/qualify/RankItem.h"
 #include "platform/controls/List.h"
@@ -28,6 +29,8 @@ class QualifyRankView : public platform::Sprite {
   const std::shared_ptr<platform::List>& list() const { return list_; }
   const std::shared_ptr<RankItem>& selfRow() const { return self_; }
   const std::shared_ptr<MyLabel>& progress() const { return progress_; }
+  // The header's words, one over each column.
+  const std::vector<std::shared_ptr<MyLabel>>& header() const { return header_; }
 
  private:
   void onRank(platform::Event&);
@@ -37,6 +40,7 @@ class QualifyRankView : public platform::Sprite {
   std::shared_ptr<MyLabel> count_, progress_;
   std::shared_ptr<platform::List> list_;
   std::shared_ptr<RankItem> self_;
+  std::vector<std::shared_ptr<MyLabel>> header_;
   std::string emblemName_;
   bool listening_ = false;
 };

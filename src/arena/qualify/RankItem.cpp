@@ -17,6 +17,8 @@ constexpr double kColumnW[RankItem::COLUMNS] = {130, 160, 90, 70, 70, 70, 90};
 
 RankItem::RankItem(bool isSelf) : isSelf_(isSelf) {}
 
+double RankItem::columnX(Column c) { return kColumnX[c] + 8; }
+
 void RankItem::initialize() {
   setXlWidth(WIDTH);
   setXlHeight(HEIGHT);
@@ -26,7 +28,7 @@ void RankItem::initialize() {
   addChild(bg);
   for (size_t i = 0; i < labels_.size(); ++i) {
     labels_[i] = std::make_shared<MyLabel>("", kColumnW[i], 0xFFE9B5, "left", HEIGHT, 16);
-    labels_[i]->setPosition(kColumnX[i] + 8, 5);
+    labels_[i]->setPosition(columnX(static_cast<Column>(i)), 5);
     addChild(labels_[i]);
   }
 }

@@ -20,6 +20,9 @@ class RankItem : public ListItemRenderer {
   explicit RankItem(bool isSelf = false);
   bool isSelf() const { return isSelf_; }
   std::string text(Column c) const { return labels_[c] ? labels_[c]->text() : std::string(); }
+  const std::shared_ptr<MyLabel>& label(Column c) const { return labels_[c]; }
+  // Where a column's text starts in the row; the board's header words stand there too.
+  static double columnX(Column c);
 
  protected:
   void initialize() override;

@@ -7,7 +7,6 @@
 #include "arena/rankings/ProtocalRankInfo.h"
 #include "arena/rankings/RankModel.h"
 #include "arena/rankings/RankScreens.h"
-#include "session/SessionHooks.h"
 #include "session/models/ModenManager.h"
 #include "session/net/SMsgNo.h"
 
@@ -17,9 +16,6 @@ void RankingsWiring::install() {
   ModenManager::getInstance().provide<RankModel>([] { return std::make_unique<RankModel>(); });
   SMsgNo::install("ProtocalRankInfo", ProtocalRankInfo::getInstance());
   SMsgNo::install("ProtocalQualifyInfo", ProtocalQualifyInfo::getInstance());
-  SessionHooks::instance().qualifyInOut = [](int32_t type) {
-    ProtocalQualifyInfo::getInstance().Qualitying_InOut(type);
-  };
   QualifyWiring::install();
   RankScreens::install();
 }

@@ -15,10 +15,12 @@ namespace game {
 
 namespace {
 
-// Rows of four from the top left, in cells as large as the largest button.
+// Rows of four from the top left, in cells as large as the largest button. A button measures its skin and label
+// when it validates, which a screen not yet on the stage has not done.
 void layOut(const std::vector<std::shared_ptr<platform::Button>>& buttons, double x0, double y0) {
   double w = 0, h = 0;
   for (const auto& b : buttons) {
+    b->validate();
     w = std::max(w, b->width());
     h = std::max(h, b->height());
   }

@@ -21,8 +21,8 @@ void ProtocalCommonInfo::backActivityState(Order& body) {
   int32_t id = body.readInt();
   int32_t state = body.readInt();
   auto& hooks = SessionHooks::instance();
-  if (id == ACTIVITY_CAMP_WAR)
-    SessionHooks::fire(hooks.campWarSetStateType, ACTIVITY_CAMP_WAR, state);
+  if (id == ACTIVITY_CAMP_WAR || id == ACTIVITY_HOME_CAMP_WAR)
+    SessionHooks::fire(hooks.campWarSetStateType, id, state);
   else if (id == ACTIVITY_WORLD_BOSS)
     SessionHooks::fire(hooks.worldBossSetState, state);
   else if (id == ACTIVITY_BURN_BOSS)

@@ -9,6 +9,8 @@ namespace game {
 class ProtocalCommonInfo : public IProtocal {
  public:
   static constexpr int32_t ACTIVITY_WORLD_BOSS = 1;
+  // The camp war of the home server (kind 0); 6 is the cross-server one (kind 1).
+  static constexpr int32_t ACTIVITY_HOME_CAMP_WAR = 2;
   static constexpr int32_t ACTIVITY_BURN_BOSS = 5;
   static constexpr int32_t ACTIVITY_CAMP_WAR = 6;
 

@@ -196,7 +196,9 @@ void ProtocalLoginState::onMoveSuccess(platform::Event&) {
 
 void ProtocalLoginState::enterBurnBoss() { SessionHooks::fire(SessionHooks::instance().intoBurnBoss, 1); }
 void ProtocalLoginState::enterCampWar() { SessionHooks::fire(SessionHooks::instance().campWarPlayerEnter, 1); }
-void ProtocalLoginState::enterQualify() { SessionHooks::fire(SessionHooks::instance().qualifyInOut, 1); }
+// The qualifying screen's opening enters the qualifying (861 with 1), so its board, challenges and fights are
+// played on the cross world.
+void ProtocalLoginState::enterQualify() { CtrlRegistry::open("QualifyCtrl"); }
 
 void ProtocalLoginState::onMoveFaild(platform::Event&) {
   int32_t state = StateManager::Instance().getCurState();

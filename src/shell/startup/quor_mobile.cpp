@@ -51,6 +51,11 @@ quor_mobile::quor_mobile(Options options) {
   const std::string manufacturer = device.manufacturer();
   GameConfig::isIos = manufacturer.find("iOS") != std::string::npos;
   GameConfig::isWindow = manufacturer.find("Windows") != std::string::npos;
+  // Set before the root is built: its overlay adds the developer squares only in the test build.
+  if (options.testMode) {
+    GameConfig::testMode = true;
+    GameConfig::isWindow = true;
+  }
 
   if (host_) {
     auto& runtime = host_->runtime();

@@ -24,6 +24,8 @@ class quor_mobile {
     platform::DisplayHost::Options display;
     // Builds the root of the display tree once the tree is ready; it is added to the stage.
     std::function<std::shared_ptr<platform::DisplayObject>()> createRoot;
+    // The desktop test build (ClientOptions::testMode).
+    bool testMode = false;
   };
 
   explicit quor_mobile(Options options);

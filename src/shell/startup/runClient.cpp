@@ -32,6 +32,7 @@ int runClient(const ClientOptions& options) {
   o.display.video = options.video;
   o.display.width = options.width;
   o.display.height = options.height;
+  o.testMode = options.testMode;
   // Linked GL programs are kept with the settings: a returning start skips the shader compiler.
   if (!files.storageDir().empty()) o.display.programCache = files.storageDir() / "gl_programs.bin";
   o.createRoot = [] { return std::make_shared<Game>(); };

@@ -19,6 +19,9 @@ struct ClientOptions {
   // ends (exit code 0 when the picture was written).
   std::filesystem::path screenshot;
   int frames = 1;
+  // The desktop test build: GameConfig::testMode on, and this desktop counted as a developer's Windows desktop
+  // (GameConfig::isWindow), whatever its system.
+  bool testMode = false;
 };
 
 // The client's start-up and main loop: points the file roots at the folders, starts the main object (which

@@ -92,7 +92,9 @@ bool ShareCtrl::createSdk() {
 
 void ShareCtrl::doshare(const std::string& target) {
   if (!createSdk()) {
-    MessageCtrl::getInstance().showMessage(INIT_FAILED);
+    const bool carried = platform::ext::ExtensionRegistry::getInstance().has(EXTENSION_ID);
+    if (!carried) platform::log::info("share: this build carries no share SDK");
+    MessageCtrl::getInstance().showMessage(carried ? INIT_FAILED : UNAVAILABLE);
     return;
   }
   const std::string link = shareLink(target);

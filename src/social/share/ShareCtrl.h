@@ -30,6 +30,8 @@ class ShareCtrl : public AModuleCtrl {
   static constexpr const char* EXTENSION_ID = "com.quor.sharesdk";
   static constexpr int32_t SINA_WEIBO = 1, QZONE = 6, WECHAT_SESSION = 22, WECHAT_TIMELINE = 23;
   static constexpr const char* INIT_FAILED = "初始化ssdk失败";
+  // A build that carries no share SDK (the desktop build) says so rather than that the SDK failed.
+  static constexpr const char* UNAVAILABLE = "当前版本不支持分享";
   static constexpr const char* SHARED = "分享成功";
 
   static ShareCtrl& getInstance();

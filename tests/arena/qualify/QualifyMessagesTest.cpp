@@ -62,14 +62,12 @@ TEST_F(QualifyMessages, RequestsGoOutByteForByte) {
   qp().send_TopRank(6);
   qp().PkTarget(0);
   qp().ReqBattleReport(321);
-  game::SessionHooks::fire(game::SessionHooks::instance().qualifyInOut, 1);
   game::ShellHooks::instance().qualifyOutProtocol();
-  ASSERT_TRUE(peer::pumpUntil([&] { return server.count(861) == 3; }));
+  ASSERT_TRUE(peer::pumpUntil([&] { return server.count(861) == 2; }));
   ASSERT_TRUE(peer::pumpUntil([&] { return server.count(868) == 1; }));
   auto in = server.received(861);
   EXPECT_EQ(in[0].body, Body().i32(1).bytes());
-  EXPECT_EQ(in[1].body, Body().i32(1).bytes()) << "the cross-server switch enters through the session call";
-  EXPECT_EQ(in[2].body, Body().i32(0).bytes());
+  EXPECT_EQ(in[1].body, Body().i32(0).bytes());
   EXPECT_EQ(server.received(866)[0].body, Body().i32(6).bytes());
   EXPECT_EQ(server.received(867)[0].body, Body().i32(0).bytes());
   EXPECT_EQ(server.received(868)[0].body, Body().i32(321).bytes());

@@ -237,6 +237,15 @@ TEST_F(QualifyScreenTest, TheBoardShowsTheDivisionAndTheReturnFirstHidesIt) {
   EXPECT_EQ(row(2)->text(RankItem::SERVER), "7");
   EXPECT_EQ(rank->selfRow()->text(RankItem::NAME), "r500");
   EXPECT_TRUE(rank->selfRow()->isSelf());
+  // Each header word stands over its column's values.
+  const char* words[] = {"名次", "姓名", "服务器", "等级", "胜场", "负场", "分数"};
+  ASSERT_EQ(rank->header().size(), std::size(words));
+  for (int c = 0; c < RankItem::COLUMNS; ++c) {
+    SCOPED_TRACE(words[c]);
+    EXPECT_EQ(rank->header()[c]->text(), words[c]);
+    const auto column = static_cast<RankItem::Column>(c);
+    EXPECT_NEAR(rank->header()[c]->localToGlobal({0, 0}).x, row(0)->label(column)->localToGlobal({0, 0}).x, 0.5);
+  }
 
   // Outside division 6 the points show; a board without the player keeps the own row.
   mine({.area = 2, .order = 3, .score = 700});

@@ -74,6 +74,21 @@ TEST_F(CampWarModelTest, HomeWarKeepsEveryReportCrossWarOnlyOwnWithThePendingRou
   EXPECT_EQ(war().round, 5);
 }
 
+// The activity-state push names the kind: activity 6 the cross-server war, activity 2 the home server's, which
+// keeps the reports of others too.
+TEST_F(CampWarModelTest, TheActivityPushSetsTheKindThatDecidesWhichReportsAreKept) {
+  dispatch(564, hall({{1, 1}, {2, 2}}));
+  dispatch(118, Body().i32(6).i32(0));
+  EXPECT_EQ(war().campWarType, 1);
+  dispatch(567, fight({1, 1}, {2, 2}));
+  EXPECT_TRUE(war().reportList.empty());
+  dispatch(118, Body().i32(2).i32(0));
+  EXPECT_EQ(war().campWarType, 0);
+  EXPECT_EQ(war().state, 0);
+  dispatch(567, fight({1, 1}, {2, 2}));
+  EXPECT_EQ(war().reportList.size(), 1u);
+}
+
 TEST_F(CampWarModelTest, AFightMovesOwnStatisticsFuryWinsHallAndTopList) {
   dispatch(564, hall({{1, 1}, {2, 2}, {kSelf, 1}, {4, 2}}));
   dispatch(568, tops({{2, "乙", 4}, {4, "丁", 3}, {kSelf, kSelfName, 1}}));

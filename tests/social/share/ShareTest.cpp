@@ -157,11 +157,20 @@ TEST_F(Share, EachAnswerOfTheSdkEndsTheShareItsWay) {
   EXPECT_EQ(sdk->callsOf("toast").back().args.at(0).asString(), " Platform=23, action=1\nres=");
 }
 
+// A build without the SDK says plainly that it cannot share; an SDK that refuses to start says it failed.
 TEST_F(Share, AMissingExtensionToastsAndTheNextShareTriesAgain) {
-  platform::ext::ExtensionRegistry::getInstance().remove(ShareCtrl::EXTENSION_ID);
+  auto& registry = platform::ext::ExtensionRegistry::getInstance();
+  registry.remove(ShareCtrl::EXTENSION_ID);
+  ctrl().doshare("wx");
+  EXPECT_TRUE(toasted("当前版本不支持分享"));
+  EXPECT_FALSE(toasted("初始化ssdk失败"));
+  EXPECT_FALSE(ctrl().sdk());
+  registry.add(ShareCtrl::EXTENSION_ID,
+               [](const std::string&) -> std::shared_ptr<platform::ext::Extension> { return nullptr; });
   ctrl().doshare("wx");
   EXPECT_TRUE(toasted("初始化ssdk失败"));
   EXPECT_FALSE(ctrl().sdk());
+  registry.remove(ShareCtrl::EXTENSION_ID);
   auto sdk = ScriptedExtension::install(ShareCtrl::EXTENSION_ID);
   ctrl().doshare("wx");
   EXPECT_TRUE(ctrl().sdk());

@@ -70,7 +70,8 @@ std::string configXml() {
   c["pid"] = 1;
   c["source"] = "dev";
   c["sid"] = "dev";
-  c["share"] = 0;
+  // The share switch on: the town shows the activity list's entry (whose share asks for the share SDK).
+  c["share"] = 1;
   c["url"] = webUrl("/");
   c["needloadsize"] = 5;
   c["downurl"] = webUrl("/");
