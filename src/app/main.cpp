@@ -30,6 +30,7 @@
 #include "platform/core/Singleton.h"
 #include "platform/device/Device.h"
 #include "platform/display/DisplayHost.h"
+#include "platform/display/Stage.h"
 #include "platform/io/Files.h"
 #include "platform/io/Value.h"
 #include "quests/QuestsWiring.h"
@@ -59,6 +60,7 @@ struct Args {
   int64_t fixedStep = 0;
   bool logScreens = false;
   bool logTextures = false;
+  bool checkLayout = false;
   std::filesystem::path frameTimes;
   int policyPort = 0;  // 0: the game server's standard policy port
   std::filesystem::path replay;
@@ -101,34 +103,38 @@ int usage(const std::string& why) {
 
 void help() {
   printUsage(std::cout);
-  std::cout << "\n"
-            << "  --video MODE        window (default), offscreen (no window; for screenshots and scripts) or null\n"
-            << "                      (no drawing at all)\n"
-            << "  --screenshot FILE   write the stage to FILE after --frames N frames (default 1), then quit\n"
-            << "  --app-dir DIR       the resource pack (default " << QUOR_DATA_DIR << ");\n"
-            << "                      scripts/run builds the dev pack and starts the client on it\n"
-            << "  --storage-dir DIR   downloads, the saved login and the settings (default $XDG_DATA_HOME/quor)\n"
-            << "  --fullscreen        fill the screen for this launch\n"
-            << "  --script FILE       drive the client by a script of steps (see src/app/script/Script.h)\n"
-            << "  --fixed-step MS     advance the client's clock by MS per frame instead of by real time\n"
-            << "  --log-screens       print \"screen ID\" on standard output whenever the screen changes\n"
-            << "  --log-textures      print the texture ledger (bytes per sheet, by the screen that made it) on\n"
-            << "                      standard output whenever the screen changes\n"
-            << "  --frame-times FILE  write each loop turn's wall and CPU time (microseconds) and screen id to FILE\n"
-            << "  --policy-port PORT  the game server's policy port (the dev servers print theirs when ready)\n"
-            << "  --replay FILE       play a battle file (\"battles/*.battle\" of the pack) on the battle screens\n"
-            << "                      without logging in; prints each message sent and \"replay complete\"\n"
-            << "  --channel FILE      dev only: run as a store-channel build, with the app descriptor, the device's\n"
-            << "                      manufacturer text and stand-in channel extensions read from FILE (JSON; see\n"
-            << "                      src/app/ChannelFile.h); off unless given\n"
-            << "  --record-urls FILE  append each address the client opens to FILE (one a line) instead of\n"
-            << "                      starting a browser\n"
-            << "  --test-mode         the desktop test build: the overlay's two developer squares at the top left\n"
-            << "                      (the first opens the test tool, the second the town) and formation axes in\n"
-            << "                      fights; the desktop counts as a developer's Windows desktop, so the login\n"
-            << "                      offers the built-in desktop servers instead of the pack's list, and fights\n"
-            << "                      show their developer panel\n"
-            << "  --help              this text\n";
+  std::cout
+      << "\n"
+      << "  --video MODE        window (default), offscreen (no window; for screenshots and scripts) or null\n"
+      << "                      (no drawing at all)\n"
+      << "  --screenshot FILE   write the stage to FILE after --frames N frames (default 1), then quit\n"
+      << "  --app-dir DIR       the resource pack (default " << QUOR_DATA_DIR << ");\n"
+      << "                      scripts/run builds the dev pack and starts the client on it\n"
+      << "  --storage-dir DIR   downloads, the saved login and the settings (default $XDG_DATA_HOME/quor)\n"
+      << "  --fullscreen        fill the screen for this launch\n"
+      << "  --script FILE       drive the client by a script of steps (see src/app/script/Script.h)\n"
+      << "  --fixed-step MS     advance the client's clock by MS per frame instead of by real time\n"
+      << "  --log-screens       print \"screen ID\" on standard output whenever the screen changes\n"
+      << "  --log-textures      print the texture ledger (bytes per sheet, by the screen that made it) on\n"
+      << "                      standard output whenever the screen changes\n"
+      << "  --check-layout      print \"layout SCREEN: ...\" on standard output for each text that reaches past its\n"
+      << "                      box or the stage's edge and each pair of list cells that overlap, once it has\n"
+      << "                      shown unchanged for a moment\n"
+      << "  --frame-times FILE  write each loop turn's wall and CPU time (microseconds) and screen id to FILE\n"
+      << "  --policy-port PORT  the game server's policy port (the dev servers print theirs when ready)\n"
+      << "  --replay FILE       play a battle file (\"battles/*.battle\" of the pack) on the battle screens\n"
+      << "                      without logging in; prints each message sent and \"replay complete\"\n"
+      << "  --channel FILE      dev only: run as a store-channel build, with the app descriptor, the device's\n"
+      << "                      manufacturer text and stand-in channel extensions read from FILE (JSON; see\n"
+      << "                      src/app/ChannelFile.h); off unless given\n"
+      << "  --record-urls FILE  append each address the client opens to FILE (one a line) instead of\n"
+      << "                      starting a browser\n"
+      << "  --test-mode         the desktop test build: the overlay's two developer squares at the top left\n"
+      << "                      (the first opens the test tool, the second the town) and formation axes in\n"
+      << "                      fights; the desktop counts as a developer's Windows desktop, so the login\n"
+      << "                      offers the built-in desktop servers instead of the pack's list, and fights\n"
+      << "                      show their developer panel\n"
+      << "  --help              this text\n";
 }
 
 bool number(const std::string& v, long lo, long hi, long& out) {
@@ -202,6 +208,8 @@ bool parse(int argc, char** argv, Args& a, std::string& why) {
       a.logScreens = true;
     } else if (arg == "--log-textures") {
       a.logTextures = true;
+    } else if (arg == "--check-layout") {
+      a.checkLayout = true;
     } else if (arg == "--frame-times") {
       if (!value(v)) return false;
       a.frameTimes = v;
@@ -303,6 +311,7 @@ int main(int argc, char** argv) {
 
   // The script and the screen log attach once the start-up has brought the display up: on the loop's first turn.
   std::optional<script::ScreenLog> screenLog;
+  std::optional<script::LayoutLog> layoutLog;
   std::unique_ptr<script::ScriptRunner> runner;
   int bootstrap = 0;
   bootstrap = app.addHook(platform::App::Phase::Input, [&] {
@@ -313,6 +322,14 @@ int main(int argc, char** argv) {
     // A screenshot run of the start-up steps 16 ms unless told otherwise.
     if (args.fixedStep > 0) app.setFixedStep(args.fixedStep);
     if (args.logScreens) screenLog.emplace(app, activeScreenId, std::cout);
+    if (args.checkLayout)
+      layoutLog.emplace(
+          app, activeScreenId,
+          []() -> const platform::Stage* {
+            platform::DisplayHost* h = clientHost();
+            return h ? h->runtime().stage().get() : nullptr;
+          },
+          std::cout);
     if (!steps) return;
     script::RunnerEnv env;
     env.app = &app;
@@ -377,6 +394,7 @@ int main(int argc, char** argv) {
   if (runner && !runner->finished()) code = runner->interrupted();
   if (steps && !runner && code == 0) code = script::ScriptRunner::kFailed;  // the script never started
   runner.reset();
+  layoutLog.reset();
   screenLog.reset();
   app.removeHook(bootstrap);
   if (replayHook) app.removeHook(replayHook);

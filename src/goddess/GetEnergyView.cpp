@@ -89,7 +89,8 @@ void GetEnergyView::build() {
     gauge_->setPosition(x + 190, y + 134);
     addChild(gauge_);
   }
-  energyText_ = label(x + 190, y + 130, 140, 14, "center");
+  // Beside the bar: over its light fill the figure did not read.
+  energyText_ = label(x + 336, y + 129, 110, 14, "left");
   time_ = label(x + 190, y + 170, 290);
   auto yields = label(x + 40, y + 250, 120);
   yields->setText("可提炼出：");

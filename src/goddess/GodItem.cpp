@@ -55,7 +55,8 @@ void GodItem::initialize() {
   addChild(score_);
   battle_ = ComponentsFactory::skinImage("God_Battle");
   if (battle_->texture()) battle_->readjustSize();
-  battle_->setPosition(WIDTH - 70, 8);
+  // Level with the score, at the cell's right end: the name's row is the name's.
+  battle_->setPosition(WIDTH - 76, 54);
   battle_->setTouchable(false);
   battle_->setVisible(false);
   addChild(battle_);

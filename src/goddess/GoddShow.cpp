@@ -28,6 +28,7 @@
 #include "uikit/notify/MessageCtrl.h"
 #include "uikit/tips/TipsBag.h"
 #include "uikit/tips/TipsManager.h"
+#include "uikit/widgets/FitText.h"
 
 namespace game {
 
@@ -36,6 +37,9 @@ namespace {
 constexpr const char* kAtlas = "goddness_head";
 constexpr const char* kScreenPos = "GoddnessSys_show";
 constexpr const char* kSparCoef = "Goddess_SparForValue";
+// The name on the ribbon "godNameDi" (240 wide, its ends notched 12 deep).
+constexpr double NAME_W = 216;
+constexpr float NAME_SIZE = 20;
 
 GoddessModel& model() { return ModenManager::getInstance().initGoddessModel(); }
 void toast(const std::string& text) { MessageCtrl::getInstance().showMessage(text); }
@@ -107,8 +111,9 @@ void GoddShow::build() {
   addChild(pic_);
 
   addChild(skin("godNameDi", 500, 56));
-  name_ = std::make_shared<MyLabel>("", 240, 0xFFFFFF, "center", 30, 20);
-  name_->setPosition(500, 60);
+  // On the ribbon's plate, inside its notched ends.
+  name_ = std::make_shared<MyLabel>("", NAME_W, 0xFFFFFF, "center", 30, NAME_SIZE);
+  name_->setPosition(512, 60);
   addChild(name_);
 
   addChild(skin("godInfoBackGround", 770, 110));
@@ -272,6 +277,8 @@ void GoddShow::upCardObj() {
   const std::string colour(ColorUtil::getGodColorByQuality(rowInt(c, "Csv_Quality")));
   name_->setHtmltext(
       font(colour, (c.pCsv ? c.pCsv->getString("Csv_Name") : std::string()) + "【Lv" + std::to_string(level) + "】"));
+  // An awakened goddess's longer name stays on the plate, smaller.
+  FitText::shrink(*name_, NAME_SIZE);
   const int64_t needHere = need(level);
   if (exp_) exp_->setRatio(needHere > 0 ? static_cast<double>(c.Card_Exp) / static_cast<double>(needHere) : 0);
   expLab_->setText(std::to_string(c.Card_Exp) + "/" + std::to_string(needHere));

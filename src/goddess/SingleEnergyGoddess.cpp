@@ -44,13 +44,15 @@ void SingleEnergyGoddess::setData(const std::shared_ptr<Card>& card) {
     avatar_ = std::make_shared<Avatar>("big", false);
     avatar_->setPosition(30, 26);
     addChild(avatar_);
+    // The bar under the portrait's frame, its figure under the bar: over the bar's light fill the figure did not
+    // read.
     gauge_ = ComponentsFactory::createGauge("Energy_Exp");
     if (gauge_) {
-      gauge_->setPosition(10, 160);
+      gauge_->setPosition(10, 184);
       addChild(gauge_);
     }
     energyText_ = std::make_shared<MyLabel>("", WIDTH, 0xFFFFFF, "center", 24, 14);
-    energyText_->setPosition(0, 156);
+    energyText_->setPosition(0, 198);
     addChild(energyText_);
   }
   name_->setHtmltext(goddessparts::font(goddessparts::qualityColour(card->pCsv),

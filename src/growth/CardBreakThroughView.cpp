@@ -55,7 +55,8 @@ CardBreakThroughView::CardBreakThroughView() {
   panel_ = std::make_shared<CardUpEvolutionHandlerView>(CardStrengthCtrl::CARD_TYPE_LEFT, "CardBreakThrough");
   panel_->setPosition(20, 0);
   addChild(panel_);
-  arrow_ = ComponentsFactory::createCommonInstanceImg("CardStrength.rightArrow", 500, 60);
+  // Between the columns: the current figures end near 380, the next ones start at 530.
+  arrow_ = ComponentsFactory::createCommonInstanceImg("CardStrength.rightArrow", 440, 60);
   addChild(arrow_);
   message_ = std::make_shared<MyLabel>("", 700, 0xFF0000, "center", 30, 20, true);
   message_->setPosition(10, 296);

@@ -12,6 +12,13 @@ namespace game {
 
 using platform::Listener;
 
+namespace {
+// The small picture (99 x 100, with its ground and badges 111 x 111) is drawn at three quarters, so that it stays
+// inside the cell's 100 rows; the plate, the stars and the exp start right of it.
+constexpr double HEAD_SCALE = 0.75;
+constexpr double TEXT_X = 94;
+}  // namespace
+
 CardUpSmallHandlerListItemRenderer::CardUpSmallHandlerListItemRenderer() {
   setXlWidth(WIDTH);
   setXlHeight(HEIGHT);
@@ -29,18 +36,19 @@ void CardUpSmallHandlerListItemRenderer::initialize() {
     bg->setTouchable(true);
     addChild(bg);
   }
-  addChild(ComponentsFactory::createCommonInstanceImg("cardNamebg", 96, 6));
-  _cardName = std::make_shared<MyLabel>("", 140, 0xFFFFFF, "left", 26, 17, true);
-  _cardName->setPosition(102, 8);
+  addChild(ComponentsFactory::createCommonInstanceImg("cardNamebg", TEXT_X, 6));
+  _cardName = std::make_shared<MyLabel>("", 134, 0xFFFFFF, "left", 26, 17, true);
+  _cardName->setPosition(TEXT_X + 6, 8);
   addChild(_cardName);
   _cardHead = std::make_shared<Avatar>(Avatar::SIZE_SMALL, true);
   const auto pos = Assets::getPosition(SCREEN_NAME, "carditemhead");
-  _cardHead->setPosition(pos ? pos->x : 8, pos ? pos->y : 8);
+  _cardHead->setPosition(pos ? pos->x : 10, pos ? pos->y : 12);
+  _cardHead->setScale(HEAD_SCALE);
   _cardHead->setTipsDelayAndClose(500);
   addChild(_cardHead);
-  addChild(ComponentsFactory::createCommonInstanceImg("card.expIcon", 100, 58));
+  addChild(ComponentsFactory::createCommonInstanceImg("card.expIcon", TEXT_X, 58));
   exp_ = std::make_shared<MyLabel>("", 100, 0xFFE040, "left", 26, 17, true);
-  exp_->setPosition(134, 60);
+  exp_->setPosition(TEXT_X + 34, 60);
   addChild(exp_);
   _check = ComponentsFactory::createCommonInstanceImg("CardStrengthSlectImg", WIDTH - 44, HEIGHT - 44);
   _check->setVisible(false);
@@ -98,7 +106,7 @@ void CardUpSmallHandlerListItemRenderer::commitData() {
   stars_ = Avatar::getCardAvatarStartSpr(_cardData->pCsv->getInt32("Csv_Quality"));
   if (stars_) {
     stars_->setScale(0.8);
-    stars_->setPosition(100, 34);
+    stars_->setPosition(TEXT_X, 34);
     stars_->setTouchable(false);
     addChild(stars_);
   }

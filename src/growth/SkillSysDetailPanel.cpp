@@ -235,6 +235,7 @@ std::vector<std::string> SkillSysDetailPanel::buffList() const {
 
 void SkillSysDetailPanel::refresh() {
   const bool has = card_ && card_->pCsv;
+  // The chosen card stands where the button and its hint stood: the hint would show between its figures.
   choose_->setVisible(!has);
   if (hint_) hint_->setVisible(!has);
   if (has)

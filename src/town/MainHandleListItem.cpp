@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/controls/LayoutCheck.h"
 #include "platform/core/Singleton.h"
 #include "shell/events/GameDispatcher.h"
 #include "shell/resources/Assets.h"
@@ -14,6 +15,10 @@ namespace game {
 using platform::Listener;
 
 namespace {
+// The count badge sits on its button's top right corner, at seven tenths of its picture: over the button's
+// corner rather than over its label.
+constexpr double BADGE_SCALE = 0.7;
+constexpr double BADGE_SIZE = 41 * BADGE_SCALE;
 const char* const kIconState = "update_icon_state";
 const char* const kPlayerData = "update_playerdata";
 
@@ -63,14 +68,15 @@ void MainHandleListItem::initialize() {
   auto pic = std::make_shared<platform::Image>(Assets::getTexture("main_mail_tishi"));
   if (pic->texture()) pic->readjustSize();
   badge_->addChild(pic);
-  badge_->setPosition(32, 10);
+  badge_->setScale(BADGE_SCALE);
   badge_->setTouchable(false);
   badge_->setVisible(false);
   addChild(badge_);
   countLabel_ = std::make_shared<MyLabel>("", 41, 0xFFFFFF, "center", 41, 20, false, "middle");
-  countLabel_->setPosition(32, 10);
+  countLabel_->setScale(BADGE_SCALE);
   countLabel_->setVisible(false);
   addChild(countLabel_);
+  placeBadge(DEFAULT_SIZE);
   effect_ = std::make_shared<EffectObject>("E_jiemian.png");
   effect_->setBlendMode(platform::BlendMode::Add);
   effect_->setEffectScale(2);
@@ -83,6 +89,17 @@ void MainHandleListItem::initialize() {
   redDot_->setTouchable(false);
   redDot_->setVisible(false);
   addChild(redDot_);
+  // The badge, its count, the glow and the red dot sit over the button's edges (and its neighbour's gap) by design.
+  for (platform::DisplayObject* mark :
+       {static_cast<platform::DisplayObject*>(badge_.get()), static_cast<platform::DisplayObject*>(countLabel_.get()),
+        static_cast<platform::DisplayObject*>(effect_.get()), static_cast<platform::DisplayObject*>(redDot_.get())})
+    platform::LayoutCheck::markDecoration(*mark);
+}
+
+void MainHandleListItem::placeBadge(double buttonWidth) {
+  const double x = buttonWidth - BADGE_SIZE + 6, y = -8;
+  badge_->setPosition(x, y);
+  countLabel_->setPosition(x, y);
 }
 
 void MainHandleListItem::updateTipsValue(int value) {
@@ -98,6 +115,7 @@ void MainHandleListItem::commitData() {
   const double h = e->h > 0 ? e->h : DEFAULT_SIZE;
   setXlWidth(w);
   setXlHeight(h);
+  placeBadge(w);
   if (button_) {
     button_->removeFromParent();
     button_->dispose();

@@ -54,6 +54,7 @@ class MainHandleListItem : public ListItemRenderer {
   void onPlayerData(platform::Event&);
   void refreshDot(bool iconState, bool playerData);
   void onButton(platform::Event&);
+  void placeBadge(double buttonWidth);
 
   int count_ = 0;
   bool glow_ = false;

@@ -1,13 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "app/script/DevLogs.h"
+#include "platform/display/Stage.h"
 #include "platform/display/Texture.h"
 #include "platform/display/TextureLedger.h"
+#include "platform/text/TextField.h"
 #include "support/AppFixture.h"
 #include "support/Paths.h"
 
@@ -88,6 +91,38 @@ TEST_F(DevLogsTest, TheTextureLogPrintsTheLedgerByOwnerAtEachScreenChange) {
         "  owner A_SCREEN: 1024 bytes in 1 sheets\n", "textures C_SCREEN: 128 bytes in 1 sheets\n",
         "  owner B_SCREEN: 128 bytes in 1 sheets\n", "    b_sheet 8x4: 128 bytes\n", "rss C_SCREEN: "})
     EXPECT_NE(text.find(line), std::string::npos) << line << "\n" << text;
+}
+
+}  // namespace
+
+namespace {
+
+// The layout log samples the stage every few frames and prints each fault once, with the screen it showed on,
+// when it has held still; a text that slides into place is judged where it rests.
+TEST_F(DevLogsTest, TheLayoutLogPrintsEachSettledFaultOnceWithItsScreen) {
+  auto stage = std::make_shared<platform::Stage>(960, 640);
+  platform::TextFormat f;
+  f.size = 20;
+  auto tf = std::make_shared<platform::TextField>(100, 30, "每日任务", f);
+  stage->addChild(tf);
+  std::ostringstream out;
+  script::LayoutLog log(
+      app(), active(), [&] { return stage.get(); }, out);
+  for (int x = 1000; x > 600; x -= 20) {  // sliding in, cut by the edge on the way
+    tf->setPosition(x, 300);
+    advance(16, 16);
+  }
+  advance(1000, 16);
+  EXPECT_EQ(out.str(), "") << "inside the stage at rest";
+
+  tf->setPosition(920, 300);
+  advance(1000, 16);
+  screen = "B_SCREEN";
+  advance(1000, 16);
+  const std::string text = out.str();
+  EXPECT_EQ(text.rfind("layout A_SCREEN: text \"每日任务\"", 0), 0u) << text;
+  EXPECT_NE(text.find("cut by the stage's edge"), std::string::npos) << text;
+  EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 1) << "once\n" << text;
 }
 
 }  // namespace

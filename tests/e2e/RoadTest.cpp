@@ -68,9 +68,9 @@ class Road : public ::testing::Test {
 
   std::vector<std::string> clientArgs(const std::string& script, const std::vector<std::string>& extra) const {
     std::vector<std::string> args = {
-        "--video",       "offscreen",   "--app-dir", pack.empty() ? QUOR_E2E_PACK : pack.string(),
-        "--storage-dir", storage.str(), "--script",  (fs::path(QUOR_E2E_SCRIPTS) / script).string(),
-        "--log-screens"};
+        "--video",       "offscreen",     "--app-dir", pack.empty() ? QUOR_E2E_PACK : pack.string(),
+        "--storage-dir", storage.str(),   "--script",  (fs::path(QUOR_E2E_SCRIPTS) / script).string(),
+        "--log-screens", "--check-layout"};
     if (fixedStep) {
       args.push_back("--fixed-step");
       args.push_back("16");
@@ -94,8 +94,19 @@ class Road : public ::testing::Test {
   Process::Result finishClient(Process& client, int limitMs = kClientLimitMs) {
     auto r = client.finish(limitMs);
     EXPECT_FALSE(r.timedOut) << "the client ran past " << limitMs << " ms\n" << r.err;
+    expectReadableLayout(r);
     appendScreens(artefacts, r.out);
     return r;
+  }
+
+  // Every screen a road shows is readable: the layout check logged no text past its box or the stage's edge and no
+  // overlapping list cells.
+  static void expectReadableLayout(const Process::Result& r) {
+    std::istringstream lines(r.out);
+    std::string faults;
+    for (std::string line; std::getline(lines, line);)
+      if (line.rfind("layout ", 0) == 0) faults += line + "\n";
+    EXPECT_TRUE(faults.empty()) << "the layout check found:\n" << faults;
   }
 
   Process::Result runClient(const std::string& script, const std::vector<std::string>& extra = {},
@@ -234,7 +245,7 @@ TEST_F(Road, WithoutAPackTheClientSaysWhereItLookedAndHelpListsTheOptions) {
   auto help = runClient("launch_to_login.txt", {"--help"});
   EXPECT_EQ(help.exitCode, 0) << help.err;
   for (const char* option : {"--app-dir", "--storage-dir", "--script", "--policy-port", "--log-textures",
-                             "--frame-times", "--test-mode", "scripts/run"})
+                             "--check-layout", "--frame-times", "--test-mode", "scripts/run"})
     EXPECT_NE(help.out.find(option), std::string::npos) << option << "\n" << help.out;
 
   testsupport::TempDir empty;
@@ -452,6 +463,21 @@ size_t distinctColours(const fs::path& file, int x0, int y0, int w, int h) {
       seen.insert(static_cast<uint32_t>(p[0] >> 3) << 10 | static_cast<uint32_t>(p[1] >> 3) << 5 | (p[2] >> 3));
     }
   return seen.size();
+}
+
+// Pixels of a box that differ between two screenshots (any channel by more than 8).
+size_t changedPixels(const platform::media::Image& a, const platform::media::Image& b, int x0, int y0, int w, int h) {
+  size_t n = 0;
+  for (int y = y0; y < y0 + h; ++y)
+    for (int x = x0; x < x0 + w; ++x) {
+      const size_t at = (static_cast<size_t>(y) * a.width + x) * 4;
+      for (int c = 0; c < 3; ++c)
+        if (std::abs(a.rgba[at + c] - b.rgba[at + c]) > 8) {
+          ++n;
+          break;
+        }
+    }
+  return n;
 }
 
 // Pixels in colour (the strongest channel 40 above the weakest) in a box of a screenshot.
@@ -809,6 +835,8 @@ TEST_F(Road, ANewPlayerFollowsTheTutorialThroughTheFirstFightAndTheTeam) {
   ASSERT_TRUE(servers);
   auto r = runClient("new_player.txt", {}, kLongRoadLimitMs);
   EXPECT_EQ(r.exitCode, 0) << r.err;
+  // Every step of the tutorial takes its tap: the skip is never offered, nor said to be, while screens change.
+  EXPECT_EQ(r.err.find("the skip is offered"), std::string::npos) << r.err;
   for (const char* screen : {"CREATEROLE_SCREEN", "MAINUI_SCREEN", "BARRIER_SCREEN", "CARDLAYOUT_SCREEN",
                              "SCREEN_BATTLE_BARRIER", "SCREEN_BATTLE_REPORT", "TEAMSELECT_SCREEN"})
     EXPECT_TRUE(hasLine(r.out, std::string("screen ") + screen)) << r.out;
@@ -1218,7 +1246,7 @@ TEST_F(Road, ANewPlayerWhoWinsTheTenthStageIsLedToTheTower) {
   for (const char* screen : {"MAINUI_SCREEN", "TEAMSELECT_SCREEN", "SCREEN_BATTLE_BARRIER", "SCREEN_BATTLE_REPORT",
                              "TOWER_MOVE", "TOWER_LIST", "SCREEN_BATTLE_TOWER"})
     EXPECT_TRUE(hasLine(r.out, std::string("screen ") + screen)) << r.out;
-  EXPECT_EQ(r.out.find("nothing under the hole"), std::string::npos) << "the tower takes the guide's tap\n" << r.out;
+  EXPECT_EQ(r.err.find("nothing under the hole"), std::string::npos) << "the tower takes the guide's tap\n" << r.err;
   const std::string log = servers->stop(kServerStartMs).err;
   for (const char* line : {"stored: \"1,\"", "stored: \"1,2,\"", "fights stage 10010 in 3 waves",
                            "won stage 10010 at result level 1", "stored: \"1,2,4,\""})
@@ -1315,6 +1343,9 @@ TEST_F(Road, ALevel45RoleOpensTheGoddessScreenAndLevelsAGoddessWithSpar) {
   EXPECT_GT(colours("goddess_halo.png", 280, 120, 400, 320), 20u) << "the halo slots";
   EXPECT_GT(colours("goddess_skill.png", 395, 90, 170, 80), 20u) << "the skill cells";
   EXPECT_GT(colours("goddess_skill.png", 270, 455, 80, 80), 10u) << "the current skill";
+  const auto skill = shot(artefacts / "goddess_skill.png"), closed = shot(artefacts / "goddess_skill_closed.png");
+  ASSERT_TRUE(skill && closed);
+  EXPECT_GT(changedPixels(*skill, *closed, 395, 90, 170, 80), 2000u) << "Escape closed the skill choice";
   EXPECT_GT(colours("goddess_spar_tip.png", 440, 350, 285, 280), 20u) << "the spar's goods tip right of its icon";
 }
 
@@ -1379,6 +1410,7 @@ TEST_F(Road, ANewPlayerIsLedToEvolveAndToStrengthen) {
   ASSERT_TRUE(servers);
   auto r = runClient("new_player_growth.txt", {}, kLongRoadLimitMs);
   EXPECT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_EQ(r.err.find("the skip is offered"), std::string::npos) << "every guided step takes its tap\n" << r.err;
   for (const char* screen : {"MAINUI_SCREEN", "CARD_STRENGTH_SCREEN", "CARDLIST_SCREEN", "BARRIER_SCREEN"})
     EXPECT_TRUE(hasLine(r.out, std::string("screen ") + screen)) << r.out;
   const std::string log = servers->stop(kServerStartMs).err;
@@ -1412,6 +1444,10 @@ TEST_F(Road, AVeteranSellsCompoundsAndReRollsInTheItemBag) {
   for (const char* id : {"224", "223", "704"}) EXPECT_EQ(receivedCount(log, id), 1u) << id << "\n" << log;
   EXPECT_GT(distinctColours(artefacts / "item_bag.png", 70, 125, 820, 470), 30u) << "the suit rows";
   EXPECT_GT(distinctColours(artefacts / "item_bag_sell.png", 250, 165, 460, 330), 20u) << "the sale prompt";
+  const auto bag = shot(artefacts / "item_bag.png"), sell = shot(artefacts / "item_bag_sell.png");
+  ASSERT_TRUE(bag && sell);
+  EXPECT_LT(changedPixels(*bag, *sell, 752, 122, 56, 56), 50u)
+      << "one close button: the detail's hides under the prompt";
 }
 
 // The equipment box of a veteran: the workshop's box button opens it on the strip's first card, a tap on an empty
@@ -1782,6 +1818,12 @@ TEST_F(Road, ANewRoleTalksOnTheWorldChannelAndPrivatelyAndFollowsTheStrip) {
   EXPECT_GT(distinctColours(artefacts / "chat_strip.png", 0, 500, 810, 115), 20u) << "the strip's lines";
   EXPECT_GT(distinctColours(artefacts / "chat_screen.png", 60, 130, 740, 370), 20u) << "the store's lines";
   EXPECT_GT(distinctColours(artefacts / "chat_private.png", 60, 130, 740, 370), 20u) << "the private store";
+  // The name menu reads over a ground of its own, all of it inside the stage: the lines under it hidden, and
+  // nothing changed below its foot.
+  const auto lines = shot(artefacts / "chat_screen.png"), menu = shot(artefacts / "chat_menu.png");
+  ASSERT_TRUE(lines && menu);
+  EXPECT_GT(changedPixels(*lines, *menu, 204, 396, 108, 228), 15000u) << "the menu's ground under its entries";
+  EXPECT_EQ(changedPixels(*lines, *menu, 200, 632, 116, 8), 0u) << "the menu ends above the stage's edge";
   EXPECT_GT(distinctColours(artefacts / "chat_strip_after.png", 0, 500, 810, 115), 20u) << "the newest line";
 }
 }  // namespace
@@ -1891,6 +1933,9 @@ TEST_F(Road, ANewRoleRechargesThroughThePayPageAndClaimsTheFirstRechargeGift) {
   EXPECT_EQ(log.find("has no answer here"), std::string::npos) << "every request answered\n" << log;
   EXPECT_GT(distinctColours(artefacts / "recharge_list.png", 160, 220, 640, 340), 20u) << "the option rows";
   EXPECT_GT(distinctColours(artefacts / "recharge_dialog.png", 220, 260, 520, 160), 20u) << "the two lines";
+  const auto list = shot(artefacts / "recharge_list.png"), escaped = shot(artefacts / "recharge_escaped.png");
+  ASSERT_TRUE(list && escaped);
+  EXPECT_LT(changedPixels(*list, *escaped, 160, 150, 640, 340), 2000u) << "Escape closed the dialog over the list";
   EXPECT_GT(distinctColours(artefacts / "first_pay.png", 440, 280, 480, 120), 20u) << "the reward icons";
 }
 
@@ -1967,15 +2012,18 @@ TEST_F(Road, TheChatsGmCommandOpensTheDebugListOnTheLatestMessageLineAndClosesIt
   auto r = runClient("devtools.txt");
   EXPECT_EQ(r.exitCode, 0) << r.out << r.err;
   EXPECT_TRUE(hasLine(r.out, "screen CHAT_SCREEN")) << r.out;
-  // The row: 300 x 30 at (0, 100) in its own brown with the line in white over it.
-  EXPECT_GT(distinctColours(artefacts / "devtools_debug.png", 0, 100, 300, 30), 3u) << "the line on the row";
+  // The row: 300 x 30 at (0, 48), above the chat's tabs, in its own brown with the line in white over it.
+  EXPECT_GT(distinctColours(artefacts / "devtools_debug.png", 0, 48, 300, 30), 3u) << "the line on the row";
   auto rowColour = [](const std::optional<platform::media::Image>& img) {
     if (!img) return false;
-    const uint8_t* p = &img->rgba[(static_cast<size_t>(128) * img->width + 296) * 4];
+    const uint8_t* p = &img->rgba[(static_cast<size_t>(76) * img->width + 296) * 4];
     return std::abs(p[0] - 0x8C) < 12 && std::abs(p[1] - 0x77) < 12 && std::abs(p[2] - 0x64) < 12;
   };
-  EXPECT_TRUE(rowColour(shot(artefacts / "devtools_debug.png"))) << "the list is open";
-  EXPECT_FALSE(rowColour(shot(artefacts / "devtools_closed.png"))) << "and closed again";
+  const auto open = shot(artefacts / "devtools_debug.png"), closed = shot(artefacts / "devtools_closed.png");
+  EXPECT_TRUE(rowColour(open)) << "the list is open";
+  EXPECT_FALSE(rowColour(closed)) << "and closed again";
+  ASSERT_TRUE(open && closed);
+  EXPECT_EQ(changedPixels(*open, *closed, 60, 82, 345, 44), 0u) << "the chat's tabs show whole under the open list";
 }
 
 }  // namespace

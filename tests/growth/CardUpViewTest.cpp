@@ -5,6 +5,7 @@
 #include "GrowthFixture.h"
 #include "cards/CardsHooks.h"
 #include "growth/CardUpSmallHandlerListItemRenderer.h"
+#include "platform/controls/LayoutCheck.h"
 #include "tables/text/KeyWord.h"
 #include "uikit/tips/TipsManager.h"
 
@@ -268,6 +269,37 @@ TEST_F(CardUp, ACellWithItsTipMarksSetRefusesSelection) {
   EXPECT_EQ(v->list()->selectedIndices(), std::vector<int>{0});
   advance(16);
   EXPECT_TRUE(cell->checkMark()->visible());
+}
+
+}  // namespace
+}  // namespace growthtest
+
+namespace growthtest {
+namespace {
+
+// The feeding grid as the player reads it: every cell keeps to its row and column, and inside a cell the small
+// picture (with its ground and badges) stays left of the name plate, the stars and the exp.
+TEST_F(CardUp, TheGridsCellsKeepToTheirPlacesAndThePictureClearOfTheName) {
+  auto list = fodder(10, 6);
+  list.insert(list.begin(), {{1, 2105, 9}, {2, 2105, 30}});
+  cardsOf(list);
+  auto v = openOn(1);
+  ASSERT_TRUE(v);
+  advance(16);
+  for (const auto& f : platform::LayoutCheck::inspect(stage()))
+    EXPECT_NE(f.kind, platform::LayoutFault::Kind::CellsOverlap) << f.text;
+  for (int i = 0; i < 7; ++i) {
+    auto cell = v->getUpCardFrom(i);
+    ASSERT_TRUE(cell) << i;
+    const auto box = cell->getBounds(nullptr);
+    const auto head = cell->head()->getBounds(nullptr);
+    EXPECT_LE(head.bottom(), box.y + game::CardUpSmallHandlerListItemRenderer::HEIGHT) << i;
+    EXPECT_GE(head.y, box.y) << i;
+    EXPECT_LE(head.right(), cell->expLabel()->getBounds(nullptr).x) << i;
+    if (cell->stars()) {
+      EXPECT_LE(head.right(), cell->stars()->getBounds(nullptr).x) << i;
+    }
+  }
 }
 
 }  // namespace

@@ -78,6 +78,8 @@ class GuideRoadsTest : public guidetest::GuideFixture {
   }
   game::CardLayoutModel& layout() { return game::ModenManager::getInstance().initCardLayoutModel(); }
   int32_t active() { return ctrl().activeGuide() ? ctrl().activeGuide()->id : 0; }
+  // Passes on the repeat timer until the hole has stood still long enough to be judged.
+  void settle() { advance(game::GuideCtrl::HOLE_SETTLE_MS + 2 * game::GuideCtrl::REPEAT_MS, 10); }
 };
 
 TEST_F(GuideRoadsTest, TheFirstFightFromTheWelcomeTalkToTheWonStage) {
@@ -165,25 +167,53 @@ TEST_F(GuideRoadsTest, AMaskOverATargetThatCannotTakeATapOffersTheSkipAndSaysWhy
   testsupport::LogCapture log;
   go(SM::SCREEN_BATTLE_REPORT);
   EXPECT_EQ(hole(), (Rectangle{492, 235, 386, 235}));
+  EXPECT_FALSE(skipShown()) << "the hole is judged once it has stood still";
+  settle();
   EXPECT_TRUE(skipShown()) << "no box can be opened";
   EXPECT_EQ(log.count("guide 1: nothing under the hole takes a tap"), 1u);
   pass();
   EXPECT_EQ(log.count("guide 1: nothing under the hole takes a tap"), 1u) << "said once, not on every pass";
 
   for (auto& b : boxes) b->setIsEnabled(true);
-  pass();
+  settle();
   EXPECT_FALSE(skipShown()) << "a box can be opened: the mask alone";
 
   trigger(GuideTrigger::PICK_BOX);
+  settle();
   EXPECT_EQ(hole(), boundsOf(*close));
   EXPECT_FALSE(skipShown()) << "the close button takes the tap";
   close->setIsEnabled(false);
-  pass();
+  settle();
   EXPECT_TRUE(skipShown()) << "a dimmed close button";
   close->removeFromParent();
-  pass();
+  settle();
   EXPECT_TRUE(skipShown()) << "a close button off the stage";
   EXPECT_TRUE(log.contains("guide 1: its control is off the stage"));
+}
+
+// A screen slides its target in under the pointer: while it moves the guide neither offers the skip nor says
+// it is stuck; it judges the hole where it comes to rest, and there the target takes the tap.
+TEST_F(GuideRoadsTest, AHoleIsJudgedWhereItsTargetComesToRest) {
+  game::TownHooks::instance().isFailed = [] { return false; };
+  start("2,14,");
+  auto report = fake(SM::SCREEN_BATTLE_REPORT);
+  auto close = report->putAs<platform::Button>("close", 1000, 20, 60, 60);
+  close->setQuickHitAreaEnabled(true);
+  close->validate();
+  auto skipShown = [&] { return view().skipBtn()->stage() != nullptr; };
+  testsupport::LogCapture log;
+  go(SM::SCREEN_BATTLE_REPORT);
+  trigger(GuideTrigger::PICK_BOX);
+  for (double x = 1000; x > 860; x -= 20) {
+    close->setX(x);
+    advance(game::GuideCtrl::REPEAT_MS, 10);
+    EXPECT_FALSE(skipShown()) << "moving at " << x;
+  }
+  close->setX(860);
+  settle();
+  EXPECT_EQ(hole(), boundsOf(*close));
+  EXPECT_FALSE(skipShown()) << "at rest the close button takes the tap";
+  EXPECT_FALSE(log.contains("the skip is offered")) << "nothing was stuck";
 }
 
 TEST_F(GuideRoadsTest, ALostFirstFightEndsGuideOneAndGuideTwoHoldsBackTheCampaignPointer) {

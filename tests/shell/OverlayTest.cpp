@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "DevPack.h"
 #include "GameFixture.h"
 #include "SharedPack.h"
@@ -236,6 +238,13 @@ TEST_F(OverlayTest, DebugListReportsTextureMemory) {
   const std::string added = o.debugLine();
   EXPECT_EQ(added.rfind("ADD SIZE: ", 0), 0u) << added;
   EXPECT_EQ(added.back(), '*');
+  // The figure in MiB with two decimals, as short as it reads.
+  const std::string figure = added.substr(10, added.size() - 11);
+  ASSERT_GE(figure.size(), 4u) << added;
+  EXPECT_EQ(figure.find('.'), figure.size() - 3) << added;
+  EXPECT_EQ(std::count_if(figure.begin(), figure.end(), [](char c) { return c < '0' || c > '9'; }), 1) << added;
+  // Above the chat's tabs (which start at 82), clear of them.
+  EXPECT_LE(o.debugList()->getBounds(nullptr).y + 30, 82) << "the row's bottom";
   texture->dispose();
   texture.reset();
   advance(600, 100);

@@ -8,6 +8,7 @@
 #include "platform/device/Device.h"
 #include "platform/display/KeyboardEvent.h"
 #include "platform/display/Quad.h"
+#include "platform/display/Sprite.h"
 #include "uikit/controls/ComponentsFactory.h"
 #include "uikit/controls/ListItemRenderer.h"
 #include "uikit/icons/GoodsItem.h"
@@ -206,6 +207,36 @@ TEST_F(TipsManagerTest, RemovingAnyObjectClosesTheOpenTip) {
   EXPECT_FALSE(open());
   tap(540, 340);
   EXPECT_FALSE(open()) << "the removed object no longer opens tips";
+}
+
+// A tip is about its source: when the source leaves the stage, itself or with the panel or cell that holds it,
+// the tip goes too; another object leaving does not close it.
+TEST_F(TipsManagerTest, ATipClosesWhenItsSourceLeavesTheStage) {
+  auto panel = std::make_shared<platform::Sprite>();
+  stage().addChild(panel);
+  panel->addChild(icon);
+  struct Case {
+    const char* what;
+    std::function<void()> leave, back;
+  } cases[] = {
+      {"the source taken off", [&] { icon->removeFromParent(); }, [&] { panel->addChild(icon); }},
+      {"its panel taken off", [&] { panel->removeFromParent(); }, [&] { stage().addChild(panel); }},
+  };
+  auto other = makeIcon(500, 300, "其他");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    press(0);
+    ASSERT_TRUE(open());
+    other->removeFromParent();
+    EXPECT_TRUE(open()) << "another object left";
+    stage().addChild(other);
+    c.leave();
+    EXPECT_FALSE(open());
+    c.back();
+    advance(32);
+  }
+  press(0);
+  EXPECT_TRUE(open()) << "back on the stage, it opens its tip again";
 }
 
 TEST_F(TipsManagerTest, PaddingsAndDirectionsComeFromTheBagAndTheLastRegistration) {

@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "platform/display/Stage.h"
 #include "platform/display/TextureLedger.h"
 
 namespace script {
@@ -57,6 +58,32 @@ void TextureLog::poll() {
   platform::TextureLedger::setOwner(id);
   if (out_ && !id.empty())
     *out_ << platform::TextureLedger::report(id) << "rss " << id << ": " << residentKb() << " kB" << std::endl;
+}
+
+LayoutLog::LayoutLog(platform::App& app, std::function<std::string()> activeScreen,
+                     std::function<const platform::Stage*()> stage, std::ostream& out)
+    : app_(app),
+      activeScreen_(std::move(activeScreen)),
+      stage_(std::move(stage)),
+      out_(out),
+      watch_([this](const platform::LayoutFault& f) {
+        const std::string id = activeScreen_ ? activeScreen_() : std::string();
+        out_ << PREFIX << (id.empty() ? "-" : id) << ": " << f.text << std::endl;
+      }) {
+  hook_ = app_.addHook(platform::App::Phase::Render, [this] { poll(); });
+}
+
+LayoutLog::~LayoutLog() {
+  if (platform::App::exists() && &platform::App::instance() == &app_) app_.removeHook(hook_);
+}
+
+void LayoutLog::poll() {
+  const int64_t now = app_.now();
+  if (lastMs_ >= 0 && now - lastMs_ < kEveryMs) return;
+  const platform::Stage* stage = stage_ ? stage_() : nullptr;
+  if (!stage) return;
+  lastMs_ = now;
+  watch_.sample(*stage, now);
 }
 
 }  // namespace script

@@ -1,12 +1,9 @@
 #include "battle/figures/Card2D.h"
 
 #include "battle/report/BattleCardInfo.h"
-#include "platform/controls/Callout.h"
-#include "platform/core/Singleton.h"
 #include "platform/display/FragmentFilter.h"
 #include "tables/utils/ColorUtil.h"
 #include "uikit/icons/Avatar.h"
-#include "uikit/tips/TipsManager.h"
 
 namespace game {
 
@@ -14,22 +11,9 @@ Card2D::Card2D(double width, double height) {
   // The animator first: it records the resting pose before the size is set, and then measures the sprite.
   actionMgr_ = CardActionManager::create(this);
   _avatar = std::make_shared<Avatar>(Avatar::SIZE_BIG, true);
-  _avatar->addEventListener(platform::DisplayEvents::REMOVED_FROM_STAGE,
-                            platform::Listener::bind(this, &Card2D::onAvatarLeft));
   setWidth(width);
   setHeight(height);
 }
-
-// The card's tip, opened by a tap on the figure, goes when the figure leaves the field (a new wave, the end of
-// the fight): it would stay over the next wave or the result screen.
-void Card2D::closeOwnTip() {
-  if (!_avatar || !platform::Singleton<TipsManager>::exists()) return;
-  auto& tips = TipsManager::getIns();
-  const auto& callout = tips.callout();
-  if (callout && callout->origin().get() == _avatar.get()) tips.calloutClose();
-}
-
-void Card2D::onAvatarLeft(platform::Event&) { closeOwnTip(); }
 
 Card2D::~Card2D() = default;
 
@@ -106,10 +90,7 @@ std::shared_ptr<Card2D> Card2D::clone() {
 
 void Card2D::dispose() {
   if (actionMgr_) actionMgr_->dispose();
-  closeOwnTip();
   if (_avatar) {
-    _avatar->removeEventListener(platform::DisplayEvents::REMOVED_FROM_STAGE,
-                                 platform::Listener::bind(this, &Card2D::onAvatarLeft));
     _avatar->setFilter(nullptr);
     _avatar->removeFromParent(true);
   }

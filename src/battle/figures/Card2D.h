@@ -53,9 +53,6 @@ class Card2D : public FixedSizeSprite {
   const std::vector<std::shared_ptr<Card2D>>& clones() const { return _clonelist; }
 
  private:
-  void closeOwnTip();
-  void onAvatarLeft(platform::Event& event);
-
   std::unique_ptr<CardActionManager> actionMgr_;
   std::shared_ptr<Avatar> _avatar;
   std::shared_ptr<BattleCardInfo> _cardInfo;

@@ -41,6 +41,8 @@ void WorldBossPkNoticeList::initialize() {
     l->setWordWrap(true);
     addChild(l);
   }
+  // A notice wraps to as many lines as it needs, and the cell grows with it.
+  text_->setAutoSize(platform::TextFieldAutoSize::Vertical);
 }
 
 void WorldBossPkNoticeList::commitData() {
@@ -48,7 +50,7 @@ void WorldBossPkNoticeList::commitData() {
   if (!row || !text_) return;
   WorldBossLabel::set(*number_, std::to_string(index() + 1) + ".");
   WorldBossLabel::set(*text_, noticeText(*row));
-  setXlHeight(std::max(24.0, text_->textHeight()));
+  setXlHeight(std::max(24.0, text_->boxHeight()));
 }
 
 WorldBossPkNoticeView::WorldBossPkNoticeView() {
@@ -71,6 +73,8 @@ void WorldBossPkNoticeView::onNotices(platform::Event&) {
         std::make_shared<platform::ListCollection>(), [] { return std::make_shared<WorldBossPkNoticeList>(); }, 5, {},
         false);
     list_->setSize(WorldBossPkNoticeList::WIDTH, 200);
+    // A notice of two lines takes two rows' room.
+    if (auto layout = list_->layout()) layout->setHasVariableItemDimensions(true);
     addChild(list_);
   }
   // In place: cells whose notice is unchanged are not drawn again.

@@ -6,11 +6,13 @@
 #include "campwar/worldboss/WorldBossLabel.h"
 #include "platform/controls/ListCollection.h"
 #include "uikit/controls/ComponentsFactory.h"
+#include "uikit/widgets/FitText.h"
 
 namespace game {
 
 namespace {
 WorldBossModel& model() { return WorldBossModel::getInstance(); }
+constexpr float NAME_SIZE = 16;
 }  // namespace
 
 int64_t WorldBossRecordList::share(int64_t damage, int64_t fullHp) {
@@ -35,7 +37,7 @@ void WorldBossRecordList::initialize() {
   setXlWidth(WorldBossRecordView::WIDTH - 20);
   setXlHeight(HEIGHT);
   rank_ = std::make_shared<MyLabel>("", 50, 0xFFFFFF, "center", HEIGHT, 16);
-  name_ = std::make_shared<MyLabel>("", 100, 0xFFFFFF, "center", HEIGHT, 16);
+  name_ = std::make_shared<MyLabel>("", 100, 0xFFFFFF, "center", HEIGHT, NAME_SIZE);
   name_->setX(50);
   damage_ = std::make_shared<MyLabel>("", 100, 0xFFFFFF, "center", HEIGHT, 16);
   damage_->setX(150);
@@ -48,6 +50,8 @@ void WorldBossRecordList::commitData() {
   const auto& row = item->row;
   WorldBossLabel::set(*rank_, std::to_string(row.rank));
   WorldBossLabel::set(*name_, row.name);
+  // A long name stays on its line in its column, smaller.
+  FitText::shrink(*name_, NAME_SIZE);
   WorldBossLabel::set(*damage_, damageText(row.damage, item->fullHp, true));
   const uint32_t colour = colourOf(row.camp, item->sceneId);
   for (const auto& l : {rank_, name_, damage_}) l->setColor(colour);

@@ -127,8 +127,10 @@ void WorldBossView::configUI() {
   gold_->setPosition(470, 540);
   diamond_ = std::make_shared<WorldBossSkillItem>(1, [this] { buyWithDiamonds(); });
   diamond_->setPosition(640, 540);
-  inspireText_ = label(430, 580, 240, 0x00FF00, 16);
+  // Its two lines left of the inspire buttons, clear of their captions; the box grows to the lines.
+  inspireText_ = label(240, 572, 190, 0x00FF00, 16);
   inspireText_->setWordWrap(true);
+  inspireText_->setAutoSize(platform::TextFieldAutoSize::Vertical);
   for (const platform::DisplayObjectPtr& d : {platform::DisplayObjectPtr(gold_), platform::DisplayObjectPtr(diamond_),
                                               platform::DisplayObjectPtr(inspireText_)})
     top_->addChild(d);

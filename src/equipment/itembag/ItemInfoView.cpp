@@ -84,6 +84,7 @@ void ItemInfoView::openSell() {
   if (sellPrompt_) sellPrompt_->close();
   sellPrompt_ = std::make_shared<SellPrompt>();
   addChild(sellPrompt_);
+  standIn(sellPrompt_);
   sellPrompt_->alertData({itemId_, item_->Item_ItemNum, row_ ? row_->getInt32("Csv_SellMoney") : 0,
                           [this](int32_t id, int32_t n) { sold(id, n); }});
 }
@@ -93,10 +94,31 @@ void ItemInfoView::openCompound() {
   if (compoundPrompt_) compoundPrompt_->close();
   compoundPrompt_ = std::make_shared<CompoundPrompt>();
   addChild(compoundPrompt_);
+  standIn(compoundPrompt_);
   const auto [product, per] = formulaOf(item_->material);
   compoundPrompt_->alertData({itemId_, product, per, 1, item_->Item_ItemNum,
                               row_ ? row_->getInt32("Csv_CombineMoney") : 0,
                               [this](int32_t id, int32_t n) { compounded(id, n); }});
+}
+
+// One panel and one close button at a time: the detail's own parts hide under an open prompt (it showed half
+// over them, with two close buttons), and come back when the prompt closes without a request.
+void ItemInfoView::standIn(const std::shared_ptr<ItemPanel>& prompt) {
+  showOwnParts();
+  for (const auto& child : children())
+    if (child && child != prompt && child->visible()) {
+      child->setVisible(false);
+      hidden_.push_back(child);
+    }
+  prompt->addEventListener(platform::DisplayEvents::REMOVED, [this, raw = prompt.get()](Event& e) {
+    if (e.target() == raw) showOwnParts();
+  });
+}
+
+void ItemInfoView::showOwnParts() {
+  for (auto& w : hidden_)
+    if (auto c = w.lock()) c->setVisible(true);
+  hidden_.clear();
 }
 
 void ItemInfoView::sold(int32_t itemId, int32_t count) {

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "equipment/itembag/ItemPanel.h"
 #include "platform/controls/Button.h"
@@ -42,6 +43,9 @@ class ItemInfoView : public ItemPanel {
   void sold(int32_t itemId, int32_t count);
   void compounded(int32_t itemId, int32_t count);
   void closePrompts();
+  // The prompt stands in for the detail while it is open; closing it shows the detail again.
+  void standIn(const std::shared_ptr<ItemPanel>& prompt);
+  void showOwnParts();
 
   int32_t itemId_ = 0;
   std::shared_ptr<Item> item_;
@@ -50,6 +54,7 @@ class ItemInfoView : public ItemPanel {
   std::shared_ptr<platform::Button> sell_, compound_;
   std::shared_ptr<SellPrompt> sellPrompt_;
   std::shared_ptr<CompoundPrompt> compoundPrompt_;
+  std::vector<std::weak_ptr<platform::DisplayObject>> hidden_;
 };
 
 }  // namespace game

@@ -203,18 +203,22 @@ void Button::draw() {
 
 void Button::layoutContent() {
   const bool hasLabel = labelField_ && !label_.empty();
-  const double lw = hasLabel ? labelField_->boxWidth() : 0, lh = hasLabel ? labelField_->boxHeight() : 0;
+  const double fullW = hasLabel ? labelField_->boxWidth() : 0, fullH = hasLabel ? labelField_->boxHeight() : 0;
+  double lw = fullW, lh = fullH;
   const double iw = currentIcon_ ? currentIcon_->width() : 0, ih = currentIcon_ ? currentIcon_->height() : 0;
   const bool both = hasLabel && currentIcon_;
   const bool sideways = iconPosition_ == IconPosition::Left || iconPosition_ == IconPosition::Right;
-  double cw, ch;
-  if (sideways) {
-    cw = iw + lw + (both ? gap_ : 0);
-    ch = std::max(iw > 0 ? ih : 0, lh);
-  } else {
-    cw = std::max(iw, lw);
-    ch = ih + lh + (both ? gap_ : 0);
-  }
+  double cw = 0, ch = 0;
+  auto measure = [&] {
+    if (sideways) {
+      cw = iw + lw + (both ? gap_ : 0);
+      ch = std::max(iw > 0 ? ih : 0, lh);
+    } else {
+      cw = std::max(iw, lw);
+      ch = ih + lh + (both ? gap_ : 0);
+    }
+  };
+  measure();
   double sw = 0, sh = 0;
   if (currentSkin_) {
     auto it = originalSizes_.find(currentSkin_.get());
@@ -222,6 +226,19 @@ void Button::layoutContent() {
   }
   setSizeInternal(std::max(sw, cw + padLeft_ + padRight_), std::max(sh, ch + padTop_ + padBottom_), false);
   const double w = actualWidth(), h = actualHeight();
+  // A button of a set width (a tab of its bar) shows a label too wide for it smaller, so that the label stays on
+  // the button instead of running over its edges.
+  double k = 1;
+  if (hasLabel && fullW > 0) {
+    const double roomW = w - padLeft_ - padRight_ - (both && sideways ? iw + gap_ : 0);
+    if (roomW > 0 && roomW < fullW) {
+      k = roomW / fullW;
+      lw = fullW * k;
+      lh = fullH * k;
+      measure();
+    }
+  }
+  if (hasLabel && labelField_->scaleX() != k) labelField_->setScale(k);
   if (currentSkin_) {
     currentSkin_->setPosition(0, 0);
     resizeSkin(*currentSkin_, w, h);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/controls/BackKeys.h"
 #include "platform/core/Log.h"
 #include "platform/display/DisplayRuntime.h"
 #include "platform/display/Stage.h"
@@ -37,6 +38,7 @@ Callout::Callout() {
 }
 
 Callout::~Callout() {
+  BackKeys::remove(backToken_);
   if (listened_) {
     listened_->removeEventListener(TouchEvent::TOUCH, Listener::bind(this, &Callout::stageTouch));
     listened_->removeEventListener(KeyboardEvent::KEY_DOWN, Listener::bind(this, &Callout::stageKey));
@@ -106,9 +108,19 @@ void Callout::onAddedToStage(Event&) {
     listened_->addEventListener(KeyboardEvent::KEY_DOWN, Listener::bind(this, &Callout::stageKey));
   }
   addEventListener(DisplayEvents::ENTER_FRAME, Listener::bind(this, &Callout::onEnterFrame));
+  // The back key closes what opened last: a callout over a dialog goes first, and the dialog stays.
+  BackKeys::remove(backToken_);
+  backToken_ = 0;
+  if (std::find(closeKeys_.begin(), closeKeys_.end(), Keyboard::BACK) != closeKeys_.end())
+    backToken_ = BackKeys::add([this] {
+      backToken_ = 0;
+      if (!closed_) close(disposeOnSelfClose_);
+    });
 }
 
 void Callout::onRemovedFromStage(Event&) {
+  BackKeys::remove(backToken_);
+  backToken_ = 0;
   if (listened_) {
     listened_->removeEventListener(TouchEvent::TOUCH, Listener::bind(this, &Callout::stageTouch));
     listened_->removeEventListener(KeyboardEvent::KEY_DOWN, Listener::bind(this, &Callout::stageKey));
@@ -173,7 +185,7 @@ void Callout::onStageTouch(TouchEvent& e) {
 }
 
 void Callout::onStageKey(KeyboardEvent& e) {
-  if (closed_) return;
+  if (closed_ || e.isDefaultPrevented()) return;
   if (std::find(closeKeys_.begin(), closeKeys_.end(), e.keyCode()) == closeKeys_.end()) return;
   if (PopUpManager::exists() && PopUpManager::getInstance().isPopUp(this) &&
       !PopUpManager::getInstance().isTopLevelPopUp(this))
@@ -254,6 +266,38 @@ void Callout::draw() {
       }
     }
   }
+  // A side without room for the callout, while the opposite side has more, gives way to that side: a tip asked
+  // above a figure at the top of the field opens below it instead of past the stage's edge.
+  if (hasOrigin && d != CalloutDirection::Any && direction_ != CalloutDirection::Any) {
+    auto opposite = [](CalloutDirection side) {
+      switch (side) {
+        case CalloutDirection::Up:
+          return CalloutDirection::Down;
+        case CalloutDirection::Down:
+          return CalloutDirection::Up;
+        case CalloutDirection::Left:
+          return CalloutDirection::Right;
+        default:
+          return CalloutDirection::Left;
+      }
+    };
+    auto room = [&](CalloutDirection side) {
+      switch (side) {
+        case CalloutDirection::Up:
+          return ob.y;
+        case CalloutDirection::Down:
+          return sh - ob.bottom();
+        case CalloutDirection::Left:
+          return ob.x;
+        default:
+          return sw - ob.right();
+      }
+    };
+    double w, h;
+    sizeFor(d, w, h);
+    const bool vertical = d == CalloutDirection::Up || d == CalloutDirection::Down;
+    if ((vertical ? h : w) > room(d) && room(opposite(d)) > room(d)) d = opposite(d);
+  }
   actual_ = d;
   double w, h;
   sizeFor(d, w, h);
@@ -267,10 +311,11 @@ void Callout::draw() {
     y = (sh - h) / 2;
   } else if (d == CalloutDirection::Down || d == CalloutDirection::Up) {
     x = std::clamp(cx - w / 2, 0.0, std::max(0.0, sw - w));
-    y = d == CalloutDirection::Down ? ob.bottom() : ob.y - h;
+    // Where neither side has room it stays on the stage, over its origin if it must.
+    y = std::clamp(d == CalloutDirection::Down ? ob.bottom() : ob.y - h, 0.0, std::max(0.0, sh - h));
   } else {
     y = std::clamp(cy - h / 2, 0.0, std::max(0.0, sh - h));
-    x = d == CalloutDirection::Right ? ob.right() : ob.x - w;
+    x = std::clamp(d == CalloutDirection::Right ? ob.right() : ob.x - w, 0.0, std::max(0.0, sw - w));
   }
   for (auto* a : {&topArrow_, &rightArrow_, &bottomArrow_, &leftArrow_})
     if (*a) (*a)->setVisible(false);

@@ -107,6 +107,7 @@ class Callout : public Control {
   bool disposeOnSelfClose_ = true, disposeContent_ = true;
   bool ready_ = false, closed_ = false, closing_ = false;
   Stage* listened_ = nullptr;
+  int backToken_ = 0;
   // Touches that were down when it opened belong to the gesture that opened it.
   std::set<int> openingTouches_;
   Rectangle lastOrigin_;

@@ -1,5 +1,6 @@
 #include "platform/display/DisplayObject.h"
 
+#include <algorithm>
 #include <cmath>
 #include <typeinfo>
 #include <vector>
@@ -174,16 +175,23 @@ Matrix DisplayObject::getTransformationMatrix(const DisplayObject* targetSpace) 
 double DisplayObject::width() const { return bounds().width; }
 double DisplayObject::height() const { return bounds().height; }
 
+// A size sets the extent only. The mirror stays the scale's own: its sign, which a zero scale keeps too (-0),
+// so a mirrored picture stays mirrored at any size. A negative size (a band with no room left) shows nothing
+// instead of turning the object over, and a later positive size shows it again the right way round.
 void DisplayObject::setWidth(double v) {
-  if (scaleX_ == 0) setScaleX(1);
-  double actual = width();
-  if (actual != 0 && std::isfinite(v)) setScaleX(v / (actual / scaleX_));
+  if (!std::isfinite(v)) return;
+  const double mirror = std::signbit(scaleX_) ? -1 : 1;
+  if (scaleX_ == 0) setScaleX(mirror);
+  const double unscaled = std::abs(width() / scaleX_);
+  if (unscaled != 0) setScaleX(mirror * std::max(0.0, v) / unscaled);
 }
 
 void DisplayObject::setHeight(double v) {
-  if (scaleY_ == 0) setScaleY(1);
-  double actual = height();
-  if (actual != 0 && std::isfinite(v)) setScaleY(v / (actual / scaleY_));
+  if (!std::isfinite(v)) return;
+  const double mirror = std::signbit(scaleY_) ? -1 : 1;
+  if (scaleY_ == 0) setScaleY(mirror);
+  const double unscaled = std::abs(height() / scaleY_);
+  if (unscaled != 0) setScaleY(mirror * std::max(0.0, v) / unscaled);
 }
 
 DisplayObject* DisplayObject::root() const {

@@ -88,7 +88,11 @@ void GoldenEggItem::setDate(int32_t id) {
   // Only a one-hammer smash shows its single prize.
   if (type_ != 0) return;
   single_->setVisible(true);
-  fly(single_, START_X, SINGLE_Y);
+  // The egg's shell is centred on the item's x: the prize rises from below it into the shell's middle.
+  const double x = -single_->width() / 2;
+  const double y = clip_ ? (clip_->height() - single_->height()) / 2 : SINGLE_Y;
+  single_->setX(x);
+  fly(single_, x, y);
 }
 
 std::pair<double, double> GoldenEggItem::placeOf(size_t i) {

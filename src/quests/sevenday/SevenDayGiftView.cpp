@@ -48,7 +48,9 @@ void SevenDayGiftView::configUI() {
                                           "cardListTab_up", "cardListTab_down", "", "cardListTab_down",
                                           Listener::bind(this, &SevenDayGiftView::onTabChange), 2, first);
   tabs_->setDirection(platform::Direction::Vertical);
-  tabs_->setPosition(800, 120);
+  // Below the frame's close button (855, 90), which the first day's tab covered at 120; the seven tabs of 56
+  // with gaps of 2 still end above the panel's foot.
+  tabs_->setPosition(800, 152);
   addChild(tabs_);
   auto& model = AchieveModel::getInstance();
   model.addEventListener(AchieveModel::UPDATE_LIST, Listener::bind(this, &SevenDayGiftView::onListUpdate));

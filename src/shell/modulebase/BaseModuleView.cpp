@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/controls/BackKeys.h"
 #include "platform/core/Log.h"
 #include "platform/core/Singleton.h"
 #include "platform/display/FragmentFilter.h"
@@ -153,6 +154,8 @@ void BaseModuleView::setCloseBtn(bool show) {
   if (!closeBtn_) {
     closeBtn_ = ShellSkins::button("default_close_btn", "down_close_btn");
     closeBtn_->addEventListener(Button::TRIGGERED, Listener::bind(this, &BaseModuleView::onCloseTriggered));
+    // Escape closes the panel as its × does, while nothing lies over it.
+    platform::BackKeys::answerWith(closeBtn_);
   }
   closeBtn_->setPosition(closeX, closeY);
   closeBtn_->setVisible(true);

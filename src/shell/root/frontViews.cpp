@@ -67,9 +67,10 @@ std::shared_ptr<platform::DisplayObject> plainLoadBox(const std::string& text) {
   return box;
 }
 
+// Two decimals: a figure that fits the row and reads at a glance.
 std::string mebibytes(size_t bytes) {
   char buf[64];
-  auto r = std::to_chars(buf, buf + sizeof buf, static_cast<double>(bytes) / 1048576.0);
+  auto r = std::to_chars(buf, buf + sizeof buf, static_cast<double>(bytes) / 1048576.0, std::chars_format::fixed, 2);
   return std::string(buf, r.ptr);
 }
 
@@ -268,7 +269,7 @@ void frontViews::showTest(bool on) {
     return;
   }
   debugBox_ = std::make_shared<platform::Sprite>();
-  debugBox_->setPosition(0, 100);
+  debugBox_->setPosition(0, DEBUG_Y);
   debugBox_->setTouchable(false);
   debugList_ = std::make_shared<platform::List>();
   auto layout = std::make_shared<platform::VerticalLayout>();

@@ -23,6 +23,9 @@ class frontViews : public platform::Sprite {
   static constexpr double OVERHANG = 80;
   static constexpr int64_t WAIT_HIDE_MS = 5000;
   static constexpr int64_t DEBUG_REFRESH_MS = 500;
+  // The debug row's top: in the band above the chat screen's tabs, where the chat (which opens the list) shows
+  // nothing.
+  static constexpr double DEBUG_Y = 48;
 
   // Builds the wait box of the UI kit with its text; a plain dark box stands in until that kit is wired.
   static inline std::function<std::shared_ptr<platform::DisplayObject>(const std::string&)> createLoadBox;

@@ -1,5 +1,7 @@
 #include "shop/firstpay/FirstPayView.h"
 
+#include <algorithm>
+
 #include "platform/core/Singleton.h"
 #include "session/records/Card.h"
 #include "shell/config/GameConfig.h"
@@ -18,7 +20,11 @@ using platform::Listener;
 
 namespace {
 constexpr double kPanelW = 900, kPanelH = 531, kPanelX = 30, kPanelY = 90;
-constexpr double kStep = 105;
+// The goddess picture stands left of the reward row, the card's portrait on her, the rewards in a row on the
+// right: at 482 x 568 the picture reached under the row, and the first reward covered the portrait's corner.
+constexpr double kPictureW = 430, kPictureH = 507;
+constexpr double kRewardX = 470, kRewardRight = 905, kRewardScale = 0.8, kRewardW = 100 * kRewardScale;
+constexpr double kStep = 88;
 }  // namespace
 
 FirstPayView::FirstPayView() = default;
@@ -53,8 +59,8 @@ void FirstPayView::configUI() {
                                          auto img = weak.lock();
                                          if (!img || !t) return;
                                          img->setTexture(t);
-                                         img->setWidth(482);
-                                         img->setHeight(568);
+                                         img->setWidth(kPictureW);
+                                         img->setHeight(kPictureH);
                                        });
 
   if (auto text = ComponentsFactory::createCommonInstanceImg("FirstPay_Pay_text", 480, kPanelY + 60)) addChild(text);
@@ -66,12 +72,16 @@ void FirstPayView::configUI() {
 
   const auto list = GiftGoodItem::rewardsOf(GiftShopInfo::getRecord(FirstPayModel::getInstance().giftID),
                                             GiftGoodItem::Use::FirstPay);
+  const double step =
+      list.size() < 2 ? kStep
+                      : std::min(kStep, (kRewardRight - kRewardX - kRewardW) / static_cast<double>(list.size() - 1));
   for (size_t i = 0; i < list.size(); ++i) {
     auto item = std::make_shared<GiftGoodItem>();
     item->id = list[i].id;
     item->num = list[i].num;
     item->type = list[i].type;
-    item->setPosition(415 + kStep * static_cast<double>(i), kPanelY + 175);
+    item->setScale(kRewardScale);
+    item->setPosition(kRewardX + step * static_cast<double>(i), kPanelY + 185);
     item->init();
     addChild(item);
     rewards_.push_back(item);

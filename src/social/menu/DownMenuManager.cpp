@@ -144,12 +144,12 @@ void DownMenuManager::createMenuAt(platform::Stage& stage, double x, double y, c
 
 void DownMenuManager::build(platform::Stage& stage, double x, double y) {
   const auto& list = entries_[kind_];
-  // Kept inside the stage near its right and bottom edges.
+  // Kept inside the stage, its whole ground clear of the right and bottom edges however many entries it has.
+  const double h = ENTRY_H * static_cast<double>(list.size());
   const double left = std::max(0.0, std::min(x, stage.stageWidth() - MENU_W));
-  const double top = std::max(0.0, std::min(y, stage.stageHeight() - EDGE_H));
+  const double top = std::max(0.0, std::min(y, stage.stageHeight() - std::max(EDGE_H, h + EDGE_GAP)));
   menu_ = std::make_shared<platform::Sprite>();
   menu_->setPosition(left, top);
-  const double h = ENTRY_H * static_cast<double>(list.size());
   if (auto bg = ComponentsFactory::createCommonInstance9Img(kBackground, MENU_W, h))
     menu_->addChild(bg);
   else

@@ -46,7 +46,8 @@ class DownMenuManager {
   static constexpr double ENTRY_H = 40;
   static constexpr double BUTTON_W = 110, BUTTON_H = 38;
   static constexpr double BUTTON_X = 3, BUTTON_Y = 3, BUTTON_STEP = 39;
-  static constexpr double EDGE_H = 239;  // the menu's top stays this far above the stage's bottom
+  static constexpr double EDGE_H = 239;   // the menu's top stays this far above the stage's bottom
+  static constexpr double EDGE_GAP = 10;  // and its ground at least this far
   static constexpr float LABEL_SIZE = 24;
 
   static constexpr int32_t COPY_NAME_TEXT = 493;

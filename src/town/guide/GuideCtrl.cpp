@@ -1,6 +1,7 @@
 #include "town/guide/GuideCtrl.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "cards/CardPartModen.h"
 #include "platform/controls/Control.h"
@@ -15,6 +16,7 @@
 #include "session/records/Card.h"
 #include "session/records/PlayerCtrl.h"
 #include "shell/events/GameDispatcher.h"
+#include "shell/root/Game.h"
 #include "shell/root/GameLayerMgr.h"
 #include "shell/screens/ScreenManager.h"
 #include "shell/startup/Global.h"
@@ -36,24 +38,41 @@ platform::DisplayObjectContainer* drawingLayer(const platform::DisplayObjectPtr&
   return GameLayerMgr::newPlayerLayer.get();
 }
 
-// Whether a tap inside the hole (layer coordinates) reaches something that answers it: a grid of points is
-// hit-tested on the stage, and a point counts when its chain up to the stage holds a touch listener and no
-// disabled control stands in between. The overlay's own skip button does not count.
-bool holeTakesTap(platform::DisplayObjectContainer* layer, double x, double y, double w, double h,
-                  const platform::DisplayObject* skip) {
+// The points a hole (layer coordinates) is judged by: a grid over it, on the stage. None for an empty hole.
+std::vector<platform::Point> holeGrid(platform::DisplayObjectContainer* layer, double x, double y, double w, double h) {
+  std::vector<platform::Point> out;
   platform::Stage* stage = layer ? layer->stage() : nullptr;
-  if (!stage || w <= 0 || h <= 0) return false;
+  if (!stage || w <= 0 || h <= 0) return out;
   constexpr int N = 5;
   for (int i = 0; i < N; ++i)
-    for (int j = 0; j < N; ++j) {
-      const auto global = layer->localToGlobal({x + w * (i + 0.5) / N, y + h * (j + 0.5) / N});
-      for (auto* o = stage->hitTest(stage->globalToLocal(global)); o && o != stage; o = o->parent()) {
-        if (o == skip) break;
-        if (auto* c = dynamic_cast<const platform::Control*>(o); c && !c->isEnabled()) break;
-        if (o->hasEventListener(platform::TouchEvent::TOUCH)) return true;
-      }
+    for (int j = 0; j < N; ++j)
+      out.push_back(stage->globalToLocal(layer->localToGlobal({x + w * (i + 0.5) / N, y + h * (j + 0.5) / N})));
+  return out;
+}
+
+// Whether a tap inside the hole reaches something that answers it: a point counts when its chain up to the stage
+// holds a touch listener and no disabled control stands in between. The overlay's own skip button does not count.
+bool holeTakesTap(platform::DisplayObjectContainer* layer, double x, double y, double w, double h,
+                  const platform::DisplayObject* skip) {
+  for (const auto& p : holeGrid(layer, x, y, w, h))
+    for (auto* o = layer->stage()->hitTest(p); o && o != layer->stage(); o = o->parent()) {
+      if (o == skip) break;
+      if (auto* c = dynamic_cast<const platform::Control*>(o); c && !c->isEnabled()) break;
+      if (o->hasEventListener(platform::TouchEvent::TOUCH)) return true;
     }
   return false;
+}
+
+// What lies under the hole: at each point of its grid, the object a tap would hit and where it stands on the
+// stage. It changes while anything under the hole moves, grows or comes and goes.
+std::vector<GuideCtrl::HoleSpot> holeContent(platform::DisplayObjectContainer* layer, double x, double y, double w,
+                                             double h) {
+  std::vector<GuideCtrl::HoleSpot> out;
+  for (const auto& p : holeGrid(layer, x, y, w, h)) {
+    auto* o = layer->stage()->hitTest(p);
+    out.push_back({o, o ? o->getBounds(layer->stage()) : platform::Rectangle{}});
+  }
+  return out;
 }
 }  // namespace
 
@@ -136,6 +155,9 @@ void GuideCtrl::check(int32_t trigger, std::vector<std::any> args) {
     trigger_ = trigger;
     args_ = std::move(args);
   }
+  // Something happened (a tap through the hole, a screen on its way, a feature's news): what lies under the hole
+  // may change with it, so the hole is judged once it has stood still again.
+  forgetHole();
   cancelPass();
   pending_ = platform::App::instance().timers().setTimeout(
       [this] {
@@ -193,6 +215,7 @@ void GuideCtrl::loop() {
       view_->removeMsg();
       view_->removeMask();
       stuckReason_.clear();
+      forgetHole();
     }
     if (!shownMove_) view_->removeMove();
     if (!shownCursor_) view_->removeCursor();
@@ -249,9 +272,14 @@ void GuideCtrl::onGuideUpdated(platform::Event&) {
   check();
 }
 
-void GuideCtrl::onTransitionStart(platform::Event&) { check(); }
+// A screen change moves every target: the hole is judged anew once the new screen stands.
+void GuideCtrl::onTransitionStart(platform::Event&) {
+  transitioning_ = true;
+  check();
+}
 
 void GuideCtrl::onTransitionComplete(platform::Event&) {
+  transitioning_ = false;
   if (Global::navigator && Global::navigator->activeScreenID() == ScreenManager::MAINUI_SCREEN) checkAdvance();
   check();
 }
@@ -357,10 +385,15 @@ void GuideCtrl::showMsg(const GuideEntryPtr& guide, const platform::DisplayObjec
   const bool hole = w != 0 && h != 0;
   view_->showMask(layer, x, y, hole ? w : 0, hole ? h : 0);
   // A mask over a target that cannot take a tap (absent, disabled, off the stage) would hold the player:
-  // such a step offers the skip, as a talk does.
+  // such a step offers the skip, as a talk does. The hole is judged once it stands still: while a screen slides
+  // in or fills its lists the target moves under it and may not take a tap yet.
   const bool tapToContinue = !text.empty() && !pointed;
+  const bool settled =
+      holeSettled({x, y, hole ? w : 0, hole ? h : 0}, holeContent(layer, x, y, hole ? w : 0, hole ? h : 0));
   std::string stuck;
-  if (!tapToContinue && !holeTakesTap(layer, x, y, hole ? w : 0, hole ? h : 0, view_->skipBtn().get()))
+  if (!settled) {
+    stuck = stuckReason_;
+  } else if (!tapToContinue && !holeTakesTap(layer, x, y, hole ? w : 0, hole ? h : 0, view_->skipBtn().get()))
     stuck = focus && !pointed ? "its control is off the stage"
             : !hole           ? "nothing to point at"
                               : "nothing under the hole takes a tap";
@@ -386,14 +419,39 @@ void GuideCtrl::showMsg(const GuideEntryPtr& guide, const platform::DisplayObjec
     view_->removeMsg();
     if (!stuck.empty()) view_->showSkip(layer);
   }
-  if (stuck != stuckReason_ && !stuck.empty())
+  if (settled && stuck != stuckReason_ && !stuck.empty())
     platform::log::warn("guide {}: {}; the skip is offered", guide ? guide->id : 0, stuck);
-  stuckReason_ = stuck;
+  if (settled) stuckReason_ = stuck;
   if (pointed) {
     view_->showCursor(layer, x + w - 40 + a.offset_cursor_x, y + h - 40 + a.offset_cursor_y);
     shownCursor_ = true;
   }
   shownMsg_ = true;
+}
+
+void GuideCtrl::forgetHole() {
+  judgedHole_.reset();
+  judgedContent_.clear();
+  movingSince_ = -1;
+}
+
+bool GuideCtrl::holeSettled(const platform::Rectangle& hole, std::vector<HoleSpot> content) {
+  const int64_t now = platform::App::instance().now();
+  // While the curtain covers a screen change, or the navigator swaps the screens, nothing is where it will be.
+  const auto& game = Global::currentGame;
+  const bool curtain = game && game->frontView() && game->frontView()->curtainShown();
+  if (transitioning_ || curtain) {
+    forgetHole();
+    return false;
+  }
+  if (!judgedHole_ || !(*judgedHole_ == hole) || content != judgedContent_) {
+    judgedHole_ = hole;
+    judgedContent_ = std::move(content);
+    holeSince_ = now;
+    if (movingSince_ < 0) movingSince_ = now;
+  }
+  if (now - holeSince_ >= HOLE_SETTLE_MS) movingSince_ = -1;
+  return movingSince_ < 0 || now - movingSince_ >= HOLE_WAIT_MS;
 }
 
 void GuideCtrl::showCursor(const GuideEntryPtr&, const platform::DisplayObjectPtr& focus,

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -53,6 +54,10 @@ class GuideCtrl {
  public:
   static constexpr int64_t CHECK_DELAY_MS = 50;
   static constexpr int64_t REPEAT_MS = 300;
+  // A hole is judged (does anything under it take a tap?) once it has stood still this long, or once it has
+  // been moving this long.
+  static constexpr int64_t HOLE_SETTLE_MS = 500;
+  static constexpr int64_t HOLE_WAIT_MS = 3000;
 
   using MsgArgs = GuideMsgArgs;
 
@@ -87,6 +92,13 @@ class GuideCtrl {
   // The pass itself (the timers call it; tests may too).
   void loop();
 
+  // One point of a hole's grid: what a tap there would hit, and where it stands on the stage.
+  struct HoleSpot {
+    const platform::DisplayObject* hit = nullptr;
+    platform::Rectangle bounds;
+    bool operator==(const HoleSpot&) const = default;
+  };
+
   // --- for tests and the road ------------------------------------------------------------------------------
   GuideView* view() const { return view_.get(); }
   const GuideEntryPtr& activeGuide() const { return active_; }
@@ -105,6 +117,10 @@ class GuideCtrl {
 
   void clearFor(const GuideEntryPtr& guide);
   void clearView();
+  // Whether the hole (layer coordinates) and what lies under it have stood still long enough to be judged.
+  bool holeSettled(const platform::Rectangle& hole, std::vector<HoleSpot> content);
+  // Starts the judging of the next hole afresh: nothing is taken as standing still yet.
+  void forgetHole();
   void cancelPass();
   void onGuideRemoved(platform::Event& e);
   void onGuideUpdated(platform::Event& e);
@@ -148,7 +164,12 @@ class GuideCtrl {
   uint32_t pending_ = 0;
   std::unique_ptr<platform::Timer> repeat_;
   bool shownMsg_ = false, shownMove_ = false, shownCursor_ = false;
-  std::string stuckReason_;  // why the last mask offered the skip; logged when it changes
+  std::string stuckReason_;                        // why the last mask offered the skip; logged when it changes
+  std::optional<platform::Rectangle> judgedHole_;  // the hole of the last pass, and since when it stands there
+  std::vector<HoleSpot> judgedContent_;            // what lay under it
+  int64_t holeSince_ = 0;
+  int64_t movingSince_ = -1;    // the hole has not stood still since then (-1: it has)
+  bool transitioning_ = false;  // between the navigator's transition start and its end
   int32_t lastLevel_ = 0;
   int64_t lastBarrier_ = 0;
   std::weak_ptr<INavigator> navigator_;

@@ -152,9 +152,12 @@ void GuideCtrl::guide_fight(const GuideEntryPtr& e) {
       complete(e);
       return;
     }
+    auto* report = hooks<IBattleReportViewHooks>();
     if (e->flag(BOXPICKED)) {
-      if (auto* report = hooks<IBattleReportViewHooks>()) pointAt(e, withScreen(report->getCloseBtn()), "");
-    } else {
+      if (report) pointAt(e, withScreen(report->getCloseBtn()), "");
+    } else if (!report || report->getCloseBtn()) {
+      // The boxes come with the reward panel, once the screen's picture is in: until then the hole would lie over
+      // the bare ground and offer the skip for nothing.
       talk(e, "", Msg().hole(492, 235, 386, 235));
     }
     return;

@@ -1,7 +1,5 @@
 #include "town/guide/GuideView.h"
 
-#include <algorithm>
-
 #include "platform/core/Singleton.h"
 #include "platform/display/Stage.h"
 #include "platform/display/TouchEvent.h"
@@ -109,13 +107,13 @@ void GuideView::showMask(platform::DisplayObjectContainer* parent, double x, dou
     q = std::make_shared<platform::Quad>(1, 1, 0x000000);
     q->setAlpha(MASK_ALPHA);
   }
-  // A hole partly off the stage (the town scrolling under it) leaves a band with no room; a negative size would
-  // mirror the band back over the hole.
+  // A hole partly off the stage (the town scrolling under it) leaves a band with no room: its negative size shows
+  // no band.
   auto size = [](const std::shared_ptr<platform::Quad>& q, double qx, double qy, double qw, double qh) {
     q->setX(qx);
     q->setY(qy);
-    q->setWidth(std::max(0.0, qw));
-    q->setHeight(std::max(0.0, qh));
+    q->setWidth(qw);
+    q->setHeight(qh);
   };
   if (w == 0 || h == 0) {
     size(masks_[0], 0, 0, STAGE_W, STAGE_H);

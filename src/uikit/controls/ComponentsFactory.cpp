@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "platform/controls/BackKeys.h"
 #include "platform/controls/ListLayout.h"
 #include "platform/core/Log.h"
 #include "shell/resources/Assets.h"
@@ -57,6 +58,11 @@ void setupInput(platform::TextInput& input, const std::string& text, int maxChar
   if (!bgFocusedName.empty()) input.setBackgroundFocusedSkin(ComponentsFactory::skinImage(bgFocusedName));
 }
 
+// A close button (its skin named "…close…") or a cancel button ("取消", "关闭").
+bool closesItsPanel(const std::string& defaultSkinName, const std::string& labelText) {
+  return lower(defaultSkinName).find("close") != std::string::npos || labelText == "取消" || labelText == "关闭";
+}
+
 }  // namespace
 
 platform::TextFormat ComponentsFactory::defaultTF() { return Theme::DEFAULTTF; }
@@ -87,6 +93,8 @@ std::shared_ptr<platform::Button> ComponentsFactory::createButton(
   b->setLabelOffset(offsetBtnX, offsetBtnY);
   applyLabelFormats(*b, defaultTF, downTf, disAbleTf);
   if (triggeredHandler) b->addEventListener(platform::Button::TRIGGERED, std::move(triggeredHandler));
+  // A close or cancel button answers Escape (the back key) for its panel while it is the reachable one on top.
+  if (closesItsPanel(defaultSkinName, labelText)) platform::BackKeys::answerWith(b);
   return b;
 }
 

@@ -26,6 +26,7 @@ using platform::TouchPhase;
 namespace {
 
 const char* const kTouchKey = "tips.touch";
+const char* const kLeftKey = "tips.left";
 const char* const kDirectionKey = "tips.direction";
 
 std::map<std::string, bool>& switches() {
@@ -104,6 +105,7 @@ TipsManager::TipsManager() {
 
 TipsManager::~TipsManager() {
   *alive_ = false;
+  unwatchSource();
   if (callout_) {
     callout_->removeEventListener(platform::Callout::CLOSE,
                                   platform::Listener::bind(this, &TipsManager::targetCalloutCloseHandler));
@@ -455,6 +457,26 @@ void TipsManager::calloutShow(const DisplayObjectPtr& source) {
                              platform::Listener::bind(this, &TipsManager::targetCalloutCloseHandler));
   const bool clickPass = calloutBag->boolOr(PROP_CALLOUT_CLICK_PASS, false);
   callout_->setTouchable(!clickPass);
+  watchSource(source.get());
+}
+
+// A tip is about its source: when the source leaves the stage (its screen, panel or cell goes, a new wave
+// rebuilds the field) the tip goes with it instead of staying over what comes next.
+void TipsManager::watchSource(DisplayObject* source) {
+  unwatchSource();
+  if (!source) return;
+  watched_ = source->weak_from_this();
+  std::weak_ptr<bool> alive = alive_;
+  source->addEventListener(platform::DisplayEvents::REMOVED_FROM_STAGE,
+                           platform::Listener::keyed(this, kLeftKey, [this, alive](platform::Event&) {
+                             if (auto a = alive.lock(); a && *a) calloutClose();
+                           }));
+}
+
+void TipsManager::unwatchSource() {
+  if (auto w = watched_.lock())
+    w->removeEventListener(platform::DisplayEvents::REMOVED_FROM_STAGE, platform::CallbackId::keyed(this, kLeftKey));
+  watched_.reset();
 }
 
 void TipsManager::targetCalloutCloseHandler(platform::Event& e) {
@@ -483,6 +505,7 @@ void TipsManager::calloutClose() {
 }
 
 void TipsManager::resetTips() {
+  unwatchSource();
   timerStop(src());
   resetStopBubbleCheck(src());
   sourceRaw_ = nullptr;

@@ -151,6 +151,8 @@ class TipsManager : public platform::EventDispatcher {
   void targetCalloutCloseHandler(platform::Event& e);
   void resetStopBubbleCheck(platform::DisplayObject* target);
   void resetTips();
+  void watchSource(platform::DisplayObject* source);
+  void unwatchSource();
   std::string effectiveMode(const TipsBag* bag) const;
   // The current source while it lives.
   platform::DisplayObject* src() const { return source_.expired() ? nullptr : sourceRaw_; }
@@ -158,6 +160,8 @@ class TipsManager : public platform::EventDispatcher {
   std::shared_ptr<platform::Callout> callout_;
   std::weak_ptr<platform::DisplayObject> source_;
   platform::DisplayObject* sourceRaw_ = nullptr;
+  // The source of the open tip, watched for leaving the stage.
+  std::weak_ptr<platform::DisplayObject> watched_;
   TipTriggerCondition delay_{"type_time"};
   TipTriggerCondition move_{"type_move"};
   TipTriggerCondition timeout_{"type_time"};

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include "BurnBossFixture.h"
@@ -343,8 +344,15 @@ TEST_F(BurnBossScreen, ATouchThatOpenedTheGoodsTipBuysNothing) {
   EXPECT_TRUE(game::TipsManager::getIns().isTipOpen());
   EXPECT_FALSE(game::Alert::isOpen()) << "the tip's touch starts no purchase";
   advance(32);
-  const auto q = centreOf(*cell->hintLabel());
-  tap(q.x, q.y);
+  // Elsewhere on the cell, where the tip (kept on the stage) does not lie.
+  const auto tip = game::TipsManager::getIns().callout()->getBounds(nullptr);
+  const auto box = cell->getBounds(nullptr);
+  std::optional<platform::Point> q;
+  for (double y = box.y + 5; !q && y < box.bottom(); y += 10)
+    for (double x = box.x + 5; !q && x < box.right(); x += 10)
+      if (!tip.contains(x, y) && !cell->icon()->getBounds(nullptr).contains(x, y)) q = platform::Point{x, y};
+  ASSERT_TRUE(q) << "the tip covers the whole cell";
+  tap(q->x, q->y);
   EXPECT_FALSE(game::TipsManager::getIns().isTipOpen());
   EXPECT_TRUE(game::Alert::isOpen()) << "a touch elsewhere on the cell buys";
 }

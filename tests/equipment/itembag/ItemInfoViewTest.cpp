@@ -143,3 +143,31 @@ TEST_F(ItemInfo, TheGoldShortageNamesTheWholeQuantityInTenThousands) {
 
 }  // namespace
 }  // namespace itembagtest
+
+namespace itembagtest {
+namespace {
+
+// One panel and one close button at a time: a prompt stands in for the detail while it is open, and closing it
+// without a request shows the detail again.
+TEST_F(ItemInfo, APromptStandsInForTheDetailUntilItCloses) {
+  bag({{10034, 7}});
+  auto v = popup(10034);
+  for (bool sale : {true, false}) {
+    SCOPED_TRACE(sale ? "sale" : "compound");
+    sale ? v->openSell() : v->openCompound();
+    std::shared_ptr<game::ItemPrompt> p = sale ? std::shared_ptr<game::ItemPrompt>(v->sellPrompt())
+                                               : std::shared_ptr<game::ItemPrompt>(v->compoundPrompt());
+    ASSERT_TRUE(p);
+    EXPECT_FALSE(v->getCloseBtn()) << "the detail's close button hides";
+    EXPECT_FALSE(v->sellButton()->visible());
+    ASSERT_TRUE(p->getCloseBtn());
+    p->getCloseBtn()->press();
+    advance(16);
+    EXPECT_EQ(p->stage(), nullptr) << "its close button closed the prompt";
+    EXPECT_TRUE(v->getCloseBtn()) << "and the detail is back";
+    EXPECT_TRUE(v->sellButton()->visible());
+  }
+}
+
+}  // namespace
+}  // namespace itembagtest

@@ -79,6 +79,33 @@ TEST_F(ButtonTest, LabelFormatFollowsTheStateAndSizesTheButton) {
   touch->up(50, 20);
 }
 
+// A tab of a set width keeps a label too wide for it on its face, smaller and centred; a label that fits, or a
+// button free to grow, keeps its size.
+TEST_F(ButtonTest, ALabelTooWideForAButtonOfSetWidthIsShownSmallerOnIt) {
+  struct Case {
+    const char* label;
+    bool setWidth;
+    bool shrunk;
+  } cases[] = {{"主线任务", true, true}, {"每日", true, false}, {"主线任务", false, false}};
+  for (const auto& c : cases) {
+    stage->removeChildren();
+    auto b = skinned(std::make_shared<Button>());
+    TextFormat f;
+    f.size = 28;
+    b->setDefaultLabelFormat(f);
+    b->setLabel(c.label);
+    if (c.setWidth) b->setWidth(100);
+    stage->addChild(b);
+    frame();
+    const auto& label = *b->labelField();
+    const Rectangle onButton = label.getBounds(b.get());
+    EXPECT_EQ(label.scaleX() < 1, c.shrunk) << c.label;
+    EXPECT_GE(onButton.x, -0.01) << c.label;
+    EXPECT_LE(onButton.right(), b->width() + 0.01) << c.label;
+    EXPECT_NEAR(onButton.x + onButton.width / 2, b->width() / 2, 0.5) << c.label << ": centred";
+  }
+}
+
 TEST_F(ButtonTest, LongPressFiresOnceAndThatPressDoesNotTrigger) {
   auto b = skinned(std::make_shared<Button>());
   b->setIsLongPressEnabled(true);

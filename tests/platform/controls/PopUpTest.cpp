@@ -121,6 +121,35 @@ TEST_F(CalloutTest, OpensBesideItsOriginWithItsArrowAndPaddings) {
   EXPECT_EQ(c->y() + c->height(), 600);
 }
 
+// A callout asked for one side opens there while it has room; without, it takes the opposite side when that has
+// more, and it never reaches past the stage.
+TEST_F(CalloutTest, ASideWithoutRoomGivesWayToTheOppositeOneAndTheCalloutStaysOnTheStage) {
+  struct Case {
+    CalloutDirection asked;
+    double x, y;
+    CalloutDirection opened;
+  } cases[] = {
+      {CalloutDirection::Up, 400, 300, CalloutDirection::Up},
+      {CalloutDirection::Up, 400, 20, CalloutDirection::Down},
+      {CalloutDirection::Down, 400, 600, CalloutDirection::Up},
+      {CalloutDirection::Left, 20, 300, CalloutDirection::Right},
+      {CalloutDirection::Right, 900, 300, CalloutDirection::Left},
+  };
+  for (const auto& c : cases) {
+    origin->setPosition(c.x, c.y);
+    frame();
+    auto callout = open(c.asked);
+    callout->validate();
+    EXPECT_EQ(callout->actualDirection(), c.opened) << c.x << ", " << c.y;
+    const Rectangle b = callout->getBounds(stage.get());
+    EXPECT_GE(b.x, 0);
+    EXPECT_GE(b.y, 0);
+    EXPECT_LE(b.right(), 960);
+    EXPECT_LE(b.bottom(), 640);
+    callout->close(true);
+  }
+}
+
 TEST_F(CalloutTest, ClosesOnATouchOutsideButNotInside) {
   auto c = open();
   frame();

@@ -121,6 +121,36 @@ TEST(DisplayGeometry, SizeSettersScaleAndRecoverFromZero) {
   EXPECT_EQ(empty->hitTest({0, 0}), nullptr);
 }
 
+// A size sets the extent: the mirror is the scale's own, and a negative size (a band with no room left) shows
+// nothing rather than turning the object over for the sizes after it.
+TEST(DisplayGeometry, SizesKeepTheScalesMirrorAndANegativeSizeShowsNothing) {
+  struct Case {
+    const char* what;
+    double mirror;               // the scale's sign before the sizes
+    std::vector<double> sizes;   // set one after the other, as width and as height
+    std::vector<double> scales;  // the scale after each
+  } cases[] = {
+      {"plain", 1, {100, 25}, {2, 0.5}},
+      {"plain, past nothing and back", 1, {-30, 25}, {0, 0.5}},
+      {"mirrored", -1, {100, 25}, {-2, -0.5}},
+      {"mirrored, past nothing and back", -1, {-30, 0, 25}, {-0.0, -0.0, -0.5}},
+  };
+  for (const auto& c : cases) {
+    for (bool width : {true, false}) {
+      SCOPED_TRACE(std::string(c.what) + (width ? ", width" : ", height"));
+      auto q = std::make_shared<Quad>(50, 50);
+      width ? q->setScaleX(c.mirror) : q->setScaleY(c.mirror);
+      for (size_t i = 0; i < c.sizes.size(); ++i) {
+        width ? q->setWidth(c.sizes[i]) : q->setHeight(c.sizes[i]);
+        const double scale = width ? q->scaleX() : q->scaleY();
+        EXPECT_DOUBLE_EQ(scale, c.scales[i]) << "after " << c.sizes[i];
+        EXPECT_EQ(std::signbit(scale), std::signbit(c.scales[i])) << "the mirror after " << c.sizes[i];
+        EXPECT_EQ(q->hasVisibleArea(), c.sizes[i] > 0) << "shown after " << c.sizes[i];
+      }
+    }
+  }
+}
+
 TEST(DisplayGeometry, TransformationMatrixRoundTrips) {
   struct Case {
     double x, y, sx, sy, rot, skx, sky;

@@ -67,13 +67,15 @@ TEST_F(LotteryScreens, SmashesCheckTheStockAndAShortOneAsksToBuy) {
   ASSERT_TRUE(view->prizeView());
   ASSERT_TRUE(got(MsgKey::MsgId_Lottery_UseHammer, 1));
   EXPECT_EQ(server.count(MsgKey::MsgId_Lottery_UseHammer), 1u);
-  // The one-hammer prize rises from its start point.
+  // The one-hammer prize rises from its start point into the middle of the egg's shell.
   dispatch(MsgKey::MsgId_Lottery_UseHammer, Body().i8(0).i8(0).i32(3).i32(1001).i32(1002).i32(1003).bytes());
   auto item = view->prizeView()->item();
-  ASSERT_TRUE(item && item->single());
+  ASSERT_TRUE(item && item->single() && item->clip());
   EXPECT_TRUE(item->single()->visible());
   advance(600);
-  EXPECT_DOUBLE_EQ(item->single()->y(), game::GoldenEggItem::SINGLE_Y);
+  const auto prize = item->single()->getBounds(item.get()), shell = item->clip()->getBounds(item.get());
+  EXPECT_NEAR(prize.x + prize.width / 2, shell.x + shell.width / 2, 0.5) << "on the shell, not beside it";
+  EXPECT_NEAR(prize.y + prize.height / 2, shell.y + shell.height / 2, 0.5);
   hammers(game::ItemPartModen::ItemId_Hammer, 7);
   auto panel = view->prizeView();
   EXPECT_EQ(panel->hammerText()->text(), "X7");

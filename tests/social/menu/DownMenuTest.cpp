@@ -84,6 +84,13 @@ TEST_F(DownMenu, TheMenuStaysInsideTheStageNearItsEdges) {
     EXPECT_DOUBLE_EQ(menu().menu()->x(), c.left) << c.x;
     EXPECT_DOUBLE_EQ(menu().menu()->y(), c.top) << c.y;
   }
+  // The chat's six entries: the ground of every entry stays above the bottom edge, with room to spare.
+  menu().setEntrySource("six", [](const MenuData&) {
+    return std::vector<game::MenuEntry>(6, game::MenuEntry{"私聊", true, {}});
+  });
+  openAt(200, 600, "six", {.Player_ActorId = 7, .Player_Name = "乙"});
+  ASSERT_TRUE(menu().isOpen());
+  EXPECT_DOUBLE_EQ(menu().menu()->y() + 6 * DownMenuManager::ENTRY_H, 640 - DownMenuManager::EDGE_GAP);
   // Opening another replaces the menu.
   const int children = stageRoot().numChildren();
   openAt(10, 10, DownMenuManager::FRIEND_FIND_TYPE, {.Player_ActorId = 8, .Player_Name = "丙"});

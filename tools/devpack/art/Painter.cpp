@@ -499,11 +499,14 @@ void cardFace(Pen& p, const Style& s, bool big) {
   p.disc(m + gr + 1, m + gr + 1, gr, shade(q, -0.45));
   const int voc = std::clamp(card.vocation, 0, 6);
   p.label(kCareerGlyph[voc], m + 1 + gr * 0.3, m + 1 + gr * 0.3, gr * 1.4, gr * 1.4, of(s.palette.text), 40, 1);
+  // A big face has its name along the foot. A small face's foot is where the client lays the card's level
+  // badge, so its name runs along the top, right of the career glyph.
   const double nameH = h * (big ? 0.14 : 0.2);
-  cairo_rectangle(p.cr(), m, h - m - nameH, w - 2 * m, nameH);
+  const double nameX = big ? m : m + 2 * gr + 2, nameY = big ? h - m - nameH : m;
+  cairo_rectangle(p.cr(), nameX, nameY, w - m - nameX, nameH);
   p.colour({0, 0, 0, 0.55});
   cairo_fill(p.cr());
-  p.label(card.name, m + 2, h - m - nameH, w - 2 * m - 4, nameH, of(s.palette.text), 30);
+  p.label(card.name, nameX + 2, nameY, w - m - nameX - 4, nameH, of(s.palette.text), 30);
 }
 
 // Scenes: a gradient sky and a few shapes of their own, chosen by look.
