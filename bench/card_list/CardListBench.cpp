@@ -230,14 +230,12 @@ int main(int argc, char** argv) {
   if (status == 0) {
     reporter.print();
     const auto& run = turn->second;
-    const double t = run.GetAdjustedRealTime(), r = counter(run, "render_only_us");
+    const double t = run.GetAdjustedRealTime();
     std::printf("\ncard list over %d cards, %.0f cells a page; the fastest of the runs\n", kCards,
                 counter(run, "cells"));
     std::printf("page turn, the lift's frame: %.2f us (%.1f draws a frame, %.0f quads)\n", t, counter(run, "draws"),
                 counter(run, "quads"));
-    std::printf("render-only frame of the same trees: %.2f us\n", r);
-    std::printf("ratio %.2f\n", r > 0 ? t / r : 0);
-    std::printf("draws %.0f\n", counter(run, "most_draws"));
+    benchsupport::printBesideRenderOnly(run);
   }
   benchmark::Shutdown();
   // The screen before the singletons it uses, newest singleton first, as the client ends.

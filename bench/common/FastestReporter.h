@@ -1,6 +1,7 @@
 #pragma once
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <map>
 #include <optional>
 #include <string>
@@ -68,6 +69,15 @@ class Fastest : public benchmark::ConsoleReporter {
 inline double counter(const benchmark::BenchmarkReporter::Run& run, const char* name) {
   auto it = run.counters.find(name);
   return it == run.counters.end() ? 0.0 : it->second.value;
+}
+
+// The summary lines of a frame timed beside the render-only frame of the same trees: that frame, the ratio of
+// the two and the most draw calls of a timed frame.
+inline void printBesideRenderOnly(const benchmark::BenchmarkReporter::Run& run) {
+  const double t = run.GetAdjustedRealTime(), r = counter(run, "render_only_us");
+  std::printf("render-only frame of the same trees: %.2f us\n", r);
+  std::printf("ratio %.2f\n", r > 0 ? t / r : 0);
+  std::printf("draws %.0f\n", counter(run, "most_draws"));
 }
 
 }  // namespace benchsupport

@@ -199,13 +199,11 @@ int main(int argc, char** argv) {
   if (status == 0) {
     reporter.print();
     const auto& run = scroll->second;
-    const double s = run.GetAdjustedRealTime(), r = counter(run, "render_only_us");
+    const double s = run.GetAdjustedRealTime();
     std::printf("\nitem bag, %.0f suits listed; the fastest of the runs\n", counter(run, "rows"));
     std::printf("scroll frame: %.2f us (%.1f draws a frame, %.0f quads at rest)\n", s, counter(run, "draws"),
                 counter(run, "quads"));
-    std::printf("render-only frame of the same trees: %.2f us\n", r);
-    std::printf("ratio %.2f\n", r > 0 ? s / r : 0);
-    std::printf("draws %.0f\n", counter(run, "most_draws"));
+    benchsupport::printBesideRenderOnly(run);
   }
   benchmark::Shutdown();
   // The screen before the singletons it uses, newest singleton first, as the client ends.
