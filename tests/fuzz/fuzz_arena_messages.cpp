@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "AtMessageBoundary.h"
 #include "arena/ArenaModel.h"
 #include "arena/ArenaWiring.h"
 #include "arena/ProtocalArenaInfo.h"
@@ -24,7 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size == 0) return 0;
   auto& arena = game::ProtocalArenaInfo::getInstance();
   game::Order body(data + 1, size - 1);
-  try {
+  fuzz::atMessageBoundary([&] {
     switch (data[0] % 3) {
       case 0:
         arena.UpdateWorldHeroes(body);
@@ -36,8 +37,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         arena.UpdateRaceRecords(body);
         break;
     }
-  } catch (const platform::EofError&) {
-  }
+  });
   auto& model = game::ModenManager::getInstance().initArenaModel();
   if (const auto& records = model.recordList())
     for (const auto& r : *records)

@@ -2,6 +2,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "AtMessageBoundary.h"
 #include "platform/core/Log.h"
 #include "session/records/Card.h"
 #include "session/records/Player.h"
@@ -14,15 +15,13 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static game::Player player;  // kept across inputs, as the one player record is across messages
   game::Order forPlayer(data, size);
-  try {
+  fuzz::atMessageBoundary([&] {
     while (forPlayer.bytesAvailable() > 0) player.RefreshPlayer(forPlayer);
-  } catch (const platform::EofError&) {
-  }
+  });
   game::Card card;
   game::Order forCard(data, size);
-  try {
+  fuzz::atMessageBoundary([&] {
     while (forCard.bytesAvailable() > 0) card.RefreshCard(forCard);
-  } catch (const platform::EofError&) {
-  }
+  });
   return 0;
 }

@@ -2,6 +2,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "AtMessageBoundary.h"
 #include "platform/core/App.h"
 #include "platform/core/Log.h"
 #include "session/net/Order.h"
@@ -15,6 +16,6 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   game::Order body(data, size);
-  game::ProtocalBlackMarket::getInstance().backAuctionInfo(body);
+  fuzz::atMessageBoundary([&] { game::ProtocalBlackMarket::getInstance().backAuctionInfo(body); });
   return 0;
 }

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "AtMessageBoundary.h"
 #include "battle/BattleRewardPacker.h"
 #include "battle/report/BattleReportInfo.h"
 #include "cards/CardsWiring.h"
@@ -18,21 +19,23 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size == 0) return 0;
   game::Order body(data + 1, size - 1);
-  switch (data[0] % 3) {
-    case 0: {
-      game::BattleReportInfo report;
-      if (report.readFromProtocal(body)) {
-        game::BattleReportInfo copy;
-        copy.clone(report);
+  fuzz::atMessageBoundary([&] {
+    switch (data[0] % 3) {
+      case 0: {
+        game::BattleReportInfo report;
+        if (report.readFromProtocal(body)) {
+          game::BattleReportInfo copy;
+          copy.clone(report);
+        }
+        break;
       }
-      break;
+      default: {
+        game::BattleRewardPacker loot;
+        loot.ReadData(body, data[0] % 3 == 1);
+        loot.resetBox(data[0] % 5);
+        break;
+      }
     }
-    default: {
-      game::BattleRewardPacker loot;
-      loot.ReadData(body, data[0] % 3 == 1);
-      loot.resetBox(data[0] % 5);
-      break;
-    }
-  }
+  });
   return 0;
 }

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "AtMessageBoundary.h"
 #include "battle/BattleWiring.h"
 #include "campwar/CampWarWiring.h"
 #include "campwar/burnboss/ProtocalBurnBossInfo.h"
@@ -22,16 +23,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size == 0) return 0;
   game::Order body(data + 1, size - 1);
   auto& p = game::ProtocalBurnBossInfo::getInstance();
-  switch (data[0] % 3) {
-    case 0:
-      p.backDamageOrder(body);
-      break;
-    case 1:
-      p.backCoinOrder(body);
-      break;
-    default:
-      p.backGainList(body);
-      break;
-  }
+  fuzz::atMessageBoundary([&] {
+    switch (data[0] % 3) {
+      case 0:
+        p.backDamageOrder(body);
+        break;
+      case 1:
+        p.backCoinOrder(body);
+        break;
+      default:
+        p.backGainList(body);
+        break;
+    }
+  });
   return 0;
 }

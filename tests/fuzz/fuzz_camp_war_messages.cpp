@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "AtMessageBoundary.h"
 #include "battle/BattleWiring.h"
 #include "campwar/CampWarWiring.h"
 #include "campwar/campwar/CampWarModel.h"
@@ -31,29 +32,31 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   auto& p = game::ProtocalCampBattle::getInstance();
   auto& model = game::CampWarModel::getInstance();
   model.campWarType = data[1] & 1;
-  switch (data[0] % 7) {
-    case 0:
-      p.AddPlayer(body);
-      break;
-    case 1:
-      p.UpdateMaxCW(body);
-      break;
-    case 2:
-      p.EmptyBattleReport(body);
-      break;
-    case 3:
-      p.UpdateBlessData(body);
-      break;
-    case 4:
-      p.BattleReport(body);
-      break;
-    case 5:
-      p.UpdatePlayerData(body);
-      break;
-    default:
-      p.UpdateRound(body);
-      break;
-  }
+  fuzz::atMessageBoundary([&] {
+    switch (data[0] % 7) {
+      case 0:
+        p.AddPlayer(body);
+        break;
+      case 1:
+        p.UpdateMaxCW(body);
+        break;
+      case 2:
+        p.EmptyBattleReport(body);
+        break;
+      case 3:
+        p.UpdateBlessData(body);
+        break;
+      case 4:
+        p.BattleReport(body);
+        break;
+      case 5:
+        p.UpdatePlayerData(body);
+        break;
+      default:
+        p.UpdateRound(body);
+        break;
+    }
+  });
   // The lists grow with every run; keep them bounded.
   if (model.campList.size() > 256 || model.reportList.size() > 256) model.clearData();
   return 0;

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "AtMessageBoundary.h"
 #include "cards/CardsWiring.h"
 #include "cards/ProtocalCardInfo.h"
 #include "platform/core/Log.h"
@@ -26,7 +27,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   for (int pass = 0; pass < 2; ++pass) {
     game::Order body(data + 1, size - 1);
     body.MsgId = kIds[(data[0] + pass) % std::size(kIds)];
-    try {
+    fuzz::atMessageBoundary([&] {
       switch (body.MsgId) {
         case 206:
           cards.backCardList(body);
@@ -43,8 +44,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         default:
           cards.formationUpdate(body);
       }
-    } catch (const platform::EofError&) {
-    }
+    });
   }
   return 0;
 }

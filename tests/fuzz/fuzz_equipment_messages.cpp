@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "AtMessageBoundary.h"
 #include "cards/CardsWiring.h"
 #include "equipment/EquipmentBoxCtrl.h"
 #include "equipment/EquipmentModel.h"
@@ -41,17 +42,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   auto& equip = game::ProtocalEquipmentSystem::getInstance();
   auto& model = game::ModenManager::getInstance().initEquipmentModel();
   game::Order body(data + 1, size - 1);
-  switch (data[0] % 3) {
-    case 0:
-      equip.backEquipSync(body);
-      break;
-    case 1:
-      equip.backEquipDrag(body);
-      break;
-    default:
-      equip.backEquipSort(body);
-      break;
-  }
+  fuzz::atMessageBoundary([&] {
+    switch (data[0] % 3) {
+      case 0:
+        equip.backEquipSync(body);
+        break;
+      case 1:
+        equip.backEquipDrag(body);
+        break;
+      default:
+        equip.backEquipSort(body);
+        break;
+    }
+  });
   // A card wearing what the lists hold, for the sums.
   game::Card card;
   for (const auto& e : model.userEquipData) card.Card_Equipment_Array->push_back(e);

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "AtMessageBoundary.h"
 #include "cards/CardsWiring.h"
 #include "platform/core/App.h"
 #include "platform/core/ByteArray.h"
@@ -32,7 +33,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size == 0) return 0;
   auto& p = game::ProtocalFriendInfo::getInstance();
   game::Order body(data + 1, size - 1);
-  try {
+  fuzz::atMessageBoundary([&] {
     switch (data[0] % 8) {
       case 0:
         p.backFindFriend(body);
@@ -59,8 +60,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         p.backRecommendInfo(body);
         break;
     }
-  } catch (const platform::EofError&) {
-  }
+  });
   auto& model = game::ModenManager::getInstance().initFriendModel();
   for (const auto& f : model.friendList())
     if (!f || !f->Common_Card) __builtin_trap();  // every listed record carries its card

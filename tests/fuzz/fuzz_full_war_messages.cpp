@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "AtMessageBoundary.h"
 #include "battle/BattleWiring.h"
 #include "campwar/CampWarWiring.h"
 #include "campwar/fullwar/ProtocalFullWarInfo.h"
@@ -22,16 +23,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size == 0) return 0;
   game::Order body(data + 1, size - 1);
   auto& p = game::ProtocalFullWarInfo::getInstance();
-  switch (data[0] % 3) {
-    case 0:
-      p.backWarUpdate(body);
-      break;
-    case 1:
-      p.backAttackWins(body);
-      break;
-    default:
-      p.backFormation(body);
-      break;
-  }
+  fuzz::atMessageBoundary([&] {
+    switch (data[0] % 3) {
+      case 0:
+        p.backWarUpdate(body);
+        break;
+      case 1:
+        p.backAttackWins(body);
+        break;
+      default:
+        p.backFormation(body);
+        break;
+    }
+  });
   return 0;
 }

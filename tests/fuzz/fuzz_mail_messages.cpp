@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "AtMessageBoundary.h"
 #include "platform/core/App.h"
 #include "platform/core/Log.h"
 #include "session/net/Order.h"
@@ -29,38 +30,40 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size == 0) return 0;
   game::Order body(data + 1, size - 1);
   auto& mail = game::ProtocalMailInfo::getInstance();
-  switch (data[0] % 9) {
-    case 0:
-      mail.backUpdateMail(body);
-      break;
-    case 1:
-      mail.backMailSend(body);
-      break;
-    case 2:
-      mail.backRecvPlayerMail(body);
-      break;
-    case 3:
-      mail.backRecvSysMail(body);
-      break;
-    case 4:
-      mail.backOpenPlayerMail(body);
-      break;
-    case 5:
-      mail.backOpenSysMail(body);
-      break;
-    case 6:
-      mail.backDeleteMail(body);
-      break;
-    case 7:
-      mail.backGetPrizeMail(body);
-      break;
-    default: {
-      const std::string_view text(reinterpret_cast<const char*>(data + 1), size - 1);
-      game::MailText::playerMarkup(text, game::MailText::BODY_CHARS);
-      game::MailText::playerPlain(text, game::MailText::TITLE_CHARS);
-      break;
+  fuzz::atMessageBoundary([&] {
+    switch (data[0] % 9) {
+      case 0:
+        mail.backUpdateMail(body);
+        break;
+      case 1:
+        mail.backMailSend(body);
+        break;
+      case 2:
+        mail.backRecvPlayerMail(body);
+        break;
+      case 3:
+        mail.backRecvSysMail(body);
+        break;
+      case 4:
+        mail.backOpenPlayerMail(body);
+        break;
+      case 5:
+        mail.backOpenSysMail(body);
+        break;
+      case 6:
+        mail.backDeleteMail(body);
+        break;
+      case 7:
+        mail.backGetPrizeMail(body);
+        break;
+      default: {
+        const std::string_view text(reinterpret_cast<const char*>(data + 1), size - 1);
+        game::MailText::playerMarkup(text, game::MailText::BODY_CHARS);
+        game::MailText::playerPlain(text, game::MailText::TITLE_CHARS);
+        break;
+      }
     }
-  }
+  });
   auto& model = game::MailModel::getInstance();
   model.unreadCount();
   if (model.dataProvider().size() > 256) model.setDataProvider({});

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "AtMessageBoundary.h"
 #include "arena/ArenaWiring.h"
 #include "arena/qualify/ProtocalQualifyInfo.h"
 #include "arena/qualify/QualifyModel.h"
@@ -33,38 +34,40 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   auto& rank = game::ProtocalRankInfo::getInstance();
   auto& qualify = game::ProtocalQualifyInfo::getInstance();
   const int pick = data[0] % 17;
-  if (pick < 8) {
-    rank.backBoard(461 + pick, body);
-  } else if (pick == 8) {
-    rank.backCallBoard(body);
-  } else if (pick == 9) {
-    game::ProtocalRankInfo::readBoard(470, body);
-  } else {
-    switch (pick) {
-      case 10:
-        qualify.Qualitying_MyData(body);
-        break;
-      case 11:
-        qualify.Qualitying_PkRecord(body);
-        break;
-      case 12:
-        qualify.Qualitying_TargetAll(body);
-        break;
-      case 13:
-        qualify.Qualitying_TopRank(body);
-        break;
-      case 14:
-        qualify.Qualitying_PkTarget(body);
-        break;
-      case 15:
-        qualify.Qualitying_RawTarget(body);
-        break;
-      default:
-        qualify.Qualitying_ReqBattleReport(body);
-        break;
+  fuzz::atMessageBoundary([&] {
+    if (pick < 8) {
+      rank.backBoard(461 + pick, body);
+    } else if (pick == 8) {
+      rank.backCallBoard(body);
+    } else if (pick == 9) {
+      game::ProtocalRankInfo::readBoard(470, body);
+    } else {
+      switch (pick) {
+        case 10:
+          qualify.Qualitying_MyData(body);
+          break;
+        case 11:
+          qualify.Qualitying_PkRecord(body);
+          break;
+        case 12:
+          qualify.Qualitying_TargetAll(body);
+          break;
+        case 13:
+          qualify.Qualitying_TopRank(body);
+          break;
+        case 14:
+          qualify.Qualitying_PkTarget(body);
+          break;
+        case 15:
+          qualify.Qualitying_RawTarget(body);
+          break;
+        default:
+          qualify.Qualitying_ReqBattleReport(body);
+          break;
+      }
     }
-    platform::App::instance().advance(500, 500);
-  }
+  });
+  if (pick >= 10) platform::App::instance().advance(500, 500);
   auto& model = game::QualifyModel::getInstance();
   model.handleList();
   model.getEvalData();

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "AtMessageBoundary.h"
 #include "platform/core/App.h"
 #include "platform/core/Log.h"
 #include "session/net/Order.h"
@@ -27,37 +28,39 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   game::Order body(data + 1, size - 1);
   auto& gifts = game::ProtocalActiviData::getInstance();
   auto& shop = game::ProtocalShopInfo::getInstance();
-  switch (data[0] % 10) {
-    case 0:
-      gifts.getGiftLimitAccept(body);
-      break;
-    case 1:
-      gifts.getJoinGiftLimitInfo(body);
-      break;
-    case 2:
-      gifts.getFinitudeGiftLimitInfo(body);
-      break;
-    case 3:
-      gifts.getWeekGiftState(body);
-      break;
-    case 4:
-      gifts.getWeekGift_Info(body);
-      break;
-    case 5:
-      gifts.getFirstState(body);
-      break;
-    case 6:
-      gifts.getSevenState(body);
-      break;
-    case 7:
-      shop.backSecretShop(body);
-      break;
-    case 8:
-      shop.backGiftUpdate(body);
-      break;
-    default:
-      shop.backGiftSales(body);
-      break;
-  }
+  fuzz::atMessageBoundary([&] {
+    switch (data[0] % 10) {
+      case 0:
+        gifts.getGiftLimitAccept(body);
+        break;
+      case 1:
+        gifts.getJoinGiftLimitInfo(body);
+        break;
+      case 2:
+        gifts.getFinitudeGiftLimitInfo(body);
+        break;
+      case 3:
+        gifts.getWeekGiftState(body);
+        break;
+      case 4:
+        gifts.getWeekGift_Info(body);
+        break;
+      case 5:
+        gifts.getFirstState(body);
+        break;
+      case 6:
+        gifts.getSevenState(body);
+        break;
+      case 7:
+        shop.backSecretShop(body);
+        break;
+      case 8:
+        shop.backGiftUpdate(body);
+        break;
+      default:
+        shop.backGiftSales(body);
+        break;
+    }
+  });
   return 0;
 }

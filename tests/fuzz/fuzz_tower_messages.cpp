@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "AtMessageBoundary.h"
 #include "battle/BattleWiring.h"
 #include "campaign/CampaignWiring.h"
 #include "campaign/ProtocalTowerInfo.h"
@@ -26,18 +27,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   game::Order body(data + 1, size - 1);
   auto& tower = game::ProtocalTowerInfo::getInstance();
   auto& model = game::ModenManager::getInstance().initTowerModel();
-  switch (data[0] % 3) {
-    case 0:
-      tower.BackBattleTowerInfo(body);
-      break;
-    case 1:
-      tower.BackSweepTowerFailed(body);
-      break;
-    default:
-      tower.BackUpdateSweepTowerInfo(body);
-      if (model.sweepInfoList.size() > 64) model.sweepInfoList.clear();
-      break;
-  }
+  fuzz::atMessageBoundary([&] {
+    switch (data[0] % 3) {
+      case 0:
+        tower.BackBattleTowerInfo(body);
+        break;
+      case 1:
+        tower.BackSweepTowerFailed(body);
+        break;
+      default:
+        tower.BackUpdateSweepTowerInfo(body);
+        if (model.sweepInfoList.size() > 64) model.sweepInfoList.clear();
+        break;
+    }
+  });
   model.towerType = data[0] & 4 ? game::TowerModel::Tower_Dif : game::TowerModel::Tower_Easy;
   model.number = model.towerType ? game::TowerModel::NUMBER_1 : game::TowerModel::NUMBER;
   model.getnextLevel();

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "AtMessageBoundary.h"
 #include "battle/BattleWiring.h"
 #include "campwar/CampWarWiring.h"
 #include "campwar/worldboss/ProtocalWorldBossInfo.h"
@@ -25,24 +26,26 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   game::Order body(data + 1, size - 1);
   auto& p = game::ProtocalWorldBossInfo::getInstance();
   auto& model = game::WorldBossModel::getInstance();
-  switch (data[0] % 5) {
-    case 0:
-      p.BackUpdateInspireListInfo(body);
-      break;
-    case 1:
-      p.BackUpdateDamageOrderInfo(body);
-      break;
-    case 2:
-      p.BackRewordListInfo(body);
-      break;
-    case 3:
-      p.BackPkListInfo(body);
-      // Single rows append; keep the list bounded across runs.
-      if (model.playerList() && model.playerList()->size() > 64) model.mergePlayerList({});
-      break;
-    default:
-      p.BackPkNoticeInfo(body);
-      break;
-  }
+  fuzz::atMessageBoundary([&] {
+    switch (data[0] % 5) {
+      case 0:
+        p.BackUpdateInspireListInfo(body);
+        break;
+      case 1:
+        p.BackUpdateDamageOrderInfo(body);
+        break;
+      case 2:
+        p.BackRewordListInfo(body);
+        break;
+      case 3:
+        p.BackPkListInfo(body);
+        // Single rows append; keep the list bounded across runs.
+        if (model.playerList() && model.playerList()->size() > 64) model.mergePlayerList({});
+        break;
+      default:
+        p.BackPkNoticeInfo(body);
+        break;
+    }
+  });
   return 0;
 }
