@@ -326,12 +326,7 @@ TEST_F(CampWarScreen, TheReportPanelKeepsOneBoxTickedAndShowsItsNewestLine) {
 // The panel's rows follow every change of the kept list, not only reports added at the end, and its last line
 // shows the newest report; a key of an earlier redraw finds no row.
 TEST_F(CampWarScreen, TheReportPanelsRowsFollowEveryChangeOfTheKeptList) {
-  dispatch(572, Body().i32(4));
-  dispatch(567, fight({1}, {kSelf, 1, kSelfName}));
-  dispatch(567, fight({2}, {3}));
-  dispatch(572, Body().i32(3));
-  dispatch(567, fight({kSelf, 1, kSelfName}, {3}));
-  dispatch(572, Body().i32(6));
+  roundsFourThreeSix();
   dispatch(567, fight({4}, {5}));
   auto v = openWar(false);
   v->showReports();
