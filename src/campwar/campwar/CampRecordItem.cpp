@@ -87,7 +87,7 @@ void CampRecordItem::initialize() {
 }
 
 void CampRecordItem::commitData() {
-  const auto* entry = data().as<CampReport>();
+  const CampReport* entry = rows_ ? rows_->find(data()) : nullptr;
   if (!entry || !text_) return;
   const bool headed = entry->round > 0;
   header_->setVisible(headed);

@@ -2,7 +2,9 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 
+#include "campwar/campwar/CampReportRows.h"
 #include "campwar/campwar/CampWarModel.h"
 #include "uikit/controls/ListItemRenderer.h"
 #include "uikit/widgets/MyLabel.h"
@@ -10,9 +12,11 @@
 namespace game {
 
 // A line of the full report panel, 570 wide: the round header when the entry carries a round, and the
-// report's words under it; as high as its text, 20 more with a header.
+// report's words under it; as high as its text, 20 more with a header. Its item is a key of the panel's rows.
 class CampRecordItem : public ListItemRenderer {
  public:
+  explicit CampRecordItem(std::shared_ptr<const CampReportRows> rows) : rows_(std::move(rows)) {}
+
   static constexpr double WIDTH = 570;
   static constexpr double HEADER_H = 20;
 
@@ -37,6 +41,7 @@ class CampRecordItem : public ListItemRenderer {
   void commitData() override;
 
  private:
+  std::shared_ptr<const CampReportRows> rows_;
   std::shared_ptr<MyLabel> header_, text_;
 };
 

@@ -167,12 +167,19 @@ void CampWarModel::addReportList(const PlayerInfoPtr& winner, const PlayerInfoPt
 
 std::vector<CampReport> CampWarModel::getReportlist() const {
   std::vector<CampReport> out = reportList;
+  const auto tags = reportTags();
+  for (size_t i = 0; i < out.size(); ++i) out[i].round = tags[i];
+  return out;
+}
+
+std::vector<int32_t> CampWarModel::reportTags() const {
+  std::vector<int32_t> out;
+  out.reserve(reportList.size());
   int32_t highest = 0;
-  for (auto& r : out) {
-    if (r.round > highest)
-      highest = r.round;
-    else
-      r.round = 0;
+  for (const auto& r : reportList) {
+    const bool higher = r.round > highest;
+    if (higher) highest = r.round;
+    out.push_back(higher ? r.round : 0);
   }
   return out;
 }

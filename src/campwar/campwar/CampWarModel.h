@@ -65,6 +65,8 @@ class CampWarModel : public platform::EventDispatcher {
   // Whether a report is kept under the current type's rule.
   bool keeps(const PlayerInfo& a, const PlayerInfo* b) const;
   std::vector<CampReport> getReportlist() const;
+  // The round tags of getReportlist, one per kept report, without a copy of the reports.
+  std::vector<int32_t> reportTags() const;
   std::vector<CampReport> getmyReportlist() const;
   uint32_t startTime() const { return startTime_; }
   void setStartTime(uint32_t ms);

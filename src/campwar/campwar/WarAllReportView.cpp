@@ -1,8 +1,5 @@
 #include "campwar/campwar/WarAllReportView.h"
 
-#include <utility>
-#include <vector>
-
 #include "campwar/campwar/CampRecordItem.h"
 #include "campwar/campwar/CampWarModel.h"
 #include "campwar/campwar/WardView.h"
@@ -32,7 +29,8 @@ WarAllReportView::WarAllReportView() {
     addChild(names_[i]);
   }
   list_ = ComponentsFactory::createList(
-      std::make_shared<platform::ListCollection>(), [] { return std::make_shared<CampRecordItem>(); }, 5, {}, false);
+      std::make_shared<platform::ListCollection>(), [rows = rows_] { return std::make_shared<CampRecordItem>(rows); },
+      5, {}, false);
   list_->setScrollBarDisplayMode(platform::ScrollBarDisplayMode::None);
   if (auto layout = list_->layout()) layout->setHasVariableItemDimensions(true);
   list_->setSize(LIST_W, LIST_H);
@@ -85,12 +83,14 @@ void WarAllReportView::updateReport() {
   all_->setVisible(!cross);
   own_->setIsEnabled(!cross);
   all_->setIsEnabled(!cross);
-  auto entries = (!cross && all_->isSelected()) ? m.getReportlist() : m.getmyReportlist();
-  std::vector<platform::DataItem> items;
-  items.reserve(entries.size());
-  // Moved, not copied: thousands of kept reports each hold two players.
-  for (auto& e : entries) items.emplace_back(std::move(e));
-  list_->dataProvider()->setItems(std::move(items));
+  // All reports: the kept list itself with the view's tags, not a copy of thousands of reports.
+  if (!cross && all_->isSelected()) {
+    const auto tags = m.reportTags();
+    rows_->assign(m.reportList, &tags);
+  } else {
+    rows_->assign(m.getmyReportlist());
+  }
+  list_->dataProvider()->setItems(rows_->items());
   list_->scrollToEnd();
   for (int i = 0; i < 3; ++i) {
     names_[i]->clearData();

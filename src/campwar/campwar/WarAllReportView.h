@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 
+#include "campwar/campwar/CampReportRows.h"
 #include "platform/controls/Button.h"
 #include "platform/controls/List.h"
 #include "platform/display/Quad.h"
@@ -28,6 +29,8 @@ class WarAllReportView : public platform::Sprite {
   const std::shared_ptr<platform::Check>& allBox() const { return all_; }
   const std::shared_ptr<platform::Check>& ownBox() const { return own_; }
   const std::shared_ptr<platform::List>& list() const { return list_; }
+  // What the list's items stand for.
+  const CampReportRows& rows() const { return *rows_; }
   const std::shared_ptr<platform::Button>& closeButton() const { return close_; }
   const std::shared_ptr<CampWinBar>& winBar() const { return winBar_; }
   WinPlayerItem* nameLine(int i) const { return names_[i].get(); }
@@ -37,6 +40,7 @@ class WarAllReportView : public platform::Sprite {
 
   std::shared_ptr<platform::Quad> shield_;
   std::shared_ptr<platform::Check> all_, own_;
+  std::shared_ptr<CampReportRows> rows_ = std::make_shared<CampReportRows>();
   std::shared_ptr<platform::List> list_;
   std::shared_ptr<platform::Button> close_;
   std::shared_ptr<CampWinBar> winBar_;

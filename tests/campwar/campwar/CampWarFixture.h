@@ -92,6 +92,16 @@ class CampWarFixture : public bosstest::BattlefieldFixture {
     for (const auto& p : list) out.push_back(p->actorId);
     return out;
   }
+  // Rounds 4 and 3 with three fights, two of them the player's, then round 6 waiting for the next report: the
+  // kept tags are 4, 0, 3 so far.
+  static void roundsFourThreeSix() {
+    dispatch(572, Body().i32(4));
+    dispatch(567, fight({1}, {kSelf, 1, kSelfName}));
+    dispatch(567, fight({2}, {3}));
+    dispatch(572, Body().i32(3));
+    dispatch(567, fight({kSelf, 1, kSelfName}, {3}));
+    dispatch(572, Body().i32(6));
+  }
   static std::vector<int32_t> tags(const std::vector<game::CampReport>& list) {
     std::vector<int32_t> out;
     for (const auto& r : list) out.push_back(r.round);

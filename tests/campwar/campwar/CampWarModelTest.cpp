@@ -149,12 +149,7 @@ TEST_F(CampWarModelTest, TheTopListTakesCampsFromTheHallAndKeepsItselfOnAnEmptyB
 }
 
 TEST_F(CampWarModelTest, BothViewsTagTheirRounds) {
-  dispatch(572, Body().i32(4));
-  dispatch(567, fight({1}, {kSelf, 1, kSelfName}));
-  dispatch(567, fight({2}, {3}));
-  dispatch(572, Body().i32(3));
-  dispatch(567, fight({kSelf, 1, kSelfName}, {3}));
-  dispatch(572, Body().i32(6));
+  roundsFourThreeSix();
   dispatch(570, byes({{kSelf, 1, kSelfName}}));
   EXPECT_EQ(tags(war().reportList), (std::vector<int32_t>{4, 0, 3, 6}));
   EXPECT_EQ(tags(war().getReportlist()), (std::vector<int32_t>{4, 0, 0, 6})) << "only a new, higher round";

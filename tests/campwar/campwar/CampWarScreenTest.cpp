@@ -3,6 +3,8 @@
 // dialogs, the report panel with its boxes and lines, and the inspiration buttons.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "CampWarFixture.h"
 #include "arena/ArenaModel.h"
 #include "campwar/campwar/CampItemView.h"
@@ -319,6 +321,56 @@ TEST_F(CampWarScreen, TheReportPanelKeepsOneBoxTickedAndShowsItsNewestLine) {
   EXPECT_FALSE(panel->allBox()->visible());
   EXPECT_FALSE(panel->ownBox()->isEnabled());
   EXPECT_EQ(panel->list()->dataProvider()->length(), 6);
+}
+
+// The panel's rows follow every change of the kept list, not only reports added at the end, and its last line
+// shows the newest report; a key of an earlier redraw finds no row.
+TEST_F(CampWarScreen, TheReportPanelsRowsFollowEveryChangeOfTheKeptList) {
+  roundsFourThreeSix();
+  dispatch(567, fight({4}, {5}));
+  auto v = openWar(false);
+  v->showReports();
+  auto panel = v->reportPanel();
+  ASSERT_TRUE(panel);
+  panel->allBox()->setIsSelected(true);
+  auto& kept = war().reportList;
+  auto other = war().reportList[0];
+  other.winner = std::make_shared<game::PlayerInfo>(*other.winner);
+  struct Step {
+    const char* what;
+    std::function<void()> edit;
+  };
+  const Step steps[] = {
+      {"reports added", [this] { dispatch(567, fight({6}, {7})); }},
+      {"the first two dropped: the next round's tag shows", [&] { kept.erase(kept.begin(), kept.begin() + 2); }},
+      {"a report in the middle replaced", [&] { kept[1] = other; }},
+      {"the own view", [&] { panel->ownBox()->setIsSelected(true); }},
+      {"the all view again", [&] { panel->allBox()->setIsSelected(true); }},
+      {"every report dropped", [&] { kept.clear(); }},
+  };
+  for (const auto& step : steps) {
+    const auto& items = panel->list()->dataProvider()->items();
+    const platform::DataItem before = items.empty() ? platform::DataItem() : items.back();
+    step.edit();
+    panel->updateReport();
+    const auto want = war().boxType == 0 ? war().getReportlist() : war().getmyReportlist();
+    const auto& rows = panel->rows().rows();
+    ASSERT_EQ(rows.size(), want.size()) << step.what;
+    ASSERT_EQ(panel->list()->dataProvider()->length(), static_cast<int>(want.size())) << step.what;
+    for (size_t i = 0; i < want.size(); ++i) {
+      EXPECT_EQ(rows[i].winner, want[i].winner) << step.what << ", row " << i;
+      EXPECT_EQ(rows[i].loser, want[i].loser) << step.what << ", row " << i;
+      EXPECT_EQ(rows[i].round, want[i].round) << step.what << ", row " << i;
+    }
+    EXPECT_FALSE(panel->rows().find(before)) << step.what;
+    if (want.empty()) continue;
+    const int last = static_cast<int>(want.size()) - 1;
+    auto line = std::dynamic_pointer_cast<game::CampRecordItem>(panel->list()->itemRendererAt(last));
+    ASSERT_TRUE(line) << step.what;
+    EXPECT_EQ(line->body()->htmlText(),
+              game::CampRecordItem::reportText(want.back(), game::CampRecordItem::currentContext()))
+        << step.what;
+  }
 }
 
 TEST_F(CampWarScreen, OwnStatisticsAndTheInspirationButtons) {
