@@ -316,6 +316,46 @@ TEST_F(AssetsTest, AtlasesAreBuiltAtTheEndUnderTheirSheetName) {
   EXPECT_FALSE(Assets::hasRes("sheet.png"));
 }
 
+// A lookup without an atlas name finds a region in the first atlas, by name, that holds it, as the atlases come,
+// go and are replaced.
+TEST_F(AssetsTest, ARegionComesFromTheFirstAtlasHoldingIt) {
+  auto sheet = [](int w) { return platform::Texture::fromColor(w, 8, 0, 1.f); };
+  auto atlas = [&](int w, std::vector<std::string> regions) {
+    auto a = std::make_shared<platform::TextureAtlas>(sheet(w));
+    for (const auto& r : regions) a->addRegion(r, {0, 0, static_cast<double>(w), 8});
+    return a;
+  };
+  auto widthOf = [](const char* name) {
+    auto t = Assets::getTexture(name);
+    return t ? t->width() : 0.0;
+  };
+  Assets::addTextureAtlas("m_sheet", atlas(3, {"shared", "onlyM"}));
+  Assets::addTextureAtlas("z_sheet", atlas(5, {"shared", "onlyZ"}));
+  Assets::addTextureAtlas("a_sheet", atlas(2, {"shared"}));
+  EXPECT_EQ(widthOf("shared"), 2);  // "a_sheet" came last but comes first
+  EXPECT_EQ(widthOf("onlyM"), 3);
+  EXPECT_EQ(widthOf("onlyZ"), 5);
+  EXPECT_EQ(widthOf("none"), 0);
+
+  Assets::removeTextureAtlas("a_sheet");
+  EXPECT_EQ(widthOf("shared"), 3);
+  // Replaced under its name: the new atlas's regions alone.
+  Assets::addTextureAtlas("m_sheet", atlas(4, {"onlyM"}));
+  EXPECT_EQ(widthOf("shared"), 5);
+  EXPECT_EQ(widthOf("onlyM"), 4);
+  // A region the atlas dropped after it came is not found in it.
+  Assets::getTextureAtlas("z_sheet")->removeRegion("shared");
+  EXPECT_EQ(widthOf("shared"), 0);
+  Assets::removeTextureAtlas("z_sheet");
+  Assets::removeTextureAtlas("m_sheet");
+  EXPECT_EQ(widthOf("onlyZ"), 0);
+  EXPECT_EQ(widthOf("onlyM"), 0);
+  // A loose texture still wins over every atlas.
+  Assets::addTextureAtlas("b_sheet", atlas(6, {"loose"}));
+  Assets::addTexture("loose", sheet(7));
+  EXPECT_EQ(widthOf("loose"), 7);
+}
+
 TEST_F(AssetsTest, TexturesByPrefixSortIgnoringCase) {
   for (const char* n : {"walk_2", "walk_10", "Walk_1", "run_1"})
     Assets::addTexture(n, platform::Texture::fromColor(1, 1, 0, 1.f, n));

@@ -197,6 +197,62 @@ TEST_F(TimerManagerTest, RemoveAndReAddFromItsOwnCall) {
   EXPECT_EQ(other.calls.size(), 2u);
 }
 
+// A restart in place calls at the times a remove and an add of the same delay would, on the timer it had.
+TEST_F(TimerManagerTest, RestartCallsWhenARemoveAndAnAddWould) {
+  struct Case {
+    const char* name;
+    int64_t delay;
+    int loops;
+    bool shared;        // another item on the same timer
+    bool fromOwnCall;   // restarted from its last loop's call, else half a period after its first call
+  };
+  const Case cases[] = {{"own timer", 1000, 0, false, false},
+                        {"frame item", 50, 0, false, false},
+                        {"shared timer", 500, 0, true, false},
+                        {"last loop", 1000, 2, false, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto run = [&](bool inPlace) {
+      Probe p, other;
+      const int64_t start = app().now();
+      auto again = [&] {
+        if (!inPlace) {
+          timers().remove(p.fn());
+          timers().add(c.delay, p.fn(), c.loops);
+        } else {
+          EXPECT_TRUE(timers().restart(p.fn()));
+        }
+      };
+      if (c.shared) timers().add(c.delay, other.fn());
+      timers().add(c.delay, p.fn(), c.loops);
+      const GameTimer* before = timers().timerOf(p.fn().id());
+      if (c.fromOwnCall) {
+        p.onCall = [&] {
+          if (p.calls.size() == static_cast<size_t>(c.loops)) again();
+        };
+        advance(c.delay * c.loops, 10);
+      } else {
+        advance(c.delay + c.delay / 2, 10);
+        again();
+      }
+      if (inPlace) {
+        EXPECT_EQ(timers().timerOf(p.fn().id()), before);
+      }
+      advance(c.delay * 4, 10);
+      timers().remove(p.fn());
+      timers().remove(other.fn());
+      for (auto& t : p.calls) t -= start;
+      return p.calls;
+    };
+    const auto removedAndAdded = run(false);
+    EXPECT_EQ(run(true), removedAndAdded);
+    EXPECT_EQ(timers().timersInUse(), 0u);
+  }
+  Probe none;
+  EXPECT_FALSE(timers().restart(none.fn()));
+  EXPECT_FALSE(timers().hasTimer(none.fn()));
+}
+
 TEST_F(TimerManagerTest, SharedTimerAndPool) {
   Probe a, b;
   timers().add(500, a.fn());

@@ -459,7 +459,7 @@ void AnimationUtils::playPoundEffect(const DisplayObjectPtr& card, Callback next
       [at] {
         auto layer = effectLayer();
         if (!layer) return;
-        auto fx = std::make_shared<EffectObject>("pound_effect.png");
+        auto fx = std::make_shared<EffectObject>(POUND_SHEET);
         fx->setEffectScale(2);
         fx->setPosition(at.x - 197, at.y - 177);
         std::weak_ptr<EffectObject> weak = fx;

@@ -71,6 +71,8 @@ class AnimationUtils {
   // The figures of positions beginPos..endPos land one after another, 100 ms apart. A null dictionary does
   // nothing; empty positions and cards without data are skipped at once.
   static void playPoundEffectEx(const FigureDict* dict, int32_t beginPos, int32_t endPos, Callback callBack);
+  // The sheet of the pound's dust cloud.
+  static constexpr const char* POUND_SHEET = "pound_effect.png";
   static void playPoundEffect(const DisplayObjectPtr& card, Callback next);
 
   // HP numbers popped over a figure, stacked 30 apart.

@@ -34,6 +34,7 @@
 #include "shell/resources/ResAssetManager.h"
 #include "shell/screens/ScreenManager.h"
 #include "uikit/controls/FixedSizeSprite.h"
+#include "uikit/icons/EffectObject.h"
 #include "uikit/widgets/MyLabel.h"
 
 namespace game {
@@ -210,9 +211,10 @@ void BattleSceneView::move(std::function<void()> callback) {
     scrollEntrance(std::move(callback));
 }
 
-void BattleSceneView::poundEntrance(std::function<void()> callback) {
+void BattleSceneView::poundEntrance(std::function<void()> callback, bool again) {
   pending_ = std::move(callback);
   leftPounded_ = rightPounded_ = false;
+  if (again && !poundSheet_) poundSheet_ = std::make_shared<EffectObject>(AnimationUtils::POUND_SHEET);
   const auto* own = _selfFormation ? &_selfFormation->getCardDic() : nullptr;
   const auto* other = _otherFormation ? &_otherFormation->getCardDic() : nullptr;
   // A side without a formation has nothing to pound.
@@ -347,6 +349,8 @@ void BattleSceneView::dispose() {
   _leftGoddess.reset();
   _rightGoddess.reset();
   _gridShape.reset();
+  if (poundSheet_) poundSheet_->dispose();
+  poundSheet_.reset();
   SoundManager::getInstance().closebgSound();
   AModuleView::dispose();
   _sceneMap.reset();

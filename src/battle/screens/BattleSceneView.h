@@ -16,6 +16,7 @@ class Sprite;
 
 namespace game {
 
+class EffectObject;
 class ResAssetManager;
 
 class BattleSceneCtrlBase;
@@ -91,8 +92,9 @@ class BattleSceneView : public AModuleView, public IBattleSceneView {
   virtual bool enemyShownAtOnce() const { return false; }
   // Loads the module list and the goddesses' large pictures, then builds the screen.
   void pushInfo();
-  // Both sides pound onto the field; callback once both have landed.
-  void poundEntrance(std::function<void()> callback);
+  // Both sides pound onto the field; callback once both have landed. again: later entrances pound too, and the
+  // pound's sheet is held until the screen closes.
+  void poundEntrance(std::function<void()> callback, bool again = false);
   // The map scroll into the current wave with the own side walking.
   void scrollEntrance(std::function<void()> callback);
   static bool leftSide(int32_t pos);
@@ -123,6 +125,9 @@ class BattleSceneView : public AModuleView, public IBattleSceneView {
   bool mapBuilt_ = false;
   bool mapLoaded_ = false;
   bool pushed_ = false;
+  // Holds the pound's sheet from the first entrance to the end of a fight that pounds at every wave: without it
+  // the sheet went with a wave's last pound and was decoded again for the next wave's first.
+  std::shared_ptr<EffectObject> poundSheet_;
   // The large pictures this screen loaded, released with it.
   std::vector<std::string> goddessPictures_;
   // The screen's own load, cancelled if the screen closes before its pictures arrive.

@@ -14,6 +14,6 @@ std::shared_ptr<SceneMap> ScenePVPView::initSceneMap(std::function<void()> compl
 
 int32_t ScenePVPView::initSceneUI() const { return BattleSceneModel::PVP_BOUT; }
 
-void ScenePVPView::move(std::function<void()> callback) { poundEntrance(std::move(callback)); }
+void ScenePVPView::move(std::function<void()> callback) { poundEntrance(std::move(callback), true); }
 
 }  // namespace game

@@ -84,9 +84,11 @@ void WorldBossSmallHeadView::maskHead(int32_t state, int32_t seconds) {
   }
   if (seconds != 0) {
     seconds_ = seconds;
+    // The countdown starts over from this value, a full second to its first tick; a running timer is
+    // restarted where it is rather than given up and taken again on every list.
     auto& timers = TimerManager::getInstance();
-    timers.remove(tickOf(this, &WorldBossSmallHeadView::tick));
-    timers.add(TICK_MS, tickOf(this, &WorldBossSmallHeadView::tick), 0);
+    const auto fn = tickOf(this, &WorldBossSmallHeadView::tick);
+    if (!timers.restart(fn)) timers.add(TICK_MS, fn, 0);
   }
 }
 

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
+#include <unordered_map>
 
 #include "platform/core/Log.h"
 #include "platform/core/Singleton.h"
@@ -27,6 +28,9 @@ namespace {
 struct AssetsState {
   std::map<std::string, TexturePtr> textures;
   std::map<std::string, std::shared_ptr<platform::TextureAtlas>> atlases;
+  // Region name to the atlases that held it when they came, in the order of `atlases`: a lookup without an atlas
+  // name goes to the first of them that still holds it instead of asking every atlas.
+  std::unordered_map<std::string, std::vector<std::string>> atlasesOf;
   std::map<std::string, std::shared_ptr<platform::media::Sound>> sounds;
   std::map<std::string, std::shared_ptr<XmlDocument>> xmls;
   std::map<std::string, std::shared_ptr<Json>> objects;
@@ -39,6 +43,26 @@ struct AssetsState {
 };
 
 AssetsState& state() { return platform::Singleton<AssetsState>::getInstance(); }
+
+void indexAtlas(AssetsState& s, const std::string& atlasName, const platform::TextureAtlas* atlas) {
+  if (!atlas) return;
+  for (const auto& region : atlas->getNames()) {
+    auto& holders = s.atlasesOf[region];
+    auto at = std::lower_bound(holders.begin(), holders.end(), atlasName);
+    if (at == holders.end() || *at != atlasName) holders.insert(at, atlasName);
+  }
+}
+
+void unindexAtlas(AssetsState& s, const std::string& atlasName, const platform::TextureAtlas* atlas) {
+  if (!atlas) return;
+  for (const auto& region : atlas->getNames()) {
+    auto it = s.atlasesOf.find(region);
+    if (it == s.atlasesOf.end()) continue;
+    auto& holders = it->second;
+    holders.erase(std::remove(holders.begin(), holders.end(), atlasName), holders.end());
+    if (holders.empty()) s.atlasesOf.erase(it);
+  }
+}
 
 template <class Map, class V>
 void addEntry(Map& map, const std::string& name, V value, const char* what, const char* kind) {
@@ -189,8 +213,14 @@ std::shared_ptr<ResAssetManager> Assets::enqueue(ProgressFn progress, CompleteFn
 TexturePtr Assets::getTexture(const std::string& name) {
   auto& s = state();
   if (auto it = s.textures.find(name); it != s.textures.end()) return it->second;
-  for (const auto& [atlasName, atlas] : s.atlases)
-    if (auto t = atlas->getTexture(name)) return t;
+  auto holders = s.atlasesOf.find(name);
+  if (holders == s.atlasesOf.end()) return nullptr;
+  // Each holder is asked again: an atlas may have dropped the region since it was indexed.
+  for (const auto& atlasName : holders->second) {
+    auto a = s.atlases.find(atlasName);
+    if (a == s.atlases.end() || !a->second) continue;
+    if (auto t = a->second->getTexture(name)) return t;
+  }
   return nullptr;
 }
 
@@ -332,6 +362,8 @@ void Assets::addTexture(const std::string& name, TexturePtr texture) {
 
 void Assets::addTextureAtlas(const std::string& name, std::shared_ptr<platform::TextureAtlas> atlas) {
   auto& s = state();
+  if (auto old = s.atlases.find(name); old != s.atlases.end()) unindexAtlas(s, name, old->second.get());
+  indexAtlas(s, name, atlas.get());
   addEntry(s.atlases, name, std::move(atlas), "texture atlas", "atlas");
   // The atlas's own sheet leaves the loose textures.
   s.textures.erase(name);
@@ -411,6 +443,7 @@ void Assets::removeTextureAtlas(const std::string& name, bool dispose) {
   std::shared_ptr<platform::TextureAtlas> atlas;
   if (it != s.atlases.end()) {
     atlas = it->second;
+    unindexAtlas(s, name, atlas.get());
     s.atlases.erase(it);
   }
   if (dispose && atlas) atlas->dispose();

@@ -146,6 +146,23 @@ void TimerDriver::remove(const platform::CallbackId& f) {
   unregister(f, nullptr);
 }
 
+bool TimerDriver::restart(const platform::CallbackId& f) {
+  auto item = registered(f);
+  if (!item || !item->onList) return false;
+  item->count = 0;
+  // A last pass that already ended it does not end it now.
+  endList_.erase(std::remove(endList_.begin(), endList_.end(), item), endList_.end());
+  item->updateStartTime();
+  if (item->timerId == 0) return true;
+  auto t = timerTable_.find(item->timerId);
+  if (t != timerTable_.end() && t->second->list.size() == 1) {
+    // Its own timer: a new phase from now, without giving the timer back to the pool and taking it again.
+    t->second->reset();
+    t->second->start();
+  }
+  return true;
+}
+
 bool TimerDriver::hasTimer(const platform::CallbackId& f) const { return registered(f) != nullptr; }
 
 const GameTimer* TimerDriver::timerOf(const platform::CallbackId& f) const {

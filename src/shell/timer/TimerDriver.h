@@ -60,6 +60,12 @@ class TimerDriver {
   DriverTimerItem* addTimer(int64_t delay, const TimerArgsFn& f, int loops, bool isExact, int coverType,
                             CallBack::Args args);
 
+  // Starts f's item over where it is: its count from 0 and, on the frame list or a timer of its own, its next call
+  // a full period from now, as a remove and an add would, without giving up its timer. On a timer shared with
+  // other items it keeps that timer's beat. False, and nothing done, when f has no item.
+  bool restart(const platform::CallbackId& f);
+  bool restart(const TimerFn& f) { return restart(f.id()); }
+
   void remove(const platform::CallbackId& f);
   void remove(const TimerFn& f) { remove(f.id()); }
   void remove(const TimerArgsFn& f) { remove(f.id()); }

@@ -4,6 +4,7 @@
 #include "battle/figures/SceneCardObject.h"
 #include "battle/figures/SceneGoddessObject.h"
 #include "battle/figures/ScenePlayerFormation.h"
+#include "battle/play/AnimationUtils.h"
 #include "battle/screens/BattleSceneView.h"
 #include "battle/screens/BattleTopUIBase.h"
 #include "battle/screens/BattleTopUIPVP.h"
@@ -12,6 +13,8 @@
 #include "platform/display/Image.h"
 #include "platform/display/Sprite.h"
 #include "shell/config/GameConfig.h"
+#include "shell/resources/Assets.h"
+#include "uikit/icons/EffectObject.h"
 #include "uikit/widgets/MyLabel.h"
 
 namespace {
@@ -128,11 +131,19 @@ TEST_F(BattleSceneViewTest, TwoPlayerScreensPoundWithBothSidesShownAndBossScreen
   pvp->initFormation();
   EXPECT_TRUE(pvp->otherFormation()->visible());
   EXPECT_GT(entrance(*pvp), 100);
-  // Every entrance of a two-player screen is a pound, whatever the wave.
+  // Every entrance of a two-player screen is a pound, whatever the wave. The pound's sheet stays between the
+  // waves, its dust long gone, and goes with the screen.
+  run(2000);
+  EXPECT_EQ(game::EffectObject::usersOf(game::AnimationUtils::POUND_SHEET), 1);
+  const auto sheet = game::Assets::getTextureAtlas("pound_effect");
+  ASSERT_TRUE(sheet);
   model().nextBattleBarrier();
   EXPECT_GT(entrance(*pvp), 100);
+  EXPECT_EQ(game::Assets::getTextureAtlas("pound_effect"), sheet);
   EXPECT_EQ(pvp->sceneMap()->x(), 0);
   pvp->removeFromParent(true);
+  EXPECT_FALSE(game::Assets::getTextureAtlas("pound_effect"));
+  EXPECT_TRUE(sheet->texture()->disposed());
 
   for (const char* id : {"SCREEN_BATTLE_WORLDBOSS", "SCREEN_BATTLE_BURNBOSS"}) {
     SCOPED_TRACE(id);
