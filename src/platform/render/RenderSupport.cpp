@@ -111,6 +111,7 @@ void RenderSupport::beginFrame(int deviceWidth, int deviceHeight, const Rectangl
   frame_.commands.clear();
   frame_.effects.clear();
   frame_.covers.clear();
+  frame_.inks.clear();
   if (!holding_) renderer_.beginFrame(deviceWidth, deviceHeight);
   applyTarget(targets_.back());
   setScissor(nullptr);
@@ -180,6 +181,7 @@ void RenderSupport::release() {
   frame_.commands.clear();
   frame_.effects.clear();
   frame_.covers.clear();
+  frame_.inks.clear();
   batchStart_ = 0;
   batchBase_ = batch_.data();
   batchRoom_ = 0;
@@ -384,6 +386,7 @@ void RenderSupport::drawQuadRaw(const QuadVertices& quad, const BatchState& stat
 
 void RenderSupport::flush() {
   if (batchQuads_ == 0) return;
+  if (targets_.size() > 1) inkTarget();
   if (holding_) {
     // Built in place: a command put together on the stack and copied in is read back in wide words over its
     // narrow fields, which stalls once per draw.
@@ -481,6 +484,43 @@ void RenderSupport::noteCover(const Rectangle& rect, size_t mark) {
   covers.insert(place, cover);
 }
 
+void RenderSupport::noteInk(const Rectangle& rect, size_t mark) {
+  if (!holding_ || batchQuads_ == 0 || mark + 1 != quadMark() || batchMode_ == kRawMode) return;
+  // A transparent source leaves the pixel under it in every blend but the one that ignores the source's alpha.
+  if (batchState_.blend == BlendMode::None) return;
+  frame_.inks.push_back({mark, rect});
+}
+
+void RenderSupport::inkTarget() {
+  Target& t = targets_.back();
+  if (!t.inked) return;
+  const double sx = t.region.width > 0 ? t.viewport.width / t.region.width : 1;
+  const double sy = t.region.height > 0 ? t.viewport.height / t.region.height : 1;
+  const double ox = t.viewport.x - t.region.x * sx, oy = t.viewport.y - t.region.y * sy;
+  const Vertex* v = batchBase_;
+  for (size_t i = 0; i < batchQuads_ * 4; ++i) {
+    const double x = v[i].x * sx + ox, y = v[i].y * sy + oy;
+    if (!(std::abs(x) < 1e9 && std::abs(y) < 1e9)) {
+      t.inked = false;  // a vertex far off or not a number: it may reach any pixel
+      return;
+    }
+    // A quad touches only the pixels whose centres it holds: the whole pixels about its corners hold them all.
+    t.inkL = std::min(t.inkL, std::floor(x));
+    t.inkT = std::min(t.inkT, std::floor(y));
+    t.inkR = std::max(t.inkR, std::ceil(x));
+    t.inkB = std::max(t.inkB, std::ceil(y));
+  }
+}
+
+std::optional<Rectangle> RenderSupport::targetInk() {
+  if (targets_.size() < 2) return std::nullopt;
+  flush();
+  const Target& t = targets_.back();
+  if (!t.inked) return std::nullopt;
+  if (t.inkL >= t.inkR || t.inkT >= t.inkB) return Rectangle{t.viewport.x, t.viewport.y, 0, 0};
+  return Rectangle{t.inkL, t.inkT, t.inkR - t.inkL, t.inkB - t.inkT}.intersection(t.viewport);
+}
+
 bool RenderSupport::cutCovered(const std::vector<Cover>& covers, const Command& draw, const Vertex* vertices,
                                const Rectangle& region, const Rectangle& viewport,
                                const std::optional<Rectangle>& scissor) {
@@ -571,7 +611,10 @@ size_t RenderSupport::joinIndependentDraws(size_t quadCount) {
     joinGroupOf_.resize(n);
   }
   joinGroups_.clear();
-  auto meet = [](const JoinBox& a, const JoinBox& b) { return a.l <= b.r && b.l <= a.r && a.t <= b.b && b.t <= a.b; };
+  // Boxes of no pixel (a quad between pixel centres, or one that changes none) meet nothing.
+  auto meet = [](const JoinBox& a, const JoinBox& b) {
+    return a.l <= b.r && b.l <= a.r && a.t <= b.b && b.t <= a.b && a.l <= a.r && a.t <= a.b && b.l <= b.r && b.t <= b.b;
+  };
   // Any quad of draw `a` that may share a pixel with one of draw `b`.
   auto quadsMeet = [&](const Command& a, const Command& b) {
     for (uint32_t i = a.first; i < a.first + a.quads; ++i)
@@ -581,14 +624,19 @@ size_t RenderSupport::joinIndependentDraws(size_t quadCount) {
   };
   Rectangle region{0, 0, 1, 1}, viewport{0, 0, 1, 1};
   size_t saved = 0;
+  const auto& inks = frame_.inks;
+  auto ink = inks.begin();
   for (size_t i = 0; i < n;) {
     if (cmds[i].kind != Command::Kind::Draw) {
       if (cmds[i].kind == Command::Kind::Projection) region = cmds[i].a, viewport = cmds[i].b;
       ++i;
       continue;
     }
+    // A run of draws, and of the scissors between them.
     size_t end = i;
-    while (end < n && cmds[end].kind == Command::Kind::Draw) ++end;
+    uint32_t runLast = 0;  // past the run's last quad
+    for (; end < n && (cmds[end].kind == Command::Kind::Draw || cmds[end].kind == Command::Kind::Scissor); ++end)
+      if (cmds[end].kind == Command::Kind::Draw) runLast = cmds[end].first + cmds[end].quads;
     // The vertices are in the target's logical space; its pixels are the viewport's.
     const double sx = region.width > 0 ? viewport.width / region.width : 1;
     const double sy = region.height > 0 ? viewport.height / region.height : 1;
@@ -603,6 +651,14 @@ size_t RenderSupport::joinIndependentDraws(size_t quadCount) {
         joinQuad_[q] = {firstPixel(l * sx + ox), firstPixel(t * sy + oy), lastPixel(r * sx + ox),
                         lastPixel(b * sy + oy)};
       }
+    // Quads that change pixels in a part of their bounds only.
+    while (ink != inks.end() && ink->quad < cmds[i].first) ++ink;
+    for (; ink != inks.end() && ink->quad < runLast; ++ink) {
+      JoinBox& q = joinQuad_[ink->quad];
+      const Rectangle& r = ink->rect;
+      q = {std::max(q.l, firstPixel(r.x * sx + ox)), std::max(q.t, firstPixel(r.y * sy + oy)),
+           std::min(q.r, lastPixel(r.right() * sx + ox)), std::min(q.b, lastPixel(r.bottom() * sy + oy))};
+    }
     // A grid of 32 x 32 cells over the viewport; pixels outside it fall in the edge cells.
     const double cw = viewport.width > 0 ? kJoinCells / viewport.width : 0;
     const double ch = viewport.height > 0 ? kJoinCells / viewport.height : 0;
@@ -616,8 +672,19 @@ size_t RenderSupport::joinIndependentDraws(size_t quadCount) {
     };
     auto span = [](int x0, int x1) { return ((2u << x1) - 1) & ~((1u << x0) - 1); };
     const size_t firstGroup = joinGroups_.size();
+    // The scissor in force (whole pixels inside it), or none.
+    JoinBox scissor{-kFarPixel, -kFarPixel, kFarPixel, kFarPixel};
     for (size_t k = i; k < end; ++k) {
       const Command& d = cmds[k];
+      if (d.kind == Command::Kind::Scissor) {
+        // The pixels surely inside, however the backend rounds a scissor that is not whole.
+        scissor = d.hasRect ? JoinBox{static_cast<int>(std::clamp(std::ceil(d.a.x), -1e9, 1e9)),
+                                      static_cast<int>(std::clamp(std::ceil(d.a.y), -1e9, 1e9)),
+                                      static_cast<int>(std::clamp(std::floor(d.a.right()), -1e9, 1e9)) - 1,
+                                      static_cast<int>(std::clamp(std::floor(d.a.bottom()), -1e9, 1e9)) - 1}
+                            : JoinBox{-kFarPixel, -kFarPixel, kFarPixel, kFarPixel};
+        continue;
+      }
       JoinBox box{kFarPixel, kFarPixel, -kFarPixel, -kFarPixel};
       for (uint32_t q = d.first; q < d.first + d.quads; ++q) {
         const JoinBox& b = joinQuad_[q];
@@ -626,6 +693,11 @@ size_t RenderSupport::joinIndependentDraws(size_t quadCount) {
       }
       joinDraw_[k] = box;
       joinNext_[k] = kNoDraw;
+      // Under its own scissor and under a group's, a draw wholly inside both draws the same pixels.
+      auto inside = [&](const JoinBox& c) {
+        return box.l > box.r || (c.l <= box.l && box.r <= c.r && c.t <= box.t && box.b <= c.b);
+      };
+      const bool unclipped = inside(scissor);
       const bool some = box.l <= box.r;
       const int y0 = some ? cellY(box.t) : 0, y1 = some ? cellY(box.b) : -1;
       const uint32_t row = some ? span(cellX(box.l), cellX(box.r)) : 0;
@@ -637,7 +709,8 @@ size_t RenderSupport::joinIndependentDraws(size_t quadCount) {
         JoinGroup& group = joinGroups_[g];
         const Command& head = cmds[group.head];
         if (d.effectKind == Effect::Kind::None && head.effectKind == Effect::Kind::None && head.texture == d.texture &&
-            head.blend == d.blend && head.smoothing == d.smoothing && group.quads + d.quads <= kMaxBatchQuads) {
+            head.blend == d.blend && head.smoothing == d.smoothing && group.quads + d.quads <= kMaxBatchQuads &&
+            (group.scissor == scissor || (unclipped && inside(group.scissor)))) {
           joinNext_[group.tail] = static_cast<uint32_t>(k);
           group.tail = static_cast<uint32_t>(k);
           group.quads += d.quads;
@@ -658,6 +731,7 @@ size_t RenderSupport::joinIndependentDraws(size_t quadCount) {
         JoinGroup& group = joinGroups_.emplace_back();
         group.head = group.tail = static_cast<uint32_t>(k);
         group.quads = d.quads;
+        group.scissor = scissor;
       }
       joinGroupOf_[k] = static_cast<uint32_t>(g);
       JoinGroup& group = joinGroups_[g];
@@ -720,6 +794,11 @@ void RenderSupport::pushRenderTarget(TextureData* target, const Rectangle& regio
   applyTarget(targets_.back());
   setScissor(nullptr);
   if (clear) this->clear(clearColor);
+  // Nothing drawn yet into what its clear left transparent.
+  Target& t = targets_.back();
+  t.inked = clear && clearColor == Rgba{0, 0, 0, 0};
+  t.inkL = t.inkT = 1e300;
+  t.inkR = t.inkB = -1e300;
 }
 
 void RenderSupport::popRenderTarget() {
