@@ -105,6 +105,8 @@ void RenderSupport::beginFrame(int deviceWidth, int deviceHeight, const Rectangl
   clipPxValid_ = false;
   holding_ = skipUnchanged;
   released_ = false;
+  hoisting_ = false;
+  frameKeep_.clear();
   heldGone_ = TextureData::goneEpoch();
   frame_.deviceWidth = deviceWidth;
   frame_.deviceHeight = deviceHeight;
@@ -127,6 +129,7 @@ bool RenderSupport::endFrame() {
   }
   if (!holding_) {
     renderer_.endFrame();
+    frameKeep_.clear();
     if (released_) {
       // Drawn in part straight to the backend: nothing to compare with the next frame.
       released_ = false;
@@ -148,12 +151,14 @@ bool RenderSupport::endFrame() {
   // makes this one draw.
   const uint64_t epoch = TextureData::contentEpoch();
   // The vertices first: a frame that moved differs there early, while its commands are mostly the same ones.
-  if (lastValid_ && epoch == lastEpoch_ && frame_.deviceWidth == last_.deviceWidth &&
+  if (!hoisting_ && lastValid_ && epoch == lastEpoch_ && frame_.deviceWidth == last_.deviceWidth &&
       frame_.deviceHeight == last_.deviceHeight && lastVertexCount_ == vertexCount &&
       (vertexCount == 0 || std::memcmp(lastVertices_.data(), batch_.data(), vertexCount * sizeof(Vertex)) == 0) &&
       frame_.commands == last_.commands && frame_.effects == last_.effects && frame_.covers == last_.covers)
     return false;
-  replay(frame_, batch_, TextureData::goneEpoch() != heldGone_);
+  replayCommands(frame_, batch_, TextureData::goneEpoch() != heldGone_, !hoisting_);
+  renderer_.endFrame();
+  frameKeep_.clear();
   std::swap(frame_, last_);
   // The frame's vertices become the last ones; the old storage takes the next frame. Both keep their size, so
   // that no frame writes zeros over the storage it is about to fill.
@@ -163,7 +168,9 @@ bool RenderSupport::endFrame() {
   batchCapacity_ = batch_.size() / 4;
   batchBase_ = batch_.data();
   lastEpoch_ = TextureData::contentEpoch();
-  lastValid_ = true;
+  // Targets drawn ahead of the frame may be drawn again before the next one: it is not one to draw once more.
+  lastValid_ = !hoisting_;
+  hoisting_ = false;
   return true;
 }
 
@@ -174,26 +181,67 @@ bool RenderSupport::redrawLast() {
 }
 
 void RenderSupport::release() {
-  flush();
-  holding_ = false;
+  hoisting_ = false;
   released_ = true;
-  replayCommands(frame_, batch_, TextureData::goneEpoch() != heldGone_);
+  replayCommands(frame_, batch_, TextureData::goneEpoch() != heldGone_, false);
   frame_.commands.clear();
   frame_.effects.clear();
   frame_.covers.clear();
   frame_.inks.clear();
-  batchStart_ = 0;
-  batchBase_ = batch_.data();
-  batchRoom_ = 0;
+  // Back to the target being drawn into; the open batch stays where it is.
+  const Target& t = targets_.back();
+  renderer_.setTarget(t.texture);
+  renderer_.setProjection(t.region, t.viewport);
+  const std::optional<Rectangle>& px = clipPixels();
+  renderer_.setScissor(px ? &*px : nullptr);
+}
+
+bool RenderSupport::heldReads(const TextureData* target, const Vertex* quads, size_t count) const {
+  // The pixels written: those about the quads' corners, or the whole target.
+  const Target& t = targets_.back();
+  const double sx = t.region.width > 0 ? t.viewport.width / t.region.width : 1;
+  const double sy = t.region.height > 0 ? t.viewport.height / t.region.height : 1;
+  const double ox = t.viewport.x - t.region.x * sx, oy = t.viewport.y - t.region.y * sy;
+  double l = -1e300, top = -1e300, r = 1e300, b = 1e300;
+  if (quads) {
+    l = top = 1e300;
+    r = b = -1e300;
+    for (size_t i = 0; i < count * 4; ++i) {
+      const double x = quads[i].x * sx + ox, y = quads[i].y * sy + oy;
+      if (!(std::abs(x) < 1e9 && std::abs(y) < 1e9)) {
+        l = top = -1e300;
+        r = b = 1e300;
+        break;
+      }
+      l = std::min(l, std::floor(x)), top = std::min(top, std::floor(y));
+      r = std::max(r, std::ceil(x)), b = std::max(b, std::ceil(y));
+    }
+  }
+  const double w = target ? target->width() : 0, h = target ? target->height() : 0;
+  for (const Command& c : frame_.commands) {
+    if (c.kind != Command::Kind::Draw || c.texture != target) continue;
+    if (c.effectKind != Effect::Kind::None) return true;  // an effect may sample anywhere
+    // The texels it samples: those about its corners' texture coordinates, one more for the filtering.
+    double u0 = 1e300, v0 = 1e300, u1 = -1e300, v1 = -1e300;
+    const Vertex* v = batch_.data() + size_t(c.first) * 4;
+    for (size_t i = 0; i < size_t(c.quads) * 4; ++i) {
+      u0 = std::min(u0, double(v[i].u) * w), u1 = std::max(u1, double(v[i].u) * w);
+      v0 = std::min(v0, double(v[i].v) * h), v1 = std::max(v1, double(v[i].v) * h);
+    }
+    if (!(u0 - 1 < r && l < u1 + 1 && v0 - 1 < b && top < v1 + 1)) continue;
+    return true;
+  }
+  return false;
 }
 
 void RenderSupport::replay(const HeldFrame& frame, const std::vector<Vertex>& vertices, bool checkTextures) {
-  replayCommands(frame, vertices, checkTextures);
+  replayCommands(frame, vertices, checkTextures, true);
   renderer_.endFrame();
 }
 
-void RenderSupport::replayCommands(const HeldFrame& frame, const std::vector<Vertex>& vertices, bool checkTextures) {
-  renderer_.beginFrame(frame.deviceWidth, frame.deviceHeight);
+void RenderSupport::replayCommands(const HeldFrame& frame, const std::vector<Vertex>& vertices, bool checkTextures,
+                                   bool begin) {
+  if (begin) renderer_.beginFrame(frame.deviceWidth, frame.deviceHeight);
   bool deadTarget = false;  // draws meant for a target that is gone go nowhere
   // Covers cut what lies under them on the back buffer only; the projection and scissor in force place the cuts.
   // One whose texture went (or was disposed) since the frame was held is not drawn, and hides nothing.
@@ -400,6 +448,8 @@ void RenderSupport::flush() {
     batchBase_ = batch_.data() + batchStart_ * 4;
     batchRoom_ = std::min(batchCapacity_ - batchStart_, kMaxBatchQuads);
   } else {
+    // A draw ahead of the held frame that writes texels a draw of it reads: the held frame goes first.
+    if (hoisting_ && heldReads(targets_.back().texture, batchBase_, batchQuads_)) release();
     renderer_.drawQuads(batchState_, batchBase_, batchQuads_);
   }
   ++drawCount_;
@@ -777,10 +827,15 @@ void RenderSupport::applyTarget(const Target& t) {
 
 void RenderSupport::pushRenderTarget(TextureData* target, const Rectangle& region, bool clear, Rgba clearColor) {
   flush();
-  // What is drawn into a texture is not in the frame's commands, and the filter passes that draw into pooled
-  // targets may let one go before the frame ends: the rest of the frame goes straight to the backend.
+  // What is drawn into a texture is not in the frame's commands: it goes to the backend now, ahead of the held
+  // frame (whose backend frame begins here), unless it writes texels the held frame reads (then the held frame
+  // goes first, and the rest of the frame straight after it).
   TextureData::markContentChanged();
-  if (holding_) release();
+  if (holding_) {
+    if (!hoisting_) renderer_.beginFrame(frame_.deviceWidth, frame_.deviceHeight);
+    hoisting_ = true;
+    holding_ = false;
+  }
   Target& cur = targets_.back();
   cur.states = std::move(states_);
   cur.top = top_;
@@ -793,6 +848,7 @@ void RenderSupport::pushRenderTarget(TextureData* target, const Rectangle& regio
   clipPxValid_ = false;
   applyTarget(targets_.back());
   setScissor(nullptr);
+  if (clear && hoisting_ && heldReads(target, nullptr, 0)) release();
   if (clear) this->clear(clearColor);
   // Nothing drawn yet into what its clear left transparent.
   Target& t = targets_.back();
@@ -810,6 +866,11 @@ void RenderSupport::popRenderTarget() {
   top_ = t.top;
   clips_ = std::move(t.clips);
   clipPxValid_ = false;
+  if (hoisting_ && targets_.size() == 1) {
+    // The held frame never left the back buffer: its target, projection and scissor stand.
+    holding_ = true;
+    return;
+  }
   applyTarget(t);
   applyScissor();
 }
@@ -833,7 +894,11 @@ std::shared_ptr<TextureData> RenderSupport::acquireTarget(int width, int height)
 void RenderSupport::releaseTarget(std::shared_ptr<TextureData> target) {
   if (!target || !target->isRenderTarget()) return;
   pool_.push_back(std::move(target));
-  if (pool_.size() > kPoolKeep) pool_.erase(pool_.begin());
+  if (pool_.size() > kPoolKeep) {
+    // A draw of the held frame may read it still.
+    if (hoisting_) frameKeep_.push_back(std::move(pool_.front()));
+    pool_.erase(pool_.begin());
+  }
 }
 
 }  // namespace platform

@@ -219,10 +219,13 @@ class RenderSupport {
   // `checkTextures`: some texture was destroyed or disposed while the frame was held; commands on one that is gone
   // are dropped.
   void replay(const HeldFrame& frame, const std::vector<Vertex>& vertices, bool checkTextures);
-  // replay without the backend's endFrame.
-  void replayCommands(const HeldFrame& frame, const std::vector<Vertex>& vertices, bool checkTextures);
-  // Sends what is held so far and lets the rest of the frame go straight to the backend.
+  // replay without the backend's endFrame, and without its beginFrame unless `begin`.
+  void replayCommands(const HeldFrame& frame, const std::vector<Vertex>& vertices, bool checkTextures, bool begin);
+  // In a render target drawn ahead of the held frame: sends what is held so far and lets the rest of the frame go
+  // straight to the backend.
   void release();
+  // Whether a draw of the held frame samples texels of `target` that `quads` (all of it: nullptr) write.
+  bool heldReads(const TextureData* target, const Vertex* quads, size_t count) const;
   void applyScissor();
   // The current clip in pixels of the current target, rounded as the scissor is; nullopt when nothing clips.
   // Worked out once per clip or target change: the walk asks again for each cover it notes.
@@ -269,6 +272,9 @@ class RenderSupport {
   size_t batchRoom_ = 0;
   bool holding_ = false;
   bool released_ = false;  // the open frame went to the backend part way (a render target was drawn into)
+  // The held frame's backend frame has begun: its render targets are drawn straight, ahead of it.
+  bool hoisting_ = false;
+  std::vector<std::shared_ptr<TextureData>> frameKeep_;  // let go by the pool while a held frame may read them
   uint64_t heldGone_ = 0;  // TextureData::goneEpoch when the held frame began
   HeldFrame frame_;
   // The last held frame submitted, its vertices and the texture content it was drawn with.
