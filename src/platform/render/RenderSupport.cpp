@@ -676,9 +676,21 @@ size_t RenderSupport::joinIndependentDraws(size_t quadCount) {
   size_t saved = 0;
   const auto& inks = frame_.inks;
   auto ink = inks.begin();
+  // The scissor in force: the pixels surely inside it (however the backend rounds one that is not whole), all of
+  // them for none, and none at all while it is not known (a target just set).
+  constexpr JoinBox kAnyPixel{-kFarPixel, -kFarPixel, kFarPixel, kFarPixel}, kUnknown{1, 1, 0, 0};
+  JoinBox scissor = kUnknown;
+  auto setScissor = [&](const Command& c) {
+    auto whole = [](double v) { return static_cast<int>(std::clamp(v, -1e9, 1e9)); };
+    scissor = c.hasRect ? JoinBox{whole(std::ceil(c.a.x)), whole(std::ceil(c.a.y)), whole(std::floor(c.a.right())) - 1,
+                                  whole(std::floor(c.a.bottom())) - 1}
+                        : kAnyPixel;
+  };
   for (size_t i = 0; i < n;) {
     if (cmds[i].kind != Command::Kind::Draw) {
       if (cmds[i].kind == Command::Kind::Projection) region = cmds[i].a, viewport = cmds[i].b;
+      if (cmds[i].kind == Command::Kind::Target) scissor = kUnknown;
+      if (cmds[i].kind == Command::Kind::Scissor) setScissor(cmds[i]);
       ++i;
       continue;
     }
@@ -722,17 +734,10 @@ size_t RenderSupport::joinIndependentDraws(size_t quadCount) {
     };
     auto span = [](int x0, int x1) { return ((2u << x1) - 1) & ~((1u << x0) - 1); };
     const size_t firstGroup = joinGroups_.size();
-    // The scissor in force (whole pixels inside it), or none.
-    JoinBox scissor{-kFarPixel, -kFarPixel, kFarPixel, kFarPixel};
     for (size_t k = i; k < end; ++k) {
       const Command& d = cmds[k];
       if (d.kind == Command::Kind::Scissor) {
-        // The pixels surely inside, however the backend rounds a scissor that is not whole.
-        scissor = d.hasRect ? JoinBox{static_cast<int>(std::clamp(std::ceil(d.a.x), -1e9, 1e9)),
-                                      static_cast<int>(std::clamp(std::ceil(d.a.y), -1e9, 1e9)),
-                                      static_cast<int>(std::clamp(std::floor(d.a.right()), -1e9, 1e9)) - 1,
-                                      static_cast<int>(std::clamp(std::floor(d.a.bottom()), -1e9, 1e9)) - 1}
-                            : JoinBox{-kFarPixel, -kFarPixel, kFarPixel, kFarPixel};
+        setScissor(d);
         continue;
       }
       JoinBox box{kFarPixel, kFarPixel, -kFarPixel, -kFarPixel};

@@ -81,7 +81,8 @@ TEST_F(HeldFrameTest, ClipsPoppedAndPushedWithNothingBetweenGiveTheSameDrawsAsAF
         support.popClipRect();
         rect(200, 200);
       },
-      // Nested clips, each drawn under, and an empty one.
+      // Nested clips, each drawn under, and an empty one (the last draw over the one under it, so that it does not
+      // join the first).
       [&] {
         support.pushClipRect({0, 0, 500, 500});
         rect(0, 0);
@@ -90,7 +91,7 @@ TEST_F(HeldFrameTest, ClipsPoppedAndPushedWithNothingBetweenGiveTheSameDrawsAsAF
         support.pushClipRect({600, 600, 10, 10});
         rect(100, 100);
         support.popClipRect();
-        rect(300, 300);
+        rect(105, 105);
         support.popClipRect();
       },
       // Effect draws among plain ones, each with its own parameters.
@@ -211,7 +212,9 @@ TEST_F(HeldFrameTest, DrawsOfATextureJoinWhereNoDrawBetweenMayShareAPixelWithThe
       support.popClipRect();
     })) << c.what;
     EXPECT_EQ(renderer.calls().size(), c.draws) << c.what;
-    if (c.draws == 1) EXPECT_EQ(renderer.calls()[0].scissor, (Rectangle{0, 0, 960, 640})) << c.what;
+    if (c.draws == 1) {
+      EXPECT_EQ(renderer.calls()[0].scissor, (Rectangle{0, 0, 960, 640})) << c.what;
+    }
   }
 }
 
