@@ -271,7 +271,7 @@ class RenderSupport {
   // key stays set once it is flushed, so that the next quad of the same texture and mode starts the next one.
   size_t batchRoom_ = 0;
   bool holding_ = false;
-  bool released_ = false;  // the open frame went to the backend part way (a render target was drawn into)
+  bool released_ = false;  // the open frame went to the backend part way (a render target wrote what it read)
   // The held frame's backend frame has begun: its render targets are drawn straight, ahead of it.
   bool hoisting_ = false;
   std::vector<std::shared_ptr<TextureData>> frameKeep_;  // let go by the pool while a held frame may read them
