@@ -235,7 +235,7 @@ int main(int argc, char** argv) {
                 counter(run, "cells"));
     std::printf("page turn, the lift's frame: %.2f us (%.1f draws a frame, %.0f quads)\n", t, counter(run, "draws"),
                 counter(run, "quads"));
-    benchsupport::printBesideRenderOnly(run);
+    benchsupport::printBesideRenderOnly(reporter, run);
   }
   benchmark::Shutdown();
   // The screen before the singletons it uses, newest singleton first, as the client ends.

@@ -1,6 +1,7 @@
 #pragma once
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
 #include <optional>
@@ -21,6 +22,9 @@ class Fastest : public benchmark::ConsoleReporter {
     for (const auto& run : runs) {
       if (run.run_type != Run::RT_Iteration || run.error_occurred) continue;
       const std::string name = run.run_name.function_name;
+      // The most draws of a timed frame is a figure of every run, not of the fastest alone.
+      if (auto c = run.counters.find("most_draws"); c != run.counters.end())
+        mostDraws[name] = std::max(mostDraws[name], c->second.value);
       auto it = best.find(name);
       if (it == best.end())
         best.emplace(name, run);
@@ -36,6 +40,8 @@ class Fastest : public benchmark::ConsoleReporter {
     held_.clear();
   }
   std::map<std::string, Run> best;
+  // The largest "most_draws" counter of each benchmark's runs.
+  std::map<std::string, double> mostDraws;
 
   // A run's time per iteration: the time the bench measured itself (UseManualTime), else the CPU time.
   static double time(const Run& run) {
@@ -72,12 +78,13 @@ inline double counter(const benchmark::BenchmarkReporter::Run& run, const char* 
 }
 
 // The summary lines of a frame timed beside the render-only frame of the same trees: that frame, the ratio of
-// the two and the most draw calls of a timed frame.
-inline void printBesideRenderOnly(const benchmark::BenchmarkReporter::Run& run) {
+// the two (of the fastest run) and the most draw calls of a timed frame (of every run).
+inline void printBesideRenderOnly(const Fastest& reporter, const benchmark::BenchmarkReporter::Run& run) {
   const double t = run.GetAdjustedRealTime(), r = counter(run, "render_only_us");
   std::printf("render-only frame of the same trees: %.2f us\n", r);
   std::printf("ratio %.2f\n", r > 0 ? t / r : 0);
-  std::printf("draws %.0f\n", counter(run, "most_draws"));
+  auto most = reporter.mostDraws.find(run.run_name.function_name);
+  std::printf("draws %.0f\n", most == reporter.mostDraws.end() ? 0.0 : most->second);
 }
 
 }  // namespace benchsupport

@@ -2,7 +2,7 @@
 // the suit list scrolling under a held finger (the finger moving, the rows recycled and refilled, the frame drawn),
 // beside the render-only frame of the same tree (the same batches walked, built and sent again, without the
 // frame's touches, scrolling and cell refills), taken after each timed frame. Prints both, "ratio <x>" (target 2 or
-// less) and "draws <n>" (the most draw calls of a timed frame; target 12 or less).
+// less) and "draws <n>" (the most draw calls of a timed frame of any run; target 12 or less).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -34,6 +34,7 @@
 #include "platform/io/Files.h"
 #include "platform/media/Audio.h"
 #include "platform/render/NullRenderer.h"
+#include "platform/render/TextureData.h"
 #include "session/models/ItemPartModen.h"
 #include "session/models/ModenManager.h"
 #include "session/records/PlayerCtrl.h"
@@ -146,8 +147,9 @@ void BM_ScrollFrame(benchmark::State& state) {
     b.scrollFrame();
   }
   const uint64_t skippedBefore = b.runtime->skippedFrames();
-  double moved = 0, renderOnly = 0, draws = 0, mostDraws = 0, position = list->verticalScrollPosition();
+  double moved = 0, renderOnly = 0, draws = 0, mostDraws = 0, mostKept = 0, position = list->verticalScrollPosition();
   for (auto _ : state) {
+    const uint64_t pictures = platform::TextureData::contentEpoch();
     const auto start = Clock::now();
     b.scrollFrame();
     state.SetIterationTime(usSince(start) / 1e6);
@@ -155,6 +157,9 @@ void BM_ScrollFrame(benchmark::State& state) {
     position = list->verticalScrollPosition();
     draws += static_cast<double>(b.runtime->lastDrawCount());
     mostDraws = std::max(mostDraws, static_cast<double>(b.runtime->lastDrawCount()));
+    // A frame that drew into no texture made no label picture: every label drew its kept one.
+    if (platform::TextureData::contentEpoch() == pictures)
+      mostKept = std::max(mostKept, static_cast<double>(b.runtime->lastDrawCount()));
     renderOnly += benchsupport::renderOnlyMicros(*b.runtime);
   }
   const double frames = static_cast<double>(state.iterations());
@@ -173,6 +178,7 @@ void BM_ScrollFrame(benchmark::State& state) {
   state.counters["render_only_us"] = renderOnly / frames;
   state.counters["draws"] = draws / frames;
   state.counters["most_draws"] = mostDraws;
+  state.counters["most_draws_kept"] = mostKept;
   state.counters["quads"] = static_cast<double>(b.runtime->lastQuadCount());
   state.counters["moved_px"] = moved;
 }
@@ -203,7 +209,9 @@ int main(int argc, char** argv) {
     std::printf("\nitem bag, %.0f suits listed; the fastest of the runs\n", counter(run, "rows"));
     std::printf("scroll frame: %.2f us (%.1f draws a frame, %.0f quads at rest)\n", s, counter(run, "draws"),
                 counter(run, "quads"));
-    benchsupport::printBesideRenderOnly(run);
+    benchsupport::printBesideRenderOnly(reporter, run);
+    std::printf("most draws of a timed frame that made no label picture, the fastest run: %.0f\n",
+                counter(run, "most_draws_kept"));
   }
   benchmark::Shutdown();
   // The screen before the singletons it uses, newest singleton first, as the client ends.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "platform/display/DisplayObject.h"
 #include "platform/render/PicturePages.h"
@@ -45,9 +46,16 @@ struct FragmentFilter::Cached {
   // Where the result is kept: a place on the shared pages (plain composites), else a texture of its own.
   std::shared_ptr<PicturePages::Place> place;
   std::shared_ptr<TextureData> texture;
+  // The result's pixels outside which it is transparent (offscreen pixels), when known.
+  std::optional<Rectangle> ink;
 };
 
 namespace {
+// `r` grown by dx and dy on each side.
+Rectangle grown(const Rectangle& r, double dx, double dy) {
+  return {r.x - dx, r.y - dy, r.width + 2 * dx, r.height + 2 * dy};
+}
+
 // Copies a picture to its place on a page, with the ring around it: the picture's edge pixels once more on every
 // side, as its own texture clamped at the edges would give them. Nearest texels, replacing what was there.
 void copyToPlace(RenderSupport& support, TextureData* picture, const PicturePages::Place& place) {
@@ -113,6 +121,17 @@ void FragmentFilter::renderObject(DisplayObject& object, RenderSupport& support,
     support.drawSizedRect(b.width, b.height, uv, kWhite, texture, true, std::clamp(parentAlpha, 0.f, 1.f));
     support.setModelViewMatrix(saved);
   };
+  // A kept picture drawn from its page: the join of draws looks for overlaps only where it is not transparent. A
+  // pixel whose sample reaches no texel of the ink (a texel of margin about it, half of it for the rounding of the
+  // sample's place) is left as it was.
+  auto fromPage = [&](const PicturePages::Place& place, const std::optional<Rectangle>& ink) {
+    const size_t mark = support.quadMark();
+    plain(place.page().get(), place.uv().data());
+    if (ink)
+      support.noteInk({b.x + (ink->x - 1) / scale, b.y + (ink->y - 1) / scale, (ink->width + 2) / scale,
+                       (ink->height + 2) / scale},
+                      mark);
+  };
   auto show = [&](const std::shared_ptr<TextureData>& result, bool kept) {
     if (plainComposite()) {
       static constexpr float kUv[8] = {0, 0, 1, 0, 0, 1, 1, 1};
@@ -144,7 +163,7 @@ void FragmentFilter::renderObject(DisplayObject& object, RenderSupport& support,
       return;
   }
   if (cached_ && cached_->place && cached_->key.matches(key)) {
-    plain(cached_->place->page().get(), cached_->place->uv().data());
+    fromPage(*cached_->place, cached_->ink);
     return;
   }
   if (cached_ && cached_->texture && cached_->key.matches(key)) {
@@ -156,6 +175,7 @@ void FragmentFilter::renderObject(DisplayObject& object, RenderSupport& support,
   support.pushRenderTarget(input.get(), b, true);
   support.setModelViewMatrix(mv);
   object.render(support, 1.f);
+  const std::optional<Rectangle> inputInk = support.targetInk();
   support.popRenderTarget();
 
   auto out = process(support, input, w, h);
@@ -163,10 +183,14 @@ void FragmentFilter::renderObject(DisplayObject& object, RenderSupport& support,
   auto place = stamp != 0 && out && plainComposite() ? support.pictures().place(w, h) : nullptr;
   if (place) {
     copyToPlace(support, out.get(), *place);
-    plain(place->page().get(), place->uv().data());
+    std::optional<Rectangle> ink;
+    if (inputInk) ink = resultInk(*inputInk, w, h);
+    if (ink) ink = ink->intersection({0, 0, double(w), double(h)});
+    fromPage(*place, ink);
     if (!cached_) cached_ = std::make_unique<Cached>();
     if (cached_->texture) support.releaseTarget(std::move(cached_->texture));
     cached_->key = key;
+    cached_->ink = ink;
     cached_->place = std::move(place);
     if (out != input) support.releaseTarget(input);
     support.releaseTarget(std::move(out));
@@ -203,18 +227,31 @@ void FragmentFilter::pass(RenderSupport& support, TextureData* src, TextureData*
   support.popRenderTarget();
 }
 
+namespace {
+// Blur amounts are logical pixels; sigma is half of that in pixels, spread over at most kMaxTaps taps.
+Effect blurEffect(double amount, double passScale, bool horizontal) {
+  Effect e;
+  e.kind = Effect::Kind::Blur;
+  double sigma = std::max(0.5, amount * passScale / 2);
+  double step = std::max(1.0, sigma * 2.5 / kMaxTaps);
+  e.sigma = static_cast<float>(sigma / step);
+  (horizontal ? e.dirX : e.dirY) = static_cast<float>(step);
+  return e;
+}
+}  // namespace
+
+std::optional<Rectangle> FragmentFilter::resultInk(const Rectangle&, int, int) const { return std::nullopt; }
+
+double FragmentFilter::blurReach(double amount) const {
+  // The pass takes ceil(2.5 sigma) taps a side, `step` pixels apart, each sampling the two texels about it; one
+  // more pixel for the rounding of the sample places.
+  const Effect e = blurEffect(amount, passScale_, true);
+  return std::ceil(std::max(0.5f, e.sigma) * 2.5f) * e.dirX + 2;
+}
+
 std::shared_ptr<TextureData> FragmentFilter::blur(RenderSupport& support, TextureData* src, int width, int height,
                                                   double blurX, double blurY) {
-  // Blur amounts are logical pixels; sigma is half of that in pixels, spread over at most kMaxTaps taps.
-  auto makeEffect = [&](double amount, bool horizontal) {
-    Effect e;
-    e.kind = Effect::Kind::Blur;
-    double sigma = std::max(0.5, amount * passScale_ / 2);
-    double step = std::max(1.0, sigma * 2.5 / kMaxTaps);
-    e.sigma = static_cast<float>(sigma / step);
-    (horizontal ? e.dirX : e.dirY) = static_cast<float>(step);
-    return e;
-  };
+  auto makeEffect = [&](double amount, bool horizontal) { return blurEffect(amount, passScale_, horizontal); };
   TextureData* cur = src;
   std::shared_ptr<TextureData> a, b;
   if (blurX > 0) {
@@ -366,6 +403,12 @@ void BlurFilter::setBlur(double x, double y) {
 
 double BlurFilter::padding() const { return std::max(bx_, by_) * 1.5; }
 
+std::optional<Rectangle> BlurFilter::resultInk(const Rectangle& input, int, int) const {
+  if (bx_ <= 0 && by_ <= 0) return input;
+  // Each pass carries colour along its direction only; a pixel of margin across it.
+  return grown(input, bx_ > 0 ? blurReach(bx_) : 1, by_ > 0 ? blurReach(by_) : 1);
+}
+
 std::shared_ptr<TextureData> BlurFilter::process(RenderSupport& support, const std::shared_ptr<TextureData>& input,
                                                  int width, int height) {
   if (bx_ <= 0 && by_ <= 0) return input;
@@ -381,6 +424,15 @@ GlowFilter::GlowFilter(uint32_t color, double alpha, double blur, double strengt
       strength_(std::max(0.0, strength)) {}
 
 double GlowFilter::padding() const { return blur_ * 1.5 + std::max(std::abs(offsetX_), std::abs(offsetY_)); }
+
+std::optional<Rectangle> GlowFilter::resultInk(const Rectangle& input, int, int) const {
+  // The shape blurred (or copied, without a blur), filled where it lies, moved by the offset; the object over it.
+  const double reach = blur_ > 0 ? blurReach(blur_) : 1;
+  Rectangle fill = grown(input, reach + 1, reach + 1);
+  fill.x += offsetX_ * passScale();
+  fill.y += offsetY_ * passScale();
+  return fill.unite(grown(input, 1, 1));
+}
 
 std::shared_ptr<TextureData> GlowFilter::process(RenderSupport& support, const std::shared_ptr<TextureData>& input,
                                                  int width, int height) {

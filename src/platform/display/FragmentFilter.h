@@ -9,6 +9,7 @@
 //   btn->setFilter(std::make_shared<GlowFilter>(0xFFFF00, 1, 4, 2));
 #include <array>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/render/Geom.h"
@@ -41,6 +42,9 @@ class FragmentFilter {
   // further targets of the same size. The result may be `input` itself.
   virtual std::shared_ptr<TextureData> process(RenderSupport& support, const std::shared_ptr<TextureData>& input,
                                                int width, int height) = 0;
+  // The pixels of the result (whole pixels of the width x height offscreen) outside which process() leaves it
+  // transparent, given those of the input; nullopt when the passes may colour any pixel.
+  virtual std::optional<Rectangle> resultInk(const Rectangle& input, int width, int height) const;
   // The effect the result is drawn with (a colour matrix is applied right there, saving a pass).
   virtual Effect compositeEffect() const { return {}; }
   // Whether compositeEffect() is the plain shader (most filters): the result is then drawn as a plain quad.
@@ -51,6 +55,8 @@ class FragmentFilter {
   static void pass(RenderSupport& support, TextureData* src, TextureData* dst, int width, int height,
                    const Effect& effect, BlendMode blend = BlendMode::Normal, bool clear = true, double dx = 0,
                    double dy = 0);
+  // How far (pixels of the pass) a blur of `amount` logical pixels carries colour along its direction.
+  double blurReach(double amount) const;
   // Two blur passes (horizontal, vertical) from src into the returned target.
   std::shared_ptr<TextureData> blur(RenderSupport& support, TextureData* src, int width, int height, double blurX,
                                     double blurY);
@@ -110,6 +116,7 @@ class BlurFilter : public FragmentFilter {
  protected:
   std::shared_ptr<TextureData> process(RenderSupport& support, const std::shared_ptr<TextureData>& input, int width,
                                        int height) override;
+  std::optional<Rectangle> resultInk(const Rectangle& input, int width, int height) const override;
 
  private:
   double bx_, by_;
@@ -144,6 +151,7 @@ class GlowFilter : public FragmentFilter {
  protected:
   std::shared_ptr<TextureData> process(RenderSupport& support, const std::shared_ptr<TextureData>& input, int width,
                                        int height) override;
+  std::optional<Rectangle> resultInk(const Rectangle& input, int width, int height) const override;
   double offsetX_ = 0, offsetY_ = 0;
   uint32_t color_;
   double alpha_, blur_, strength_;

@@ -105,12 +105,15 @@ void RenderSupport::beginFrame(int deviceWidth, int deviceHeight, const Rectangl
   clipPxValid_ = false;
   holding_ = skipUnchanged;
   released_ = false;
+  hoisting_ = false;
+  frameKeep_.clear();
   heldGone_ = TextureData::goneEpoch();
   frame_.deviceWidth = deviceWidth;
   frame_.deviceHeight = deviceHeight;
   frame_.commands.clear();
   frame_.effects.clear();
   frame_.covers.clear();
+  frame_.inks.clear();
   if (!holding_) renderer_.beginFrame(deviceWidth, deviceHeight);
   applyTarget(targets_.back());
   setScissor(nullptr);
@@ -126,6 +129,7 @@ bool RenderSupport::endFrame() {
   }
   if (!holding_) {
     renderer_.endFrame();
+    frameKeep_.clear();
     if (released_) {
       // Drawn in part straight to the backend: nothing to compare with the next frame.
       released_ = false;
@@ -147,12 +151,14 @@ bool RenderSupport::endFrame() {
   // makes this one draw.
   const uint64_t epoch = TextureData::contentEpoch();
   // The vertices first: a frame that moved differs there early, while its commands are mostly the same ones.
-  if (lastValid_ && epoch == lastEpoch_ && frame_.deviceWidth == last_.deviceWidth &&
+  if (!hoisting_ && lastValid_ && epoch == lastEpoch_ && frame_.deviceWidth == last_.deviceWidth &&
       frame_.deviceHeight == last_.deviceHeight && lastVertexCount_ == vertexCount &&
       (vertexCount == 0 || std::memcmp(lastVertices_.data(), batch_.data(), vertexCount * sizeof(Vertex)) == 0) &&
       frame_.commands == last_.commands && frame_.effects == last_.effects && frame_.covers == last_.covers)
     return false;
-  replay(frame_, batch_, TextureData::goneEpoch() != heldGone_);
+  replayCommands(frame_, batch_, TextureData::goneEpoch() != heldGone_, !hoisting_);
+  renderer_.endFrame();
+  frameKeep_.clear();
   std::swap(frame_, last_);
   // The frame's vertices become the last ones; the old storage takes the next frame. Both keep their size, so
   // that no frame writes zeros over the storage it is about to fill.
@@ -162,7 +168,9 @@ bool RenderSupport::endFrame() {
   batchCapacity_ = batch_.size() / 4;
   batchBase_ = batch_.data();
   lastEpoch_ = TextureData::contentEpoch();
-  lastValid_ = true;
+  // Targets drawn ahead of the frame may be drawn again before the next one: it is not one to draw once more.
+  lastValid_ = !hoisting_;
+  hoisting_ = false;
   return true;
 }
 
@@ -173,25 +181,67 @@ bool RenderSupport::redrawLast() {
 }
 
 void RenderSupport::release() {
-  flush();
-  holding_ = false;
+  hoisting_ = false;
   released_ = true;
-  replayCommands(frame_, batch_, TextureData::goneEpoch() != heldGone_);
+  replayCommands(frame_, batch_, TextureData::goneEpoch() != heldGone_, false);
   frame_.commands.clear();
   frame_.effects.clear();
   frame_.covers.clear();
-  batchStart_ = 0;
-  batchBase_ = batch_.data();
-  batchRoom_ = 0;
+  frame_.inks.clear();
+  // Back to the target being drawn into; the open batch stays where it is.
+  const Target& t = targets_.back();
+  renderer_.setTarget(t.texture);
+  renderer_.setProjection(t.region, t.viewport);
+  const std::optional<Rectangle>& px = clipPixels();
+  renderer_.setScissor(px ? &*px : nullptr);
+}
+
+bool RenderSupport::heldReads(const TextureData* target, const Vertex* quads, size_t count) const {
+  // The pixels written: those about the quads' corners, or the whole target.
+  const Target& t = targets_.back();
+  const double sx = t.region.width > 0 ? t.viewport.width / t.region.width : 1;
+  const double sy = t.region.height > 0 ? t.viewport.height / t.region.height : 1;
+  const double ox = t.viewport.x - t.region.x * sx, oy = t.viewport.y - t.region.y * sy;
+  double l = -1e300, top = -1e300, r = 1e300, b = 1e300;
+  if (quads) {
+    l = top = 1e300;
+    r = b = -1e300;
+    for (size_t i = 0; i < count * 4; ++i) {
+      const double x = quads[i].x * sx + ox, y = quads[i].y * sy + oy;
+      if (!(std::abs(x) < 1e9 && std::abs(y) < 1e9)) {
+        l = top = -1e300;
+        r = b = 1e300;
+        break;
+      }
+      l = std::min(l, std::floor(x)), top = std::min(top, std::floor(y));
+      r = std::max(r, std::ceil(x)), b = std::max(b, std::ceil(y));
+    }
+  }
+  const double w = target ? target->width() : 0, h = target ? target->height() : 0;
+  for (const Command& c : frame_.commands) {
+    if (c.kind != Command::Kind::Draw || c.texture != target) continue;
+    if (c.effectKind != Effect::Kind::None) return true;  // an effect may sample anywhere
+    // The texels it samples: those about its corners' texture coordinates, one more for the filtering.
+    double u0 = 1e300, v0 = 1e300, u1 = -1e300, v1 = -1e300;
+    const Vertex* v = batch_.data() + size_t(c.first) * 4;
+    for (size_t i = 0; i < size_t(c.quads) * 4; ++i) {
+      u0 = std::min(u0, double(v[i].u) * w), u1 = std::max(u1, double(v[i].u) * w);
+      v0 = std::min(v0, double(v[i].v) * h), v1 = std::max(v1, double(v[i].v) * h);
+    }
+    if (!(u0 - 1 < r && l < u1 + 1 && v0 - 1 < b && top < v1 + 1)) continue;
+    return true;
+  }
+  return false;
 }
 
 void RenderSupport::replay(const HeldFrame& frame, const std::vector<Vertex>& vertices, bool checkTextures) {
-  replayCommands(frame, vertices, checkTextures);
+  replayCommands(frame, vertices, checkTextures, true);
   renderer_.endFrame();
 }
 
-void RenderSupport::replayCommands(const HeldFrame& frame, const std::vector<Vertex>& vertices, bool checkTextures) {
-  renderer_.beginFrame(frame.deviceWidth, frame.deviceHeight);
+void RenderSupport::replayCommands(const HeldFrame& frame, const std::vector<Vertex>& vertices, bool checkTextures,
+                                   bool begin) {
+  if (begin) renderer_.beginFrame(frame.deviceWidth, frame.deviceHeight);
   bool deadTarget = false;  // draws meant for a target that is gone go nowhere
   // Covers cut what lies under them on the back buffer only; the projection and scissor in force place the cuts.
   // One whose texture went (or was disposed) since the frame was held is not drawn, and hides nothing.
@@ -384,6 +434,7 @@ void RenderSupport::drawQuadRaw(const QuadVertices& quad, const BatchState& stat
 
 void RenderSupport::flush() {
   if (batchQuads_ == 0) return;
+  if (targets_.size() > 1) inkTarget();
   if (holding_) {
     // Built in place: a command put together on the stack and copied in is read back in wide words over its
     // narrow fields, which stalls once per draw.
@@ -397,6 +448,8 @@ void RenderSupport::flush() {
     batchBase_ = batch_.data() + batchStart_ * 4;
     batchRoom_ = std::min(batchCapacity_ - batchStart_, kMaxBatchQuads);
   } else {
+    // A draw ahead of the held frame that writes texels a draw of it reads: the held frame goes first.
+    if (hoisting_ && heldReads(targets_.back().texture, batchBase_, batchQuads_)) release();
     renderer_.drawQuads(batchState_, batchBase_, batchQuads_);
   }
   ++drawCount_;
@@ -479,6 +532,43 @@ void RenderSupport::noteCover(const Rectangle& rect, size_t mark) {
     covers.pop_back();
   }
   covers.insert(place, cover);
+}
+
+void RenderSupport::noteInk(const Rectangle& rect, size_t mark) {
+  if (!holding_ || batchQuads_ == 0 || mark + 1 != quadMark() || batchMode_ == kRawMode) return;
+  // A transparent source leaves the pixel under it in every blend but the one that ignores the source's alpha.
+  if (batchState_.blend == BlendMode::None) return;
+  frame_.inks.push_back({mark, rect});
+}
+
+void RenderSupport::inkTarget() {
+  Target& t = targets_.back();
+  if (!t.inked) return;
+  const double sx = t.region.width > 0 ? t.viewport.width / t.region.width : 1;
+  const double sy = t.region.height > 0 ? t.viewport.height / t.region.height : 1;
+  const double ox = t.viewport.x - t.region.x * sx, oy = t.viewport.y - t.region.y * sy;
+  const Vertex* v = batchBase_;
+  for (size_t i = 0; i < batchQuads_ * 4; ++i) {
+    const double x = v[i].x * sx + ox, y = v[i].y * sy + oy;
+    if (!(std::abs(x) < 1e9 && std::abs(y) < 1e9)) {
+      t.inked = false;  // a vertex far off or not a number: it may reach any pixel
+      return;
+    }
+    // A quad touches only the pixels whose centres it holds: the whole pixels about its corners hold them all.
+    t.inkL = std::min(t.inkL, std::floor(x));
+    t.inkT = std::min(t.inkT, std::floor(y));
+    t.inkR = std::max(t.inkR, std::ceil(x));
+    t.inkB = std::max(t.inkB, std::ceil(y));
+  }
+}
+
+std::optional<Rectangle> RenderSupport::targetInk() {
+  if (targets_.size() < 2) return std::nullopt;
+  flush();
+  const Target& t = targets_.back();
+  if (!t.inked) return std::nullopt;
+  if (t.inkL >= t.inkR || t.inkT >= t.inkB) return Rectangle{t.viewport.x, t.viewport.y, 0, 0};
+  return Rectangle{t.inkL, t.inkT, t.inkR - t.inkL, t.inkB - t.inkT}.intersection(t.viewport);
 }
 
 bool RenderSupport::cutCovered(const std::vector<Cover>& covers, const Command& draw, const Vertex* vertices,
@@ -571,7 +661,10 @@ size_t RenderSupport::joinIndependentDraws(size_t quadCount) {
     joinGroupOf_.resize(n);
   }
   joinGroups_.clear();
-  auto meet = [](const JoinBox& a, const JoinBox& b) { return a.l <= b.r && b.l <= a.r && a.t <= b.b && b.t <= a.b; };
+  // Boxes of no pixel (a quad between pixel centres, or one that changes none) meet nothing.
+  auto meet = [](const JoinBox& a, const JoinBox& b) {
+    return a.l <= b.r && b.l <= a.r && a.t <= b.b && b.t <= a.b && a.l <= a.r && a.t <= a.b && b.l <= b.r && b.t <= b.b;
+  };
   // Any quad of draw `a` that may share a pixel with one of draw `b`.
   auto quadsMeet = [&](const Command& a, const Command& b) {
     for (uint32_t i = a.first; i < a.first + a.quads; ++i)
@@ -581,14 +674,31 @@ size_t RenderSupport::joinIndependentDraws(size_t quadCount) {
   };
   Rectangle region{0, 0, 1, 1}, viewport{0, 0, 1, 1};
   size_t saved = 0;
+  const auto& inks = frame_.inks;
+  auto ink = inks.begin();
+  // The scissor in force: the pixels surely inside it (however the backend rounds one that is not whole), all of
+  // them for none, and none at all while it is not known (a target just set).
+  constexpr JoinBox kAnyPixel{-kFarPixel, -kFarPixel, kFarPixel, kFarPixel}, kUnknown{1, 1, 0, 0};
+  JoinBox scissor = kUnknown;
+  auto setScissor = [&](const Command& c) {
+    auto whole = [](double v) { return static_cast<int>(std::clamp(v, -1e9, 1e9)); };
+    scissor = c.hasRect ? JoinBox{whole(std::ceil(c.a.x)), whole(std::ceil(c.a.y)), whole(std::floor(c.a.right())) - 1,
+                                  whole(std::floor(c.a.bottom())) - 1}
+                        : kAnyPixel;
+  };
   for (size_t i = 0; i < n;) {
     if (cmds[i].kind != Command::Kind::Draw) {
       if (cmds[i].kind == Command::Kind::Projection) region = cmds[i].a, viewport = cmds[i].b;
+      if (cmds[i].kind == Command::Kind::Target) scissor = kUnknown;
+      if (cmds[i].kind == Command::Kind::Scissor) setScissor(cmds[i]);
       ++i;
       continue;
     }
+    // A run of draws, and of the scissors between them.
     size_t end = i;
-    while (end < n && cmds[end].kind == Command::Kind::Draw) ++end;
+    uint32_t runLast = 0;  // past the run's last quad
+    for (; end < n && (cmds[end].kind == Command::Kind::Draw || cmds[end].kind == Command::Kind::Scissor); ++end)
+      if (cmds[end].kind == Command::Kind::Draw) runLast = cmds[end].first + cmds[end].quads;
     // The vertices are in the target's logical space; its pixels are the viewport's.
     const double sx = region.width > 0 ? viewport.width / region.width : 1;
     const double sy = region.height > 0 ? viewport.height / region.height : 1;
@@ -603,6 +713,14 @@ size_t RenderSupport::joinIndependentDraws(size_t quadCount) {
         joinQuad_[q] = {firstPixel(l * sx + ox), firstPixel(t * sy + oy), lastPixel(r * sx + ox),
                         lastPixel(b * sy + oy)};
       }
+    // Quads that change pixels in a part of their bounds only.
+    while (ink != inks.end() && ink->quad < cmds[i].first) ++ink;
+    for (; ink != inks.end() && ink->quad < runLast; ++ink) {
+      JoinBox& q = joinQuad_[ink->quad];
+      const Rectangle& r = ink->rect;
+      q = {std::max(q.l, firstPixel(r.x * sx + ox)), std::max(q.t, firstPixel(r.y * sy + oy)),
+           std::min(q.r, lastPixel(r.right() * sx + ox)), std::min(q.b, lastPixel(r.bottom() * sy + oy))};
+    }
     // A grid of 32 x 32 cells over the viewport; pixels outside it fall in the edge cells.
     const double cw = viewport.width > 0 ? kJoinCells / viewport.width : 0;
     const double ch = viewport.height > 0 ? kJoinCells / viewport.height : 0;
@@ -618,6 +736,10 @@ size_t RenderSupport::joinIndependentDraws(size_t quadCount) {
     const size_t firstGroup = joinGroups_.size();
     for (size_t k = i; k < end; ++k) {
       const Command& d = cmds[k];
+      if (d.kind == Command::Kind::Scissor) {
+        setScissor(d);
+        continue;
+      }
       JoinBox box{kFarPixel, kFarPixel, -kFarPixel, -kFarPixel};
       for (uint32_t q = d.first; q < d.first + d.quads; ++q) {
         const JoinBox& b = joinQuad_[q];
@@ -626,6 +748,11 @@ size_t RenderSupport::joinIndependentDraws(size_t quadCount) {
       }
       joinDraw_[k] = box;
       joinNext_[k] = kNoDraw;
+      // Under its own scissor and under a group's, a draw wholly inside both draws the same pixels.
+      auto inside = [&](const JoinBox& c) {
+        return box.l > box.r || (c.l <= box.l && box.r <= c.r && c.t <= box.t && box.b <= c.b);
+      };
+      const bool unclipped = inside(scissor);
       const bool some = box.l <= box.r;
       const int y0 = some ? cellY(box.t) : 0, y1 = some ? cellY(box.b) : -1;
       const uint32_t row = some ? span(cellX(box.l), cellX(box.r)) : 0;
@@ -637,7 +764,8 @@ size_t RenderSupport::joinIndependentDraws(size_t quadCount) {
         JoinGroup& group = joinGroups_[g];
         const Command& head = cmds[group.head];
         if (d.effectKind == Effect::Kind::None && head.effectKind == Effect::Kind::None && head.texture == d.texture &&
-            head.blend == d.blend && head.smoothing == d.smoothing && group.quads + d.quads <= kMaxBatchQuads) {
+            head.blend == d.blend && head.smoothing == d.smoothing && group.quads + d.quads <= kMaxBatchQuads &&
+            (group.scissor == scissor || (unclipped && inside(group.scissor)))) {
           joinNext_[group.tail] = static_cast<uint32_t>(k);
           group.tail = static_cast<uint32_t>(k);
           group.quads += d.quads;
@@ -658,6 +786,7 @@ size_t RenderSupport::joinIndependentDraws(size_t quadCount) {
         JoinGroup& group = joinGroups_.emplace_back();
         group.head = group.tail = static_cast<uint32_t>(k);
         group.quads = d.quads;
+        group.scissor = scissor;
       }
       joinGroupOf_[k] = static_cast<uint32_t>(g);
       JoinGroup& group = joinGroups_[g];
@@ -703,10 +832,15 @@ void RenderSupport::applyTarget(const Target& t) {
 
 void RenderSupport::pushRenderTarget(TextureData* target, const Rectangle& region, bool clear, Rgba clearColor) {
   flush();
-  // What is drawn into a texture is not in the frame's commands, and the filter passes that draw into pooled
-  // targets may let one go before the frame ends: the rest of the frame goes straight to the backend.
+  // What is drawn into a texture is not in the frame's commands: it goes to the backend now, ahead of the held
+  // frame (whose backend frame begins here), unless it writes texels the held frame reads (then the held frame
+  // goes first, and the rest of the frame straight after it).
   TextureData::markContentChanged();
-  if (holding_) release();
+  if (holding_) {
+    if (!hoisting_) renderer_.beginFrame(frame_.deviceWidth, frame_.deviceHeight);
+    hoisting_ = true;
+    holding_ = false;
+  }
   Target& cur = targets_.back();
   cur.states = std::move(states_);
   cur.top = top_;
@@ -719,7 +853,13 @@ void RenderSupport::pushRenderTarget(TextureData* target, const Rectangle& regio
   clipPxValid_ = false;
   applyTarget(targets_.back());
   setScissor(nullptr);
+  if (clear && hoisting_ && heldReads(target, nullptr, 0)) release();
   if (clear) this->clear(clearColor);
+  // Nothing drawn yet into what its clear left transparent.
+  Target& t = targets_.back();
+  t.inked = clear && clearColor == Rgba{0, 0, 0, 0};
+  t.inkL = t.inkT = 1e300;
+  t.inkR = t.inkB = -1e300;
 }
 
 void RenderSupport::popRenderTarget() {
@@ -731,6 +871,11 @@ void RenderSupport::popRenderTarget() {
   top_ = t.top;
   clips_ = std::move(t.clips);
   clipPxValid_ = false;
+  if (hoisting_ && targets_.size() == 1) {
+    // The held frame never left the back buffer: its target, projection and scissor stand.
+    holding_ = true;
+    return;
+  }
   applyTarget(t);
   applyScissor();
 }
@@ -754,7 +899,11 @@ std::shared_ptr<TextureData> RenderSupport::acquireTarget(int width, int height)
 void RenderSupport::releaseTarget(std::shared_ptr<TextureData> target) {
   if (!target || !target->isRenderTarget()) return;
   pool_.push_back(std::move(target));
-  if (pool_.size() > kPoolKeep) pool_.erase(pool_.begin());
+  if (pool_.size() > kPoolKeep) {
+    // A draw of the held frame may read it still.
+    if (hoisting_) frameKeep_.push_back(std::move(pool_.front()));
+    pool_.erase(pool_.begin());
+  }
 }
 
 }  // namespace platform

@@ -107,6 +107,10 @@ class RenderSupport {
                         Rgba clearColor = {0, 0, 0, 0});
   void popRenderTarget();
   bool inRenderTarget() const { return targets_.size() > 1; }
+  // The pixels of the current render target (whole pixels, its viewport's) that anything drawn into it since it was
+  // pushed may have touched: outside them it holds what its transparent clear left. nullopt on the back buffer, or
+  // when the target was not cleared to transparent.
+  std::optional<Rectangle> targetInk();
   // The logical rectangle the current target shows.
   const Rectangle& targetRegion() const { return targets_.back().region; }
   // Pixels per logical unit of the current target (filters size their passes with it).
@@ -132,6 +136,11 @@ class RenderSupport {
   // the whole quad gives. Anything else (a turned, tinted or translucent quad, a render target, another frame)
   // ignores it.
   void noteCover(const Rectangle& rect, size_t mark);
+  // The one quad drawn since `mark` leaves every pixel outside `rect` (the current target's logical space) as it
+  // was: its texels there are transparent and its blend keeps what is under a transparent source. The joining of a
+  // held frame's draws then looks for overlaps inside `rect` only. Anything else (another blend, a quad of an effect,
+  // a frame not held) ignores it.
+  void noteInk(const Rectangle& rect, size_t mark);
 
  private:
   // 16-bit indices: 65536 vertices per batch at most.
@@ -147,6 +156,9 @@ class RenderSupport {
     std::vector<State> states;
     State top;
     std::vector<Rectangle> clips;
+    // Pixels its draws may have touched (l, t, r, b; none while l > r); `inked` false: unknown.
+    double inkL = 1, inkT = 1, inkR = 0, inkB = 0;
+    bool inked = false;
   };
   // A backend call of a held frame, replayed in order at endFrame. Kept small: a frame holds a hundred or so, writes
   // each once, compares them with the last frame's and reads them again to replay. A draw's effect, which few draws
@@ -187,11 +199,17 @@ class RenderSupport {
     const TextureData* texture = nullptr;  // what it is drawn with: a cover whose texture went hides nothing
     bool operator==(const Cover&) const = default;
   };
+  // Where a quad of the frame may change pixels, when that is less than its bounds (noteInk).
+  struct Ink {
+    size_t quad = 0;
+    Rectangle rect;  // logical space of the quad's target
+  };
   struct HeldFrame {
     int deviceWidth = 0, deviceHeight = 0;
     std::vector<Command> commands;
     std::vector<Effect> effects;  // of the draws that have one, in order
     std::vector<Cover> covers;    // the largest few, largest first
+    std::vector<Ink> inks;        // in the order of their quads
   };
   // The backend calls, held while a skipUnchanged frame is open.
   void setTarget(TextureData* target);
@@ -201,10 +219,13 @@ class RenderSupport {
   // `checkTextures`: some texture was destroyed or disposed while the frame was held; commands on one that is gone
   // are dropped.
   void replay(const HeldFrame& frame, const std::vector<Vertex>& vertices, bool checkTextures);
-  // replay without the backend's endFrame.
-  void replayCommands(const HeldFrame& frame, const std::vector<Vertex>& vertices, bool checkTextures);
-  // Sends what is held so far and lets the rest of the frame go straight to the backend.
+  // replay without the backend's endFrame, and without its beginFrame unless `begin`.
+  void replayCommands(const HeldFrame& frame, const std::vector<Vertex>& vertices, bool checkTextures, bool begin);
+  // In a render target drawn ahead of the held frame: sends what is held so far and lets the rest of the frame go
+  // straight to the backend.
   void release();
+  // Whether a draw of the held frame samples texels of `target` that `quads` (all of it: nullptr) write.
+  bool heldReads(const TextureData* target, const Vertex* quads, size_t count) const;
   void applyScissor();
   // The current clip in pixels of the current target, rounded as the scissor is; nullopt when nothing clips.
   // Worked out once per clip or target change: the walk asks again for each cover it notes.
@@ -216,6 +237,8 @@ class RenderSupport {
   bool cutCovered(const std::vector<Cover>& covers, const Command& draw, const Vertex* vertices,
                   const Rectangle& region, const Rectangle& viewport, const std::optional<Rectangle>& scissor);
   void applyTarget(const Target& t);
+  // Adds the open batch's quads to the pixels the current render target's draws touched.
+  void inkTarget();
   // Makes room for one more quad in the batch (flushing on a state change) and returns where it goes.
   Vertex* beginQuad(const TextureData* texture, bool smoothing);
   // beginQuad's rare part: another texture or mode, the batch full or its storage too small.
@@ -248,7 +271,10 @@ class RenderSupport {
   // key stays set once it is flushed, so that the next quad of the same texture and mode starts the next one.
   size_t batchRoom_ = 0;
   bool holding_ = false;
-  bool released_ = false;  // the open frame went to the backend part way (a render target was drawn into)
+  bool released_ = false;  // the open frame went to the backend part way (a render target wrote what it read)
+  // The held frame's backend frame has begun: its render targets are drawn straight, ahead of it.
+  bool hoisting_ = false;
+  std::vector<std::shared_ptr<TextureData>> frameKeep_;  // let go by the pool while a held frame may read them
   uint64_t heldGone_ = 0;  // TextureData::goneEpoch when the held frame began
   HeldFrame frame_;
   // The last held frame submitted, its vertices and the texture content it was drawn with.
@@ -279,18 +305,22 @@ class RenderSupport {
   // between them overlaps them: a draw's quads go with the latest earlier draw of its state when no draw it passes
   // on the way has a quad that may touch a pixel of one of its own. Each quad's pixels are those whose centres lie
   // in its bounding box in the target's pixels, edges included (a hair more, for the rasterizer's rounding), so
-  // quads that only meet at an edge share none. Only quads that share no pixel change their order: the picture is
-  // the one drawn in order. Scissors, clears, projections and targets stay where they are, and no draw crosses
-  // one. Returns the draws saved; the frame's commands and vertices are the joined ones after it.
+  // quads that only meet at an edge share none; a quad that changes only a part of them (noteInk) has that part.
+  // Only quads that share no pixel change their order: the picture is the one drawn in order. Clears, projections
+  // and targets stay where they are, and no draw crosses one. Scissors stay too; a draw crosses one only to join
+  // draws under another scissor when both hold all of its pixels. Returns the draws saved; the frame's commands
+  // and vertices are the joined ones after it.
   size_t joinIndependentDraws(size_t quadCount);
   // The pixels a quad may touch: columns l..r and rows t..b of the target, both ends included (none when l > r).
   struct JoinBox {
     int l, t, r, b;
+    bool operator==(const JoinBox&) const = default;
   };
   // The draws of one state that became one: a list through joinNext_, and the cells of a 32 x 32 grid over the
   // target that its quads touch (a row of cells a word), which rule out most overlaps without a look at the quads.
   struct JoinGroup {
     uint32_t head = 0, tail = 0, quads = 0;
+    JoinBox scissor{};  // in force at its head: the pixels inside it
     std::array<uint32_t, 32> cells{};
   };
   std::vector<JoinBox> joinQuad_, joinDraw_;  // of each quad and of each command's quads

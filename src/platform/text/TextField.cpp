@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "platform/display/Texture.h"
 #include "platform/display/TouchEvent.h"
@@ -264,6 +265,9 @@ void TextField::addSolid(std::vector<GlyphQuad>& out, const text::TextRect& r, R
 void TextField::buildQuads() const {
   const text::TextLayout& l = layout();
   const auto& atlas = FontRegistry::getInstance().atlas();
+  // The quads drawn last, to tell whether the drawing changed (a recycled cell's label cleared and given its
+  // text again draws what it drew).
+  std::swap(quads_, lastQuads_);
   quads_.clear();
   const Rectangle box{0, 0, l.width, l.height};
 
@@ -311,8 +315,17 @@ void TextField::buildQuads() const {
     r.x = std::clamp(r.x, 0.0f, std::max(0.0f, l.width - r.width));  // a caret at the edge stays visible
     addSolid(quads_, r, Rgba::fromRgb(caretColorSet_ ? caretColor_ : format_.color));
   }
+  // The same quads over the same glyph pages and fonts draw the same pixels: the stamp stands, and with it the
+  // filter's kept result.
+  const bool same = drawStamp_ != 0 && atlasGeometry_ == atlas->geometryVersion() &&
+                    stampFonts_ == fontsGeneration_ && quads_.size() == lastQuads_.size() &&
+                    std::equal(quads_.begin(), quads_.end(), lastQuads_.begin(), [](const GlyphQuad& a, const GlyphQuad& b) {
+                      return a.texture == b.texture && std::memcmp(a.vertices.data(), b.vertices.data(), sizeof a.vertices) == 0;
+                    });
   atlasGeometry_ = atlas->geometryVersion();
+  stampFonts_ = fontsGeneration_;
   quadsDirty_ = false;
+  if (same) return;
   // Unique over every field, so a filter's kept result never passes for another field's.
   static uint64_t stamps = 0;
   drawStamp_ = ++stamps;
@@ -348,6 +361,7 @@ void TextField::render(RenderSupport& support, float parentAlpha) {
 
 void TextField::dispose() {
   quads_.clear();
+  lastQuads_.clear();
   fontsHeld_.clear();
   layout_ = {};
   layoutDirty_ = true;

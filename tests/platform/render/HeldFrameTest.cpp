@@ -81,7 +81,8 @@ TEST_F(HeldFrameTest, ClipsPoppedAndPushedWithNothingBetweenGiveTheSameDrawsAsAF
         support.popClipRect();
         rect(200, 200);
       },
-      // Nested clips, each drawn under, and an empty one.
+      // Nested clips, each drawn under, and an empty one (the last draw over the one under it, so that it does not
+      // join the first).
       [&] {
         support.pushClipRect({0, 0, 500, 500});
         rect(0, 0);
@@ -90,7 +91,7 @@ TEST_F(HeldFrameTest, ClipsPoppedAndPushedWithNothingBetweenGiveTheSameDrawsAsAF
         support.pushClipRect({600, 600, 10, 10});
         rect(100, 100);
         support.popClipRect();
-        rect(300, 300);
+        rect(105, 105);
         support.popClipRect();
       },
       // Effect draws among plain ones, each with its own parameters.
@@ -190,14 +191,127 @@ TEST_F(HeldFrameTest, DrawsOfATextureJoinWhereNoDrawBetweenMayShareAPixelWithThe
       EXPECT_EQ(renderer.calls()[0].quads, 2u) << c.what;
     }
   }
-  // A clip between them holds them apart as well.
-  ASSERT_TRUE(frame(true, [&] {
-    draw(a.get(), 0, 0);
-    support.pushClipRect({0, 0, 100, 100});
-    draw(a.get(), 40, 0);
-    support.popClipRect();
-  }));
-  EXPECT_EQ(renderer.calls().size(), 2u);
+  // A draw under another clip joins only where both clips hold all of its pixels.
+  struct Clipped {
+    const char* what;
+    Rectangle first, second;  // the clips of the first and the second draw of a
+    size_t draws;
+  } clipped[] = {
+      {"a clip that holds the second draw whole", {0, 0, 960, 640}, {0, 0, 100, 100}, 1},
+      {"a clip that cuts the second draw", {0, 0, 960, 640}, {0, 0, 45, 100}, 2},
+      {"a clip of the first draw that cuts the second", {0, 0, 30, 30}, {0, 0, 100, 100}, 2},
+      {"a clip that is not whole pixels, holding it", {0, 0, 960, 640}, {0.4, 0, 50.6, 10.2}, 1},
+  };
+  for (const Clipped& c : clipped) {
+    ASSERT_TRUE(frame(true, [&] {
+      support.pushClipRect(c.first);
+      draw(a.get(), 0, 0);
+      support.popClipRect();
+      support.pushClipRect(c.second);
+      draw(a.get(), 40, 0);
+      support.popClipRect();
+    })) << c.what;
+    EXPECT_EQ(renderer.calls().size(), c.draws) << c.what;
+    if (c.draws == 1) {
+      EXPECT_EQ(renderer.calls()[0].scissor, (Rectangle{0, 0, 960, 640})) << c.what;
+    }
+  }
+}
+
+// A quad that changes only a part of its bounds (a kept picture's transparent margin) is looked at for overlaps
+// only there; a blend that writes even a transparent source is looked at whole.
+TEST_F(HeldFrameTest, DrawsJoinPastAQuadWhoseInkMissesThem) {
+  auto texture = [] {
+    media::Image img;
+    img.width = img.height = 4;
+    img.rgba.assign(64, 200);
+    return TextureData::fromImage(std::move(img));
+  };
+  auto a = texture(), b = texture();
+  struct Case {
+    const char* what;
+    std::optional<Rectangle> ink;
+    BlendMode blend;
+    size_t draws;
+  } cases[] = {
+      {"no ink: b's bounds meet the last a", std::nullopt, BlendMode::Normal, 3},
+      {"ink away from the last a", Rectangle{0, 0, 12, 12}, BlendMode::Normal, 2},
+      {"ink that meets the last a", Rectangle{0, 0, 30, 30}, BlendMode::Normal, 3},
+      {"ink, but a blend that writes a transparent source", Rectangle{0, 0, 12, 12}, BlendMode::None, 3},
+  };
+  for (const Case& c : cases) {
+    ASSERT_TRUE(frame(true, [&] {
+      support.drawRect(0, 0, 10, 10, kUv, kWhite, a.get(), true, 1.f);
+      support.pushState(Matrix{}, c.blend);
+      const size_t mark = support.quadMark();
+      support.drawRect(0, 0, 40, 40, kUv, kWhite, b.get(), true, 1.f);
+      if (c.ink) support.noteInk(*c.ink, mark);
+      support.popState();
+      support.drawRect(20, 20, 30, 30, kUv, kWhite, a.get(), true, 1.f);
+    })) << c.what;
+    EXPECT_EQ(renderer.calls().size(), c.draws) << c.what;
+  }
+}
+
+// A render target drawn into while a frame is held goes to the backend first, and the held frame's draws about it
+// still join; when a held draw reads what it writes, the held frame goes first.
+TEST_F(HeldFrameTest, ARenderTargetGoesAheadOfItsHeldFrameUnlessTheFrameReadsWhatItWrites) {
+  media::Image img;
+  img.width = img.height = 4;
+  img.rgba.assign(64, 200);
+  auto a = TextureData::fromImage(std::move(img));
+  auto target = TextureData::renderTarget(64, 64, "test");
+  auto intoTarget = [&](bool clear, double x) {
+    support.pushRenderTarget(target.get(), {0, 0, 64, 64}, clear);
+    support.drawRect(x, 0, x + 8, 8, kUv, kWhite, a.get(), true, 1.f);
+    support.popRenderTarget();
+  };
+  auto fromTarget = [&](double x, const float* uv) {
+    support.drawRect(x, 100, x + 10, 110, uv, kWhite, target.get(), true, 1.f);
+  };
+  // The target's left half and its right half.
+  const float left[8] = {0, 0, 0.25f, 0, 0, 0.25f, 0.25f, 0.25f};
+  struct Case {
+    const char* what;
+    std::function<void()> draw;
+    std::vector<const TextureData*> targets;  // of the backend's draws, in order
+  } cases[] = {
+      {"nothing held reads it",
+       [&] {
+         support.drawRect(0, 0, 10, 10, kUv, kWhite, a.get(), true, 1.f);
+         intoTarget(true, 0);
+         support.drawRect(40, 0, 50, 10, kUv, kWhite, a.get(), true, 1.f);
+       },
+       {target.get(), nullptr}},
+      {"a held draw reads it, and the target is cleared",
+       [&] {
+         fromTarget(0, left);
+         intoTarget(true, 40);
+         fromTarget(40, left);
+       },
+       {nullptr, target.get(), nullptr}},
+      {"a held draw reads texels that the target's draw does not write",
+       [&] {
+         fromTarget(0, left);
+         intoTarget(false, 40);
+         fromTarget(40, left);
+       },
+       {target.get(), nullptr}},
+      {"a held draw reads texels that the target's draw writes",
+       [&] {
+         fromTarget(0, left);
+         intoTarget(false, 10);
+         fromTarget(40, left);
+       },
+       {nullptr, target.get(), nullptr}},
+  };
+  for (const Case& c : cases) {
+    ASSERT_TRUE(frame(true, c.draw)) << c.what;
+    std::vector<const TextureData*> targets;
+    for (const auto& call : renderer.calls()) targets.push_back(call.target);
+    EXPECT_EQ(targets, c.targets) << c.what;
+    EXPECT_EQ(support.drawCount(), c.targets.size()) << c.what;
+  }
 }
 
 // The joined draw carries the quads of both, the earlier one's first, each with its own vertices.

@@ -4,9 +4,11 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/display/DisplayHost.h"
 #include "platform/display/FragmentFilter.h"
+#include "platform/display/Quad.h"
 #include "platform/display/Sprite.h"
 #include "platform/text/TextField.h"
 #include "support/AppFixture.h"
@@ -214,6 +216,61 @@ TEST_F(TextPixels, AKeptOutlineFromTheSharedPageShowsWhatAnOutlineOfItsOwnShows)
     kept->removeFromParent(true);
     box->removeFromParent(true);
   }
+}
+
+// A list's rows as the item bag draws them: a row's background, an outlined count whose picture's margin reaches
+// half a pixel into the next row's background, a bar under a clip of its own. The held frame joins the rows'
+// draws past those margins and across the clips, and makes the counts' pictures ahead of itself; it shows what
+// the frame drawn straight, in order, shows.
+TEST_F(TextPixels, AHeldFrameJoinedPastKeptOutlinesShowsWhatTheFrameDrawnStraightShows) {
+  auto& runtime = host->runtime();
+  auto stage = runtime.stage();
+  stage->setColor(0x808080);
+  auto view = std::make_shared<Sprite>();
+  view->setPosition(30, 20.5);
+  view->setClipRect(Rectangle{0, 0, 400, 300});
+  stage->addChild(view);
+  std::vector<std::shared_ptr<TextField>> counts;
+  for (int row = 0; row < 4; ++row) {
+    const double y = row * 40;
+    auto bg = std::make_shared<Quad>(380, 30, row % 2 ? 0x304080 : 0x803040);
+    bg->setY(y);
+    view->addChild(bg);
+    auto bar = std::make_shared<Sprite>();
+    bar->setPosition(250, y + 4);
+    bar->setClipRect(Rectangle{0, 0, 100, 20});
+    bar->addChild(std::make_shared<Quad>(60.5, 12, 0x20C020));
+    view->addChild(bar);
+    for (int cell = 0; cell < 3; ++cell) {
+      auto count = outlined(std::to_string(row * 3 + cell + 1));
+      count->setPosition(10 + cell * 70, y + 7.5);
+      view->addChild(count);
+      counts.push_back(count);
+    }
+  }
+  uint64_t draws = 0;
+  auto frame = [&](bool held) {
+    runtime.setSkipUnchanged(held);
+    runtime.invalidate();
+    runtime.render();
+    draws = runtime.lastDrawCount();
+    return runtime.readBackBuffer();
+  };
+  for (const char* text : {"", "7"}) {
+    // The first frame of a text makes the counts' pictures; the second draws them from their page.
+    if (*text)
+      for (auto& c : counts) c->setText(text);
+    auto making = frame(true);
+    auto kept = frame(true);
+    const uint64_t joined = draws;
+    auto straight = frame(false);
+    EXPECT_LT(joined, draws / 2) << "the rows' draws joined";
+    ASSERT_TRUE(making && kept && straight);
+    EXPECT_TRUE(making->rgba == straight->rgba) << "pictures made in the frame, text '" << text << "'";
+    EXPECT_TRUE(kept->rgba == straight->rgba) << "pictures kept, text '" << text << "'";
+  }
+  runtime.setSkipUnchanged(true);
+  view->removeFromParent(true);
 }
 
 TEST_F(TextPixels, AKeptOutlineAtTheEdgeOfAClipShowsWhatOneDrawnAfreshShows) {

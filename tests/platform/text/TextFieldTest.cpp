@@ -307,6 +307,12 @@ TEST_F(TextFields, AnOutlinedLabelRunsItsPassesOnlyWhenItsDrawingChanges) {
   const std::vector<Step> steps = {
       {"moved only", [] {}, false},
       {"the same text", [&] { tf->setText("x 3"); }, false},
+      {"emptied and given its text again before a frame (a recycled cell)",
+       [&] {
+         tf->setText("");
+         tf->setText("x 3");
+       },
+       false},
       {"a new text", [&] { tf->setText("x 4"); }, true},
       {"the same colour", [&] { tf->setColor(0xFFFFFF); }, false},
       {"a new colour", [&] { tf->setColor(0xFF0000); }, true},
