@@ -91,6 +91,34 @@ TEST_F(ScheduledPush, ResourceFightComesAfterGameEntryAndItsEndIsAnswered) {
   EXPECT_EQ(find(MsgKey::MsgId_Entity_UpdateEntity, answer + 1), -1);
 }
 
+class LadderPush : public DevServerPush {
+ protected:
+  void configure(devserver::DevServer::Options& o) override { o.pushes = {{devserver::pushevents::kLadder, 0}}; }
+};
+
+// --push ladder:0 counts from the ladder's entry (542), not the game's: a client slow to open the ladder still
+// gets the news while the ladder is shown, after its target list.
+TEST_F(LadderPush, TheNewsComesAfterTheLaddersEntryNotTheGames) {
+  enterGame("climber", "攀登一号");
+  auto& connection = game::Connection::getInstance();
+  connection.sendOrder(MsgKey::MsgId_Race_UpdateWorldHeroes, game::Order());
+  ASSERT_TRUE(pumpUntil([&] { return find(MsgKey::MsgId_Race_UpdateWorldHeroes) >= 0; }));
+  EXPECT_EQ(find(MsgKey::MsgId_Race_Announce), -1) << "no news before the ladder is entered";
+
+  connection.sendOrder(MsgKey::MsgId_Race_Enter, game::Order());
+  ASSERT_TRUE(pumpUntil([&] { return find(MsgKey::MsgId_Race_TargetChanged) >= 0; }));
+  EXPECT_LT(find(MsgKey::MsgId_Race_UpdateRaceTargets), find(MsgKey::MsgId_Race_Announce));
+  EXPECT_TRUE(serverLines.contains("push ladder in 0 s, counted from message 542"));
+
+  // Only the first entry after the game's starts the count.
+  const size_t before = received.size();
+  connection.sendOrder(MsgKey::MsgId_Race_Enter, game::Order());
+  ASSERT_TRUE(pumpUntil([&] { return find(MsgKey::MsgId_Race_UpdateRaceRecords, before) >= 0; }));
+  connection.sendOrder(MsgKey::MsgId_Race_UpdateWorldHeroes, game::Order());
+  ASSERT_TRUE(pumpUntil([&] { return find(MsgKey::MsgId_Race_UpdateWorldHeroes, before) >= 0; }));
+  EXPECT_EQ(find(MsgKey::MsgId_Race_Announce, before), -1);
+}
+
 // A push queued on another thread goes out on the game thread to the role's live connection; one for a role
 // without a connection is dropped with a line.
 TEST_F(DevServerPush, MessagesQueuedOnAnyThreadReachTheRolesConnection) {

@@ -1634,9 +1634,6 @@ TEST_F(Road, ANewRoleChoosesItsCampAndFollowsTheCampWarItIsInvitedTo) {
 // alliance radio filters without a request, and the close button leads back to the town; opened again, the
 // leaderboards start on the level board of every camp.
 TEST_F(Road, AVeteranFiltersTheLegendCardBoardToTheAllianceAndClosesTheLeaderboards) {
-  // The days open are counted on the client's clock against the server's opening time: the fixed step's clock
-  // starts on a day of its own, so this road runs on the machine's.
-  fixedStep = false;
   auto extra = kNoTutorial;
   extra.insert(extra.end(), {"--world-age", "15", "--log"});
   auto servers = startDevServers(false, extra);
@@ -2238,12 +2235,10 @@ TEST_F(Tour, CardGrowthAndEquipment) {
         {"tour_box_recast.png", 530, 112, 400, 360, 20, "the recast tab"}});
 }
 
-// The ladder's first target is beaten by another ladder player while the ladder is shown ("ladder" push: the
-// announcement and the replaced target).
+// The ladder's first target is beaten by another ladder player while the ladder is shown ("ladder" push, counted
+// from the ladder's entry however long the way there took: the announcement and the replaced target).
 TEST_F(Tour, TheArenaAndTheLeaderboards) {
-  // The leaderboards count the world's days on the client's clock against the server's: real time, as a player.
-  fixedStep = false;
-  tour("tour_arena.txt", {"--world-age", "15", "--push", "ladder:12"},
+  tour("tour_arena.txt", {"--world-age", "15", "--push", "ladder:5"},
        {"AREAN_SCREEN", "SCREEN_BATTLE_LOOKARENA", "HONOR_SCREEN", "RANKINGS_SCREEN"},
        {{"tour_ladder.png", 22, 225, 915, 275, 20, "the ladder's target cells"},
         {"tour_ladder_news.png", 210, 225, 170, 275, 20, "the newcomer's cell"},

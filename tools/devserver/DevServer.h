@@ -36,7 +36,7 @@ class DevServer {
     bool bagFull = false;                // every mail claim refused
     bool goldMode = false;               // 128 at game entry: diamond prices become gold prices
     std::string guideProgress;           // Player_Guide of new roles ("allDone" skips the tutorial)
-    std::vector<ScheduledPush> pushes;   // events pushed that long after each game entry (--push)
+    std::vector<ScheduledPush> pushes;   // events pushed that long after each game entry or start message (--push)
     DevLog::Sink sink;                   // empty: standard error
   };
 

@@ -39,6 +39,7 @@ struct GameConn : std::enable_shared_from_this<GameConn> {
   game::SocketRandom guard;
   std::unique_ptr<GameSession> session;
   std::vector<std::unique_ptr<asio::steady_timer>> timers;  // the scheduled pushes of its game entries
+  std::vector<ScheduledPush> waiting;  // pushes of the last entry whose seconds start at a message not yet come
 };
 
 struct PolicyConn : std::enable_shared_from_this<PolicyConn> {
@@ -172,19 +173,40 @@ struct GameServer::Impl {
 
   // Pushes.
   void armPushes(GameConn& c, const std::string& user) {
+    c.waiting.clear();
     for (const auto& p : options.pushes) {
-      auto timer = std::make_unique<asio::steady_timer>(ctx, std::chrono::seconds(p.seconds));
-      timer->async_wait([this, user, event = p.event](const std::error_code& ec) {
-        if (ec) return;  // the connection closed first
-        auto deed = pushevents::deed(event);
-        if (!deed) {
-          log.line("push " + event + ": no such event; dropped");
-          return;
-        }
-        queue.push(user, event, std::move(deed));
-      });
-      c.timers.push_back(std::move(timer));
+      if (pushevents::startsAt(p.event) == 0)
+        arm(c, user, p);
+      else
+        c.waiting.push_back(p);
     }
+  }
+
+  // The pushes whose seconds start at this message of the client's, once after each entry.
+  void armWaiting(GameConn& c, int32_t id) {
+    if (c.waiting.empty() || !c.open || !c.session->inGame()) return;
+    auto starts = [id](const ScheduledPush& p) { return pushevents::startsAt(p.event) == id; };
+    for (const auto& p : c.waiting) {
+      if (!starts(p)) continue;
+      log.line("game #" + std::to_string(c.number) + ": push " + p.event + " in " + std::to_string(p.seconds) +
+               " s, counted from message " + std::to_string(id));
+      arm(c, c.session->user(), p);
+    }
+    c.waiting.erase(std::remove_if(c.waiting.begin(), c.waiting.end(), starts), c.waiting.end());
+  }
+
+  void arm(GameConn& c, const std::string& user, const ScheduledPush& p) {
+    auto timer = std::make_unique<asio::steady_timer>(ctx, std::chrono::seconds(p.seconds));
+    timer->async_wait([this, user, event = p.event](const std::error_code& ec) {
+      if (ec) return;  // the connection closed first
+      auto deed = pushevents::deed(event);
+      if (!deed) {
+        log.line("push " + event + ": no such event; dropped");
+        return;
+      }
+      queue.push(user, event, std::move(deed));
+    });
+    c.timers.push_back(std::move(timer));
   }
 
   void deliverPushes() {
@@ -268,6 +290,7 @@ struct GameServer::Impl {
           ++guardErrors;
         }
         send(c, c->session->onMessage(id, body));
+        armWaiting(*c, id);
       }
       if (!c->open) return;
       c->in.erase(c->in.begin(), c->in.begin() + static_cast<ptrdiff_t>(at));

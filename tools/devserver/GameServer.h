@@ -25,7 +25,7 @@ class GameServer {
     int policyPort = 7843;  // 0 takes a free port
     int32_t versionCode = 100;
     int32_t worldOpened = 0;            // epoch seconds the world opened; 0: when the server starts
-    std::vector<ScheduledPush> pushes;  // events pushed that long after each game entry
+    std::vector<ScheduledPush> pushes;  // events pushed that long after each game entry (or its start message)
     int32_t crossWorldId = 0;           // non-zero: this server is the cross world of that id
     std::string crossHost;              // the home world's cross world, named in its cross-server switches
     int crossPort = 0;

@@ -70,6 +70,8 @@ PushQueue::Deed deed(const std::string& event) {
   return {};
 }
 
+int32_t startsAt(const std::string& event) { return event == kLadder ? MsgKey::MsgId_Race_Enter : 0; }
+
 std::optional<ScheduledPush> parse(std::string_view text, std::string& problem) {
   const size_t colon = text.rfind(':');
   ScheduledPush push;

@@ -9,7 +9,8 @@
 
 namespace devserver {
 
-// A named event pushed this long after each game entry (--push EVENT:SECONDS).
+// A named event pushed this long after each game entry, or after the first message of the client's that the
+// event waits for (pushevents::startsAt) (--push EVENT:SECONDS).
 struct ScheduledPush {
   std::string event;
   int32_t seconds = 0;
@@ -35,7 +36,9 @@ constexpr const char* kChat = "chat";
 constexpr const char* kBurnBoss = "burnboss";
 // The home server's camp war opens (118 type 2 state 1).
 constexpr const char* kHomeCampWar = "homecampwar";
-// A ladder player beats the role's first arena target: the announcement (548) and the replaced target (549).
+// A ladder player beats the role's first arena target: the announcement (548) and the replaced target (549). Its
+// seconds count from the ladder's entry (542), so the news comes while the ladder is shown however long the way
+// to it took.
 constexpr const char* kLadder = "ladder";
 // The full war's current opponents lost against are replaced (483, then 481).
 constexpr const char* kWarReplace = "warreplace";
@@ -47,6 +50,8 @@ constexpr const char* kFormation = "formation";
 std::vector<std::string> names();
 // The deed of a named event; empty for a name it does not know.
 PushQueue::Deed deed(const std::string& event);
+// The client's message whose first arrival after a game entry starts the event's seconds; 0: the entry does.
+int32_t startsAt(const std::string& event);
 // "EVENT:SECONDS" with a known event and 0 to 86400 seconds; nothing, with the reason, otherwise.
 std::optional<ScheduledPush> parse(std::string_view text, std::string& problem);
 
