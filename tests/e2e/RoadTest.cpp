@@ -1601,6 +1601,25 @@ TEST_F(Road, ANewRoleReadsItsMailClaimsTheGiftAndRemovesTheReadNotice) {
   EXPECT_GT(distinctColours(artefacts / "mail_after.png", 60, 130, 840, 330), 20u) << "the rows left";
 }
 
+// A claim the server refuses: the reader says why over itself, keeps the attachments to be claimed again, and the
+// notice goes.
+TEST_F(Road, ARefusedMailClaimSaysWhyAndKeepsTheAttachments) {
+  auto extra = kNoTutorial;
+  extra.insert(extra.end(), {"--bag-full", "--log"});
+  auto servers = startDevServers(false, extra);
+  ASSERT_TRUE(servers);
+  auto r = runClient("mail_refused.txt");
+  EXPECT_EQ(r.exitCode, 0) << r.out << r.err;
+  const std::string log = servers->stop(kServerStartMs).err;
+  EXPECT_EQ(receivedCount(log, "409"), 1u) << log;
+  EXPECT_NE(log.find("refused: the bag is full"), std::string::npos) << log;
+  auto shown = shot(artefacts / "mail_refused.png");
+  auto gone = shot(artefacts / "mail_refused_after.png");
+  ASSERT_TRUE(shown && gone);
+  EXPECT_GT(changedPixels(*shown, *gone, 90, 150, 780, 250), 1000u) << "the notice over the reader, then gone";
+  EXPECT_GT(distinctColours(artefacts / "mail_refused_after.png", 110, 400, 400, 80), 20u) << "the attachments kept";
+}
+
 // The camp choice of a new level-20 role without a camp, then the camp war it is invited to: the choice once,
 // the invitation's both buttons, the hall and reports, the diamond inspiration's question, the report panel and
 // the return with its 562.
