@@ -152,7 +152,8 @@ bool TimerDriver::restart(const platform::CallbackId& f) {
   item->count = 0;
   // A last pass that already ended it does not end it now.
   endList_.erase(std::remove(endList_.begin(), endList_.end(), item), endList_.end());
-  item->updateStartTime();
+  item->startAnew();
+  ++item->restarts;
   if (item->timerId == 0) return true;
   auto t = timerTable_.find(item->timerId);
   if (t != timerTable_.end() && t->second->list.size() == 1) {
@@ -201,8 +202,9 @@ void TimerDriver::unregister(const platform::CallbackId& id, const DriverTimerIt
 void TimerDriver::callItem(const std::shared_ptr<DriverTimerItem>& item) {
   // A copy: the callback may remove (and so clear) its own item while it runs.
   CallBack call = item->callBack;
+  const uint32_t restarts = item->restarts;
   call.call();
-  if (item->loops > 0) {
+  if (item->loops > 0 && item->restarts == restarts) {
     ++item->count;
     if (item->count == item->loops) endList_.push_back(item);
   }

@@ -29,6 +29,7 @@ class DriverTimerItem : public TimerItem {
   platform::CallbackId fnId;
   bool onList = false;
   uint64_t placement = 0;  // changes each time the item joins a list
+  uint32_t restarts = 0;   // a call that restarted its own item does not count as one of its loops
 };
 
 // The shared scheduler (one instance, TimerManager). Items of 50 ms or less run from the runtime's own frame

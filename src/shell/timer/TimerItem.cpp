@@ -14,6 +14,8 @@ bool TimerItem::isTimeout() const { return appClock() - startTime_ >= static_cas
 
 void TimerItem::updateStartTime() { startTime_ = appClock() + static_cast<double>(offsetTime); }
 
+void TimerItem::startAnew() { startTime_ = appClock(); }
+
 int64_t TimerItem::remainTime() const {
   return static_cast<int64_t>(static_cast<double>(totalTime_) + startTime_ - appClock());
 }

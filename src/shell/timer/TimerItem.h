@@ -30,6 +30,8 @@ class TimerItem : public ITimerItem {
   // Added to the clock whenever the start time is refreshed.
   int64_t offsetTime = 0;
   void updateStartTime();
+  // The start time a new item has: now, without the offset.
+  void startAnew();
   int64_t remainTime() const;
 
  private:

@@ -133,17 +133,17 @@ TEST_F(BattleSceneViewTest, TwoPlayerScreensPoundWithBothSidesShownAndBossScreen
   EXPECT_GT(entrance(*pvp), 100);
   // Every entrance of a two-player screen is a pound, whatever the wave. The pound's sheet stays between the
   // waves, its dust long gone, and goes with the screen.
+  // The sheet is unloaded only when its last user goes: the screen's hold is that user between the waves.
+  const auto users = [] { return game::EffectObject::usersOf(game::AnimationUtils::POUND_SHEET); };
   run(2000);
-  EXPECT_EQ(game::EffectObject::usersOf(game::AnimationUtils::POUND_SHEET), 1);
-  const auto sheet = game::Assets::getTextureAtlas("pound_effect");
-  ASSERT_TRUE(sheet);
+  EXPECT_EQ(users(), 1);
   model().nextBattleBarrier();
   EXPECT_GT(entrance(*pvp), 100);
-  EXPECT_EQ(game::Assets::getTextureAtlas("pound_effect"), sheet);
+  run(2000);
+  EXPECT_EQ(users(), 1);
   EXPECT_EQ(pvp->sceneMap()->x(), 0);
   pvp->removeFromParent(true);
-  EXPECT_FALSE(game::Assets::getTextureAtlas("pound_effect"));
-  EXPECT_TRUE(sheet->texture()->disposed());
+  EXPECT_EQ(users(), 0);
 
   for (const char* id : {"SCREEN_BATTLE_WORLDBOSS", "SCREEN_BATTLE_BURNBOSS"}) {
     SCOPED_TRACE(id);

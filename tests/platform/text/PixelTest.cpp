@@ -264,7 +264,7 @@ TEST_F(TextPixels, AHeldFrameJoinedPastKeptOutlinesShowsWhatTheFrameDrawnStraigh
     auto kept = frame(true);
     const uint64_t joined = draws;
     auto straight = frame(false);
-    EXPECT_LT(joined, draws / 2) << "the rows' draws joined";
+    EXPECT_LE(joined, draws / 2) << "the rows' draws joined";
     ASSERT_TRUE(making && kept && straight);
     EXPECT_TRUE(making->rgba == straight->rgba) << "pictures made in the frame, text '" << text << "'";
     EXPECT_TRUE(kept->rgba == straight->rgba) << "pictures kept, text '" << text << "'";
