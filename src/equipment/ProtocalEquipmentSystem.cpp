@@ -172,12 +172,13 @@ ProtocalEquipmentSystem::SyncRecord ProtocalEquipmentSystem::readRecord(Order& b
   r.guid = as32(body.readUnsignedInt());
   r.cardGuid = Utils::readerGuid(body);
   r.level = body.readByte();
-  r.power = as32(body.readUnsignedInt());
+  // The charged energy feeds the decompose energy, the recast value the card's stat sums.
+  r.power = body.readCount("power");
   r.lock = body.readByte();
   r.pos = body.readByte();
   r.index = body.readByte();
   r.attrType = body.readByte();
-  r.recastVal = as32(body.readUnsignedInt());
+  r.recastVal = body.readCount("recast value");
   r.rushLevel = body.readInt();
   return r;
 }
@@ -297,7 +298,7 @@ void ProtocalEquipmentSystem::backEquipPower(Order& body) {
     if (result == 0) return;
     guid = as32(body.readUnsignedInt());
     level = body.readByte();
-    power = as32(body.readUnsignedInt());
+    power = body.readCount("power");
   } catch (const platform::EofError&) {
     dropped(MsgKey::MsgId_EquipPower, body);
     return;
@@ -323,7 +324,7 @@ void ProtocalEquipmentSystem::backEquipRecast(Order& body) {
     result = body.readByte();
     if (result != 0) {
       attrType = body.readByte();
-      value = as32(body.readUnsignedInt());
+      value = body.readCount("recast value");
     }
   } catch (const platform::EofError&) {
     dropped(MsgKey::MsgId_EquipRecast, body);

@@ -5,7 +5,9 @@
 
 #include "EquipmentFixture.h"
 #include "peer/GamePeer.h"
+#include "peer/PeerFrames.h"
 #include "shell/events/GameDispatcher.h"
+#include "support/LogCapture.h"
 
 namespace equiptest {
 namespace {
@@ -253,6 +255,48 @@ TEST_F(EquipmentMessages, OutputAnswersKeepTheListsTrueWhileTheWorkshopIsClosed)
   std::vector<int32_t> states;
   for (const auto& t : m.techData) states.push_back(t.state);
   EXPECT_EQ(states, (std::vector<int32_t>{1, 1, 0, 1, 0}));
+}
+
+// Energies and recast values past any the game has (uint32 values with the top bit read as negative ints, or
+// above the game's counts): each message is dropped with its field named, the items before stay, and the card's life sum comes from the sound record that follows (a recast value of 2^32 - 1 was held as
+// -1, one of 2^31 - 1 on a second worn item wrapped the sum).
+TEST_F(EquipmentMessages, ACounterOutOfRangeDropsItsMessageWithTheField) {
+  dispatch(666, sync({{.id = 30002, .guid = 2, .card = 11, .pos = 3}}));
+  struct Case {
+    int32_t id;
+    Bytes body;
+    const char* line;
+  } cases[] = {
+      {666, sync({{.guid = 5, .attrType = 1, .recastVal = 0xFFFFFFFFu}}), "recast value is -1"},
+      {666, sync({{.id = 30003, .guid = 6, .card = 12, .pos = 3, .attrType = 1, .recastVal = 0x7FFFFFFFu}}),
+       "recast value is 2147483647"},
+      {666, sync({{.guid = 7, .power = 0x80000000u}}), "power is -2147483648"},
+      {666, sync({{.guid = 8, .attrType = 2, .recastVal = 100'000'001}}), "recast value is 100000001"},
+      {667, Body().i8(0).raw(Item{.guid = 2, .card = 11, .power = 0xFFFFFFFFu, .pos = 3}.bytes()).bytes(),
+       "power is -1"},
+      {668, Body().i8(1).u32(2).i8(4).u32(0xFFFFFFFFu).bytes(), "power is -1"},
+      {671, Body().u32(2).i8(0).i8(1).i8(1).u32(0x80000000u).bytes(), "recast value is -2147483648"},
+  };
+  testsupport::LogCapture logs;
+  std::vector<Bytes> frames;
+  for (const auto& c : cases) frames.push_back(peer::message(c.id, c.body));
+  frames.push_back(
+      peer::message(666, sync({{.id = 30002, .guid = 9, .card = 12, .pos = 3, .attrType = 1, .recastVal = 50}})));
+  server.send(peer::concat(frames));
+  ASSERT_TRUE(peer::pumpUntil([&] { return model().knowsGuid(9); }));
+  for (const auto& c : cases)
+    EXPECT_EQ(logs.count("message " + std::to_string(c.id) + ": " + c.line + ", outside 0..100000000; dropped"), 1u)
+        << c.id << " " << c.line;
+  auto& m = model();
+  EXPECT_EQ(m.guidArr, (std::vector<int32_t>{2, 9}));
+  const auto worn = box().getUserEquipData(2);
+  ASSERT_TRUE(worn);
+  EXPECT_EQ(worn->power, 0);
+  EXPECT_EQ(worn->recastEndVal, 0);
+  const auto sums = box().checkEquipRecast(card(12).get());
+  ASSERT_TRUE(sums);
+  EXPECT_EQ((*sums)[0], 100 + 50);
+  EXPECT_EQ(card(12)->Card_Client_EquipHp(), 150);
 }
 
 }  // namespace

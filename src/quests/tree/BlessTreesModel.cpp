@@ -5,6 +5,7 @@
 #include "session/records/PlayerCtrl.h"
 #include "shell/events/GameDispatcher.h"
 #include "tables/info/CoefInfo.h"
+#include "tables/utils/Utils.h"
 
 namespace game {
 
@@ -28,15 +29,16 @@ int32_t BlessTreesModel::PlayerTimes() const {
 int32_t BlessTreesModel::needMoney() const {
   const int32_t t = PlayerTimes();
   if (t < freeTimes) return 0;
+  // The count is the server's: the price is held at the int range instead of wrapping past it.
   const int64_t price =
       coef("GoldTree_Money", "Csv_Param1") + coef("GoldTree_Money", "Csv_Param2") * (int64_t{t} - freeTimes);
-  return price < 0 ? 0 : static_cast<int32_t>(price);
+  return price < 0 ? 0 : Utils::clampInt32(price);
 }
 
 int32_t BlessTreesModel::constGold() const {
-  return static_cast<int32_t>(int64_t{PlayerCtrl::getInstance().playerData.Player_Level} *
-                                  coef("GoldTree_GetGold", "Csv_Param1") +
-                              coef("GoldTree_GetGold", "Csv_Param2"));
+  return Utils::clampInt32(int64_t{PlayerCtrl::getInstance().playerData.Player_Level} *
+                               coef("GoldTree_GetGold", "Csv_Param1") +
+                           coef("GoldTree_GetGold", "Csv_Param2"));
 }
 
 void BlessTreesModel::blessUpdata(int32_t result, int32_t g, int32_t t) {

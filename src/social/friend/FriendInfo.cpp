@@ -61,9 +61,10 @@ void FriendInfo::readEquipment(Order& order) {
   Friend_Equip_Arr.clear();
   for (int32_t slot = 0; slot < kEquipSlots; ++slot) {
     const int32_t id = order.readInt();
-    const int32_t level = order.readInt();
+    // The level feeds the stat growth, the recast value the card's stat sums.
+    const int32_t level = order.readCount("equipment level");
     const int32_t attrType = order.readInt();
-    const int32_t recastVal = order.readInt();
+    const int32_t recastVal = order.readCount("recast value");
     const int32_t rushLevel = order.readInt();
     if (id == 0) continue;
     auto e = std::make_shared<EquipmentInfo>(id);

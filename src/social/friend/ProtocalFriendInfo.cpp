@@ -62,6 +62,7 @@ int32_t bounded(int32_t id, int32_t n, const Order& body, size_t width) {
   return n;
 }
 
+// Equipment levels feed the stat growth and recast values the card's stat sums: both are checked as read.
 template <class ReadLevel>
 std::shared_ptr<Card> readDetailCard(int32_t id, Order& body, bool wideCounts, ReadLevel readEquipLevel) {
   auto c = std::make_shared<Card>();
@@ -78,7 +79,7 @@ std::shared_ptr<Card> readDetailCard(int32_t id, Order& body, bool wideCounts, R
     const int32_t equipId = body.readInt();
     const int32_t level = readEquipLevel(body);
     const int32_t attrType = body.readByte();
-    const int32_t recastVal = body.readInt();
+    const int32_t recastVal = body.readCount("recast value");
     const int32_t rushLevel = body.readInt();
     if (equipId == 0) continue;
     auto e = std::make_shared<EquipmentInfo>(equipId);
@@ -278,7 +279,7 @@ void ProtocalFriendInfo::friend_Detail(Order& body) {
   p->rank = body.readInt();
   const int32_t n = bounded(id, body.readInt(), body, kDetailCardBytes);
   for (int32_t i = 0; i < n; ++i)
-    p->cardList.push_back(readDetailCard(id, body, true, [](Order& o) { return o.readInt(); }));
+    p->cardList.push_back(readDetailCard(id, body, true, [](Order& o) { return o.readCount("equipment level"); }));
   LookPlayerCtrl::getInstance().backViewPlayer(std::move(p));
 }
 

@@ -20,6 +20,7 @@
 #include "session/models/ModenManager.h"
 #include "session/net/MsgKey.h"
 #include "session/records/Item.h"
+#include "tables/utils/Utils.h"
 #include "uikit/alert/Alert.h"
 #include "uikit/icons/GoodsItem.h"
 #include "uikit/settings/SystemCtrl.h"
@@ -229,6 +230,19 @@ TEST_F(TreeScreen, TheBarCyclesAndCriticalsPlayTheirClipAndToast) {
   pray(2, 13);
   EXPECT_EQ(toasts().back(), "神赐降临！获得2倍金币");
   EXPECT_EQ(s->barText()->text(), "3/9");
+}
+
+// Prayer counts and levels past any player's (the server's numbers): price and gold hold at the int range
+// instead of wrapping to negative figures (2.5e9 diamonds and 3e9 gold were shown below zero).
+TEST_F(TreeScreen, APriceOrGoldPastTheIntRangeHoldsAtItsEnd) {
+  player().Player_Level = 30'000'000;
+  auto s = openTree();
+  ASSERT_TRUE(s);
+  pray(1, 500'000'000);
+  const std::string most = game::Utils::getValueFormat(INT32_MAX);
+  EXPECT_EQ(s->priceText()->text(), most);
+  EXPECT_EQ(s->goldText()->text(), most);
+  EXPECT_EQ(s->prayBtn()->label(), game::BlessTreesScreen::PAID_LABEL);
 }
 
 class CapsuleScreen : public LotteryScreens {

@@ -33,6 +33,7 @@ struct Rec {
   int32_t sendStaminaTime = 0;       // when the friend sent stamina; 0 nothing waiting
   std::vector<int32_t> equips = {};  // equipment ids, up to six; the rest are empty slots
   int32_t hp = 900, attack = 300;
+  int32_t equipLevel = 3, recast = 20;  // of every worn piece
 };
 
 inline Body& cardBlock(Body& b, const Rec& r) {
@@ -42,7 +43,7 @@ inline Body& cardBlock(Body& b, const Rec& r) {
 inline Body& equipBlock(Body& b, const Rec& r) {
   for (size_t slot = 0; slot < 6; ++slot) {
     const int32_t id = slot < r.equips.size() ? r.equips[slot] : 0;
-    b.i32(id).i32(3).i32(1).i32(20).i32(0);
+    b.i32(id).i32(r.equipLevel).i32(1).i32(r.recast).i32(0);
   }
   return b;
 }

@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "FriendFixture.h"
+#include "peer/PeerFrames.h"
 #include "session/net/Connection.h"
 #include "session/protocal/ProtocalLoginState.h"
 #include "social/friend/LookPlayerCtrl.h"
 #include "social/friend/SamePlayerModel.h"
+#include "support/LogCapture.h"
 #include "uikit/alert/Alert.h"
 
 namespace friendtest {
@@ -223,6 +225,52 @@ TEST_F(FriendMessages, ACrossServerWorldAsksForNoRushLevel) {
   waitFor(412);
   EXPECT_EQ(server.count(882), 0u);
   EXPECT_EQ(model().friendList().size(), 2u);
+}
+
+// Equipment levels and recast values no piece has, in each record form that carries them (friend, help-list,
+// player detail, same-level player): the message is dropped with its field named and nothing of it is kept. A
+// level of -2^31 overflowed the level growth of the look-at-player sums, a recast value of 2^31 - 1 wrapped them.
+TEST_F(FriendMessages, AnEquipmentCounterOutOfRangeDropsItsMessageWithTheField) {
+  // 398: one card wearing one piece.
+  auto detail = [](int32_t level, int32_t recast) {
+    Body b;
+    b.i8(1).i32(30).i32(8000).i32(2).i32(5).i32(11).i32(1);
+    b.i32(103).i32(9).i32(0).i32(1011).i32(2).i32(1).i32(1);
+    return b.i32(5001).i32(level).i8(1).i32(recast).i32(0).bytes();
+  };
+  // 399: one player, one card, one piece.
+  auto samePlayer = [](int32_t recast) {
+    Body b;
+    b.i16(40).i8(1).str("甲").i32(1).i8(20).i32(100).i8(1).i32(0).i8(0).i8(1);
+    b.i32(101).i32(3).i32(0).i32(0).i32(1).i32(0).i8(1);
+    return b.i32(5001).i8(3).i8(1).i32(recast).i32(0).bytes();
+  };
+  struct Case {
+    int32_t id;
+    Bytes body;
+    const char* line;
+  } cases[] = {
+      {390, friendRecord({.actor = 1, .equips = {5001}, .equipLevel = INT32_MIN}), "equipment level is -2147483648"},
+      {390, friendRecord({.actor = 2, .equips = {5001}, .recast = INT32_MAX}), "recast value is 2147483647"},
+      {395, records({{.actor = 3}, {.actor = 4, .recast = -1}}, assistRecord), "recast value is -1"},
+      {398, detail(INT32_MIN, 20), "equipment level is -2147483648"},
+      {398, detail(3, 100'000'001), "recast value is 100000001"},
+      {399, samePlayer(INT32_MIN), "recast value is -2147483648"},
+  };
+  testsupport::LogCapture logs;
+  std::vector<Bytes> frames;
+  for (const auto& c : cases) frames.push_back(peer::message(c.id, c.body));
+  frames.push_back(peer::message(390, friendRecord({.actor = 7, .equips = {5001}})));
+  server.send(peer::concat(frames));
+  ASSERT_TRUE(peer::pumpUntil([&] { return !model().friendList().empty(); }));
+  for (const auto& c : cases)
+    EXPECT_EQ(logs.count("message " + std::to_string(c.id) + ": " + c.line + ", outside 0..100000000; dropped"), 1u)
+        << c.id << " " << c.line;
+  EXPECT_EQ(ids(model().friendList()), (std::vector<int32_t>{7}));
+  EXPECT_EQ(model().friendList()[0]->Friend_Equip_Arr[0]->level, 3);
+  EXPECT_TRUE(model().storedHelpList().empty());
+  EXPECT_FALSE(game::LookPlayerCtrl::getInstance().lastPlayer());
+  EXPECT_TRUE(game::SamePlayerModel::getInstance().playerList.empty());
 }
 
 TEST_F(FriendMessages, DetailsSameLevelPlayersAndRecommendations) {
