@@ -251,17 +251,16 @@ double FragmentFilter::blurReach(double amount) const {
 
 std::shared_ptr<TextureData> FragmentFilter::blur(RenderSupport& support, TextureData* src, int width, int height,
                                                   double blurX, double blurY) {
-  auto makeEffect = [&](double amount, bool horizontal) { return blurEffect(amount, passScale_, horizontal); };
   TextureData* cur = src;
   std::shared_ptr<TextureData> a, b;
   if (blurX > 0) {
     a = support.acquireTarget(width, height);
-    pass(support, cur, a.get(), width, height, makeEffect(blurX, true));
+    pass(support, cur, a.get(), width, height, blurEffect(blurX, passScale_, true));
     cur = a.get();
   }
   if (blurY > 0) {
     b = support.acquireTarget(width, height);
-    pass(support, cur, b.get(), width, height, makeEffect(blurY, false));
+    pass(support, cur, b.get(), width, height, blurEffect(blurY, passScale_, false));
     cur = b.get();
   }
   if (b) {

@@ -266,8 +266,9 @@ void TextField::buildQuads() const {
   const text::TextLayout& l = layout();
   const auto& atlas = FontRegistry::getInstance().atlas();
   // The quads drawn last, to tell whether the drawing changed (a recycled cell's label cleared and given its
-  // text again draws what it drew).
-  std::swap(quads_, lastQuads_);
+  // text again draws what it drew). One scratch for every field: no field keeps a second set of quads.
+  static std::vector<GlyphQuad> previous;
+  previous.swap(quads_);
   quads_.clear();
   const Rectangle box{0, 0, l.width, l.height};
 
@@ -317,11 +318,13 @@ void TextField::buildQuads() const {
   }
   // The same quads over the same glyph pages and fonts draw the same pixels: the stamp stands, and with it the
   // filter's kept result.
+  const auto sameQuad = [](const GlyphQuad& a, const GlyphQuad& b) {
+    return a.texture == b.texture && std::memcmp(a.vertices.data(), b.vertices.data(), sizeof a.vertices) == 0;
+  };
   const bool same = drawStamp_ != 0 && atlasGeometry_ == atlas->geometryVersion() &&
-                    stampFonts_ == fontsGeneration_ && quads_.size() == lastQuads_.size() &&
-                    std::equal(quads_.begin(), quads_.end(), lastQuads_.begin(), [](const GlyphQuad& a, const GlyphQuad& b) {
-                      return a.texture == b.texture && std::memcmp(a.vertices.data(), b.vertices.data(), sizeof a.vertices) == 0;
-                    });
+                    stampFonts_ == fontsGeneration_ &&
+                    std::equal(quads_.begin(), quads_.end(), previous.begin(), previous.end(), sameQuad);
+  previous.clear();  // its storage stays for the next build
   atlasGeometry_ = atlas->geometryVersion();
   stampFonts_ = fontsGeneration_;
   quadsDirty_ = false;
@@ -361,7 +364,6 @@ void TextField::render(RenderSupport& support, float parentAlpha) {
 
 void TextField::dispose() {
   quads_.clear();
-  lastQuads_.clear();
   fontsHeld_.clear();
   layout_ = {};
   layoutDirty_ = true;

@@ -171,9 +171,8 @@ class TextField : public DisplayObject {
   mutable std::vector<GlyphQuad> quads_;
   mutable bool quadsDirty_ = true;
   mutable uint64_t atlasGeometry_ = 0;
-  mutable std::vector<GlyphQuad> lastQuads_;  // those of the build before
-  mutable uint64_t stampFonts_ = 0;            // the fonts' generation the quads were built with
-  mutable uint64_t drawStamp_ = 0;             // new with every build of the quads that draws otherwise
+  mutable uint64_t stampFonts_ = 0;  // the fonts' generation the quads were built with
+  mutable uint64_t drawStamp_ = 0;   // new with every build of the quads that draws otherwise
 };
 
 using TextFieldPtr = std::shared_ptr<TextField>;
